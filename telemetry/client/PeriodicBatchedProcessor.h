@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Processor.h"
+
+namespace Telemetry {
+
+// Stores every event and uploads the stored events in batches of batched.event.size, one pass
+// every periodic.interval.milliseconds on its dispatcher thread.
+class PeriodicBatchedProcessor final : public Processor
+{
+public:
+    // The process-wide instance, created on first use: opens the store named by the configured
+    // request type, sends what earlier runs left (on the calling thread) and starts the periodic
+    // passes. Null when the store cannot be opened; the next call then tries again. Throws
+    // std::runtime_error when the store's folder cannot be made.
+    static PeriodicBatchedProcessor *instance(const Json::Value &configuration);
+
+    int process(const std::string &requestType, const ClientEvent &event) override;
+    void flushDB() override;
+
+private:
+    explicit PeriodicBatchedProcessor(const Json::Value &configuration);
+    void periodicStep(int intervalMs);
+
+    ThreadPool m_dispatcher;
+};
+
+} // namespace Telemetry

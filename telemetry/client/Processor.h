@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ClientEvent.h"
+#include "StoredEvent.h"
+#include "ThreadPool.h"
+
+#include <json/value.h>
+
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Telemetry {
+
+class TelemetryClientDatabase;
+
+// One queued upload of a batched pass and the rows that went into it.
+struct PendingBatch
+{
+    std::future<int> response;
+    std::vector<StoredEvent> rows;
+};
+
+// Batches cut from stored rows; rows[i] went into events[i].
+struct Batches
+{
+    std::vector<ClientEvent> events;
+    std::map<int, std::vector<StoredEvent>> rows;
+};
+
+// Base of the four event processors. Each processor kind is a process-wide singleton that is
+// never destroyed: its pool threads run until the process ends.
+class Processor
+{
+public:
+    Processor(const Processor &) = delete;
+    Processor &operator=(const Processor &) = delete;
+
+    // Hands one event over; called on the client's thread. Returns 1.
+    virtual int process(const std::string &requestType, const ClientEvent &event) = 0;
+    // Sends everything stored now, on the calling thread; throws std::runtime_error for the
+    // processors that store nothing.
+    virtual void flushDB() = 0;
+
+    // One pass over both tables of the store, under the batch lock.
+    void processEvents(int batchSize);
+    Batches batchPayload(int batchSize, const std::vector<StoredEvent> &rows, bool stream,
+                         const std::string &requestType);
+    // Waits for every upload of the pass and updates the store by each answer.
+    void processEventsHandler(std::vector<PendingBatch> &pending, bool stream);
+
+    const std::string &name() const { return m_name; }
+    const Json::Value &configuration() const { return m_configuration; }
+
+protected:
+    explicit Processor(const Json::Value &configuration);
+    ~Processor() = default;
+
+    int intSetting(const char *key) const;
+
+    const Json::Value m_configuration; // copy taken at creation
+    ThreadPool m_uploadPool;
+    const std::string m_name;
+    std::mutex m_batchLock;
+    std::vector<PendingBatch> m_pendingBatches;          // under m_batchLock
+    std::shared_ptr<TelemetryClientDatabase> m_database; // batched processors only
+};
+
+} // namespace Telemetry

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Processor.h"
+
+namespace Telemetry {
+
+// Stores every event and uploads the stored events in batches once volume.batch.threshold
+// events wait; the check runs on its dispatcher thread after each event.
+class VolumeBatchedProcessor final : public Processor
+{
+public:
+    // The process-wide instance; as PeriodicBatchedProcessor::instance.
+    static VolumeBatchedProcessor *instance(const Json::Value &configuration);
+
+    int process(const std::string &requestType, const ClientEvent &event) override;
+    void flushDB() override;
+
+private:
+    explicit VolumeBatchedProcessor(const Json::Value &configuration);
+    void volumeCheck();
+
+    ThreadPool m_dispatcher;
+};
+
+} // namespace Telemetry

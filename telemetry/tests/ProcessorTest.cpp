@@ -1,0 +1,347 @@
+#include "ConfigKeyDefinition.h"
+#include "DeleteFailedEventTask.h"
+#include "Telemetry.h"
+#include "TelemetryClient.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/Database.h>
+
+using namespace TelemetryTest;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string storePath()
+{
+    return testFolder() + "/Telemetry/WQT.db";
+}
+
+std::string event(int marker, int elements = 1)
+{
+    Json::Value payload(Json::arrayValue);
+    for (int i = 0; i < elements; ++i) {
+        Json::Value element;
+        element["m"] = marker;
+        element["i"] = i;
+        payload.append(element);
+    }
+    Json::Value e;
+    e["payload"] = payload;
+    return TelemetryUtils::toJsonString(e);
+}
+
+std::string eventWithHeaders(int marker, const char *headers)
+{
+    Json::Value e = TelemetryUtils::parseJson(event(marker));
+    e["optional_headers"] = TelemetryUtils::parseJson(headers);
+    return TelemetryUtils::toJsonString(e);
+}
+
+std::vector<std::size_t> payloadSizes(const std::vector<UploadCall> &calls)
+{
+    std::vector<std::size_t> sizes;
+    for (const UploadCall &call : calls)
+        sizes.push_back(call.body["payload"].size());
+    return sizes;
+}
+
+// A batched client whose periodic pass never comes during the test: passes run by flushDB.
+std::string batchedConfiguration(std::map<std::string, Json::Value> extra = {})
+{
+    extra.emplace("processorMode", "periodic_batched");
+    extra.emplace("periodic.interval.milliseconds", 3600000);
+    extra.emplace("retry.failed.interval", 3600000);
+    return configuration(extra);
+}
+
+void clearStore()
+{
+    SQLite::Database db(storePath(), SQLite::OPEN_READWRITE, 10000);
+    db.exec("DELETE FROM TelemetryEvent; DELETE FROM KinesisTelemetryEvent;");
+}
+
+} // namespace
+
+TEST(AsReceivedProcessor, UploadsNeverOverlapWithFourWorkers)
+{
+    ScriptedUpload upload({204}, 30ms);
+    ASSERT_EQ("", Telemetry::initialize(
+                          "id", "WQT",
+                          configuration({{"processorMode", "asreceived"}, {"num.threads", 4}})));
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ("", Telemetry::sendEvent("WQT", event(i)));
+    ASSERT_TRUE(upload.waitForCalls(4));
+    const auto calls = upload.calls();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(i), calls[i].body["payload"][0]["m"].asInt());
+        EXPECT_EQ("WQT", calls[i].body["header"]["request_type"].asString());
+        if (i > 0) {
+            EXPECT_LE(calls[i - 1].end, calls[i].start);
+        }
+    }
+}
+
+TEST(AsReceivedProcessor, EnvelopeErrorReachesCaller)
+{
+    ScriptedUpload upload;
+    ASSERT_EQ("", Telemetry::initialize(
+                          "id", "WQT",
+                          configuration({{"processorMode", "asreceived"}, {"kinesis", true}})));
+    EXPECT_NE("", Telemetry::sendEvent("WQT", R"({"payload":[1]})"));
+    EXPECT_EQ("", Telemetry::flushDB());
+}
+
+TEST(AsCapableProcessor, UnansweredUploadsAreResentBoundedByQueueSize)
+{
+    ScriptedUpload upload({0});
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+                                        configuration({{"processorMode", "ascapable"},
+                                                       {"ascapable.processor.queue.size", 2}})));
+    auto sendAndSettle = [&](int marker, std::size_t totalCalls) {
+        ASSERT_EQ("", Telemetry::sendEvent(marker == 4 ? "BOSS" : "WQT", event(marker)));
+        ASSERT_TRUE(upload.waitForCalls(totalCalls));
+        // Lets the pool publish the last result before the next event reaps it.
+        std::this_thread::sleep_for(50ms);
+    };
+    sendAndSettle(1, 1); // 1
+    sendAndSettle(2, 3); // 1 2
+    sendAndSettle(3, 6); // 1 2 3
+    upload.setCodes({204});
+    sendAndSettle(4, 9); // 1 is dropped: 2 3 4, all with the new event's request type
+
+    std::vector<int> markers;
+    for (const UploadCall &call : upload.calls())
+        markers.push_back(call.body["payload"][0]["m"].asInt());
+    EXPECT_EQ((std::vector<int>{1, 1, 2, 1, 2, 3, 2, 3, 4}), markers);
+    for (std::size_t i = 6; i < 9; ++i)
+        EXPECT_EQ("BOSS", upload.calls()[i].requestType);
+
+    sendAndSettle(5, 10); // answered uploads are never sent again
+    EXPECT_EQ(5, upload.calls()[9].body["payload"][0]["m"].asInt());
+}
+
+TEST(AsCapableProcessor, AnsweredErrorIsNotResent)
+{
+    ScriptedUpload upload({500, 204});
+    ASSERT_EQ("",
+              Telemetry::initialize("id", "WQT", configuration({{"processorMode", "ascapable"}})));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", event(1)));
+    ASSERT_TRUE(upload.waitForCalls(1));
+    std::this_thread::sleep_for(50ms);
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", event(2)));
+    ASSERT_TRUE(upload.waitForCalls(2));
+    EXPECT_FALSE(upload.waitForCalls(3, 200ms));
+    EXPECT_EQ(2, upload.calls()[1].body["payload"][0]["m"].asInt());
+}
+
+struct BatchCase
+{
+    const char *name;
+    int batchSize;
+    bool stream;
+    int events;
+    int elementsPerEvent;
+    std::vector<std::size_t> uploads;
+};
+
+class BatchSizes : public ::testing::TestWithParam<BatchCase>
+{};
+
+TEST_P(BatchSizes, FlushCutsBatches)
+{
+    const BatchCase c = GetParam();
+    ScriptedUpload upload({204});
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+                                        batchedConfiguration({{"batched.event.size", c.batchSize},
+                                                              {"kinesis", c.stream}})));
+    for (int i = 0; i < c.events; ++i)
+        ASSERT_EQ("", Telemetry::sendEvent("WQT", event(i, c.elementsPerEvent)));
+    ASSERT_EQ("", Telemetry::flushDB());
+    const auto calls = upload.calls();
+    EXPECT_EQ(c.uploads, payloadSizes(calls));
+    for (const UploadCall &call : calls) {
+        EXPECT_EQ(c.stream, call.stream);
+        EXPECT_EQ("test", call.environment);
+        EXPECT_EQ(!c.stream, call.body.isMember("header"));
+    }
+    EXPECT_TRUE(readRows(storePath(), c.stream).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Telemetry, BatchSizes,
+        ::testing::Values(BatchCase{"Standard100", 100, false, 250, 1, {100, 100, 50}},
+                          BatchCase{"StandardRowsOf3", 4, false, 5, 3, {6, 6, 3}},
+                          BatchCase{"Stream2", 2, true, 5, 1, {2, 2, 1}},
+                          BatchCase{"StreamRowsOf3", 2, true, 2, 3, {2, 2, 2}}),
+        [](const ::testing::TestParamInfo<BatchCase> &info) {
+            return std::string(info.param.name);
+        });
+
+TEST(BatchedProcessor, GroupsByOptionalHeaders)
+{
+    ScriptedUpload upload({204});
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT", batchedConfiguration()));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", eventWithHeaders(1, R"({"h":"a"})")));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", eventWithHeaders(2, R"({"h":"b"})")));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", eventWithHeaders(3, R"({"h":"a"})")));
+    ASSERT_EQ("", Telemetry::sendEvent("BOSS", event(4)));
+    ASSERT_EQ("", Telemetry::flushDB());
+    std::map<std::string, std::size_t> byGroup;
+    for (const UploadCall &call : upload.calls()) {
+        const Json::Value &header = call.body["header"];
+        EXPECT_EQ(call.requestType, header["request_type"].asString());
+        byGroup[call.requestType + "/" + header.get("h", "").asString()] =
+                call.body["payload"].size();
+    }
+    EXPECT_EQ((std::map<std::string, std::size_t>{{"BOSS/", 1}, {"WQT/a", 2}, {"WQT/b", 1}}),
+              byGroup);
+}
+
+TEST(BatchedProcessor, AnswerCodes)
+{
+    struct Case
+    {
+        int code;
+        const char *status; // "" when the row is deleted
+    };
+    const Case cases[] = {
+            {200, ""},
+            {204, ""},
+            {400, "failed"},
+            {404, "failed"},
+            {500, "failed"},
+            {201, "not_processed"},
+            {301, "not_processed"},
+            {501, "not_processed"},
+            {502, "not_processed"},
+            {0, "not_processed"},
+            {-1, "not_processed"},
+    };
+    LogCapture log;
+    ScriptedUpload upload;
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT", batchedConfiguration()));
+    for (const Case &c : cases) {
+        clearStore();
+        upload.setCodes({c.code});
+        ASSERT_EQ("", Telemetry::sendEvent("WQT", event(c.code)));
+        ASSERT_EQ("", Telemetry::flushDB());
+        const auto rows = readRows(storePath(), false);
+        if (*c.status == 0) {
+            EXPECT_TRUE(rows.empty()) << c.code;
+        } else {
+            ASSERT_EQ(1u, rows.size()) << c.code;
+            EXPECT_EQ(c.status, rows[0].status) << c.code;
+        }
+    }
+    EXPECT_TRUE(log.contains("Processor | processEventsHandler | Telemetry Message failed to send "
+                             "through CURL"));
+}
+
+TEST(BatchedProcessor, RowDeletedAfterTooMany503Or504)
+{
+    ScriptedUpload upload({503, 504, 503});
+    ASSERT_EQ("",
+              Telemetry::initialize("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", event(1)));
+    ASSERT_EQ("", Telemetry::flushDB());
+    ASSERT_EQ("", Telemetry::flushDB());
+    EXPECT_EQ(1u, readRows(storePath(), false).size());
+    ASSERT_EQ("", Telemetry::flushDB());
+    EXPECT_TRUE(readRows(storePath(), false).empty());
+    EXPECT_EQ(3u, upload.count());
+}
+
+TEST(BatchedProcessor, BadStreamRowDoesNotStopLaterUploads)
+{
+    LogCapture log;
+    ScriptedUpload upload({204});
+    ASSERT_EQ("", Telemetry::initialize(
+                          "id", "WQT",
+                          batchedConfiguration({{"kinesis", true}, {"batched.event.size", 1}})));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":[7]})"));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", event(1)));
+    ASSERT_EQ("", Telemetry::flushDB());
+    EXPECT_EQ(1u, upload.count());
+    const auto rows = readRows(storePath(), true);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ("7", rows[0].payload);
+    EXPECT_EQ("failed", rows[0].status);
+    EXPECT_TRUE(log.contains("| processEvents | Error occured. Exception: "));
+}
+
+TEST(VolumeBatchedProcessor, PassStartsAtThreshold)
+{
+    ScriptedUpload upload({204});
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+                                        configuration({{"processorMode", "volume_batched"},
+                                                       {"retry.failed.interval", 3600000}})));
+    for (int i = 0; i < 99; ++i)
+        ASSERT_EQ("", Telemetry::sendEvent("WQT", event(i)));
+    EXPECT_FALSE(upload.waitForCalls(1, 300ms));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", event(99)));
+    ASSERT_TRUE(upload.waitForCalls(1));
+    EXPECT_EQ(100u, upload.calls()[0].body["payload"].size());
+    EXPECT_TRUE(waitUntil([] { return readRows(storePath(), false).empty(); }));
+}
+
+TEST(PeriodicBatchedProcessor, PassEachIntervalAndFlushWaitsForRunningPass)
+{
+    ScriptedUpload upload({204}, 400ms);
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+                                        configuration({{"periodic.interval.milliseconds", 200},
+                                                       {"retry.failed.interval", 3600000}})));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", event(1)));
+    // The periodic pass has taken the row and waits for its slow upload.
+    ASSERT_TRUE(upload.waitForStarts(1));
+    ASSERT_EQ("", Telemetry::flushDB());
+    const auto flushed = std::chrono::steady_clock::now();
+    // The flush ran after the pass: it found the row deleted and sent nothing again.
+    ASSERT_EQ(1u, upload.count());
+    EXPECT_LE(upload.calls()[0].end, flushed);
+    EXPECT_TRUE(readRows(storePath(), false).empty());
+
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", event(2)));
+    ASSERT_TRUE(upload.waitForCalls(2));
+    EXPECT_EQ(2, upload.calls()[1].body["payload"][0]["m"].asInt());
+}
+
+TEST(DeleteFailedEventTask, ResendsAtMostThresholdRowsPerTableEachCycle)
+{
+    ScriptedUpload upload({500});
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT", batchedConfiguration()));
+    for (int i = 0; i < 250; ++i)
+        ASSERT_EQ("", Telemetry::sendEvent("WQT", event(i, i == 0 ? 2 : 1)));
+    ASSERT_EQ("", Telemetry::flushDB());
+    ASSERT_EQ(3u, upload.count());
+    ASSERT_EQ(250u, readRows(storePath(), false).size());
+
+    upload.setCodes({204});
+    auto *task = DeleteFailedEventTask::instance(TelemetryClient::instance()->configuration());
+    task->deleteEvents();
+    // 100 rows, one upload per element: the first row holds two.
+    ASSERT_TRUE(upload.waitForCalls(3 + 101));
+    EXPECT_EQ(150u, readRows(storePath(), false).size());
+    for (std::size_t i = 3; i < 104; ++i)
+        EXPECT_EQ(1u, upload.calls()[i].body["payload"].size());
+    task->deleteEvents();
+    task->deleteEvents();
+    EXPECT_TRUE(readRows(storePath(), false).empty());
+    EXPECT_TRUE(upload.waitForCalls(3 + 251));
+}
+
+TEST(AsCapableProcessor, EventWithoutEnvelopeIsDroppedAlone)
+{
+    LogCapture log;
+    ScriptedUpload upload({204});
+    ASSERT_EQ("", Telemetry::initialize(
+                          "id", "WQT",
+                          configuration({{"processorMode", "ascapable"}, {"kinesis", true}})));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":[1]})"));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", event(2)));
+    ASSERT_TRUE(upload.waitForCalls(1));
+    EXPECT_FALSE(upload.waitForCalls(2, 200ms));
+    EXPECT_EQ(2, upload.calls()[0].body["payload"][0]["m"].asInt());
+    EXPECT_TRUE(log.contains("| process | Error occured. Exception: "));
+}

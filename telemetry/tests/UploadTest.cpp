@@ -1,0 +1,255 @@
+#include "HttpsServer.h"
+#include "Telemetry.h"
+#include "TestCertificates.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace TelemetryTest;
+using namespace std::chrono_literals;
+using Nolva::Test::HttpsServer;
+using Nolva::Test::PemIdentity;
+using Nolva::Test::ScriptedAnswer;
+using Nolva::Test::TestCertificates;
+
+namespace {
+
+const std::string StreamProdHost = "telemetry" + TelemetryUtils::productionDomainSuffix();
+const std::string StandardProdHost = "datacollection" + TelemetryUtils::productionDomainSuffix();
+const std::string StreamStagingHost = "telemetry.staging" + TelemetryUtils::testDomainSuffix();
+const std::string StandardStagingHost =
+        "datacollection.staging" + TelemetryUtils::testDomainSuffix();
+
+const TestCertificates &certificates()
+{
+    static const TestCertificates *made = new TestCertificates(
+            {StreamProdHost, StandardProdHost, StreamStagingHost, StandardStagingHost});
+    return *made;
+}
+
+// A loopback server with one identity; every service host is routed to it and the test CA is
+// trusted.
+class LoopbackService
+{
+public:
+    explicit LoopbackService(const PemIdentity &identity, long timeoutMs = 10000)
+        : server(identity, std::chrono::seconds(60), std::chrono::seconds(10))
+    {
+        ok = certificates().isValid() && server.start() &&
+             certificates().writeCaFile(testFolder() + "/ca.pem");
+        TelemetryUtils::TransportOptions options;
+        options.caFile = testFolder() + "/ca.pem";
+        for (const std::string &host :
+             {StreamProdHost, StandardProdHost, StreamStagingHost, StandardStagingHost})
+            options.connectTo.push_back(host + ":443:127.0.0.1:" + std::to_string(server.port()));
+        options.connectTimeoutMs = timeoutMs;
+        options.timeoutMs = timeoutMs;
+        TelemetryUtils::setTransportOptions(options);
+    }
+    ~LoopbackService() { TelemetryUtils::setTransportOptions({}); }
+
+    HttpsServer server;
+    bool ok = false;
+};
+
+ScriptedAnswer status(int code)
+{
+    ScriptedAnswer answer;
+    answer.status = code;
+    return answer;
+}
+
+std::string header(const Nolva::Test::RecordedRequest &request, const std::string &name)
+{
+    for (const auto &[key, value] : request.headers) {
+        if (key == name)
+            return value;
+    }
+    return {};
+}
+
+std::string storePath()
+{
+    return testFolder() + "/Telemetry/WQT.db";
+}
+
+const char *const Event = R"({"payload":[{"action":"x","n":1}],"header":{"ignored":true}})";
+
+} // namespace
+
+TEST(Upload, StreamEndToEndWithApplicationConfiguration)
+{
+    LoopbackService service(certificates().trusted());
+    ASSERT_TRUE(service.ok);
+    service.server.setAnswer("PUT", "/rest/v1/wqt/records", status(200));
+    const std::string clientId = "3f2a6c1e-0000-4000-8000-00000000abcd";
+    ASSERT_EQ("", Telemetry::initialize(clientId, "WQT",
+                                        configuration({{"module_version", "2.9.0"},
+                                                       {"processorMode", "periodic_batched"},
+                                                       {"periodic.interval.milliseconds", 300},
+                                                       {"environment", "prod"},
+                                                       {"kinesis", true}})));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ("", Telemetry::sendEvent("WQT", Event));
+
+    ASSERT_TRUE(service.server.waitForRequests(1, 10s));
+    ASSERT_TRUE(waitUntil([] { return readRows(storePath(), true).empty(); }));
+    // The next passes find nothing to send.
+    std::this_thread::sleep_for(400ms);
+    const auto requests = service.server.requests();
+    ASSERT_EQ(1u, requests.size());
+    const auto &r = requests[0];
+    EXPECT_EQ("PUT", r.method);
+    EXPECT_EQ("/rest/v1/wqt/records", r.path);
+    EXPECT_EQ(StreamProdHost, r.host);
+    EXPECT_EQ(StreamProdHost, r.serverName);
+    EXPECT_EQ("application/json", header(r, "Content-Type"));
+    const Json::Value body = TelemetryUtils::parseJson(r.body);
+    ASSERT_EQ(1u, body.size());
+    ASSERT_EQ(5u, body["payload"].size());
+    for (const Json::Value &element : body["payload"]) {
+        EXPECT_EQ(clientId, element["client_id"].asString());
+        EXPECT_TRUE(element["request_ts"].isUInt64());
+        EXPECT_EQ("x", element["action"].asString());
+    }
+}
+
+TEST(Upload, StandardModeAgainstStaging)
+{
+    LoopbackService service(certificates().trusted());
+    ASSERT_TRUE(service.ok);
+    service.server.setAnswer("POST", "/datacollection/rest/v1/noauth/structured", status(204));
+    ScriptedUpload upload = ScriptedUpload::passThrough();
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+                                        configuration({{"processorMode", "asreceived"},
+                                                       {"environment", "staging"}})));
+    ASSERT_EQ("", Telemetry::sendEvent(
+                          "WQT", R"({"payload":[{"a":1}],"optional_headers":{"app":"nolva"}})"));
+    ASSERT_TRUE(upload.waitForCalls(1));
+    EXPECT_EQ(204, upload.calls()[0].code);
+    ASSERT_EQ(1u, service.server.requests().size());
+    const auto r = service.server.requests()[0];
+    EXPECT_EQ("POST", r.method);
+    EXPECT_EQ(StandardStagingHost, r.host);
+    EXPECT_EQ(StandardStagingHost, r.serverName);
+    const Json::Value body = TelemetryUtils::parseJson(r.body);
+    EXPECT_EQ("id", body["header"]["client_id"].asString());
+    EXPECT_EQ("WQT", body["header"]["request_type"].asString());
+    EXPECT_EQ("nolva", body["header"]["app"].asString());
+    EXPECT_TRUE(body["header"]["request_ts"].isUInt64());
+    EXPECT_EQ(1, body["payload"][0]["a"].asInt());
+}
+
+TEST(Upload, ResponseCodesAndDiagnostics)
+{
+    LogCapture log;
+    LoopbackService service(certificates().trusted());
+    ASSERT_TRUE(service.ok);
+    service.server.setAnswer("PUT", "/rest/v1/a/records", status(201));
+    service.server.setAnswer("PUT", "/rest/v1/b/records", status(204));
+    ScriptedAnswer drop;
+    drop.mode = ScriptedAnswer::Mode::Drop;
+    service.server.setAnswer("PUT", "/rest/v1/c/records", drop);
+
+    EXPECT_EQ(201, TelemetryUtils::sendPostRequest("A", "{\"k\":1}", "prod", true));
+    EXPECT_TRUE(log.contains("TelemetryUtils| sendPostRequest | Telemetry not sent. Received '201' "
+                             "responseCode for JSON - {\"k\":1}"));
+    const std::size_t lines = log.lines().size();
+    EXPECT_EQ(204, TelemetryUtils::sendPostRequest("b", "{}", "Prod", true));
+    EXPECT_EQ(lines, log.lines().size());
+    EXPECT_EQ(0, TelemetryUtils::sendPostRequest("c", "{}", "prod", true));
+    EXPECT_TRUE(log.contains("Kinesis curl error: "));
+    EXPECT_TRUE(log.contains("Received '0' responseCode"));
+
+    const std::string big(300000, 'b');
+    service.server.setAnswer("POST", "/datacollection/rest/v1/noauth/boss", status(200));
+    EXPECT_EQ(200, TelemetryUtils::sendPostRequest("BOSS", "\"" + big + "\"", "staging", false));
+    EXPECT_EQ(big.size() + 2, service.server.requests().back().body.size());
+}
+
+TEST(Upload, SilentServerTimesOut)
+{
+    LogCapture log;
+    LoopbackService service(certificates().trusted(), 700);
+    ASSERT_TRUE(service.ok);
+    ScriptedAnswer silent;
+    silent.mode = ScriptedAnswer::Mode::NeverAnswer;
+    service.server.setAnswer("POST", "/datacollection/rest/v1/noauth/structured", silent);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(0, TelemetryUtils::sendPostRequest("WQT", "{}", "prod", false));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_TRUE(log.contains("Datacollection curl error: "));
+    service.server.stop();
+}
+
+struct TlsCase
+{
+    const char *name;
+    const char *environment;
+    bool stream;
+    bool wrongName;
+};
+
+class UntrustedPeer : public ::testing::TestWithParam<TlsCase>
+{};
+
+TEST_P(UntrustedPeer, RowsStayAndNothingIsSent)
+{
+    const TlsCase c = GetParam();
+    LogCapture log;
+    LoopbackService service(c.wrongName ? certificates().wrongName() : certificates().untrusted());
+    ASSERT_TRUE(service.ok);
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+                                        configuration({{"periodic.interval.milliseconds", 3600000},
+                                                       {"retry.failed.interval", 3600000},
+                                                       {"environment", c.environment},
+                                                       {"kinesis", c.stream}})));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", Event));
+    ASSERT_EQ("", Telemetry::flushDB());
+    EXPECT_TRUE(service.server.requests().empty());
+    EXPECT_TRUE(
+            log.contains(std::string(c.stream ? "Kinesis" : "Datacollection") + " curl error: "));
+    EXPECT_TRUE(log.contains("Received '0' responseCode"));
+    const auto rows = readRows(storePath(), c.stream);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ("not_processed", rows[0].status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Tls, UntrustedPeer,
+        ::testing::Values(TlsCase{"SelfSignedProdStandard", "prod", false, false},
+                          TlsCase{"SelfSignedProdStream", "prod", true, false},
+                          TlsCase{"SelfSignedStagingStandard", "staging", false, false},
+                          TlsCase{"SelfSignedStagingStream", "staging", true, false},
+                          TlsCase{"WrongNameProdStream", "prod", true, true},
+                          TlsCase{"WrongNameStagingStream", "staging", true, true}),
+        [](const ::testing::TestParamInfo<TlsCase> &info) { return info.param.name; });
+
+TEST(Upload, RefusedRowsGetOneMoreUploadAndAreDeleted)
+{
+    LoopbackService service(certificates().trusted());
+    ASSERT_TRUE(service.ok);
+    service.server.setAnswer("PUT", "/rest/v1/wqt/records", status(500));
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+                                        configuration({{"periodic.interval.milliseconds", 3600000},
+                                                       {"retry.failed.interval", 300},
+                                                       {"environment", "prod"},
+                                                       {"kinesis", true}})));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":[{"a":1},{"a":2}]})"));
+    ASSERT_EQ("", Telemetry::flushDB());
+    ASSERT_EQ(1u, service.server.requests().size());
+    auto rows = readRows(storePath(), true);
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_EQ("failed", rows[0].status);
+
+    ASSERT_TRUE(service.server.waitForRequests(3, 10s));
+    ASSERT_TRUE(waitUntil([] { return readRows(storePath(), true).empty(); }));
+    std::this_thread::sleep_for(400ms);
+    const auto requests = service.server.requests();
+    ASSERT_EQ(3u, requests.size());
+    for (std::size_t i = 1; i < 3; ++i) {
+        const Json::Value body = TelemetryUtils::parseJson(requests[i].body);
+        ASSERT_EQ(1u, body["payload"].size());
+        EXPECT_EQ(static_cast<int>(i), body["payload"][0]["a"].asInt());
+    }
+}
