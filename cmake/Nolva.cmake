@@ -19,18 +19,19 @@ endfunction()
 
 set(NOLVA_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/tests/support/test-env)
 
-# nolva_add_gtest(<name> LABEL <label> SOURCES <files...> [LIBS <libs...>])
+# nolva_add_gtest(<name> LABEL <label> SOURCES <files...> [LIBS <libs...>]
+#                 [PROPERTIES <test properties...>])
 # Builds a GoogleTest program; every case runs as its own process behind the test launcher,
 # which gives it private XDG folders, TZ=UTC and the offscreen Qt platform.
 function(nolva_add_gtest name)
-    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     nolva_target(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${NOLVA_TEST_LAUNCHER})
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300)
+        PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300 ${ARG_PROPERTIES})
 endfunction()
 
 # nolva_add_test(<name> LABEL <label> COMMAND <command...>)
