@@ -1,0 +1,282 @@
+#include "RecordBuilder.h"
+
+#include "zr_api.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Nolva::Sim::RecordBuilder {
+
+using namespace ZrApi;
+
+namespace {
+
+uint64_t smallestMember(const SimAdapter &adapter, const SimArray &array)
+{
+    uint64_t smallest = 0;
+    bool first = true;
+    for (uint16_t id : array.members) {
+        const auto it = adapter.disks.find(id);
+        const uint64_t size = it == adapter.disks.end() ? 0 : it->second.sizeKiB;
+        smallest = first ? size : std::min(smallest, size);
+        first = false;
+    }
+    return smallest;
+}
+
+uint32_t firstMemberBlock(const SimAdapter &adapter, const SimArray &array)
+{
+    if (array.members.empty())
+        return 0;
+    const auto it = adapter.disks.find(array.members.front());
+    return it == adapter.disks.end() ? 0 : it->second.diskBlock;
+}
+
+// Rebuild (1) and migration (32) run on the disk group itself.
+bool isGroupTask(const SimTask &task)
+{
+    return task.kind == 1 || task.kind == 32;
+}
+
+void fill(uint8_t *record, RecordKind kind)
+{
+    std::memset(record, 0, recordSize(kind));
+}
+
+} // namespace
+
+std::size_t recordSize(RecordKind kind)
+{
+    switch (kind) {
+    case RecordKind::AdapterInfo:
+        return AdapterInfo::Size;
+    case RecordKind::AdapterConfig:
+        return AdapterConfig::Size;
+    case RecordKind::OemInfo:
+    case RecordKind::OemNxpVersion:
+    case RecordKind::OemRinging:
+        return Oem::RecordSize;
+    case RecordKind::LdInfo:
+        return LdInfo::Size;
+    case RecordKind::DgInfo:
+        return DgInfo::Size;
+    case RecordKind::HdInfo:
+        return HdInfo::Size;
+    case RecordKind::DgConfig:
+        return DgConfig::Size;
+    case RecordKind::LdStatus:
+        return LdStatus::Size;
+    case RecordKind::LdConfig:
+        return LdConfig::Size;
+    case RecordKind::HdConfig:
+        return HdConfig::Size;
+    }
+    return 0;
+}
+
+uint64_t usableCapacity(const SimAdapter &adapter, const SimArray &array)
+{
+    const uint64_t n = array.members.size();
+    const uint64_t smallest = smallestMember(adapter, array);
+    switch (array.raid) {
+    case 0:
+        return n * smallest;
+    case 1:  // RAID 1
+    case 16: // RAID 10
+    case 17: // RAID 1E
+        return n * smallest / 2;
+    case 5:
+    case 6:
+    case 80: // RAID 50
+    case 96: // RAID 60
+        return n > array.parity ? (n - array.parity) * smallest : 0;
+    default:
+        return 0;
+    }
+}
+
+uint64_t arrayCapacity(const SimAdapter &adapter, const SimArray &array)
+{
+    const uint64_t usable = usableCapacity(adapter, array);
+    return array.sizeKiB == 0 ? usable : std::min(array.sizeKiB, usable);
+}
+
+void adapterInfo(const SimAdapter &adapter, uint8_t *record)
+{
+    fill(record, RecordKind::AdapterInfo);
+    for (std::size_t i = 0; i < 4; ++i) {
+        put32(record, AdapterInfo::DriverVersion + 4 * i, adapter.driverVersion[i]);
+        put16(record, AdapterInfo::FirmwareVersion + 2 * i, adapter.firmwareVersion[i]);
+        put16(record, AdapterInfo::BootloaderVersion + 2 * i, adapter.bootloaderVersion[i]);
+    }
+    put16(record, AdapterInfo::VendorId, adapter.vendorId);
+    put16(record, AdapterInfo::SubVendorId, adapter.subVendorId);
+    put16(record, AdapterInfo::DeviceId, adapter.deviceId);
+    put16(record, AdapterInfo::SubDevice, adapter.subDevice);
+    put8(record, AdapterInfo::PortCount, adapter.portCount);
+    put8(record, AdapterInfo::Revision, adapter.revision);
+    put16(record, AdapterInfo::SupportedStripeSizes, adapter.stripeSizeBits);
+    put8(record, AdapterInfo::MaxParityDisks, adapter.maxParityDisks);
+    put8(record, AdapterInfo::MaxPdOld,
+         static_cast<uint8_t>(std::min<uint16_t>(adapter.maxPd, 255)));
+    put16(record, AdapterInfo::SupportedRaidLevels, adapter.raidLevelBits);
+    put16(record, AdapterInfo::MaxPd, adapter.maxPd);
+    put16(record, AdapterInfo::MaxTransferKiB, adapter.maxTransferKiB);
+    put32(record, AdapterInfo::AdvancedFeatures2, adapter.advancedFeatures2);
+    putText(record, AdapterInfo::Serial, AdapterInfo::SerialLength, adapter.serial.c_str());
+    applyPatches(adapter, RecordKind::AdapterInfo, 0, record, AdapterInfo::Size);
+}
+
+void adapterConfig(const SimAdapter &adapter, uint8_t *record)
+{
+    std::memcpy(record, adapter.config.data(), AdapterConfig::Size);
+    applyPatches(adapter, RecordKind::AdapterConfig, 0, record, AdapterConfig::Size);
+}
+
+void oemInfo(const SimAdapter &adapter, uint8_t *record)
+{
+    std::memset(record + OemInfo::SupportBits, 0, OemInfo::Size - OemInfo::SupportBits);
+    put16(record, OemInfo::SupportBits, adapter.oemSupportBits);
+    put8(record, OemInfo::LinkType, adapter.linkType);
+    applyPatches(adapter, RecordKind::OemInfo, 0, record, OemInfo::Size);
+}
+
+bool oemData(const SimAdapter &adapter, uint8_t type, uint8_t *record)
+{
+    switch (type) {
+    case OemData::TypeNxpVersion:
+        std::memset(record + OemData::Value, 0, OemData::Size - OemData::Value);
+        putBytes(record, OemData::NxpVersion, adapter.nxpVersion.data(), 4);
+        applyPatches(adapter, RecordKind::OemNxpVersion, 0, record, OemData::Size);
+        return true;
+    case OemData::TypeBuzzerRinging:
+        std::memset(record + OemData::Value, 0, OemData::Size - OemData::Value);
+        put8(record, OemData::RingState, adapter.ringing);
+        applyPatches(adapter, RecordKind::OemRinging, 0, record, OemData::Size);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ldInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
+{
+    fill(record, RecordKind::LdInfo);
+    put16(record, LdInfo::Id, array.ldId);
+    put8(record, LdInfo::Status, array.status);
+    put8(record, LdInfo::BgaFlag, array.task.kind != 0 ? 1 : 0);
+    put16(record, LdInfo::StripeKiB, array.stripeKiB);
+    put8(record, LdInfo::Raid, array.raid);
+    put8(record, LdInfo::DiskCount, static_cast<uint8_t>(array.members.size()));
+    put8(record, LdInfo::Cache, array.vdCache);
+    put16(record, LdInfo::DgId, array.dgId);
+    put64(record, LdInfo::Capacity, arrayCapacity(adapter, array));
+    putText(record, LdInfo::Name, LdInfo::NameLength, array.name.c_str());
+    for (std::size_t i = 0; i < LdInfo::BlockSlots; ++i)
+        put16(record, LdInfo::BlockIds + 2 * i, NoId);
+    put32(record, LdInfo::DiskBlock, firstMemberBlock(adapter, array));
+    applyPatches(adapter, RecordKind::LdInfo, array.ldId, record, LdInfo::Size);
+}
+
+void dgInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
+{
+    fill(record, RecordKind::DgInfo);
+    put16(record, DgInfo::Id, array.dgId);
+    putText(record, DgInfo::Name, DgInfo::NameLength, array.name.c_str());
+    put8(record, DgInfo::Raid, array.raid);
+    put8(record, DgInfo::ParityCount, array.parity);
+    put16(record, DgInfo::StripeKiB, array.stripeKiB);
+    put32(record, DgInfo::DiskBlock, firstMemberBlock(adapter, array));
+    const uint64_t total = usableCapacity(adapter, array);
+    put64(record, DgInfo::TotalCapacity, total);
+    put64(record, DgInfo::FreeCapacity, total - arrayCapacity(adapter, array));
+    const std::size_t members = std::min(array.members.size(), DgInfo::MaxMembers);
+    put8(record, DgInfo::MemberCount, static_cast<uint8_t>(members));
+    for (std::size_t i = 0; i < members; ++i)
+        put16(record, DgInfo::MemberIds + 2 * i, array.members[i]);
+    put16(record, DgInfo::LdIds, array.ldId);
+    for (std::size_t i = 1; i < DgInfo::LdSlots; ++i)
+        put16(record, DgInfo::LdIds + 2 * i, NoId);
+    const std::size_t spares = std::min(array.spares.size(), DgInfo::MaxSpares);
+    put8(record, DgInfo::SpareCount, static_cast<uint8_t>(spares));
+    for (std::size_t i = 0; i < spares; ++i)
+        put16(record, DgInfo::SpareIds + 2 * i, array.spares[i]);
+    if (isGroupTask(array.task)) {
+        put16(record, DgInfo::ActivityKind, array.task.kind);
+        put8(record, DgInfo::Activity, array.task.state != 0 ? 1 : 0);
+    }
+    applyPatches(adapter, RecordKind::DgInfo, array.dgId, record, DgInfo::Size);
+}
+
+void hdInfo(const SimAdapter &adapter, uint8_t adapterId, const SimDisk &disk, uint8_t *record)
+{
+    fill(record, RecordKind::HdInfo);
+    put16(record, HdInfo::ParentId, disk.parentId);
+    put8(record, HdInfo::ParentType, disk.parentType);
+    put8(record, HdInfo::ParentPort, disk.parentPort);
+    put16(record, HdInfo::Id, disk.id);
+    put8(record, HdInfo::AdapterId, adapterId);
+    put8(record, HdInfo::DeviceType, disk.deviceType);
+    put32(record, HdInfo::Features, disk.features);
+    // Fixed text fields: the text fills the field, NUL only when shorter.
+    const auto putFixed = [record](std::size_t offset, std::size_t width, const std::string &s) {
+        std::memcpy(record + offset, s.data(), std::min(width, s.size()));
+    };
+    putFixed(HdInfo::Model, HdInfo::ModelLength, disk.model);
+    putFixed(HdInfo::Serial, HdInfo::SerialLength, disk.serial);
+    putFixed(HdInfo::Firmware, HdInfo::FirmwareLength, disk.firmware);
+    put64(record, HdInfo::Capacity, disk.sizeKiB);
+    put32(record, HdInfo::DiskBlock, disk.diskBlock);
+    applyPatches(adapter, RecordKind::HdInfo, disk.id, record, HdInfo::Size);
+}
+
+void dgConfig(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
+{
+    fill(record, RecordKind::DgConfig);
+    put16(record, DgConfig::Id, array.dgId);
+    put8(record, DgConfig::WriteCache, array.pdCache);
+    putText(record, DgConfig::Name, DgConfig::NameLength, array.name.c_str());
+    applyPatches(adapter, RecordKind::DgConfig, array.dgId, record, DgConfig::Size);
+}
+
+void ldStatus(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
+{
+    fill(record, RecordKind::LdStatus);
+    put8(record, LdStatus::BgaKind, array.task.kind);
+    put16(record, LdStatus::Progress, array.task.progress);
+    put8(record, LdStatus::BgaState, array.task.state);
+    put16(record, LdStatus::Id, array.ldId);
+    applyPatches(adapter, RecordKind::LdStatus, array.ldId, record, LdStatus::Size);
+}
+
+void ldConfig(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
+{
+    fill(record, RecordKind::LdConfig);
+    put8(record, LdConfig::Cache, array.vdCache);
+    put16(record, LdConfig::Id, array.ldId);
+    putText(record, LdConfig::Name, LdConfig::NameLength, array.name.c_str());
+    applyPatches(adapter, RecordKind::LdConfig, array.ldId, record, LdConfig::Size);
+}
+
+void hdConfig(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record)
+{
+    fill(record, RecordKind::HdConfig);
+    put8(record, HdConfig::WriteCache, disk.writeCache);
+    put8(record, HdConfig::CurrentSpeed, disk.linkSpeed);
+    put16(record, HdConfig::Id, disk.id);
+    applyPatches(adapter, RecordKind::HdConfig, disk.id, record, HdConfig::Size);
+}
+
+void applyPatches(const SimAdapter &adapter, RecordKind kind, uint16_t key, uint8_t *record,
+                  std::size_t size)
+{
+    const auto it = adapter.patches.find({kind, key});
+    if (it == adapter.patches.end())
+        return;
+    for (const SimPatch &patch : it->second) {
+        if (patch.offset <= size && patch.bytes.size() <= size - patch.offset)
+            std::memcpy(record + patch.offset, patch.bytes.data(), patch.bytes.size());
+    }
+}
+
+} // namespace Nolva::Sim::RecordBuilder

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "SimModel.h"
+
+#include <string>
+#include <vector>
+
+namespace Nolva::Sim {
+
+// Reads the JSON scenario format (sim/README.md) into adapters. Only the section
+// "controller" is read; other sections belong to other simulated devices. Every value is
+// checked for type and range, and unknown keys are refused, so a faulty scenario fails with
+// one line saying where and why.
+class ScenarioReader
+{
+public:
+    // A whole scenario document.
+    static bool read(const std::string &text, std::vector<SimAdapter> *adapters,
+                     std::string *error);
+    // One adapter object, as plugAtRescan takes it.
+    static bool readAdapter(const std::string &text, SimAdapter *adapter, std::string *error);
+};
+
+} // namespace Nolva::Sim

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Nolva::Sim {
+
+// Control of the simulated RAID controller behind the ZR_* functions of libzr_api.so, for
+// tests and benchmarks. A stateless front over the library's one controller state; every
+// member is thread-safe and takes the same mutex as the ZR_* functions, so a control call
+// never interleaves with a controller call.
+class SimController
+{
+public:
+    // Records whose fields patchField can override.
+    enum class Record {
+        AdapterInfo,
+        AdapterConfig,
+        OemInfo,
+        OemNxpVersion, // OEM data type 9
+        OemRinging,    // OEM data type 13
+        LdInfo,
+        DgInfo,
+        HdInfo,
+        DgConfig,
+        LdStatus,
+        LdConfig,
+        HdConfig,
+    };
+
+    // Ways to spoil the next page a list function answers.
+    enum class PageTamper {
+        ReturnAboveCapacity, // return field one above the records the transfer size holds
+        NextNotAdvancing,    // next field equal to the page's start key
+        UnorderedKeys,       // records placed in descending key order
+        DuplicateKeys,       // every record a copy of the first one
+    };
+
+    // The header fields of a page.
+    struct PageHeader
+    {
+        uint8_t type = 0;
+        uint16_t key = 0;
+        uint16_t req = 0;
+        uint16_t returned = 0;
+        uint16_t next = 0;
+    };
+    // One ZR_* call as the controller saw it.
+    struct Call
+    {
+        std::string function;           // e.g. "ZR_LD_GetInfo"
+        std::vector<int64_t> arguments; // scalar arguments in order (ids, counts, codes)
+        bool paged = false;
+        PageHeader headerIn;            // paged calls: the header as the caller wrote it
+        PageHeader headerOut;           // paged calls: the header as the controller left it
+        std::vector<uint8_t> recordIn;  // record bytes passed in (flash header read: the path)
+        std::vector<uint8_t> recordOut; // record bytes the controller wrote (page: the records)
+        uint8_t status = 0;             // the answer (ZR_Adapter_GetCount: the count)
+    };
+
+    static SimController &instance();
+
+    // Back to the state right after ZR_API_Initialize: the scenario of NOLVA_SIM_SCENARIO or
+    // the default one; no faults, tampering, pending plugs; empty call log and counts.
+    void reset();
+
+    // Replace the controller state with a scenario. On failure the controller has no adapters
+    // and `error` (when given) names the file and the fault. Faults, log and counts stay.
+    bool loadScenarioFile(const std::string &path, std::string *error = nullptr);
+    bool loadScenarioText(const std::string &json, std::string *error = nullptr);
+
+    // Number of adapters currently visible (what ZR_Adapter_GetCount answers).
+    uint8_t adapterCount() const;
+
+    // Adapter arrival and departure, applied by the next ZR_API_RescanAdapter.
+    // plugAtRescan takes one adapter object of the scenario format; plugged adapters are
+    // numbered after the present ones, and none is added beyond 32 adapters.
+    bool plugAtRescan(const std::string &adapterJson, std::string *error = nullptr);
+    // Unplugs the adapter that currently has this id; false when there is none.
+    bool unplugAtRescan(uint8_t adapterId);
+
+    // Overrides `width` (1, 2, 4 or 8) bytes at `offset` of a record, little-endian, from now
+    // on: derived values are recomputed first and the override applied last. `key` selects
+    // the record in a list (ignored for the per-adapter records). False when the adapter,
+    // the record or the range does not exist.
+    bool patchField(uint8_t adapterId, Record record, uint16_t key, std::size_t offset,
+                    uint64_t value, unsigned width);
+    // Overrides raw bytes at `offset`.
+    bool patchBytes(uint8_t adapterId, Record record, uint16_t key, std::size_t offset,
+                    const std::vector<uint8_t> &bytes);
+
+    // Fault injection by function name ("ZR_LD_GetInfo"). failNext makes the next `count`
+    // calls answer `status`; failAlways every call until clearFaults. A failing call writes
+    // nothing, except a paged list, which still fills its page as on success (so a caller's
+    // handling of "failed, but the page claims records" can be tested). ZR_Adapter_GetCount
+    // answers `status` as the count. False for a name that is not a ZR_* function.
+    bool failNext(const std::string &function, uint8_t status, unsigned count = 1);
+    bool failAlways(const std::string &function, uint8_t status);
+    // Drops every fault and pending page tampering.
+    void clearFaults();
+
+    // Spoils the next page that `function` (a paged list) fills. False for a function that
+    // is not a paged list.
+    bool tamperNextPage(const std::string &function, PageTamper tamper);
+
+    // Call log, oldest first; bounded (the oldest entries drop out beyond maxLoggedCalls).
+    std::vector<Call> callLog() const;
+    void clearCallLog();
+    void setCallLogEnabled(bool enabled);
+    static constexpr std::size_t maxLoggedCalls = 4096;
+
+    // Calls of `function` since the last reset or clearCallLog (counted also when the log is
+    // disabled).
+    unsigned callCount(const std::string &function) const;
+
+private:
+    SimController() = default;
+    SimController(const SimController &) = delete;
+    SimController &operator=(const SimController &) = delete;
+};
+
+} // namespace Nolva::Sim

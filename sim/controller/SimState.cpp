@@ -1,0 +1,711 @@
+#include "SimState.h"
+
+#include "DefaultScenario.h"
+#include "RecordBuilder.h"
+#include "ScenarioReader.h"
+#include "zr_api.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <utility>
+
+namespace Nolva::Sim {
+
+using namespace ZrApi;
+
+namespace {
+
+const char *const functionNames[] = {
+        "ZR_API_Initialize",
+        "ZR_API_Version",
+        "ZR_API_Finalize",
+        "ZR_API_RescanAdapter",
+        "ZR_Adapter_GetCount",
+        "ZR_Adapter_GetInfo",
+        "ZR_Adapter_GetConfig",
+        "ZR_Adapter_SetConfig",
+        "ZR_Adapter_Get_OEM_Info",
+        "ZR_Adapter_Get_OEM_Data",
+        "ZR_Adapter_Set_OEM_Data",
+        "ZR_LD_GetInfo",
+        "ZR_DG_GetInfo",
+        "ZR_PD_GetHDInfo_Ext",
+        "ZR_PD_GetHDInfo",
+        "ZR_DG_GetConfig",
+        "ZR_LD_GetStatus",
+        "ZR_LD_GetConfig",
+        "ZR_PD_GetConfig",
+        "ZR_BLK_GetInfo",
+        "ZR_PD_GetBGAStatus",
+        "ZR_PD_GetHDRaidStatus",
+        "ZR_LD_GetTargetLDInfo",
+        "ZR_PD_GET_SMART_INFO",
+        "ZR_Create_PackageVD",
+        "ZR_CreateOrModify_DG",
+        "ZR_CreateOrModify_VD",
+        "ZR_DG_SetConfig",
+        "ZR_LD_SetConfig",
+        "ZR_DG_Delete",
+        "ZR_LD_Delete",
+        "ZR_DG_StartMigration",
+        "ZR_LD_DG_StartRebuild",
+        "ZR_LD_StartINIT",
+        "ZR_LD_StartConsistencyCheck",
+        "ZR_DG_BGAControl",
+        "ZR_LD_BGAControl",
+        "ZR_PD_SetConfig",
+        "ZR_PD_BGAControl",
+        "ZR_PD_StartMediaPatrol",
+        "ZR_PD_Spare2FreeHD",
+        "ZR_PD_FreeHD2GlobalSpare",
+        "ZR_PD_FreeHD2DGSpare",
+        "ZR_PD_WipeHDMDD",
+        "ZR_EVT_GetEvent",
+        "ZR_Flash_GetHeaderInfo",
+        "ZR_Flash_PreData",
+        "ZR_Flash_Bin",
+};
+static_assert(sizeof(functionNames) / sizeof(functionNames[0]) == 48);
+
+const char *const pagedNames[] = {
+        "ZR_LD_GetInfo",   "ZR_DG_GetInfo",      "ZR_PD_GetHDInfo_Ext",   "ZR_PD_GetHDInfo",
+        "ZR_DG_GetConfig", "ZR_LD_GetStatus",    "ZR_LD_GetConfig",       "ZR_PD_GetConfig",
+        "ZR_BLK_GetInfo",  "ZR_PD_GetBGAStatus", "ZR_PD_GetHDRaidStatus",
+};
+
+bool isFunction(const std::string &name)
+{
+    return std::any_of(std::begin(functionNames), std::end(functionNames),
+                       [&name](const char *f) { return name == f; });
+}
+
+bool isPaged(const std::string &name)
+{
+    return std::any_of(std::begin(pagedNames), std::end(pagedNames),
+                       [&name](const char *f) { return name == f; });
+}
+
+std::size_t listRecordSize(ListKind kind)
+{
+    switch (kind) {
+    case ListKind::LdInfo:
+        return LdInfo::Size;
+    case ListKind::DgInfo:
+        return DgInfo::Size;
+    case ListKind::HdInfoExt:
+    case ListKind::HdInfo:
+        return HdInfo::Size;
+    case ListKind::DgConfig:
+        return DgConfig::Size;
+    case ListKind::LdStatus:
+        return LdStatus::Size;
+    case ListKind::LdConfig:
+        return LdConfig::Size;
+    case ListKind::HdConfig:
+        return HdConfig::Size;
+    case ListKind::BlockInfo:
+        return BlockInfo::Size;
+    case ListKind::HdBgaStatus:
+        return HdBgaStatus::Size;
+    case ListKind::HdRaidStatus:
+        return HdRaidStatus::Size;
+    }
+    return 0;
+}
+
+// One list entry: its key and the object its record is built from.
+struct Entry
+{
+    uint16_t key;
+    const SimArray *array;
+    const SimDisk *disk;
+};
+
+std::vector<Entry> listEntries(ListKind kind, const SimAdapter &adapter)
+{
+    std::vector<Entry> entries;
+    switch (kind) {
+    case ListKind::LdInfo:
+    case ListKind::LdStatus:
+    case ListKind::LdConfig:
+        for (const auto &a : adapter.arrays)
+            entries.push_back({a.second.ldId, &a.second, nullptr});
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry &x, const Entry &y) { return x.key < y.key; });
+        break;
+    case ListKind::DgInfo:
+    case ListKind::DgConfig:
+        for (const auto &a : adapter.arrays)
+            entries.push_back({a.first, &a.second, nullptr});
+        break;
+    case ListKind::HdInfoExt:
+    case ListKind::HdInfo:
+    case ListKind::HdConfig:
+        for (const auto &d : adapter.disks)
+            entries.push_back({d.first, nullptr, &d.second});
+        break;
+    case ListKind::BlockInfo:
+    case ListKind::HdBgaStatus:
+    case ListKind::HdRaidStatus:
+        break;
+    }
+    return entries;
+}
+
+void buildRecord(ListKind kind, uint8_t adapterId, const SimAdapter &adapter, const Entry &entry,
+                 uint8_t *record)
+{
+    switch (kind) {
+    case ListKind::LdInfo:
+        RecordBuilder::ldInfo(adapter, *entry.array, record);
+        break;
+    case ListKind::DgInfo:
+        RecordBuilder::dgInfo(adapter, *entry.array, record);
+        break;
+    case ListKind::HdInfoExt:
+    case ListKind::HdInfo:
+        RecordBuilder::hdInfo(adapter, adapterId, *entry.disk, record);
+        break;
+    case ListKind::DgConfig:
+        RecordBuilder::dgConfig(adapter, *entry.array, record);
+        break;
+    case ListKind::LdStatus:
+        RecordBuilder::ldStatus(adapter, *entry.array, record);
+        break;
+    case ListKind::LdConfig:
+        RecordBuilder::ldConfig(adapter, *entry.array, record);
+        break;
+    case ListKind::HdConfig:
+        RecordBuilder::hdConfig(adapter, *entry.disk, record);
+        break;
+    case ListKind::BlockInfo:
+    case ListKind::HdBgaStatus:
+    case ListKind::HdRaidStatus:
+        break;
+    }
+}
+
+SimController::PageHeader readHeader(const uint8_t *page)
+{
+    SimController::PageHeader header;
+    header.type = get8(page, Page::Type);
+    header.key = get16(page, Page::Key);
+    header.req = get16(page, Page::Req);
+    header.returned = get16(page, Page::Return);
+    header.next = get16(page, Page::Next);
+    return header;
+}
+
+// Reads a scenario file of at most maxScenarioBytes.
+bool readScenarioFile(const std::string &path, std::string *text, std::string *error)
+{
+    constexpr std::size_t maxScenarioBytes = 16 * 1024 * 1024;
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) {
+        if (error)
+            *error = path + ": cannot be opened";
+        return false;
+    }
+    text->clear();
+    char buffer[65536];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text->append(buffer, std::size_t(file.gcount()));
+        if (text->size() > maxScenarioBytes) {
+            if (error)
+                *error = path + ": larger than " + std::to_string(maxScenarioBytes) + " bytes";
+            return false;
+        }
+    }
+    if (file.bad()) {
+        if (error)
+            *error = path + ": cannot be read";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SimState &SimState::instance()
+{
+    // Never destroyed: callers may reach the controller from static destructors of other
+    // libraries and from threads still running at exit.
+    static SimState *const state = new SimState;
+    return *state;
+}
+
+SimState::SimState()
+{
+    std::string error;
+    loadConfiguredLocked(&error);
+}
+
+// --- ZR_* operations ---------------------------------------------------------------------
+
+uint8_t SimState::initialize()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_API_Initialize", {});
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    std::string error;
+    const bool loaded = loadConfiguredLocked(&error);
+    if (!loaded) {
+        std::fprintf(stderr, "zr_api: %s\n", error.c_str());
+        return finish(call, Status::Failed);
+    }
+    return finish(call, Status::Ok);
+}
+
+uint8_t SimState::finalize()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_API_Finalize", {});
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    return finish(call, Status::Ok);
+}
+
+uint8_t SimState::rescan()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_API_RescanAdapter", {});
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    if (!m_unplugs.empty()) {
+        const auto gone = [this](const SimAdapter &a) {
+            return std::find(m_unplugs.begin(), m_unplugs.end(), a.handle) != m_unplugs.end();
+        };
+        m_adapters.erase(std::remove_if(m_adapters.begin(), m_adapters.end(), gone),
+                         m_adapters.end());
+        m_unplugs.clear();
+    }
+    for (SimAdapter &adapter : m_plugs) {
+        if (m_adapters.size() < AdapterInfo::MaxAdapters)
+            m_adapters.push_back(std::move(adapter));
+    }
+    m_plugs.clear();
+    return finish(call, Status::Ok);
+}
+
+uint8_t SimState::adapterCount()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_Adapter_GetCount", {});
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    return finish(call, static_cast<uint8_t>(m_adapters.size()));
+}
+
+uint8_t SimState::adapterInfo(uint8_t adapterId, uint8_t *count, uint8_t *info)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_Adapter_GetInfo", {adapterId, count ? *count : -1});
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    if (!info)
+        return finish(call, Status::InvalidParameter);
+    if (adapterId == NoAdapter) {
+        if (!count)
+            return finish(call, Status::InvalidParameter);
+        const std::size_t n = std::min(m_adapters.size(), AdapterInfo::MaxAdapters);
+        for (std::size_t i = 0; i < n; ++i)
+            RecordBuilder::adapterInfo(m_adapters[i], info + i * AdapterInfo::Size);
+        *count = static_cast<uint8_t>(n);
+        call.recordOut.assign(info, info + n * AdapterInfo::Size);
+        return finish(call, Status::Ok);
+    }
+    const SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return finish(call, Status::InvalidAdapter);
+    RecordBuilder::adapterInfo(*adapter, info);
+    call.recordOut.assign(info, info + AdapterInfo::Size);
+    return finish(call, Status::Ok);
+}
+
+uint8_t SimState::adapterConfig(uint8_t adapterId, uint8_t *count, uint8_t *config)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_Adapter_GetConfig", {adapterId, count ? *count : -1});
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    if (!config)
+        return finish(call, Status::InvalidParameter);
+    const SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return finish(call, Status::InvalidAdapter);
+    RecordBuilder::adapterConfig(*adapter, config);
+    call.recordOut.assign(config, config + AdapterConfig::Size);
+    return finish(call, Status::Ok);
+}
+
+uint8_t SimState::oemInfo(uint8_t adapterId, uint8_t *record)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_Adapter_Get_OEM_Info", {adapterId});
+    if (record)
+        call.recordIn.assign(record, record + OemInfo::Size);
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    if (!record || !Oem::hasHeader(record))
+        return finish(call, Status::InvalidParameter);
+    const SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return finish(call, Status::InvalidAdapter);
+    RecordBuilder::oemInfo(*adapter, record);
+    call.recordOut.assign(record, record + OemInfo::Size);
+    return finish(call, Status::Ok);
+}
+
+uint8_t SimState::oemData(uint8_t adapterId, uint8_t *record)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_Adapter_Get_OEM_Data", {adapterId});
+    if (record)
+        call.recordIn.assign(record, record + OemData::Size);
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    if (!record || !Oem::hasHeader(record))
+        return finish(call, Status::InvalidParameter);
+    const SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return finish(call, Status::InvalidAdapter);
+    if (!RecordBuilder::oemData(*adapter, get8(record, OemData::Type), record))
+        return finish(call, Status::NotSupported);
+    call.recordOut.assign(record, record + OemData::Size);
+    return finish(call, Status::Ok);
+}
+
+uint8_t SimState::page(const char *function, ListKind kind, uint8_t adapterId, uint8_t *page)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin(function, {adapterId});
+    call.paged = true;
+    if (!page)
+        return finish(call, takeFault(call.function).value_or(Status::InvalidParameter));
+    call.headerIn = readHeader(page);
+    const std::optional<uint8_t> fault = takeFault(call.function);
+    const SimAdapter *adapter = adapterLocked(adapterId);
+    uint8_t status = Status::Ok;
+    if (!adapter)
+        status = Status::InvalidAdapter;
+    else if (call.headerIn.type != Page::TypePage && call.headerIn.type != Page::TypeOne)
+        status = Status::InvalidParameter;
+    // A failing call still fills the page, as a controller that reports an error after
+    // writing its reply: callers must not trust the page of a failed call.
+    if (status == Status::Ok)
+        fillPage(kind, adapterId, *adapter, page, call);
+    call.headerOut = readHeader(page);
+    return finish(call, fault.value_or(status));
+}
+
+void SimState::fillPage(ListKind kind, uint8_t adapterId, const SimAdapter &adapter, uint8_t *page,
+                        Call &call)
+{
+    const std::size_t size = listRecordSize(kind);
+    uint8_t info[AdapterInfo::Size];
+    RecordBuilder::adapterInfo(adapter, info);
+    const std::size_t transfer = std::size_t(get16(info, AdapterInfo::MaxTransferKiB)) * 1024;
+    const std::size_t capacity =
+            transfer > Page::HeaderSize ? (transfer - Page::HeaderSize) / size : 0;
+    const uint16_t start = call.headerIn.key;
+    std::size_t wanted = std::min<std::size_t>(call.headerIn.req, capacity);
+    if (call.headerIn.type == Page::TypeOne)
+        wanted = std::min<std::size_t>(wanted, 1);
+
+    const std::vector<Entry> entries = listEntries(kind, adapter);
+    auto first = std::lower_bound(entries.begin(), entries.end(), start,
+                                  [](const Entry &e, uint16_t key) { return e.key < key; });
+    if (start == Page::End)
+        first = entries.end();
+    const std::size_t available = std::size_t(entries.end() - first);
+    const std::size_t placed = std::min(wanted, available);
+    uint8_t *records = page + Page::HeaderSize;
+    for (std::size_t i = 0; i < placed; ++i)
+        buildRecord(kind, adapterId, adapter, first[i], records + i * size);
+    uint16_t next = placed < available ? first[placed].key : Page::End;
+    uint16_t returned = static_cast<uint16_t>(placed);
+
+    const auto tamper = m_tampers.find(call.function);
+    if (tamper != m_tampers.end()) {
+        switch (tamper->second) {
+        case SimController::PageTamper::ReturnAboveCapacity:
+            returned = static_cast<uint16_t>(std::min<std::size_t>(capacity + 1, 0xFFFF));
+            break;
+        case SimController::PageTamper::NextNotAdvancing:
+            next = start;
+            break;
+        case SimController::PageTamper::UnorderedKeys:
+            for (std::size_t i = 0; i < placed / 2; ++i)
+                std::swap_ranges(records + i * size, records + (i + 1) * size,
+                                 records + (placed - 1 - i) * size);
+            break;
+        case SimController::PageTamper::DuplicateKeys:
+            for (std::size_t i = 1; i < placed; ++i)
+                std::memcpy(records + i * size, records, size);
+            break;
+        }
+        m_tampers.erase(tamper);
+    }
+    put16(page, Page::Return, returned);
+    put16(page, Page::Next, next);
+    call.recordOut.assign(records, records + placed * size);
+}
+
+void SimState::logVersion()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    finish(begin("ZR_API_Version", {}), Status::Ok);
+}
+
+uint8_t SimState::unsupported(const char *function, std::vector<int64_t> arguments,
+                              const uint8_t *recordIn, std::size_t recordSize)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin(function, std::move(arguments));
+    if (recordIn)
+        call.recordIn.assign(recordIn, recordIn + recordSize);
+    return finish(call, takeFault(call.function).value_or(Status::NotSupported));
+}
+
+// --- SimController operations ------------------------------------------------------------
+
+void SimState::reset()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    resetLocked();
+}
+
+void SimState::resetLocked()
+{
+    m_faults.clear();
+    m_tampers.clear();
+    m_plugs.clear();
+    m_unplugs.clear();
+    m_log.clear();
+    m_counts.clear();
+    m_logEnabled = true;
+    std::string error;
+    loadConfiguredLocked(&error);
+}
+
+bool SimState::loadConfiguredLocked(std::string *error)
+{
+    const char *path = std::getenv("NOLVA_SIM_SCENARIO");
+    if (!path || !*path)
+        return loadLocked(defaultScenario(), "default scenario", error);
+    std::string text;
+    if (!readScenarioFile(path, &text, error)) {
+        install({});
+        return false;
+    }
+    return loadLocked(text, path, error);
+}
+
+bool SimState::loadScenarioText(const std::string &text, const std::string &source,
+                                std::string *error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return loadLocked(text, source, error);
+}
+
+bool SimState::loadScenarioFile(const std::string &path, std::string *error)
+{
+    std::string text;
+    if (!readScenarioFile(path, &text, error)) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        install({});
+        return false;
+    }
+    return loadScenarioText(text, path, error);
+}
+
+bool SimState::loadLocked(const std::string &text, const std::string &source, std::string *error)
+{
+    std::vector<SimAdapter> adapters;
+    std::string message;
+    if (!ScenarioReader::read(text, &adapters, &message)) {
+        install({});
+        if (error)
+            *error = source + ": " + message;
+        return false;
+    }
+    install(std::move(adapters));
+    return true;
+}
+
+void SimState::install(std::vector<SimAdapter> adapters)
+{
+    for (SimAdapter &adapter : adapters)
+        adapter.handle = m_nextHandle++;
+    m_adapters = std::move(adapters);
+    m_plugs.clear();
+    m_unplugs.clear();
+}
+
+uint8_t SimState::visibleAdapters()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<uint8_t>(m_adapters.size());
+}
+
+bool SimState::plugAtRescan(const std::string &adapterJson, std::string *error)
+{
+    SimAdapter adapter;
+    std::string message;
+    if (!ScenarioReader::readAdapter(adapterJson, &adapter, &message)) {
+        if (error)
+            *error = message;
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    adapter.handle = m_nextHandle++;
+    m_plugs.push_back(std::move(adapter));
+    return true;
+}
+
+bool SimState::unplugAtRescan(uint8_t adapterId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return false;
+    m_unplugs.push_back(adapter->handle);
+    return true;
+}
+
+bool SimState::patchBytes(uint8_t adapterId, RecordKind record, uint16_t key, std::size_t offset,
+                          const std::vector<uint8_t> &bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SimAdapter *adapter = adapterLocked(adapterId);
+    const std::size_t size = RecordBuilder::recordSize(record);
+    if (!adapter || offset > size || bytes.size() > size - offset)
+        return false;
+    switch (record) {
+    case RecordKind::AdapterInfo:
+    case RecordKind::AdapterConfig:
+    case RecordKind::OemInfo:
+    case RecordKind::OemNxpVersion:
+    case RecordKind::OemRinging:
+        key = 0;
+        break;
+    case RecordKind::LdInfo:
+    case RecordKind::LdStatus:
+    case RecordKind::LdConfig:
+        if (std::none_of(adapter->arrays.begin(), adapter->arrays.end(),
+                         [key](const auto &a) { return a.second.ldId == key; }))
+            return false;
+        break;
+    case RecordKind::DgInfo:
+    case RecordKind::DgConfig:
+        if (!adapter->arrays.count(key))
+            return false;
+        break;
+    case RecordKind::HdInfo:
+    case RecordKind::HdConfig:
+        if (!adapter->disks.count(key))
+            return false;
+        break;
+    }
+    adapter->patches[{record, key}].push_back({offset, bytes});
+    return true;
+}
+
+bool SimState::setFault(const std::string &function, uint8_t status, unsigned count, bool always)
+{
+    if (!isFunction(function))
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (always || count > 0)
+        m_faults[function] = Fault{status, count, always};
+    else
+        m_faults.erase(function);
+    return true;
+}
+
+void SimState::clearFaults()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_faults.clear();
+    m_tampers.clear();
+}
+
+bool SimState::tamperNextPage(const std::string &function, SimController::PageTamper tamper)
+{
+    if (!isPaged(function))
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_tampers[function] = tamper;
+    return true;
+}
+
+std::vector<SimState::Call> SimState::callLog()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::vector<Call>(m_log.begin(), m_log.end());
+}
+
+void SimState::clearCallLog()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_log.clear();
+    m_counts.clear();
+}
+
+void SimState::setCallLogEnabled(bool enabled)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_logEnabled = enabled;
+}
+
+unsigned SimState::callCount(const std::string &function)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_counts.find(function);
+    return it == m_counts.end() ? 0 : it->second;
+}
+
+// --- internals ---------------------------------------------------------------------------
+
+SimAdapter *SimState::adapterLocked(uint8_t adapterId)
+{
+    return adapterId < m_adapters.size() ? &m_adapters[adapterId] : nullptr;
+}
+
+SimState::Call &SimState::begin(const char *function, std::vector<int64_t> arguments)
+{
+    ++m_counts[function];
+    Call *call = &m_unlogged;
+    if (m_logEnabled) {
+        if (m_log.size() >= SimController::maxLoggedCalls)
+            m_log.pop_front();
+        call = &m_log.emplace_back();
+    }
+    *call = Call();
+    call->function = function;
+    call->arguments = std::move(arguments);
+    return *call;
+}
+
+uint8_t SimState::finish(Call &call, uint8_t status)
+{
+    call.status = status;
+    return status;
+}
+
+std::optional<uint8_t> SimState::takeFault(const std::string &function)
+{
+    const auto it = m_faults.find(function);
+    if (it == m_faults.end())
+        return std::nullopt;
+    const uint8_t status = it->second.status;
+    if (!it->second.always && --it->second.remaining == 0)
+        m_faults.erase(it);
+    return status;
+}
+
+} // namespace Nolva::Sim

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "SimController.h"
+#include "SimModel.h"
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Nolva::Sim {
+
+// The paged lists, one per ZR_* list function.
+enum class ListKind {
+    LdInfo,
+    DgInfo,
+    HdInfoExt,
+    HdInfo,
+    DgConfig,
+    LdStatus,
+    LdConfig,
+    HdConfig,
+    BlockInfo,
+    HdBgaStatus,
+    HdRaidStatus,
+};
+
+// The one state of the simulated controller: adapters, pending plugs, faults, tampering and
+// the call log, all behind one mutex. The ZR_* functions and SimController call in; every
+// public member locks, so each call sees and leaves one consistent state. Reached through
+// instance(), a function-local static, so it is usable during the library's load.
+class SimState
+{
+public:
+    static SimState &instance();
+
+    using Call = SimController::Call;
+
+    // ZR_* operations (names as the functions, minus the prefix).
+    uint8_t initialize();
+    uint8_t finalize();
+    uint8_t rescan();
+    uint8_t adapterCount();
+    uint8_t adapterInfo(uint8_t adapterId, uint8_t *count, uint8_t *info);
+    uint8_t adapterConfig(uint8_t adapterId, uint8_t *count, uint8_t *config);
+    uint8_t oemInfo(uint8_t adapterId, uint8_t *record);
+    uint8_t oemData(uint8_t adapterId, uint8_t *record);
+    uint8_t page(const char *function, ListKind kind, uint8_t adapterId, uint8_t *page);
+    void logVersion();
+    // A function not yet simulated: logs the call and answers NotSupported (or an injected
+    // fault). `recordIn` and `recordSize` describe a record the caller passes in.
+    uint8_t unsupported(const char *function, std::vector<int64_t> arguments,
+                        const uint8_t *recordIn = nullptr, std::size_t recordSize = 0);
+
+    // SimController operations.
+    void reset();
+    bool loadScenarioText(const std::string &text, const std::string &source, std::string *error);
+    bool loadScenarioFile(const std::string &path, std::string *error);
+    uint8_t visibleAdapters();
+    bool plugAtRescan(const std::string &adapterJson, std::string *error);
+    bool unplugAtRescan(uint8_t adapterId);
+    bool patchBytes(uint8_t adapterId, RecordKind record, uint16_t key, std::size_t offset,
+                    const std::vector<uint8_t> &bytes);
+    bool setFault(const std::string &function, uint8_t status, unsigned count, bool always);
+    void clearFaults();
+    bool tamperNextPage(const std::string &function, SimController::PageTamper tamper);
+    std::vector<Call> callLog();
+    void clearCallLog();
+    void setCallLogEnabled(bool enabled);
+    unsigned callCount(const std::string &function);
+
+private:
+    struct Fault
+    {
+        uint8_t status = 0;
+        unsigned remaining = 0;
+        bool always = false;
+    };
+
+    SimState();
+
+    // Callers hold m_mutex.
+    void resetLocked();
+    bool loadConfiguredLocked(std::string *error);
+    bool loadLocked(const std::string &text, const std::string &source, std::string *error);
+    void install(std::vector<SimAdapter> adapters);
+    SimAdapter *adapterLocked(uint8_t adapterId);
+    Call &begin(const char *function, std::vector<int64_t> arguments);
+    uint8_t finish(Call &call, uint8_t status);
+    std::optional<uint8_t> takeFault(const std::string &function);
+    void fillPage(ListKind kind, uint8_t adapterId, const SimAdapter &adapter, uint8_t *page,
+                  Call &call);
+
+    std::mutex m_mutex;
+    std::vector<SimAdapter> m_adapters; // index = adapter id
+    std::vector<SimAdapter> m_plugs;
+    std::vector<uint64_t> m_unplugs; // handles
+    uint64_t m_nextHandle = 1;
+    std::map<std::string, Fault> m_faults;
+    std::map<std::string, SimController::PageTamper> m_tampers;
+    std::deque<Call> m_log;
+    Call m_unlogged; // the record of a call while the log is off
+    bool m_logEnabled = true;
+    std::map<std::string, unsigned> m_counts;
+};
+
+} // namespace Nolva::Sim

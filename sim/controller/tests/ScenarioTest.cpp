@@ -1,0 +1,263 @@
+#include "SimTestSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+using namespace Nolva::Sim;
+using namespace Nolva::Sim::Test;
+using namespace ZrApi;
+
+namespace {
+
+using ScenarioTest = SimTest;
+
+std::vector<uint8_t> adapterInfo(uint8_t adapterId)
+{
+    std::vector<uint8_t> info(AdapterInfo::Size);
+    uint8_t count = 0;
+    EXPECT_EQ(ZR_Adapter_GetInfo(adapterId, &count, info.data()), Status::Ok);
+    return info;
+}
+
+uint8_t linkType(uint8_t adapterId)
+{
+    uint8_t record[Oem::RecordSize];
+    Oem::putHeader(record);
+    EXPECT_EQ(ZR_Adapter_Get_OEM_Info(adapterId, record), Status::Ok);
+    return get8(record, OemInfo::LinkType);
+}
+
+std::string writeFile(const std::string &name, const std::string &content)
+{
+    const char *folder = std::getenv("XDG_RUNTIME_DIR");
+    const std::string path = std::string(folder ? folder : "/tmp") + "/" + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+TEST_F(ScenarioTest, DefaultScenarioShowsEveryEnclosureKind)
+{
+    ASSERT_EQ(ZR_API_Initialize(), Status::Ok);
+    ASSERT_EQ(ZR_Adapter_GetCount(), 3);
+    std::set<uint16_t> kinds;
+    std::set<uint8_t> links;
+    bool twelveBay = false;
+    for (uint8_t id = 0; id < 3; ++id) {
+        const std::vector<uint8_t> info = adapterInfo(id);
+        kinds.insert(get16(info.data(), AdapterInfo::SubDevice));
+        twelveBay |= get16(info.data(), AdapterInfo::SubDevice) == 3 &&
+                     get16(info.data(), AdapterInfo::MaxPd) == 12;
+        links.insert(linkType(id));
+        EXPECT_NE(info[AdapterInfo::Serial], 0);
+        EXPECT_GT(get16(info.data(), AdapterInfo::MaxTransferKiB), 0);
+    }
+    EXPECT_EQ(kinds, (std::set<uint16_t>{1, 2, 3}));
+    EXPECT_TRUE(twelveBay);
+    EXPECT_EQ(links, (std::set<uint8_t>{OemInfo::LinkThunderbolt, OemInfo::LinkUsb}));
+
+    // Adapter 0: one array with a dedicated spare (disk 3) and a global spare (disk 4).
+    const PageRequest groups(ZR_DG_GetInfo, 0, 0, 32);
+    ASSERT_EQ(groups.returned(), 1);
+    const uint8_t *dg = groups.record(0, DgInfo::Size);
+    EXPECT_EQ(get8(dg, DgInfo::SpareCount), 1);
+    EXPECT_EQ(get16(dg, DgInfo::SpareIds), 3);
+    const PageRequest disks(ZR_PD_GetHDInfo_Ext, 0, 0, 32);
+    EXPECT_EQ(disks.keys(HdInfo::Size, HdInfo::Id), (std::vector<uint16_t>{0, 1, 2, 3, 4}));
+}
+
+// Derived fields agree with each other: the group's capacity follows the RAID rule over the
+// smallest member, the array and its group point at each other, the array's task flag
+// follows its status record.
+TEST_F(ScenarioTest, DerivedFieldsAreConsistent)
+{
+    load(R"({"controller": {"adapters": [{
+        "disks": [{"id": 0, "sizeKiB": 1000, "diskBlock": 4096}, {"id": 1, "sizeKiB": 900},
+                  {"id": 2, "sizeKiB": 1200}, {"id": 5, "sizeKiB": 500}, {"id": 6, "sizeKiB": 500}],
+        "arrays": [
+            {"dgId": 3, "ldId": 7, "name": "Media", "raid": 5, "members": [0, 1, 2],
+             "stripeKiB": 128, "vdCache": 1, "pdCache": 0,
+             "task": {"kind": 32, "progress": 12, "state": 1}},
+            {"dgId": 4, "ldId": 8, "raid": 1, "members": [5, 6], "sizeKiB": 300}
+        ]}]}})");
+    const PageRequest groups(ZR_DG_GetInfo, 0, 0, 32);
+    const PageRequest arrays(ZR_LD_GetInfo, 0, 0, 32);
+    const PageRequest status(ZR_LD_GetStatus, 0, 0, 32);
+    const PageRequest dgConfig(ZR_DG_GetConfig, 0, 0, 32);
+    const PageRequest ldConfig(ZR_LD_GetConfig, 0, 0, 32);
+    ASSERT_EQ(groups.returned(), 2);
+    ASSERT_EQ(arrays.returned(), 2);
+
+    const uint8_t *dg = groups.record(0, DgInfo::Size);
+    const uint8_t *ld = arrays.record(0, LdInfo::Size);
+    EXPECT_EQ(get16(dg, DgInfo::Id), 3);
+    EXPECT_EQ(get16(dg, DgInfo::LdIds), 7);
+    EXPECT_EQ(get16(dg, DgInfo::LdIds + 2), NoId);
+    EXPECT_EQ(get16(ld, LdInfo::Id), 7);
+    EXPECT_EQ(get16(ld, LdInfo::DgId), 3);
+    EXPECT_EQ(get64(dg, DgInfo::TotalCapacity), 1800u); // RAID 5: 2 x smallest (900)
+    EXPECT_EQ(get64(dg, DgInfo::FreeCapacity), 0u);
+    EXPECT_EQ(get64(ld, LdInfo::Capacity), 1800u);
+    EXPECT_EQ(get8(dg, DgInfo::MemberCount), 3);
+    EXPECT_EQ(get16(dg, DgInfo::MemberIds + 4), 2);
+    EXPECT_EQ(get8(dg, DgInfo::ParityCount), 1);
+    EXPECT_EQ(get8(ld, LdInfo::DiskCount), 3);
+    EXPECT_EQ(get32(dg, DgInfo::DiskBlock), 4096u);
+    EXPECT_EQ(get32(ld, LdInfo::DiskBlock), 4096u);
+    EXPECT_STREQ(reinterpret_cast<const char *>(dg + DgInfo::Name), "Media");
+    EXPECT_STREQ(reinterpret_cast<const char *>(ld + LdInfo::Name), "Media");
+    EXPECT_EQ(get8(ld, LdInfo::BgaFlag), 1);
+    EXPECT_EQ(get16(dg, DgInfo::ActivityKind), 32); // migration runs on the group
+    EXPECT_EQ(get8(dg, DgInfo::Activity), 1);
+    const uint8_t *st = status.record(0, LdStatus::Size);
+    EXPECT_EQ(get16(st, LdStatus::Id), 7);
+    EXPECT_EQ(get8(st, LdStatus::BgaKind), 32);
+    EXPECT_EQ(get16(st, LdStatus::Progress), 12);
+    EXPECT_EQ(get8(dgConfig.record(0, DgConfig::Size), DgConfig::WriteCache), 0);
+    EXPECT_EQ(get8(ldConfig.record(0, LdConfig::Size), LdConfig::Cache), 1);
+
+    // A smaller array leaves free space on its group; no task, no flag.
+    const uint8_t *dg2 = groups.record(1, DgInfo::Size);
+    const uint8_t *ld2 = arrays.record(1, LdInfo::Size);
+    EXPECT_EQ(get64(dg2, DgInfo::TotalCapacity), 500u);
+    EXPECT_EQ(get64(ld2, LdInfo::Capacity), 300u);
+    EXPECT_EQ(get64(dg2, DgInfo::FreeCapacity), 200u);
+    EXPECT_EQ(get8(ld2, LdInfo::BgaFlag), 0);
+    EXPECT_EQ(get8(status.record(1, LdStatus::Size), LdStatus::BgaKind), 0);
+}
+
+TEST_F(ScenarioTest, CapacityFollowsTheRaidRule)
+{
+    struct Case
+    {
+        unsigned raid;
+        unsigned disks;
+        uint64_t expected; // each disk 100 KiB
+    };
+    const Case cases[] = {
+            {0, 3, 300}, {1, 2, 100}, {16, 4, 200}, {17, 3, 150},
+            {5, 4, 300}, {6, 4, 200}, {80, 6, 400}, {96, 8, 400},
+    };
+    for (const Case &c : cases) {
+        std::string disks, members;
+        for (unsigned i = 0; i < c.disks; ++i) {
+            disks += std::string(i ? "," : "") + "{\"id\":" + std::to_string(i) +
+                     ",\"sizeKiB\":100}";
+            members += std::string(i ? "," : "") + std::to_string(i);
+        }
+        load("{\"controller\":{\"adapters\":[{\"disks\":[" + disks +
+             "],\"arrays\":[{\"dgId\":0,"
+             "\"raid\":" +
+             std::to_string(c.raid) + ",\"members\":[" + members + "]}]}]}}");
+        const PageRequest arrays(ZR_LD_GetInfo, 0, 0, 1);
+        EXPECT_EQ(get64(arrays.record(0, LdInfo::Size), LdInfo::Capacity), c.expected)
+                << "RAID " << c.raid;
+    }
+}
+
+TEST_F(ScenarioTest, ScenarioOverridesAndOtherSections)
+{
+    load(R"({"hid": {"anything": [1, 2]},
+             "controller": {"adapters": [{"serial": "A", "maxTransferKiB": 4,
+               "disks": [{"id": 0}],
+               "overrides": [{"record": "AdapterInfo", "offset": 106, "width": 2, "value": 1},
+                             {"record": "HdInfo", "key": 0, "offset": 2, "bytes": [9, 0, 7]}]}]}})");
+    const std::vector<uint8_t> info = adapterInfo(0);
+    EXPECT_EQ(get16(info.data(), AdapterInfo::MaxTransferKiB), 1);
+    const PageRequest disk(ZR_PD_GetHDInfo_Ext, 0, 0, 1);
+    EXPECT_EQ(get8(disk.record(0, HdInfo::Size), HdInfo::ParentType), 9);
+    EXPECT_EQ(get8(disk.record(0, HdInfo::Size), HdInfo::ParentPort), 7);
+}
+
+TEST_F(ScenarioTest, FaultyScenariosLeaveNoAdapters)
+{
+    struct Case
+    {
+        const char *json;
+        const char *where; // part of the error text
+    };
+    const Case cases[] = {
+            {"", "scenario text"},
+            {"{\"controller\": {\"adapters\": [", "scenario text"},
+            {"[1, 2]", "expected an object"},
+            {"{\"controller\": {\"adapters\": [{\"serial\": 5}]}}",
+             "controller.adapters[0].serial"},
+            {"{\"controller\": {\"adapters\": [{\"serail\": \"x\"}]}}", "unknown key \"serail\""},
+            {"{\"controller\": {\"adapters\": [{\"maxPd\": 70000}]}}", "up to 65535"},
+            {"{\"controller\": {\"adapters\": [{\"maxPd\": -1}]}}", "maxPd"},
+            {"{\"controller\": {\"adapters\": [{\"serial\": \"12345678901234567890\"}]}}",
+             "serial"},
+            {"{\"controller\": {\"adapters\": [{\"link\": \"firewire\"}]}}", "link"},
+            {"{\"controller\": {\"adapters\": [{\"disks\": [{\"id\": 1}, {\"id\": 1}]}]}}",
+             "listed twice"},
+            {"{\"controller\": {\"adapters\": [{\"arrays\": [{\"dgId\": 0, \"raid\": 5, "
+             "\"members\": [0]}]}]}}",
+             "does not exist"},
+            {"{\"controller\": {\"adapters\": [{\"disks\": [{\"id\": 0}], \"globalSpares\": [0], "
+             "\"arrays\": [{\"dgId\": 0, \"raid\": 0, \"members\": [0]}]}]}}",
+             "already serves"},
+            {"{\"controller\": {\"adapters\": [{\"disks\": [{\"id\": 0}], \"arrays\": [{\"dgId\": "
+             "0, \"raid\": 2, \"members\": [0]}]}]}}",
+             "RAID level 2"},
+            {"{\"controller\": {\"adapters\": [{\"overrides\": [{\"record\": \"LdStatus\", "
+             "\"offset\": 7, \"width\": 2, \"value\": 1}]}]}}",
+             "do not fit"},
+            {"{\"controller\": {\"adapters\": [{\"events\": [{\"params\": [1, 2, 3, 4, 5]}]}]}}",
+             "params"},
+            {"{\"controller\": {\"adapters\": [{}], \"adapters\": []}}", "scenario text"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json);
+        sim().reset();
+        std::string error;
+        EXPECT_FALSE(sim().loadScenarioText(c.json, &error));
+        EXPECT_NE(error.find(c.where), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_EQ(ZR_Adapter_GetCount(), 0);
+    }
+}
+
+TEST_F(ScenarioTest, MalformedScenarioFileFailsInitialize)
+{
+    const std::string path = writeFile("broken.json", "{\"controller\": {\"adapters\": [{");
+    setenv("NOLVA_SIM_SCENARIO", path.c_str(), 1);
+    testing::internal::CaptureStderr();
+    const uint8_t status = ZR_API_Initialize();
+    const std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_NE(status, Status::Ok);
+    EXPECT_EQ(ZR_Adapter_GetCount(), 0);
+    uint8_t info[AdapterInfo::Size];
+    uint8_t count = 0;
+    EXPECT_EQ(ZR_Adapter_GetInfo(0, &count, info), Status::InvalidAdapter);
+    EXPECT_NE(output.find(path), std::string::npos) << output;
+    ASSERT_FALSE(output.empty());
+    EXPECT_EQ(output.find('\n'), output.size() - 1) << output; // exactly one line
+
+    setenv("NOLVA_SIM_SCENARIO", (path + ".missing").c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_NE(ZR_API_Initialize(), Status::Ok);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("broken.json.missing"),
+              std::string::npos);
+
+    const std::string good = writeFile("good.json", manyRecordsScenario(2));
+    setenv("NOLVA_SIM_SCENARIO", good.c_str(), 1);
+    EXPECT_EQ(ZR_API_Initialize(), Status::Ok);
+    EXPECT_EQ(ZR_Adapter_GetCount(), 1);
+    std::string error;
+    EXPECT_TRUE(sim().loadScenarioFile(good, &error)) << error;
+    EXPECT_FALSE(sim().loadScenarioFile(path, &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    unsetenv("NOLVA_SIM_SCENARIO");
+}
+
+TEST_F(ScenarioTest, ShippedDefaultFileMatchesTheCompiledDefault)
+{
+    std::string error;
+    ASSERT_TRUE(sim().loadScenarioFile(NOLVA_SCENARIO_DIR "/default.json", &error)) << error;
+    const std::vector<uint8_t> fromFile = adapterInfo(2);
+    sim().reset();
+    EXPECT_EQ(adapterInfo(2), fromFile);
+}
+
+} // namespace

@@ -1,0 +1,288 @@
+#pragma once
+
+#include "APIAdapterInfoData.h"
+#include "APIData.h"
+#include "ApiRecord.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+// A list the controller hands out page by page. The wrapper keeps one page (the 16-byte
+// ZrApi::Page header and the records), sized from the adapter's maximum transfer size and
+// asking for at most 32 records, and an index of the page's record keys in ascending order.
+//
+// A walk visits the records of each page in key order and asks for the next page as soon as
+// the current one is used up, so n pages take n + 1 requests, the last one an empty page.
+// It ends when a page reports no following key, and also when a page brings no record or a
+// following key that is not above its own start key: every walk is bounded, whatever the
+// controller answers. A page whose return field claims more records than it holds is cut to
+// what it holds.
+//
+// Named wrappers supply the record type, the key's offset in the record and fetch(), the
+// controller call that fills the page (through page(), then indexPage()).
+template <typename T>
+class APIRequestData : public APIData<T>
+{
+public:
+    // Returns the slot holding the record with `key`: from the index when the current page
+    // holds it, else by fetching a page that starts at `key` (a page of records after
+    // requestAll, one record after requestOne), after which the cursor stands at that page's
+    // first record. The record copied is the one carrying the key, wherever the page placed
+    // it. The walk's saved next key is kept.
+    T *find(uint16_t key, bool &found) override
+    {
+        found = false;
+        if (m_page.empty())
+            return &m_slot;
+        std::size_t position = 0;
+        if (lookUp(key, position)) {
+            copyRecord(position);
+            found = true;
+            return &m_slot;
+        }
+        reset();
+        resetHeader(key);
+        if (!fetch())
+            return &m_slot;
+        m_cursor = 0;
+        if (lookUp(key, position)) {
+            copyRecord(position);
+            found = true;
+        }
+        return &m_slot;
+    }
+
+    // Empties the index and zero-fills the whole page. Only the bytes a request may have
+    // written since the last reset are cleared: the rest of the page is still zero.
+    void reset() override
+    {
+        m_index.clear();
+        std::fill(m_page.begin(), m_page.begin() + m_written, uint8_t(0));
+        m_written = 0;
+    }
+
+    uint16_t currentKey() override
+    {
+        return m_cursor < m_index.size() ? m_index[m_cursor].first : 0;
+    }
+
+    void moveToNext() override
+    {
+        if (m_page.empty())
+            return;
+        if (m_cursor < m_index.size())
+            ++m_cursor;
+        if (m_cursor < m_index.size() || m_walkOver)
+            return;
+        BridgeLog &log = *this->m_log;
+        if (log.enabled(BridgeLog::ApiData)) {
+            log.entry(BridgeLog::ApiData, "moveToNext");
+            log.fragment("move to next %d", m_nextKey);
+            log.endLine();
+        }
+        reset();
+        resetHeader(m_nextKey);
+        walkFetch();
+    }
+
+    bool isEnd() override
+    {
+        if (m_page.empty())
+            return true;
+        return m_cursor >= m_index.size() && (pageNext() == ZrApi::Page::End || m_walkOver);
+    }
+
+    void requestAll(uint8_t adapterId) override
+    {
+        switchAdapter(adapterId);
+        reset();
+        m_requestType = ZrApi::Page::TypePage;
+        m_requestCount = m_recordsPerPage;
+        m_cursor = 0;
+        m_walkOver = true;
+        if (m_page.empty())
+            return;
+        resetHeader(0);
+        walkFetch();
+    }
+
+    void requestOne(uint8_t adapterId) override
+    {
+        switchAdapter(adapterId);
+        m_requestType = ZrApi::Page::TypeOne;
+        m_requestCount = 1;
+    }
+
+    uint32_t pageSize() const { return static_cast<uint32_t>(m_page.size()); }
+    uint16_t recordsPerPage() const { return m_recordsPerPage; }
+
+protected:
+    explicit APIRequestData(std::size_t keyOffset)
+        : m_keyOffset(keyOffset)
+    {}
+    ~APIRequestData() = default;
+
+    // The controller call that fills the page, made only while a page exists; returns
+    // whether the page's return field is not zero (also when the call failed, leaving the
+    // index empty).
+    virtual bool fetch() = 0;
+
+    uint8_t adapterId() const { return m_adapterId; }
+    uint8_t *page() { return m_page.data(); }
+    uint16_t startKey() const { return m_startKey; }
+
+    // Writes the page header for a request that starts at `key`, with the wrapper's request
+    // type and count.
+    void resetHeader(uint16_t key)
+    {
+        m_startKey = key;
+        m_written = std::max(m_written, ZrApi::Page::HeaderSize);
+        uint8_t *header = m_page.data();
+        std::memset(header, 0, ZrApi::Page::HeaderSize);
+        ZrApi::put8(header, ZrApi::Page::Type, static_cast<uint8_t>(m_requestType));
+        ZrApi::put16(header, ZrApi::Page::Key, key);
+        ZrApi::put16(header, ZrApi::Page::Req, m_requestCount);
+        ZrApi::put16(header, ZrApi::Page::Return, 0);
+        ZrApi::put16(header, ZrApi::Page::Next, ZrApi::Page::End);
+
+        BridgeLog &log = *this->m_log;
+        if (log.enabled(BridgeLog::ApiData)) {
+            log.entry(BridgeLog::ApiData, "resetHeader");
+            log.fragment("key is %d", key);
+            log.fragment("req is %d", m_requestCount);
+            log.fragment("type is %d", m_requestType);
+            log.endLine();
+        }
+    }
+
+    // Logs a list call as "title(ret ..)(return ..)(next ..)".
+    void logFetch(const char *title, uint8_t status)
+    {
+        BridgeLog &log = *this->m_log;
+        if (!log.enabled(BridgeLog::ApiData))
+            return;
+        log.entry(BridgeLog::ApiData, title);
+        log.fragment("ret %d", status);
+        log.fragment("return %d", pageReturn());
+        log.fragment("next %d", pageNext());
+        log.endLine();
+    }
+
+    // After the list call: indexes the page's records when the call succeeded (a key that
+    // repeats keeps its first position); returns whether the return field is not zero.
+    bool indexPage(uint8_t status)
+    {
+        const std::size_t count = std::min<std::size_t>(pageReturn(), capacity());
+        // The call wrote at most the records asked for, or as many as it claims.
+        const std::size_t written = std::max<std::size_t>(count, m_requestCount) * T::Size;
+        m_written = std::max(m_written, std::min(m_page.size(), ZrApi::Page::HeaderSize + written));
+        if (status == 0) {
+            const uint8_t *records = m_page.data() + ZrApi::Page::HeaderSize;
+            for (std::size_t i = 0; i < count; ++i) {
+                const uint16_t key = ZrApi::get16(records + i * T::Size, m_keyOffset);
+                m_index.emplace_back(key, static_cast<uint16_t>(i));
+            }
+            std::stable_sort(m_index.begin(), m_index.end(),
+                             [](const Entry &a, const Entry &b) { return a.first < b.first; });
+            m_index.erase(
+                    std::unique(m_index.begin(), m_index.end(),
+                                [](const Entry &a, const Entry &b) { return a.first == b.first; }),
+                    m_index.end());
+        }
+        return pageReturn() != 0;
+    }
+
+private:
+    using Entry = std::pair<uint16_t, uint16_t>; // key, position in the page
+
+    // Points the wrapper at an adapter and sizes its page from the adapter's maximum
+    // transfer size; nothing happens when it already reads that adapter (so adapter 255,
+    // the initial id, never gets a page).
+    void switchAdapter(uint8_t adapterId)
+    {
+        if (adapterId == m_adapterId)
+            return;
+        m_adapterId = adapterId;
+        m_index.clear();
+        m_cursor = 0;
+        m_written = 0;
+        std::vector<uint8_t>().swap(m_page);
+
+        APIAdapterInfoData info;
+        info.requestOne(adapterId);
+        bool found = false;
+        const AdapterInfoRecord *record = info.find(adapterId, found);
+        uint32_t size = 2048;
+        m_recordsPerPage = 2;
+        if (found) {
+            size = uint32_t(ZrApi::get16(record->bytes, ZrApi::AdapterInfo::MaxTransferKiB)) * 1024;
+            const uint32_t fit =
+                    size > ZrApi::Page::HeaderSize ? (size - ZrApi::Page::HeaderSize) / T::Size : 0;
+            m_recordsPerPage =
+                    static_cast<uint16_t>(std::min<uint32_t>(fit, ZrApi::Page::MaxRecords));
+        }
+        if (size != 0)
+            m_page.assign(size, 0);
+    }
+
+    // A fetch that moves the walk: the page's next key becomes the saved one, the cursor
+    // stands at the first record, and the walk is over after this page when it brought no
+    // record or does not advance.
+    void walkFetch()
+    {
+        fetch();
+        m_nextKey = pageNext();
+        m_cursor = 0;
+        m_walkOver = m_index.empty() || (m_nextKey != ZrApi::Page::End && m_nextKey <= m_startKey);
+    }
+
+    bool lookUp(uint16_t key, std::size_t &position) const
+    {
+        const auto it =
+                std::lower_bound(m_index.begin(), m_index.end(), key,
+                                 [](const Entry &entry, uint16_t k) { return entry.first < k; });
+        if (it == m_index.end() || it->first != key)
+            return false;
+        position = it->second;
+        return true;
+    }
+
+    void copyRecord(std::size_t position)
+    {
+        std::memcpy(m_slot.bytes, m_page.data() + ZrApi::Page::HeaderSize + position * T::Size,
+                    T::Size);
+    }
+
+    std::size_t capacity() const
+    {
+        return m_page.size() > ZrApi::Page::HeaderSize
+                       ? (m_page.size() - ZrApi::Page::HeaderSize) / T::Size
+                       : 0;
+    }
+
+    uint16_t pageReturn() const
+    {
+        return m_page.empty() ? 0 : ZrApi::get16(m_page.data(), ZrApi::Page::Return);
+    }
+
+    uint16_t pageNext() const
+    {
+        return m_page.empty() ? ZrApi::Page::End : ZrApi::get16(m_page.data(), ZrApi::Page::Next);
+    }
+
+    const std::size_t m_keyOffset;
+    std::vector<uint8_t> m_page; // empty: no page
+    std::size_t m_written = 0;   // bytes of the page that may be non-zero
+    uint16_t m_recordsPerPage = 0;
+    uint8_t m_adapterId = ZrApi::NoAdapter;
+    std::size_t m_cursor = 0;
+    uint16_t m_nextKey = ZrApi::Page::End;
+    uint16_t m_startKey = 0;
+    bool m_walkOver = true;
+    uint16_t m_requestType = ZrApi::Page::TypeOne;
+    uint16_t m_requestCount = 1;
+    std::vector<Entry> m_index; // ascending keys
+    T m_slot{};
+};

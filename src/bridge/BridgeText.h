@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Text helpers shared by the codec, the infos, the conditions and the event reader.
+
+// Reads a decimal number as atoi does (leading white space, an optional sign, digits up to the
+// first non-digit, 0 without digits), except that a number beyond the signed 32-bit range
+// saturates at its limits instead of wrapping. A null text reads as 0.
+int32_t readDecimal32(const char *text);
+// The same over the signed 64-bit range.
+int64_t readDecimal64(const char *text);
+
+// Four consecutive little-endian values of one width at `field`, in unsigned decimal joined
+// by "." (four 8-bit values 1, 0, 12, 7 give "1.0.12.7").
+std::string versionText32(const uint8_t *field);
+std::string versionText16(const uint8_t *field);
+std::string versionText8(const uint8_t *field);
+
+// A fixed-size text field of `size` bytes: from the first byte that is not a space (tabs are
+// kept) up to the first NUL or the end of the field.
+std::string trimLeadingBlanks(const uint8_t *field, std::size_t size);

@@ -1,0 +1,3 @@
+#include "ConditionInterface.h"
+
+ConditionInterface::~ConditionInterface() = default;

@@ -1,0 +1,242 @@
+#include "Management.h"
+
+#include "CommandInterface.h"
+#include "ConditionInterface.h"
+#include "DocumentMiddle.h"
+#include "FWOperation.h"
+#include "Info.h"
+#include "SingleField.h"
+
+#include <zr_api.h>
+
+#include <utility>
+
+#ifndef NOLVA_BRIDGE_VERSION
+#error "NOLVA_BRIDGE_VERSION must be set by the build"
+#endif
+
+namespace {
+
+template <typename Registry, typename Object>
+void registerObject(Registry &registry, std::unique_ptr<Object> object)
+{
+    if (object) {
+        const std::string name = object->name();
+        registry.emplace(name, std::move(object));
+    }
+}
+
+template <typename Registry>
+auto findObject(const Registry &registry, const std::string &name)
+{
+    const auto it = registry.find(name);
+    return it == registry.end() ? nullptr : it->second.get();
+}
+
+} // namespace
+
+Management::Management()
+{
+    RangeTable::buildRangeTable(m_ranges);
+    // The controller API's result is not examined: the library comes up either way, and later
+    // calls report whatever the API answers then.
+    ZR_API_Initialize();
+    m_fwOperation = FWOperation::instance();
+
+    m_log->entry(BridgeLog::Version, "Management::Management");
+    const char *apiVersion = ZR_API_Version();
+    m_log->fragment("bridge %s, api %s", bridgeVersion(), apiVersion ? apiVersion : "");
+    m_log->endLine();
+}
+
+Management::~Management()
+{
+    m_infos.clear();
+    m_commands.clear();
+    m_fwOperation.reset();
+    m_conditions.clear();
+    ZR_API_Finalize();
+}
+
+const char *Management::bridgeVersion()
+{
+    return NOLVA_BRIDGE_VERSION;
+}
+
+void Management::registerInfo(std::unique_ptr<Info> info)
+{
+    registerObject(m_infos, std::move(info));
+}
+
+void Management::registerCommand(std::unique_ptr<CommandInterface> command)
+{
+    registerObject(m_commands, std::move(command));
+}
+
+void Management::registerCondition(std::unique_ptr<ConditionInterface> condition)
+{
+    registerObject(m_conditions, std::move(condition));
+}
+
+void Management::select(const char *text)
+{
+    if (!text)
+        return;
+    m_adapterIdParser.fromText(text);
+    m_selectedAdapter = m_adapterIdParser.value();
+
+    m_log->entry(BridgeLog::InterfaceLog, "Management::select");
+    m_log->fragment("adapter id %d", m_selectedAdapter);
+    m_log->endLine();
+}
+
+bool Management::getSingle(const char *name, const char *key, const char **answer)
+{
+    if (!name || !key || !answer)
+        return false;
+    Info *info = findObject(m_infos, name);
+    if (!info)
+        return false;
+
+    m_result.clear();
+    if (!info->allowedDuringFlash() && flashPercentage() != 0)
+        return false;
+
+    const bool answered = info->getSingle(m_selectedAdapter, key, m_result);
+    *answer = m_result.c_str();
+    return answered;
+}
+
+void Management::getArray(const char *name, const char **answer)
+{
+    if (!name || !answer)
+        return;
+    const std::string infoName(name);
+    if (const uint16_t percentage = flashPercentage()) {
+        logFlashRefusal("Management::getArray", percentage);
+        return;
+    }
+
+    m_log->entry(BridgeLog::InterfaceLog, "Management::getArray");
+    m_log->fragment("class_name %s", infoName.c_str());
+    m_log->endLine();
+
+    Info *info = findObject(m_infos, infoName);
+    if (!info)
+        return;
+    m_result.clear();
+    info->getArray(m_selectedAdapter, m_result);
+    *answer = m_result.c_str();
+}
+
+void Management::getRange(const char *name, const char **answer) const
+{
+    if (!name || !answer)
+        return;
+    *answer = RangeTable::findRange(m_ranges, name);
+}
+
+uint8_t Management::command(const char *request)
+{
+    constexpr uint8_t InvalidRequest = 6;
+    constexpr uint8_t DeviceBusy = 181;
+
+    if (!request)
+        return InvalidRequest;
+    if (const uint16_t percentage = flashPercentage()) {
+        logFlashRefusal("Management::command", percentage);
+        return DeviceBusy;
+    }
+
+    const std::string text(request);
+    m_log->entry(BridgeLog::InterfaceLog, "Management::command");
+    m_log->fragment("in %s", text.c_str());
+
+    DocumentMiddle document;
+    document.fromXml(text.c_str());
+    CommandInterface *command =
+            document.records().empty() ? nullptr : findObject(m_commands, document.name());
+    if (!command) {
+        m_log->endLine();
+        return InvalidRequest;
+    }
+    const StructMiddle &record = *document.records().front();
+    applyKey(*command, record);
+    m_log->endLine();
+
+    command->setAdapter(m_selectedAdapter);
+    command->parse(record);
+    command->run();
+    const uint8_t status = command->status();
+
+    m_log->entry(BridgeLog::InterfaceLog, "Management::command");
+    m_log->fragment(" ret %d", status);
+    m_log->endLine();
+    return status;
+}
+
+void Management::condition(const char *request, const char **answer)
+{
+    if (!request || !answer)
+        return;
+    if (const uint16_t percentage = flashPercentage()) {
+        logFlashRefusal("Management::condition", percentage);
+        return;
+    }
+
+    const std::string text(request);
+    m_log->entry(BridgeLog::InterfaceLog, "Management::condition");
+    m_log->fragment("in %s", text.c_str());
+
+    DocumentMiddle document;
+    document.fromXml(text.c_str());
+    ConditionInterface *condition =
+            document.records().empty() ? nullptr : findObject(m_conditions, document.name());
+    if (!condition) {
+        m_log->endLine();
+        return;
+    }
+    const StructMiddle &record = *document.records().front();
+    applyKey(*condition, record);
+    m_log->endLine();
+
+    condition->setAdapter(m_selectedAdapter);
+    condition->parse(record);
+    condition->run();
+    m_result.clear();
+    condition->writeAnswer(m_result);
+
+    m_log->entry(BridgeLog::InterfaceLog, "Management::condition");
+    m_log->fragment(" ret %s", m_result.c_str());
+    m_log->endLine();
+    *answer = m_result.c_str();
+}
+
+void Management::getEvent(const char **answer)
+{
+    // No controller events are read: the answer pointer stays untouched.
+    (void)answer;
+}
+
+uint16_t Management::flashPercentage() const
+{
+    return m_fwOperation->getPercentage();
+}
+
+void Management::logFlashRefusal(const char *entryName, uint16_t percentage)
+{
+    m_log->entry(BridgeLog::ApiData, entryName);
+    m_log->fragment("adapter flash %d%%", percentage);
+    m_log->endLine();
+}
+
+void Management::applyKey(CommandInterface &command, const StructMiddle &request)
+{
+    if (command.keyName().empty())
+        return;
+    m_log->fragment(" key %s", command.keyName().c_str());
+    if (const SingleField *key = request.single(command.keyName())) {
+        m_log->fragment(" is %s", key->value().c_str());
+        command.setKey(key->value().c_str());
+    }
+}

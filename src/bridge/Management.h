@@ -1,0 +1,75 @@
+#pragma once
+
+#include "BridgeLog.h"
+#include "DecimalParser.h"
+#include "RangeTable.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+class CommandInterface;
+class ConditionInterface;
+class FWOperation;
+class Info;
+class StructMiddle;
+
+// The dispatcher behind the eight exports. It owns the registries of infos, commands and
+// conditions (keyed by document name), the range registry, the selected adapter and the one
+// result text that every answer points into; an answer stays valid until the next call that
+// may rewrite it (getSingle, getArray, command, condition, getEvent).
+//
+// Construction initialises the controller API and destruction finalises it. The library keeps
+// one static instance; tests build their own and register test objects. Not thread-safe: the
+// caller serialises all calls. While a firmware upload runs (percentage not 0) every operation
+// but select, range and the single "UpdateProcess" answer is refused.
+class Management
+{
+public:
+    Management();
+    ~Management();
+
+    Management(const Management &) = delete;
+    Management &operator=(const Management &) = delete;
+
+    // The bridge version: four dotted decimal numbers, a constant of the library.
+    static const char *bridgeVersion();
+
+    // Each takes ownership and files the object under its own name; a name already held keeps
+    // its first object.
+    void registerInfo(std::unique_ptr<Info> info);
+    void registerCommand(std::unique_ptr<CommandInterface> command);
+    void registerCondition(std::unique_ptr<ConditionInterface> condition);
+
+    // The operations behind the exports. Text arguments are copied before use; an answer
+    // pointer is left untouched wherever an operation has no answer.
+    void select(const char *text);
+    bool getSingle(const char *name, const char *key, const char **answer);
+    void getArray(const char *name, const char **answer);
+    void getRange(const char *name, const char **answer) const;
+    uint8_t command(const char *request);
+    void condition(const char *request, const char **answer);
+    void getEvent(const char **answer);
+
+    uint8_t selectedAdapter() const { return m_selectedAdapter; }
+
+private:
+    // Reads the current upload percentage; non-zero means a flash runs.
+    uint16_t flashPercentage() const;
+    // Logs a refusal during a flash under "api_data".
+    void logFlashRefusal(const char *entryName, uint16_t percentage);
+    // Sets the key of `command` from `request` when it declares a key element and the request
+    // holds it as a single field; continues the open "interface_log" line.
+    void applyKey(CommandInterface &command, const StructMiddle &request);
+
+    uint8_t m_selectedAdapter = 0;
+    U8Parser m_adapterIdParser;
+    std::map<std::string, std::unique_ptr<Info>> m_infos;
+    std::map<std::string, std::unique_ptr<CommandInterface>> m_commands;
+    std::map<std::string, std::unique_ptr<ConditionInterface>> m_conditions;
+    RangeTable::Registry m_ranges;
+    std::string m_result;
+    BridgeLog::Holder m_log;
+    std::shared_ptr<FWOperation> m_fwOperation;
+};

@@ -1,0 +1,456 @@
+#include "Management.h"
+#include "CommandInterface.h"
+#include "ConditionInterface.h"
+#include "FWOperation.h"
+#include "Info.h"
+#include "SingleField.h"
+#include "StructMiddle.h"
+
+#include <PrivateFolder.h>
+#include <SimController.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Nolva::Sim::SimController;
+
+// Test objects record what the dispatcher hands them, in order.
+struct Trace
+{
+    std::vector<std::string> steps;
+};
+
+class TestInfo : public Info
+{
+public:
+    TestInfo(const char *name, Trace &trace, bool allowedDuringFlash = false)
+        : Info(name)
+        , m_trace(trace)
+        , m_allowed(allowedDuringFlash)
+    {}
+
+    bool getSingle(uint8_t adapterId, const std::string &key, std::string &result) override
+    {
+        m_trace.steps.push_back("single " + name() + " " + std::to_string(adapterId) + " " + key +
+                                " [" + result + "]");
+        result = "<" + name() + "><Key>" + key + "</Key></" + name() + ">";
+        return answer;
+    }
+
+    void getArray(uint8_t adapterId, std::string &result) override
+    {
+        m_trace.steps.push_back("array " + name() + " " + std::to_string(adapterId) + " [" +
+                                result + "]");
+        result = "<" + name() + "s />";
+    }
+
+    bool allowedDuringFlash() const override { return m_allowed; }
+
+    bool answer = true;
+
+private:
+    Trace &m_trace;
+    bool m_allowed;
+};
+
+template <typename Base>
+class TestCommandOf : public Base
+{
+public:
+    TestCommandOf(const char *name, const char *keyName, Trace &trace, uint8_t status)
+        : Base(name, keyName)
+        , m_trace(trace)
+        , m_runStatus(status)
+    {}
+
+    void setAdapter(uint8_t adapterId) override
+    {
+        this->m_adapterId = adapterId;
+        this->m_status = 0;
+        m_trace.steps.push_back("setAdapter " + std::to_string(adapterId) + " key " +
+                                std::to_string(this->key()));
+    }
+
+    void parse(const StructMiddle &request) override
+    {
+        std::string names;
+        for (const auto &field : request.fields())
+            names += " " + field.first;
+        m_trace.steps.push_back("parse " + request.name() + names);
+    }
+
+    void run() override
+    {
+        m_trace.steps.push_back("run");
+        this->m_status = m_runStatus;
+    }
+
+protected:
+    Trace &m_trace;
+    uint8_t m_runStatus;
+};
+
+using TestCommand = TestCommandOf<CommandInterface>;
+
+class TestCondition : public TestCommandOf<ConditionInterface>
+{
+public:
+    using TestCommandOf::TestCommandOf;
+
+    void writeAnswer(std::string &result) override
+    {
+        m_trace.steps.push_back("writeAnswer [" + result + "]");
+        result = "<" + name() + "><Status>" + std::to_string(status()) + "</Status></" + name() +
+                 ">";
+    }
+};
+
+class ManagementTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SimController::instance().reset();
+        m_management = std::make_unique<Management>();
+        auto info = std::make_unique<TestInfo>("PD", trace);
+        pdInfo = info.get();
+        m_management->registerInfo(std::move(info));
+        m_management->registerInfo(std::make_unique<TestInfo>("UpdateProcess", trace, true));
+        m_management->registerCommand(std::make_unique<TestCommand>("Rescan", "", trace, 7));
+        m_management->registerCommand(std::make_unique<TestCommand>("PDConfig", "ID", trace, 0));
+        m_management->registerCondition(
+                std::make_unique<TestCondition>("GetMigrateTarget", "ID", trace, 14));
+    }
+
+    void TearDown() override { FWOperation::instance()->setPercentage(0); }
+
+    Management &management() { return *m_management; }
+
+    Trace trace;
+    TestInfo *pdInfo = nullptr;
+
+private:
+    std::unique_ptr<Management> m_management;
+};
+
+TEST_F(ManagementTest, ConstructionInitialisesAndDestructionFinalisesTheControllerApi)
+{
+    SimController &sim = SimController::instance();
+    sim.clearCallLog();
+    {
+        Management other;
+        EXPECT_EQ(sim.callCount("ZR_API_Initialize"), 1u);
+        EXPECT_EQ(sim.callCount("ZR_API_Finalize"), 0u);
+    }
+    EXPECT_EQ(sim.callCount("ZR_API_Finalize"), 1u);
+}
+
+TEST_F(ManagementTest, CommandIsFoundByItsRootElementName)
+{
+    const struct
+    {
+        const char *request;
+        uint8_t status;
+        bool runs;
+    } cases[] = {
+            {"<Rescan/>", 7, true},
+            {"<Rescan></Rescan>", 7, true},
+            {"<?xml version=\"1.0\"?><!-- first --><Rescan/>", 7, true},
+            {"<Rescan><A>1</A><B>2", 7, true},
+            {"<rescan/>", 6, false},
+            {"<RESCAN/>", 6, false},
+            {"<Unknown/>", 6, false},
+            {"<GetMigrateTarget/>", 6, false},
+            {"", 6, false},
+            {"no xml at all", 6, false},
+            {nullptr, 6, false},
+    };
+    for (const auto &c : cases) {
+        trace.steps.clear();
+        EXPECT_EQ(management().command(c.request), c.status) << (c.request ? c.request : "null");
+        EXPECT_EQ(!trace.steps.empty(), c.runs) << (c.request ? c.request : "null");
+    }
+}
+
+TEST_F(ManagementTest, CommandRunsKeySetAdapterParseRunInOrder)
+{
+    management().select("3");
+    EXPECT_EQ(management().command("<PDConfig><Write>1</Write><ID>12</ID></PDConfig>"), 0);
+    EXPECT_EQ(trace.steps,
+              (std::vector<std::string>{"setAdapter 3 key 12", "parse PDConfig ID Write", "run"}));
+}
+
+TEST_F(ManagementTest, KeyIsSetOnlyFromAPresentSingleField)
+{
+    const struct
+    {
+        const char *request;
+        const char *key;
+    } cases[] = {
+            {"<PDConfig><ID>5</ID></PDConfig>", "5"},
+            {"<PDConfig/>", "5"},
+            {"<PDConfig><ID></ID></PDConfig>", "5"},
+            {"<PDConfig><ID><X>9</X></ID></PDConfig>", "5"},
+            {"<PDConfig><id>8</id></PDConfig>", "5"},
+            {"<PDConfig><ID>-1</ID></PDConfig>", "65535"},
+            {"<PDConfig><ID>70000</ID></PDConfig>", "4464"},
+            {"<PDConfig><ID>99999999999</ID></PDConfig>", "65535"},
+            {"<PDConfig><ID>x</ID></PDConfig>", "0"},
+    };
+    for (const auto &c : cases) {
+        trace.steps.clear();
+        management().command(c.request);
+        ASSERT_FALSE(trace.steps.empty()) << c.request;
+        EXPECT_EQ(trace.steps.front(), std::string("setAdapter 0 key ") + c.key) << c.request;
+    }
+}
+
+TEST_F(ManagementTest, ConditionAnswersWhatItWrites)
+{
+    const char *answer = "untouched";
+    management().condition("<GetMigrateTarget><ID>4</ID></GetMigrateTarget>", &answer);
+    EXPECT_STREQ(answer, "<GetMigrateTarget><Status>14</Status></GetMigrateTarget>");
+    EXPECT_EQ(trace.steps,
+              (std::vector<std::string>{"setAdapter 0 key 4", "parse GetMigrateTarget ID", "run",
+                                        "writeAnswer []"}));
+
+    trace.steps.clear();
+    management().condition("<GetMigrateTarget/>", &answer);
+    EXPECT_EQ(trace.steps.front(), "setAdapter 0 key 4");
+
+    for (const char *request : {"<Rescan/>", "<getmigratetarget/>", "", "junk"}) {
+        const char *kept = "untouched";
+        management().condition(request, &kept);
+        EXPECT_STREQ(kept, "untouched") << request;
+    }
+    management().condition(nullptr, &answer);
+    management().condition("<GetMigrateTarget/>", nullptr);
+}
+
+TEST_F(ManagementTest, SingleInfoGetsTheSelectedAdapterAndAnEmptyResult)
+{
+    const char *answer = nullptr;
+    management().getArray("PD", &answer);
+    management().select("2");
+    trace.steps.clear();
+
+    EXPECT_TRUE(management().getSingle("PD", "17", &answer));
+    EXPECT_STREQ(answer, "<PD><Key>17</Key></PD>");
+    EXPECT_EQ(trace.steps, (std::vector<std::string>{"single PD 2 17 []"}));
+
+    pdInfo->answer = false;
+    answer = nullptr;
+    EXPECT_FALSE(management().getSingle("PD", "1", &answer));
+    EXPECT_STREQ(answer, "<PD><Key>1</Key></PD>") << "the answer is handed out also on false";
+}
+
+TEST_F(ManagementTest, SingleInfoWithoutAnswer)
+{
+    const char *answer = "untouched";
+    EXPECT_FALSE(management().getSingle("Adapter", "0", &answer));
+    EXPECT_FALSE(management().getSingle("pd", "0", &answer));
+    EXPECT_FALSE(management().getSingle(nullptr, "0", &answer));
+    EXPECT_FALSE(management().getSingle("PD", nullptr, &answer));
+    EXPECT_FALSE(management().getSingle("PD", "0", nullptr));
+    EXPECT_STREQ(answer, "untouched");
+    EXPECT_TRUE(trace.steps.empty());
+}
+
+TEST_F(ManagementTest, ArrayInfo)
+{
+    management().select("5");
+    const char *answer = "untouched";
+    management().getArray("Adapter", &answer);
+    EXPECT_STREQ(answer, "untouched");
+    management().getArray(nullptr, &answer);
+    management().getArray("PD", nullptr);
+    EXPECT_TRUE(trace.steps.empty());
+
+    management().getSingle("PD", "1", &answer);
+    trace.steps.clear();
+    management().getArray("PD", &answer);
+    EXPECT_STREQ(answer, "<PDs />");
+    EXPECT_EQ(trace.steps, (std::vector<std::string>{"array PD 5 []"}));
+}
+
+TEST_F(ManagementTest, FlashGate)
+{
+    for (const uint16_t percentage : {1, 55, 100}) {
+        FWOperation::instance()->setPercentage(percentage);
+        trace.steps.clear();
+
+        EXPECT_EQ(management().command("<Rescan/>"), 181);
+        EXPECT_EQ(management().command("not even xml"), 181);
+        EXPECT_EQ(management().command(nullptr), 6);
+
+        const char *answer = "untouched";
+        EXPECT_FALSE(management().getSingle("PD", "1", &answer));
+        management().getArray("PD", &answer);
+        management().getArray("UpdateProcess", &answer);
+        management().condition("<GetMigrateTarget/>", &answer);
+        management().getEvent(&answer);
+        EXPECT_STREQ(answer, "untouched");
+        EXPECT_TRUE(trace.steps.empty());
+
+        EXPECT_TRUE(management().getSingle("UpdateProcess", "", &answer));
+        EXPECT_STREQ(answer, "<UpdateProcess><Key></Key></UpdateProcess>");
+
+        management().select("4");
+        EXPECT_EQ(management().selectedAdapter(), 4);
+        answer = nullptr;
+        management().getRange("RAID", &answer);
+        ASSERT_NE(answer, nullptr);
+    }
+    FWOperation::instance()->setPercentage(0);
+    EXPECT_EQ(management().command("<Rescan/>"), 7);
+}
+
+TEST_F(ManagementTest, SelectReadsAnAdapterIdCutTo8Bits)
+{
+    const struct
+    {
+        const char *text;
+        uint8_t id;
+    } cases[] = {
+            {"2", 2}, {"abc", 0}, {"300", 44}, {"-1", 255}, {" 7x", 7}, {"", 0}, {"255", 255},
+    };
+    for (const auto &c : cases) {
+        management().select("9");
+        management().select(c.text);
+        EXPECT_EQ(management().selectedAdapter(), c.id) << c.text;
+    }
+    management().select(nullptr);
+    EXPECT_EQ(management().selectedAdapter(), 255) << "a null text changes nothing";
+
+    management().select("2");
+    const char *answer = nullptr;
+    management().getSingle("PD", "0", &answer);
+    management().command("<Rescan/>");
+    EXPECT_EQ(trace.steps.at(0), "single PD 2 0 []");
+    EXPECT_EQ(trace.steps.at(1), "setAdapter 2 key 0");
+}
+
+TEST_F(ManagementTest, RangeLookupIsStaticAndLeavesTheResultText)
+{
+    const char *result = nullptr;
+    management().getSingle("PD", "3", &result);
+    const std::string before = result;
+
+    const char *first = nullptr;
+    const char *second = nullptr;
+    management().getRange("RAID", &first);
+    management().getRange("RAID", &second);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(std::string(first).rfind("<RAID>", 0), 0u);
+    EXPECT_EQ(result, before);
+
+    for (const char *name : {"raid", "Raid", "", "Unknown"}) {
+        const char *answer = nullptr;
+        management().getRange(name, &answer);
+        EXPECT_STREQ(answer, "<NotFound/>") << name;
+    }
+    management().getRange("RAID", nullptr);
+    const char *kept = "untouched";
+    management().getRange(nullptr, &kept);
+    EXPECT_STREQ(kept, "untouched");
+}
+
+TEST_F(ManagementTest, EventLeavesTheAnswerUntouched)
+{
+    const char *answer = "untouched";
+    management().getEvent(&answer);
+    management().getEvent(nullptr);
+    EXPECT_STREQ(answer, "untouched");
+}
+
+TEST_F(ManagementTest, RegistryKeepsTheFirstObjectOfAName)
+{
+    management().registerCommand(std::make_unique<TestCommand>("Rescan", "", trace, 99));
+    management().registerInfo(nullptr);
+    EXPECT_EQ(management().command("<Rescan/>"), 7);
+}
+
+// With "interface_log" and "api_data" on, the dispatcher logs each call as an entry line and
+// closes every line it opens, also on early returns.
+TEST(ManagementLogTest, DispatcherLinesAndFlashRefusals)
+{
+    const std::string folder = Nolva::Platform::privateFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::string ini = folder + "bridge.ini";
+    const std::string logFile = folder + "bridge.log";
+    std::remove(logFile.c_str());
+    std::ofstream(ini) << "interface_log=1\napi_data=1\n";
+
+    SimController::instance().reset();
+    Trace trace;
+    {
+        Management management;
+        management.registerCommand(std::make_unique<TestCommand>("Rescan", "", trace, 7));
+        management.registerCommand(std::make_unique<TestCommand>("PDConfig", "ID", trace, 0));
+        management.registerCondition(
+                std::make_unique<TestCondition>("GetMigrateTarget", "ID", trace, 14));
+        const char *answer = nullptr;
+        management.select("2");
+        management.command("<PDConfig><ID>12</ID></PDConfig>");
+        management.command("<PDConfig/>");
+        management.command("<Rescan/>");
+        management.command("<Unknown/>");
+        management.condition("<GetMigrateTarget><ID>3</ID></GetMigrateTarget>", &answer);
+        management.getArray("PD", &answer);
+        FWOperation::instance()->setPercentage(40);
+        management.command("<Rescan/>");
+        management.condition("<GetMigrateTarget/>", &answer);
+        management.getArray("PD", &answer);
+        FWOperation::instance()->setPercentage(0);
+    }
+    std::remove(ini.c_str());
+
+    std::ifstream in(logFile);
+    std::vector<std::string> entries;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("  ", 0) == 0)
+            entries.push_back(line.substr(2));
+    }
+    std::remove(logFile.c_str());
+    EXPECT_EQ(entries, (std::vector<std::string>{
+                               "Management::select:(adapter id 2)",
+                               "Management::command:(in <PDConfig><ID>12</ID></PDConfig>)( key "
+                               "ID)( is 12)",
+                               "Management::command:( ret 0)",
+                               "Management::command:(in <PDConfig/>)( key ID)",
+                               "Management::command:( ret 0)",
+                               "Management::command:(in <Rescan/>)",
+                               "Management::command:( ret 7)",
+                               "Management::command:(in <Unknown/>)",
+                               "Management::condition:(in <GetMigrateTarget><ID>3</ID>"
+                               "</GetMigrateTarget>)( key ID)( is 3)",
+                               "Management::condition:( ret <GetMigrateTarget><Status>14</Status>"
+                               "</GetMigrateTarget>)",
+                               "Management::getArray:(class_name PD)",
+                               "Management::command:(adapter flash 40%)",
+                               "Management::condition:(adapter flash 40%)",
+                               "Management::getArray:(adapter flash 40%)",
+                       }));
+}
+
+TEST(ManagementVersionTest, FourDottedNumbers)
+{
+    const std::string version = Management::bridgeVersion();
+    int dots = 0;
+    for (char c : version) {
+        if (c == '.')
+            ++dots;
+        else
+            EXPECT_TRUE(c >= '0' && c <= '9') << version;
+    }
+    EXPECT_EQ(dots, 3) << version;
+}
+
+} // namespace

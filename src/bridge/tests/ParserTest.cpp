@@ -1,0 +1,115 @@
+#include "BridgeText.h"
+#include "DecimalParser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+struct ReadCase
+{
+    const char *text;
+    uint8_t u8;
+    uint16_t u16;
+    uint32_t u32;
+    uint64_t u64;
+};
+
+TEST(DecimalParserTest, ReadsWithSaturatingAtoiRulesAndKeepsTheLowBits)
+{
+    const ReadCase cases[] = {
+            {"0", 0, 0, 0, 0},
+            {"300", 44, 300, 300, 300},
+            {"-1", 255, 65535, 4294967295u, UINT64_MAX},
+            {"70000", 112, 4464, 70000, 70000},
+            {"4294967295", 255, 65535, 2147483647, 4294967295u},
+            {"-2147483649", 0, 0, 2147483648u, 18446744071562067967u},
+            {"99999999999999999999999", 255, 65535, 2147483647, INT64_MAX},
+            {"-9223372036854775809", 0, 0, 2147483648u, 9223372036854775808u},
+            {"18446744073709551615", 255, 65535, 2147483647, INT64_MAX},
+            {" \t\n+12abc", 12, 12, 12, 12},
+            {"- 5", 0, 0, 0, 0},
+            {"abc", 0, 0, 0, 0},
+            {"", 0, 0, 0, 0},
+            {"0x1F", 0, 0, 0, 0},
+            {"007", 7, 7, 7, 7},
+    };
+    for (const ReadCase &c : cases) {
+        U8Parser p8;
+        U16Parser p16;
+        U32Parser p32;
+        U64Parser p64;
+        p8.fromText(c.text);
+        p16.fromText(c.text);
+        p32.fromText(c.text);
+        p64.fromText(c.text);
+        EXPECT_EQ(p8.value(), c.u8) << c.text;
+        EXPECT_EQ(p16.value(), c.u16) << c.text;
+        EXPECT_EQ(p32.value(), c.u32) << c.text;
+        EXPECT_EQ(p64.value(), c.u64) << c.text;
+        EXPECT_TRUE(p8.parsed());
+        EXPECT_EQ(p8.text(), c.text) << "the read text is kept as given";
+    }
+}
+
+TEST(DecimalParserTest, PrintsUnsignedDecimal)
+{
+    U8Parser p8;
+    p8.toText(255);
+    EXPECT_EQ(p8.text(), "255");
+    U16Parser p16;
+    p16.toText(65535);
+    EXPECT_EQ(p16.text(), "65535");
+    U32Parser p32;
+    p32.toText(4294967295u);
+    EXPECT_EQ(p32.text(), "4294967295");
+    U64Parser p64;
+    p64.toText(UINT64_MAX);
+    EXPECT_EQ(p64.text(), "18446744073709551615");
+    EXPECT_FALSE(p64.parsed());
+}
+
+TEST(DecimalParserTest, TextIsMadeFromTheValueWhenNoneWasSet)
+{
+    U32Parser parser;
+    EXPECT_EQ(parser.text(), "0");
+    parser.fromText(nullptr);
+    EXPECT_EQ(parser.value(), 0u);
+    EXPECT_EQ(parser.text(), "");
+}
+
+TEST(BridgeTextTest, VersionTexts)
+{
+    const uint8_t v8[] = {1, 0, 12, 7};
+    EXPECT_EQ(versionText8(v8), "1.0.12.7");
+    const uint8_t v16[] = {0x02, 0x01, 0x00, 0x00, 0xFF, 0xFF, 0x0A, 0x00};
+    EXPECT_EQ(versionText16(v16), "258.0.65535.10");
+    const uint8_t v32[] = {0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 1, 0, 9, 0, 0, 0};
+    EXPECT_EQ(versionText32(v32), "4294967295.1.65536.9");
+}
+
+TEST(BridgeTextTest, TrimLeadingBlanks)
+{
+    const struct
+    {
+        std::string field;
+        std::string text;
+    } cases[] = {
+            {std::string("  SN 42\0junk", 12), "SN 42"},
+            {"\t tab", "\t tab"},
+            {"   ", ""},
+            {std::string("\0abc", 4), ""},
+            {"FULLFIELD", "FULLFIELD"},
+            {" \xE9t\xE9", "\xE9t\xE9"},
+    };
+    for (const auto &c : cases) {
+        const auto *bytes = reinterpret_cast<const uint8_t *>(c.field.data());
+        EXPECT_EQ(trimLeadingBlanks(bytes, c.field.size()), c.text) << c.field;
+    }
+    const uint8_t field[] = {' ', 'a', 'b', 'c'};
+    EXPECT_EQ(trimLeadingBlanks(field, 3), "ab") << "reads no further than the field";
+}
+
+} // namespace
