@@ -1,0 +1,66 @@
+#pragma once
+
+#include "AbstractCommand.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace Commands {
+
+class AddSchedulePrivate;
+
+// Schedules a background task of an array. The properties are in the GUI's terms: SettingTime
+// "hhmm", SettingDate "yyyyMMdd" (the first run), SettingDateSupplement the weekday 1 (Monday)
+// to 7 (Sunday) of a weekly schedule or the day 1 to 28 of a monthly one, VDBGAType an
+// EnumTypes::VDBGAType. The request is in the bridge's terms, which the bridge's schedule store
+// defines: media patrol is task 33; the date is sent only for a run-once schedule, the others
+// send the repeat interval 1; a weekly schedule sends its weekday as 0 (Sunday) to 6.
+class AddSchedule : public AbstractCommand
+{
+    Q_OBJECT
+    Q_PROPERTY(int AdapterID READ AdapterID WRITE setAdapterID NOTIFY adapterIDChanged)
+    Q_PROPERTY(int PackageVDID READ PackageVDID WRITE setPackageVDID NOTIFY packageVDIDChanged)
+    Q_PROPERTY(EnumTypes::VDBGAType VDBGAType READ VDBGAType WRITE setVDBGAType NOTIFY
+                       vdBGATypeChanged)
+    Q_PROPERTY(EnumTypes::ScheduleType ScheduleType READ ScheduleType WRITE setScheduleType NOTIFY
+                       scheduleTypeChanged)
+    Q_PROPERTY(QString SettingTime READ SettingTime WRITE setSettingTime NOTIFY settingTimeChanged)
+    Q_PROPERTY(QString SettingDate READ SettingDate WRITE setSettingDate NOTIFY settingDateChanged)
+    Q_PROPERTY(int SettingDateSupplement READ SettingDateSupplement WRITE setSettingDateSupplement
+                       NOTIFY settingDateSupplementChanged)
+
+public:
+    explicit AddSchedule(QObject *parent = nullptr);
+
+    int AdapterID() const;
+    void setAdapterID(int value);
+    int PackageVDID() const;
+    void setPackageVDID(int value);
+    EnumTypes::VDBGAType VDBGAType() const;
+    void setVDBGAType(EnumTypes::VDBGAType value);
+    EnumTypes::ScheduleType ScheduleType() const;
+    void setScheduleType(EnumTypes::ScheduleType value);
+    QString SettingTime() const;
+    void setSettingTime(const QString &value);
+    void setSettingTime(const QTime &time);
+    QString SettingDate() const;
+    void setSettingDate(const QString &value);
+    void setSettingDate(const QDate &date);
+    int SettingDateSupplement() const;
+    void setSettingDateSupplement(int value);
+
+signals:
+    void adapterIDChanged(int value);
+    void packageVDIDChanged(int value);
+    void vdBGATypeChanged(EnumTypes::VDBGAType value);
+    void scheduleTypeChanged(EnumTypes::ScheduleType value);
+    void settingTimeChanged(const QString &value);
+    void settingDateChanged(const QString &value);
+    void settingDateSupplementChanged(int value);
+
+private:
+    Q_DECLARE_PRIVATE(AddSchedule)
+};
+
+} // namespace Commands

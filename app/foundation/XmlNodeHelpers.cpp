@@ -1,0 +1,126 @@
+#include "XmlNodeHelpers.h"
+#include "WideText.h"
+
+namespace Nolva {
+
+namespace {
+
+template <typename Values, typename ToText>
+void appendList(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent, const char *listName,
+                const char *itemName, const Values &values, ToText toText)
+{
+    if (!parent)
+        return;
+    tinyxml2::XMLElement *list = document.NewElement(listName);
+    for (const auto &value : values)
+        appendStringElement(document, list, itemName, toText(value));
+    parent->InsertEndChild(list);
+}
+
+} // namespace
+
+void appendStringElement(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
+                         const char *name, const std::string &value)
+{
+    if (!parent)
+        return;
+    tinyxml2::XMLElement *element = document.NewElement(name);
+    element->SetText(value.c_str());
+    parent->InsertEndChild(element);
+}
+
+void appendWideStringElement(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
+                             const char *name, const std::wstring &value)
+{
+    appendStringElement(document, parent, name, wideToUtf8(value));
+}
+
+void appendUInt8Element(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
+                        const char *name, std::uint8_t value)
+{
+    appendStringElement(document, parent, name, std::to_string(unsigned(value)));
+}
+
+void appendUInt16Element(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
+                         const char *name, std::uint16_t value)
+{
+    appendStringElement(document, parent, name, std::to_string(unsigned(value)));
+}
+
+void appendUIntElement(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
+                       const char *name, std::uint32_t value)
+{
+    appendStringElement(document, parent, name, std::to_string(value));
+}
+
+void appendIntElement(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
+                      const char *name, std::int32_t value)
+{
+    appendStringElement(document, parent, name, std::to_string(value));
+}
+
+void appendUInt64Element(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
+                         const char *name, std::uint64_t value)
+{
+    appendStringElement(document, parent, name, std::to_string(value));
+}
+
+void appendInt64Element(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
+                        const char *name, std::int64_t value)
+{
+    appendStringElement(document, parent, name, std::to_string(value));
+}
+
+void appendStringListElement(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
+                             const char *listName, const char *itemName,
+                             const std::vector<std::string> &values)
+{
+    appendList(document, parent, listName, itemName, values,
+               [](const std::string &value) { return value; });
+}
+
+void appendByteListElement(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
+                           const char *listName, const char *itemName,
+                           const std::vector<std::uint8_t> &values)
+{
+    appendList(document, parent, listName, itemName, values,
+               [](std::uint8_t value) { return std::to_string(unsigned(value)); });
+}
+
+void appendIntListElement(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
+                          const char *listName, const char *itemName,
+                          const std::vector<int> &values)
+{
+    appendList(document, parent, listName, itemName, values,
+               [](int value) { return std::to_string(value); });
+}
+
+tinyxml2::XMLNode *cloneNodeDeep(const tinyxml2::XMLNode *node, tinyxml2::XMLDocument *document)
+{
+    if (!node || !document)
+        return nullptr;
+    return node->DeepClone(document);
+}
+
+std::string documentToString(const tinyxml2::XMLDocument &document)
+{
+    tinyxml2::XMLPrinter printer(nullptr, true);
+    document.Print(&printer);
+    return std::string(printer.CStr());
+}
+
+std::string printDocument(const tinyxml2::XMLDocument &document)
+{
+    return documentToString(document);
+}
+
+std::string printEmptyRootDocument(const char *name)
+{
+    if (!name)
+        return {};
+    tinyxml2::XMLDocument document;
+    document.InsertEndChild(document.NewElement(name));
+    return documentToString(document);
+}
+
+} // namespace Nolva
