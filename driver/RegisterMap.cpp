@@ -1,0 +1,76 @@
+#include "RegisterMap.h"
+
+namespace Ptstor {
+
+// Roles the older map lacks (reset request, reset enable, source mode) hold offset 0.
+// clang-format off
+const RegisterMap kOlderMap = {
+    /* interruptCause */        0x20200,
+    /* interruptEnable */       0x2020C,
+    /* resetOutEnable */        0xF1400,
+    /* controlStatus */         0x20104,
+    /* resetMask */             0x20108,
+    /* softReset */             0x2010C,
+    /* resetRequest */          0x0,
+    /* resetEnable */           0x0,
+    /* hostDoorbell */          0x20400,
+    /* firmwareDoorbell */      0x20408,
+    /* firmwareDoorbellMask */  0x2040C,
+    /* hostMessage0 */          0x20430,
+    /* hostMessage1 */          0x20434,
+    /* firmwareMessage0 */      0x20438,
+    /* firmwareMessage1 */      0x2043C,
+    /* inboundShadowBaseLow */  0x508,
+    /* inboundShadowBaseHigh */ 0x50C,
+    /* inboundWritePointer */   0x518,
+    /* inboundReadPointer */    0x51C,
+    /* sourceMode */            0x0,
+    /* outboundShadowBaseLow */ 0x5B0,
+    /* outboundShadowBaseHigh */0x5B4,
+    /* outboundCopyPointer */   0x544,
+    /* outboundReadPointer */   0x548,
+    /* outboundCause */         0x560,
+    /* messageUnitBit */        0x140,
+    /* doorbellBit */           0x2,
+    /* toggleBit */             0x1000,
+    /* slotMask */              0xFFF,
+    /* outboundReadyBit */      0x2,
+    /* outboundErrorBits */     0x1000,
+};
+
+const RegisterMap kNewerMap = {
+    /* interruptCause */        0x10200,
+    /* interruptEnable */       0x1020C,
+    /* resetOutEnable */        0xF1400,
+    /* controlStatus */         0x20104,
+    /* resetMask */             0x1010C,
+    /* softReset */             0x10108,
+    /* resetRequest */          0x10130,
+    /* resetEnable */           0x10114,
+    /* hostDoorbell */          0x10460,
+    /* firmwareDoorbell */      0x10480,
+    /* firmwareDoorbellMask */  0x10484,
+    /* hostMessage0 */          0x10400,
+    /* hostMessage1 */          0x10404,
+    /* firmwareMessage0 */      0x10420,
+    /* firmwareMessage1 */      0x10424,
+    /* inboundShadowBaseLow */  0x4008,
+    /* inboundShadowBaseHigh */ 0x400C,
+    /* inboundWritePointer */   0x4018,
+    /* inboundReadPointer */    0x401C,
+    /* sourceMode */            0x402C,
+    /* outboundShadowBaseLow */ 0x4058,
+    /* outboundShadowBaseHigh */0x405C,
+    /* outboundCopyPointer */   0x406C,
+    /* outboundReadPointer */   0x4070,
+    /* outboundCause */         0x4088,
+    /* messageUnitBit */        0x10,
+    /* doorbellBit */           0x1000,
+    /* toggleBit */             0x4000,
+    /* slotMask */              0x3FFF,
+    /* outboundReadyBit */      0x1,
+    /* outboundErrorBits */     0x6,
+};
+// clang-format on
+
+} // namespace Ptstor
