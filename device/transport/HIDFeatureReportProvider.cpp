@@ -1,0 +1,272 @@
+#include "HIDFeatureReportProvider.h"
+
+#include "HandleContainer.h"
+#include "HidDevice.h"
+#include "Log.h"
+#include "NamedLock.h"
+#include "OverlappedPtr.h"
+#include "SteadyClock.h"
+#include "TaskRunner.h"
+#include "WideText.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace Nolva {
+
+struct HIDFeatureReportProvider::Data : HandleContainer
+{
+    uint32_t featureReportLength = 0;
+    HandlePtr ipcMutex{releaseAndCloseMutex};
+};
+
+namespace {
+
+constexpr size_t kMinTransferLength = 256;
+
+std::wstring hexBytes(const uint8_t *bytes, size_t count)
+{
+    static const wchar_t digits[] = L"0123456789ABCDEF";
+    std::wstring text;
+    text.reserve(count * 3);
+    for (size_t i = 0; i < count; ++i) {
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 15];
+        text += L' ';
+    }
+    return text;
+}
+
+std::wstring hexNumber(int value)
+{
+    static const wchar_t digits[] = L"0123456789ABCDEF";
+    unsigned v = static_cast<unsigned>(value);
+    std::wstring text;
+    do {
+        text.insert(text.begin(), digits[v & 15]);
+        v >>= 4;
+    } while (v);
+    return text;
+}
+
+// The transfer of one exchange; error is 0 or an errno value.
+struct Transfer
+{
+    int error = 0;
+    size_t count = 0;
+};
+
+Transfer exchange(bool get, const Handle &handle, std::vector<uint8_t> &buffer,
+                  size_t requestLength, uint32_t featureReportLength)
+{
+    auto *device = dynamic_cast<Platform::HidDevice *>(handle.get());
+    if (!device)
+        return {ENOTTY, 0};
+    const size_t length =
+            std::min(buffer.size(), std::max<size_t>(featureReportLength, requestLength));
+    const Platform::IoResult result = get ? device->getFeature(buffer.data(), length)
+                                          : device->setFeature(buffer.data(), length);
+    return {result.error, result.count};
+}
+
+void logFailure(const wchar_t *what, const std::wstring &deviceName,
+                const std::vector<uint8_t> &request, int error, bool get)
+{
+    // A cancelled exchange is the one whose completion could not be awaited.
+    if (error == ECANCELED) {
+        wlogError() << deviceName << std::wstring(what) << hexBytes(request.data(), request.size())
+                    << std::wstring(get ? L"GetOverlappedResult unavailable"
+                                        : L" GetOverlappedResult unavailable.");
+        return;
+    }
+    wlogError() << deviceName << std::wstring(what) << hexBytes(request.data(), request.size())
+                << std::wstring(L"DeviceIoControl return error code: ") << hexNumber(error);
+    logError() << "Error message: " << std::strerror(error);
+}
+
+} // namespace
+
+std::pair<std::vector<uint8_t>, bool> getFeatureReport(const std::wstring &deviceName,
+                                                       Handle handle,
+                                                       const std::vector<uint8_t> &request,
+                                                       uint32_t featureReportLength)
+{
+    if (!isUsable(handle) || request.empty())
+        return {{}, false};
+    const OverlappedPtr overlapped = makeOverlapped();
+    if (!overlapped)
+        return {{}, false};
+    std::vector<uint8_t> buffer(std::max(request.size(), kMinTransferLength), 0);
+    std::copy(request.begin(), request.end(), buffer.begin());
+
+    const Transfer transfer = exchange(true, handle, buffer, request.size(), featureReportLength);
+    if (transfer.error) {
+        logFailure(L" get feature report failed: ", deviceName, request, transfer.error, true);
+        return {{}, false};
+    }
+    const size_t n = std::min(transfer.count, buffer.size());
+    wlogDebug() << deviceName << std::wstring(L" get feature report OK: ")
+                << hexBytes(request.data(), request.size()) << std::wstring(L" and return answer: ")
+                << hexBytes(buffer.data(), n);
+    if (buffer[0] != 0)
+        return {std::vector<uint8_t>(buffer.begin(), buffer.begin() + n), true};
+    if (n <= 1)
+        return {{}, true};
+    return {std::vector<uint8_t>(buffer.begin() + 1, buffer.begin() + n), true};
+}
+
+std::pair<uint32_t, bool> setFeatureReport(const std::wstring &deviceName, Handle handle,
+                                           const std::vector<uint8_t> &report,
+                                           uint32_t featureReportLength)
+{
+    if (!isUsable(handle) || report.empty())
+        return {0, false};
+    const OverlappedPtr overlapped = makeOverlapped();
+    if (!overlapped)
+        return {0, false};
+    std::vector<uint8_t> buffer(std::max(report.size(), kMinTransferLength), 0);
+    std::copy(report.begin(), report.end(), buffer.begin());
+
+    const Transfer transfer = exchange(false, handle, buffer, report.size(), featureReportLength);
+    if (transfer.error) {
+        logFailure(L" set feature report failed: ", deviceName, report, transfer.error, false);
+        return {0, false};
+    }
+    wlogDebug() << deviceName << std::wstring(L" set feature report OK: ")
+                << hexBytes(report.data(), report.size());
+    return {static_cast<uint32_t>(transfer.count), true};
+}
+
+int releaseAndCloseMutex(Handle &handle)
+{
+    if (!handle)
+        return 0;
+    if (auto *lock = dynamic_cast<Platform::NamedLock *>(handle.get()))
+        lock->unlock();
+    handle.reset();
+    return 1;
+}
+
+HIDFeatureReportProvider::HIDFeatureReportProvider(const std::wstring &devicePath, int accessMode,
+                                                   int shareFlag)
+    : m_featureData(std::make_unique<Data>())
+{
+    m_featureData->devicePath = devicePath;
+    m_featureData->accessMode = accessMode;
+    m_featureData->shareFlag = shareFlag;
+}
+
+HIDFeatureReportProvider::~HIDFeatureReportProvider() = default;
+
+bool HIDFeatureReportProvider::open()
+{
+    Data &d = *m_featureData;
+    if (d.handle.usable())
+        return true;
+    if (!d.HandleContainer::open())
+        return false;
+    auto *device = dynamic_cast<Platform::HidDevice *>(d.handle.get().get());
+    Platform::HidCaps caps;
+    if (!device || device->caps(caps) != 0) {
+        d.close();
+        return false;
+    }
+    d.featureReportLength = caps.featureReportLength;
+    return true;
+}
+
+void HIDFeatureReportProvider::closeFeatureHandle()
+{
+    m_featureData->close();
+}
+
+std::future<std::pair<std::vector<uint8_t>, bool>>
+HIDFeatureReportProvider::getFeatureReport(const std::vector<uint8_t> &request)
+{
+    const Data &d = *m_featureData;
+    if (request.size() > d.featureReportLength) {
+        std::promise<std::pair<std::vector<uint8_t>, bool>> refused;
+        refused.set_value({{}, false});
+        return refused.get_future();
+    }
+    return Platform::TaskRunner::shared().run([path = d.devicePath, handle = d.handle.get(),
+                                               request, length = d.featureReportLength] {
+        return Nolva::getFeatureReport(path, handle, request, length);
+    });
+}
+
+std::future<std::pair<uint32_t, bool>>
+HIDFeatureReportProvider::setFeatureReport(const std::vector<uint8_t> &report)
+{
+    const Data &d = *m_featureData;
+    if (report.size() > d.featureReportLength) {
+        std::promise<std::pair<uint32_t, bool>> refused;
+        refused.set_value({0, false});
+        return refused.get_future();
+    }
+    return Platform::TaskRunner::shared().run(
+            [path = d.devicePath, handle = d.handle.get(), report, length = d.featureReportLength] {
+                return Nolva::setFeatureReport(path, handle, report, length);
+            });
+}
+
+uint32_t HIDFeatureReportProvider::featureReportLength() const
+{
+    return m_featureData->featureReportLength;
+}
+
+std::wstring HIDFeatureReportProvider::ipcMutexName() const
+{
+    const std::wstring &path = m_featureData->devicePath;
+    return L"Global\\" + (path.size() > 8 ? path.substr(8, 243) : std::wstring());
+}
+
+bool HIDFeatureReportProvider::lockIPCMutex(int64_t timeoutMs)
+{
+    Data &d = *m_featureData;
+    if (d.devicePath.empty())
+        return false;
+    if (d.ipcMutex.usable()) {
+        logInfo() << "Locked IPC mutex";
+        return true;
+    }
+    const std::string name = wideToUtf8(ipcMutexName());
+    const Platform::SteadyClock &clock = Platform::SteadyClock::system();
+    const auto start = clock.now();
+    const auto timeout = std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        // The time is up right after an attempt; nothing is held then.
+        if (clock.now() - start >= timeout) {
+            logError() << "Failed to lock IPC mutex";
+            return false;
+        }
+        int error = 0;
+        std::shared_ptr<Platform::NamedLock> lock = Platform::openOrCreateNamedLock(name, error);
+        if (!lock) {
+            clock.sleepFor(std::chrono::milliseconds(1));
+            continue;
+        }
+        const auto result = lock->lock(timeout, clock);
+        if (result != Platform::NamedLock::LockResult::Acquired &&
+            result != Platform::NamedLock::LockResult::Abandoned) {
+            logWarning() << "Failed to lock IPC mutex WaitForSingleObject";
+            return false;
+        }
+        d.ipcMutex.reset(std::move(lock));
+        logInfo() << "Locked IPC mutex";
+        return true;
+    }
+}
+
+bool HIDFeatureReportProvider::unlockIPCMutex()
+{
+    Data &d = *m_featureData;
+    if (d.ipcMutex.usable()) {
+        d.ipcMutex.reset();
+        logInfo() << "Unlocked IPC mutex";
+    }
+    return true;
+}
+
+} // namespace Nolva

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "HandlePtr.h"
+
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Nolva {
+
+// Releases a held named lock and drops the handle; 1, or 0 for an empty handle.
+int releaseAndCloseMutex(Handle &handle);
+
+// One feature exchange, run as a task. device name serves log lines only. handle is the
+// task's own reference: a close meanwhile makes the call fail, never touch freed memory.
+// The request goes at the start of a zero-filled transfer buffer of max(length, 256) bytes
+// with the report id at [0]; the device is asked for featureReportLength bytes (the request
+// length when 0). A get answers the bytes received with the id first, or without the id byte
+// when the id is 0; a set answers the count written.
+std::pair<std::vector<uint8_t>, bool> getFeatureReport(const std::wstring &deviceName,
+                                                       Handle handle,
+                                                       const std::vector<uint8_t> &request,
+                                                       uint32_t featureReportLength);
+std::pair<uint32_t, bool> setFeatureReport(const std::wstring &deviceName, Handle handle,
+                                           const std::vector<uint8_t> &report,
+                                           uint32_t featureReportLength);
+
+// Feature reports of one HID interface on a handle of its own, and the per-device named lock
+// that serialises exchanges with other processes.
+class HIDFeatureReportProvider
+{
+public:
+    struct Data;
+
+    HIDFeatureReportProvider(const std::wstring &devicePath, int accessMode, int shareFlag);
+    virtual ~HIDFeatureReportProvider();
+    HIDFeatureReportProvider(const HIDFeatureReportProvider &) = delete;
+    HIDFeatureReportProvider &operator=(const HIDFeatureReportProvider &) = delete;
+
+    // True at once with a usable handle; otherwise opens and reads the feature report length.
+    // A failed step closes the handle again, so the next open starts over.
+    bool open();
+
+    // A request longer than the feature report length gives a ready (empty, false) /
+    // (0, false) without touching the device. Dropping the future never blocks.
+    std::future<std::pair<std::vector<uint8_t>, bool>>
+    getFeatureReport(const std::vector<uint8_t> &request);
+    std::future<std::pair<uint32_t, bool>> setFeatureReport(const std::vector<uint8_t> &report);
+
+    uint32_t featureReportLength() const;
+
+    // "Global\" followed by the device path from index 8, at most 243 characters of it.
+    std::wstring ipcMutexName() const;
+    // Holds the device's named lock on return true (also when it was abandoned); holds
+    // nothing on return false. A timeout of 0 ms or less always fails.
+    bool lockIPCMutex(int64_t timeoutMs);
+    // Releases a held lock; always true.
+    bool unlockIPCMutex();
+
+protected:
+    void closeFeatureHandle();
+
+private:
+    std::unique_ptr<Data> m_featureData;
+};
+
+} // namespace Nolva

@@ -1,0 +1,320 @@
+#include "HIDEntryPoint.h"
+#include "LogCapture.h"
+#include "SimScriptedResponder.h"
+#include "TransportFixture.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <thread>
+
+using namespace Nolva;
+using Kind = Sim::SimHidCall::Kind;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kPath = "/sim/hid/enclosure0";
+
+std::vector<Sim::SimHidCall> callsOf(const Sim::SimHidBus &bus, Kind kind)
+{
+    std::vector<Sim::SimHidCall> found;
+    for (const auto &call : bus.calls())
+        if (call.kind == kind)
+            found.push_back(call);
+    return found;
+}
+
+size_t threadCount()
+{
+    size_t count = 0;
+    if (DIR *tasks = opendir("/proc/self/task")) {
+        while (dirent *entry = readdir(tasks))
+            count += entry->d_name[0] != '.';
+        closedir(tasks);
+    }
+    return count;
+}
+
+template <typename T>
+bool readyNow(std::future<T> &future)
+{
+    return future.wait_for(0s) == std::future_status::ready;
+}
+
+} // namespace
+
+TEST_F(TransportTest, IdentityIsReadAtConstruction)
+{
+    const std::wstring path = addDevice(kPath, kUnnumbered, [](Sim::SimHidDeviceSpec &spec) {
+        spec.serialNumber = "S\xc3\xa9rie-7";
+        spec.indexedStrings[4] = "four";
+    });
+    HIDEntryPoint entry(path, 3, 1);
+    EXPECT_TRUE(entry.isAvailable());
+    EXPECT_EQ(L"S\u00e9rie-7", entry.serialNumber());
+    EXPECT_EQ(L"Enclosure", entry.productString());
+    EXPECT_EQ(L"Enclosure", static_cast<const HIDEntryPoint &>(entry).productString());
+    EXPECT_EQ(L"Maker", entry.manufacturerString());
+    EXPECT_EQ(0x1234, entry.vendorId());
+    EXPECT_EQ(0x5678, entry.productId());
+    EXPECT_EQ(L"four", entry.indexedString(4));
+    EXPECT_EQ(L"", entry.indexedString(5));
+    EXPECT_EQ(path, entry.devicePath());
+    entry.close();
+    EXPECT_FALSE(entry.isAvailable());
+    EXPECT_EQ(L"", entry.indexedString(4));
+}
+
+TEST_F(TransportTest, UnopenableDeviceGivesAnEmptyEntryPoint)
+{
+    const std::wstring path = addDevice(kPath, kUnnumbered);
+    bus->refuseOpen(kPath, EACCES);
+    HIDEntryPoint entry(path, 3, 1);
+    EXPECT_FALSE(entry.isAvailable());
+    EXPECT_EQ(L"", entry.serialNumber());
+    EXPECT_EQ(L"", entry.productString());
+    EXPECT_EQ(0, entry.vendorId());
+    EXPECT_FALSE(entry.open(true));
+    HIDEntryPoint nowhere(L"/sim/hid/absent", 3, 1);
+    EXPECT_FALSE(nowhere.isAvailable());
+}
+
+TEST_F(TransportTest, RefusalsNeverReachTheDevice)
+{
+    HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
+    auto early = entry.getFeatureReport({0, 1});
+    ASSERT_TRUE(readyNow(early)) << "nothing before open: the feature length is 0";
+    EXPECT_EQ((std::pair<std::vector<uint8_t>, bool>{{}, false}), early.get());
+
+    ASSERT_TRUE(entry.open(false));
+    EXPECT_EQ(65u, entry.featureReportLength());
+    bus->clearCalls();
+
+    auto tooLong = entry.getFeatureReport(std::vector<uint8_t>(66, 0));
+    ASSERT_TRUE(readyNow(tooLong));
+    EXPECT_FALSE(tooLong.get().second);
+    auto tooLongSet = entry.setFeatureReport(std::vector<uint8_t>(66, 0));
+    ASSERT_TRUE(readyNow(tooLongSet));
+    EXPECT_EQ((std::pair<uint32_t, bool>{0, false}), tooLongSet.get());
+    EXPECT_EQ((std::pair<std::vector<uint8_t>, bool>{{}, false}), entry.getFeatureReport({}).get());
+    EXPECT_EQ((std::pair<uint32_t, bool>{0, false}), entry.setFeatureReport({}).get());
+    EXPECT_TRUE(bus->calls().empty());
+
+    EXPECT_TRUE(entry.getFeatureReport(std::vector<uint8_t>(65, 0)).get().second)
+            << "exactly the feature length is sent";
+    EXPECT_EQ(1u, callsOf(*bus, Kind::GetFeature).size());
+}
+
+TEST_F(TransportTest, ReportIdsShapeTheAnswer)
+{
+    std::vector<uint8_t> answer(65);
+    for (size_t i = 0; i < answer.size(); ++i)
+        answer[i] = static_cast<uint8_t>(i);
+    auto plainAnswer = answer;
+    plainAnswer[0] = 0;
+    auto numberedAnswer = answer;
+    numberedAnswer[0] = 5;
+    const std::wstring plain = addDevice(kPath, kUnnumbered, [&](Sim::SimHidDeviceSpec &spec) {
+        spec.responder = std::make_shared<Sim::SimScriptedResponder>(
+                std::deque<std::vector<uint8_t>>{plainAnswer});
+    });
+    const std::wstring numbered =
+            addDevice("/sim/hid/numbered", kNumbered, [&](Sim::SimHidDeviceSpec &spec) {
+                spec.responder = std::make_shared<Sim::SimScriptedResponder>(
+                        std::deque<std::vector<uint8_t>>{numberedAnswer});
+            });
+    HIDEntryPoint a(plain, 3, 1), b(numbered, 3, 1);
+    ASSERT_TRUE(a.open(false) && b.open(false));
+
+    const auto unnumberedResult = a.getFeatureReport({0, 0x10}).get();
+    ASSERT_TRUE(unnumberedResult.second);
+    EXPECT_EQ(std::vector<uint8_t>(plainAnswer.begin() + 1, plainAnswer.end()),
+              unnumberedResult.first)
+            << "65 bytes without id give the 64 after the id byte";
+    const auto numberedResult = b.getFeatureReport({5}).get();
+    ASSERT_TRUE(numberedResult.second);
+    EXPECT_EQ(numberedAnswer, numberedResult.first) << "id 5 gives all 65, id first";
+}
+
+TEST_F(TransportTest, SetSendsTheFeatureLengthZeroPadded)
+{
+    LogCapture log;
+    HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
+    ASSERT_TRUE(entry.open(false));
+    bus->clearCalls();
+    EXPECT_EQ((std::pair<uint32_t, bool>{65, true}), entry.setFeatureReport({0, 0xA5}).get());
+    const auto sets = callsOf(*bus, Kind::SetFeature);
+    ASSERT_EQ(1u, sets.size());
+    std::vector<uint8_t> expected(65, 0);
+    expected[1] = 0xA5;
+    EXPECT_EQ(65u, sets[0].length);
+    EXPECT_EQ(expected, sets[0].bytes);
+    const auto debug = log.texts(LogCapture::Debug);
+    ASSERT_FALSE(debug.empty());
+    EXPECT_EQ(kPath + " set feature report OK: 00 A5 ", debug.back());
+}
+
+TEST_F(TransportTest, FailedExchangesLogTheErrorCode)
+{
+    LogCapture log;
+    HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
+    ASSERT_TRUE(entry.open(false));
+    bus->failFeatureCalls(kPath, 2, EPIPE);
+    EXPECT_FALSE(entry.getFeatureReport({0, 1}).get().second);
+    EXPECT_FALSE(entry.setFeatureReport({0, 0xFE}).get().second);
+    EXPECT_EQ((std::vector<std::string>{kPath + " get feature report failed: 00 01 DeviceIoControl "
+                                                "return error code: 20",
+                                        "Error message: Broken pipe",
+                                        kPath + " set feature report failed: 00 FE DeviceIoControl "
+                                                "return error code: 20",
+                                        "Error message: Broken pipe"}),
+              log.texts(LogCapture::Error));
+    EXPECT_TRUE(entry.getFeatureReport({0, 1}).get().second) << "the handle stays open";
+}
+
+TEST_F(TransportTest, CloseDuringAHungGet)
+{
+    LogCapture log;
+    HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
+    ASSERT_TRUE(entry.open(false));
+    bus->hangFeatureCalls(kPath, true);
+    auto pending = entry.getFeatureReport({0, 1});
+    ASSERT_TRUE(eventually([&] { return bus->overlap(kPath).now == 1; }));
+    entry.close();
+    ASSERT_EQ(std::future_status::ready, pending.wait_for(10s));
+    EXPECT_EQ((std::pair<std::vector<uint8_t>, bool>{{}, false}), pending.get());
+    EXPECT_EQ(kPath + " get feature report failed: 00 01 GetOverlappedResult unavailable",
+              log.texts(LogCapture::Error).at(0));
+
+    bus->hangFeatureCalls(kPath, false);
+    bus->clearCalls();
+    EXPECT_FALSE(entry.getFeatureReport({0, 1}).get().second);
+    EXPECT_TRUE(callsOf(*bus, Kind::GetFeature).empty()) << "no device call after close";
+
+    auto abandoned = entry.getFeatureReport({0, 1});
+    EXPECT_TRUE(entry.open(false)) << "a reopen makes a new handle";
+    EXPECT_TRUE(entry.getFeatureReport({0, 1}).get().second);
+}
+
+TEST_F(TransportTest, AbandonedFutureDoesNotBlockItsCaller)
+{
+    HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
+    ASSERT_TRUE(entry.open(false));
+    bus->hangFeatureCalls(kPath, true);
+    const auto start = std::chrono::steady_clock::now();
+    entry.getFeatureReport({0, 1});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    ASSERT_TRUE(eventually([&] { return bus->overlap(kPath).now == 1; }));
+    entry.close();
+    EXPECT_TRUE(eventually([&] { return bus->overlap(kPath).now == 0; }));
+}
+
+TEST_F(TransportTest, ReopenAfterACapsFailureReadsTheCaps)
+{
+    HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
+    bus->refuseCaps(kPath, true);
+    EXPECT_FALSE(entry.open(true));
+    bus->refuseCaps(kPath, false);
+    EXPECT_TRUE(entry.open(true));
+    EXPECT_EQ(65u, entry.featureReportLength());
+    EXPECT_EQ(17u, entry.inputReportLength());
+    bus->pushInput(kPath, {9});
+    EXPECT_TRUE(eventually([&] { return entry.hasInputReports(); })) << "the reader runs";
+}
+
+TEST_F(TransportTest, OverlapDetectorSeesConcurrentAndSerialisedGets)
+{
+    HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
+    ASSERT_TRUE(entry.open(false));
+    bus->delayFeatureCalls(kPath, 50ms);
+    entry.getFeatureReport({0, 1}).get();
+    entry.getFeatureReport({0, 2}).get();
+    EXPECT_EQ(1u, bus->overlap(kPath).most);
+
+    bus->hangFeatureCalls(kPath, true);
+    auto first = entry.getFeatureReport({0, 1});
+    auto second = entry.getFeatureReport({0, 2});
+    ASSERT_TRUE(eventually([&] { return bus->overlap(kPath).now == 2; }));
+    bus->hangFeatureCalls(kPath, false);
+    EXPECT_TRUE(first.get().second);
+    EXPECT_TRUE(second.get().second);
+    EXPECT_EQ(2u, bus->overlap(kPath).most);
+}
+
+TEST_F(TransportTest, InputReportsArriveInOrderWithTimes)
+{
+    LogCapture log;
+    HIDEntryPoint entry(addDevice(kPath, kNumbered), 3, 1);
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(entry.open(true));
+    const size_t threads = threadCount();
+    EXPECT_TRUE(entry.startObserver());
+    EXPECT_EQ(threads, threadCount()) << "a second start starts no second reader";
+
+    for (uint8_t i = 1; i <= 5; ++i)
+        bus->pushInput(kPath, {7, i, 0, 0, i});
+    std::vector<HIDInputReportProvider::InputReport> reports;
+    ASSERT_TRUE(eventually([&] {
+        HIDInputReportProvider::InputReport report;
+        while (entry.popInputReport(report))
+            reports.push_back(report);
+        return reports.size() == 5;
+    }));
+    for (uint8_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ((std::vector<uint8_t>{7, i, 0, 0, i}), reports[i - 1].first);
+        EXPECT_GE(reports[i - 1].second, i == 1 ? before : reports[i - 2].second);
+    }
+    EXPECT_FALSE(entry.hasInputReports());
+    EXPECT_TRUE(entry.pushInputReport(reports[0]));
+    EXPECT_TRUE(entry.hasInputReports());
+    const auto debug = log.texts(LogCapture::Debug);
+    EXPECT_NE(debug.end(), std::find(debug.begin(), debug.end(), "Start: 7 1 0 0 1 "));
+}
+
+TEST_F(TransportTest, UnnumberedInputDropsTheZeroId)
+{
+    HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
+    ASSERT_TRUE(entry.open(true));
+    bus->pushInput(kPath, {0xAB, 0xCD});
+    HIDInputReportProvider::InputReport report;
+    ASSERT_TRUE(eventually([&] { return entry.popInputReport(report); }));
+    EXPECT_EQ((std::vector<uint8_t>{0xAB, 0xCD}), report.first);
+}
+
+TEST_F(TransportTest, StoppingWithoutAReaderLogsNothing)
+{
+    HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
+    LogCapture log;
+    EXPECT_TRUE(entry.stopObserver());
+    EXPECT_TRUE(log.records().empty());
+    ASSERT_TRUE(entry.open(true));
+    log.clear();
+    EXPECT_TRUE(entry.stopObserver());
+    EXPECT_EQ((std::vector<std::string>{
+                      "HIDInputReportProvider: Waiting for observer thread stopped!",
+                      "HIDInputReportProvider: observer thread stopped!"}),
+              log.texts(LogCapture::Debug));
+}
+
+TEST_F(TransportTest, UnplugEndsAvailabilityButNotTheReader)
+{
+    HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
+    ASSERT_TRUE(entry.open(true));
+    bus->unplug(kPath);
+    EXPECT_FALSE(entry.isAvailable());
+    EXPECT_FALSE(entry.getFeatureReport({0, 1}).get().second);
+    std::this_thread::sleep_for(30ms);
+    EXPECT_TRUE(entry.stopObserver());
+    entry.close();
+}
+
+TEST_F(TransportTest, OpenLogsItsFlag)
+{
+    LogCapture log;
+    HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
+    entry.open(false);
+    entry.open(true);
+    EXPECT_EQ((std::vector<std::string>{"HIDEntryPoint::open: enableInputReports: 0",
+                                        "HIDEntryPoint::open: enableInputReports: 1"}),
+              log.texts(LogCapture::Info));
+}

@@ -1,0 +1,74 @@
+#include "BackendSelection.h"
+
+#include "Backends.h"
+#include "LinuxDeviceMonitor.h"
+#include "LinuxDeviceOpener.h"
+#include "LinuxHidBus.h"
+#include "PrivateFolder.h"
+#include "SimDeviceMonitor.h"
+#include "SimDeviceOpener.h"
+#include "SimHidBus.h"
+#include "SimHidScenario.h"
+
+#include <cstdlib>
+
+namespace Nolva::Platform {
+
+namespace {
+
+std::string lockFolder(const std::string &subfolder)
+{
+    std::string folder = privateFolder();
+    if (folder.empty())
+        return {};
+    if (!subfolder.empty()) {
+        folder += subfolder;
+        if (!preparePrivateFolder(folder))
+            return {};
+        folder += "/";
+    }
+    return preparePrivateFolder(folder + "locks") ? folder + "locks/" : std::string();
+}
+
+} // namespace
+
+BackendSelection installSelectedBackends()
+{
+    BackendSelection selection;
+    const char *requested = std::getenv("NOLVA_PLATFORM");
+    const std::string name = requested ? requested : "";
+
+    if (name == "linux") {
+        Backends backends;
+        backends.hidBus = std::make_shared<LinuxHidBus>();
+        backends.deviceOpener = std::make_shared<LinuxDeviceOpener>();
+        backends.deviceMonitor = std::make_shared<LinuxDeviceMonitor>();
+        backends.lockFolder = lockFolder({});
+        installBackends(std::move(backends));
+        selection.name = "linux";
+        return selection;
+    }
+
+    if (!name.empty() && name != "sim")
+        selection.warning = "NOLVA_PLATFORM \"" + name + "\" is unknown; using \"sim\". ";
+    auto monitor = std::make_shared<Sim::SimDeviceMonitor>();
+    auto hidBus = std::make_shared<Sim::SimHidBus>(monitor);
+    std::string error;
+    const char *scenario = std::getenv("NOLVA_SIM_SCENARIO");
+    const bool loaded = scenario && *scenario
+            ? Sim::SimHidScenario::loadFile(scenario, *hidBus, error)
+            : Sim::SimHidScenario::loadText(Sim::SimHidScenario::defaultScenarioText(), *hidBus,
+                                            error);
+    if (!loaded)
+        selection.warning += "HID scenario not loaded: " + error;
+    Backends backends;
+    backends.hidBus = hidBus;
+    backends.deviceOpener = std::make_shared<Sim::SimDeviceOpener>(hidBus);
+    backends.deviceMonitor = monitor;
+    backends.lockFolder = lockFolder("sim");
+    installBackends(std::move(backends));
+    selection.name = "sim";
+    return selection;
+}
+
+} // namespace Nolva::Platform

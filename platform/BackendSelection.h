@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace Nolva::Platform {
+
+struct BackendSelection
+{
+    std::string name;    // "sim" or "linux"
+    std::string warning; // for the log: an unknown NOLVA_PLATFORM, a scenario that failed
+};
+
+// Installs the back ends that NOLVA_PLATFORM names: "sim" (also when unset) or "linux"; any
+// other value is reported and treated as "sim". The simulated HID bus then holds the "hid"
+// section of the scenario file named by NOLVA_SIM_SCENARIO, or of the built-in default
+// scenario when unset; its named locks live in the "sim" subfolder of the private folder.
+// Called once by the program's start-up.
+BackendSelection installSelectedBackends();
+
+} // namespace Nolva::Platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "DeviceMonitor.h"
+#include "DeviceOpener.h"
+#include "HidBus.h"
+
+#include <memory>
+#include <string>
+
+namespace Nolva::Platform {
+
+// The back ends that the device layer reaches the system through. The program's start-up
+// installs the selected set once (BackendSelection.h); tests install their own.
+struct Backends
+{
+    std::shared_ptr<HidBus> hidBus;
+    std::shared_ptr<DeviceOpener> deviceOpener;
+    std::shared_ptr<DeviceMonitor> deviceMonitor;
+    // Folder of the named-lock files, ending with "/"; empty means privateFolder() + "locks/".
+    std::string lockFolder;
+};
+
+void installBackends(Backends backends);
+// A copy of the installed set; members are empty when nothing was installed.
+Backends installedBackends();
+
+} // namespace Nolva::Platform

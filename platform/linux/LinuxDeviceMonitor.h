@@ -1,0 +1,16 @@
+#pragma once
+
+#include "DeviceMonitor.h"
+
+namespace Nolva::Platform {
+
+// Device events from libudev's netlink monitor: the "udev" source when udevd runs
+// (/run/udev exists), else the kernel's own. "hidraw" nodes for HID, "block"/"disk" for
+// disks; "add" is an arrival, "remove" a removal; the path is the device node.
+class LinuxDeviceMonitor : public DeviceMonitor
+{
+public:
+    std::unique_ptr<MonitorSubscription> subscribe(DeviceClass deviceClass, int &error) override;
+};
+
+} // namespace Nolva::Platform

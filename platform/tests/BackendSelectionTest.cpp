@@ -1,0 +1,65 @@
+#include "BackendSelection.h"
+#include "Backends.h"
+#include "LinuxHidBus.h"
+#include "SimHidBus.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+using namespace Nolva::Platform;
+
+TEST(BackendSelection, NamesPickTheirBackEnds)
+{
+    const struct
+    {
+        const char *value; // nullptr: unset
+        std::string name;
+        bool warns;
+    } table[] = {
+            {nullptr, "sim", false},
+            {"sim", "sim", false},
+            {"linux", "linux", false},
+            {"windows", "sim", true},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.value ? row.value : "(unset)");
+        if (row.value)
+            setenv("NOLVA_PLATFORM", row.value, 1);
+        else
+            unsetenv("NOLVA_PLATFORM");
+        const BackendSelection selection = installSelectedBackends();
+        EXPECT_EQ(row.name, selection.name);
+        EXPECT_EQ(row.warns, !selection.warning.empty()) << selection.warning;
+        const Backends backends = installedBackends();
+        ASSERT_TRUE(backends.hidBus && backends.deviceOpener && backends.deviceMonitor);
+        const bool simulated = dynamic_cast<Nolva::Sim::SimHidBus *>(backends.hidBus.get());
+        EXPECT_EQ(row.name == "sim", simulated);
+        EXPECT_NE(std::string::npos,
+                  backends.lockFolder.find(row.name == "sim" ? "/sim/locks/" : "/locks/"));
+    }
+    installBackends({});
+}
+
+TEST(BackendSelection, SimulationLoadsTheScenarioHidSection)
+{
+    const std::string file = ::testing::TempDir() + "/scenario.json";
+    std::ofstream(file) << R"({"adapters": [], "hid": [{"path": "/sim/hid/enclosure0",
+        "vendorId": "0x1234", "productId": 22136, "serialNumber": "S-1",
+        "descriptor": "06 00 FF 09 01 A1 01 75 08 95 40 B1 02 C0"}]})";
+    unsetenv("NOLVA_PLATFORM");
+    setenv("NOLVA_SIM_SCENARIO", file.c_str(), 1);
+    const BackendSelection selection = installSelectedBackends();
+    EXPECT_TRUE(selection.warning.empty()) << selection.warning;
+    const auto records = installedBackends().hidBus->enumerate();
+    ASSERT_EQ(1u, records.size());
+    EXPECT_EQ("/sim/hid/enclosure0", records[0].path);
+    EXPECT_EQ(0x1234, records[0].attributes.vendorId);
+    ASSERT_TRUE(records[0].caps);
+    EXPECT_EQ(65, records[0].caps->featureReportLength);
+
+    setenv("NOLVA_SIM_SCENARIO", (file + ".missing").c_str(), 1);
+    EXPECT_NE(std::string::npos, installSelectedBackends().warning.find("not loaded"));
+    installBackends({});
+}

@@ -1,0 +1,225 @@
+#include "NamedLock.h"
+#include "Backends.h"
+#include "FlockNamedLock.h"
+#include "PrivateFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace Nolva::Platform;
+using LockResult = NamedLock::LockResult;
+using std::chrono::milliseconds;
+
+namespace {
+
+// A clock that only moves when slept on: timeouts pass without real waiting.
+class FakeClock : public SteadyClock
+{
+public:
+    time_point now() const override { return time_point(std::chrono::nanoseconds(m_now.load())); }
+    void sleepFor(std::chrono::nanoseconds duration) const override
+    {
+        m_now += duration.count();
+        ++m_sleeps;
+    }
+    int sleeps() const { return m_sleeps; }
+
+private:
+    mutable std::atomic<int64_t> m_now{1000000000};
+    mutable std::atomic<int> m_sleeps{0};
+};
+
+class NamedLockTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = privateFolder() + "locks";
+        ASSERT_TRUE(preparePrivateFolder(m_folder));
+        m_folder += "/";
+        Backends backends;
+        backends.lockFolder = m_folder;
+        installBackends(backends);
+    }
+    void TearDown() override { installBackends({}); }
+
+    std::shared_ptr<NamedLock> open(const std::string &name)
+    {
+        int error = 0;
+        auto lock = openOrCreateNamedLock(name, error);
+        EXPECT_TRUE(lock) << name << ": " << error;
+        return lock;
+    }
+
+    // Runs body in a child process that signals readiness over a pipe, then waits to be
+    // killed or ends on its own after holdMs.
+    pid_t holdInChild(const std::string &name, int holdMs, bool unlockAtEnd)
+    {
+        int ready[2];
+        EXPECT_EQ(0, pipe(ready));
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ready[0]);
+            int error = 0;
+            auto lock = openOrCreateNamedLock(name, error);
+            const bool ok = lock && lock->lock(milliseconds(1000)) == LockResult::Acquired;
+            const char byte = ok ? '1' : '0';
+            (void)!write(ready[1], &byte, 1);
+            usleep(static_cast<useconds_t>(holdMs) * 1000);
+            if (unlockAtEnd && lock)
+                lock->unlock();
+            _exit(0);
+        }
+        close(ready[1]);
+        char byte = 0;
+        EXPECT_EQ(1, read(ready[0], &byte, 1));
+        close(ready[0]);
+        EXPECT_EQ('1', byte);
+        return child;
+    }
+
+    std::string m_folder;
+};
+
+} // namespace
+
+TEST_F(NamedLockTest, FileNamesAreEscapedAndBounded)
+{
+    const struct
+    {
+        std::string name;
+        std::string file;
+    } table[] = {
+            {"Global\\raw3", "Global%5Craw3"},
+            {"plain-name_1.x", "plain-name_1.x"},
+            {"../../etc/passwd", "..%2F..%2Fetc%2Fpasswd"},
+            {"..", "%.."},
+            {"", "%"},
+            {"sp ace\xc3\xa9", "sp%20ace%C3%A9"},
+    };
+    for (const auto &row : table)
+        EXPECT_EQ(row.file, namedLockFileName(row.name)) << row.name;
+
+    const std::string longName(300, '/');
+    const std::string file = namedLockFileName(longName);
+    EXPECT_EQ(180u + 1 + 16, file.size());
+    EXPECT_EQ(file, namedLockFileName(longName)) << "stable";
+    EXPECT_NE(file, namedLockFileName(std::string(299, '/') + "x"));
+}
+
+TEST_F(NamedLockTest, HostileNameStaysInTheFolderWithPrivateMode)
+{
+    const std::string name = "../../escape/../x";
+    auto lock = open(name);
+    ASSERT_TRUE(lock);
+    struct stat st;
+    ASSERT_EQ(0, stat((m_folder + namedLockFileName(name)).c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 0777);
+    EXPECT_NE(0, access((m_folder + "../escape").c_str(), F_OK));
+}
+
+TEST_F(NamedLockTest, OpenExistingFailsUntilCreated)
+{
+    int error = 0;
+    EXPECT_FALSE(openExistingNamedLock("later", error));
+    EXPECT_EQ(ENOENT, error);
+    auto created = open("later");
+    EXPECT_TRUE(openExistingNamedLock("later", error));
+    EXPECT_EQ(0, error);
+}
+
+TEST_F(NamedLockTest, SymbolicLinkIsNotFollowed)
+{
+    const std::string target = m_folder + "target";
+    ASSERT_EQ(0, symlink(target.c_str(), (m_folder + "linked").c_str()));
+    int error = 0;
+    EXPECT_FALSE(openOrCreateNamedLock("linked", error));
+    EXPECT_EQ(ELOOP, error);
+    EXPECT_NE(0, access(target.c_str(), F_OK));
+}
+
+TEST_F(NamedLockTest, OwnerRelocksAndOnlyTheOwnerUnlocks)
+{
+    auto lock = open("owner");
+    auto second = open("owner");
+    EXPECT_EQ(LockResult::Acquired, lock->lock(milliseconds(0)));
+    EXPECT_EQ(LockResult::Acquired, second->lock(milliseconds(0))) << "same thread re-locks";
+
+    std::thread other([&] {
+        EXPECT_EQ(EPERM, lock->unlock());
+        EXPECT_EQ(LockResult::TimedOut, second->lock(milliseconds(0)));
+    });
+    other.join();
+
+    EXPECT_EQ(0, lock->unlock());
+    EXPECT_EQ(0, second->unlock());
+    EXPECT_EQ(EPERM, lock->unlock()) << "one unlock per lock";
+}
+
+TEST_F(NamedLockTest, AnotherThreadWaitsThenAcquires)
+{
+    auto lock = open("shared");
+    ASSERT_EQ(LockResult::Acquired, lock->lock(milliseconds(0)));
+    std::atomic<bool> released{false};
+    std::thread waiter([&] {
+        auto mine = open("shared");
+        EXPECT_EQ(LockResult::Acquired, mine->lock(milliseconds(5000)));
+        EXPECT_TRUE(released);
+        EXPECT_EQ(0, mine->unlock());
+    });
+    std::this_thread::sleep_for(milliseconds(20));
+    released = true;
+    EXPECT_EQ(0, lock->unlock());
+    waiter.join();
+}
+
+TEST_F(NamedLockTest, TimeoutRunsOnTheInjectedClock)
+{
+    auto lock = open("clocked");
+    ASSERT_EQ(LockResult::Acquired, lock->lock(milliseconds(0)));
+    std::thread other([&] {
+        FakeClock clock;
+        EXPECT_EQ(LockResult::TimedOut, open("clocked")->lock(milliseconds(50), clock));
+        EXPECT_EQ(50, clock.sleeps()) << "one try per millisecond";
+    });
+    other.join();
+    lock->unlock();
+}
+
+TEST_F(NamedLockTest, ForkedHolderPastTheTimeoutTimesOut)
+{
+    const pid_t child = holdInChild("forked", 2000, true);
+    auto lock = open("forked");
+    EXPECT_EQ(LockResult::TimedOut, lock->lock(milliseconds(50)));
+    EXPECT_EQ(EPERM, lock->unlock()) << "nothing held";
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+TEST_F(NamedLockTest, KilledHolderLeavesAnAbandonedLock)
+{
+    const pid_t child = holdInChild("killed", 10000, true);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    auto lock = open("killed");
+    EXPECT_EQ(LockResult::Abandoned, lock->lock(milliseconds(1000)));
+    EXPECT_EQ(0, lock->unlock());
+    EXPECT_EQ(LockResult::Acquired, lock->lock(milliseconds(0))) << "a clean unlock is no abandon";
+    lock->unlock();
+}
+
+TEST_F(NamedLockTest, HolderThatUnlocksLeavesAPlainLock)
+{
+    const pid_t child = holdInChild("clean", 0, true);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(LockResult::Acquired, open("clean")->lock(milliseconds(1000)));
+}

@@ -1,0 +1,238 @@
+#include "SimHidBus.h"
+
+#include "HidDescriptorParser.h"
+#include "SimEchoResponder.h"
+#include "SimHidDevice.h"
+#include "SimHidDeviceState.h"
+
+#include <cerrno>
+#include <map>
+
+namespace Nolva::Sim {
+
+namespace {
+
+std::mutex &factoriesMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::pair<uint16_t, uint16_t>, SimHidBus::ResponderFactory> &factories()
+{
+    static std::map<std::pair<uint16_t, uint16_t>, SimHidBus::ResponderFactory> map;
+    return map;
+}
+
+} // namespace
+
+SimHidBus::SimHidBus(std::shared_ptr<SimDeviceMonitor> monitor)
+    : m_state(std::make_shared<SimHidBusState>())
+    , m_monitor(std::move(monitor))
+{}
+
+SimHidBus::~SimHidBus() = default;
+
+template <typename F>
+bool SimHidBus::change(const std::string &path, F &&f)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        const auto device = m_state->find(path);
+        if (!device)
+            return false;
+        f(*device);
+    }
+    m_state->wake.notify_all();
+    return true;
+}
+
+void SimHidBus::post(Platform::DeviceEventKind kind, const std::string &path)
+{
+    if (m_monitor)
+        m_monitor->post({kind, Platform::DeviceClass::Hid, path});
+}
+
+std::vector<Platform::HidDeviceRecord> SimHidBus::enumerate()
+{
+    std::vector<Platform::HidDeviceRecord> records;
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    for (const auto &device : m_state->devices) {
+        const SimHidDeviceSpec &spec = device->spec;
+        if (!spec.plugged || device->openRefusal)
+            continue;
+        Platform::HidDeviceRecord record;
+        record.path = spec.path;
+        record.attributes = {spec.vendorId, spec.productId, spec.version};
+        if (!device->serialRefused)
+            record.serialNumber = spec.serialNumber;
+        record.manufacturer = spec.manufacturer;
+        record.product = spec.product;
+        record.interfaceNumber = spec.interfaceNumber;
+        if (!device->capsRefused)
+            record.caps = device->caps.value_or(Platform::HidCaps{});
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+Platform::OpenResult SimHidBus::open(const std::string &path, const Platform::OpenRequest &request)
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    Platform::OpenResult result;
+    const auto device = m_state->find(path);
+    if (!device || !device->spec.plugged)
+        result.error = ENOENT;
+    else if (device->openRefusal)
+        result.error = device->openRefusal;
+    else {
+        for (const SimHidDevice *other : device->handles) {
+            if (other->live() && (request.exclusive || other->exclusive()))
+                result.error = EBUSY;
+        }
+    }
+    const uint64_t id = result.error ? 0 : m_state->nextHandle++;
+    m_state->calls.push_back({SimHidCall::Kind::Open, path, id, {}, 0, result.error});
+    if (result.error)
+        return result;
+    auto handle = std::make_shared<SimHidDevice>(m_state, device, id, request);
+    device->handles.push_back(handle.get());
+    result.handle = std::move(handle);
+    return result;
+}
+
+bool SimHidBus::owns(const std::string &path) const
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    return m_state->find(path) != nullptr;
+}
+
+bool SimHidBus::addDevice(SimHidDeviceSpec spec)
+{
+    const bool plugged = spec.plugged;
+    const std::string path = spec.path;
+    {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        if (path.size() < 9 || m_state->find(path))
+            return false;
+        auto device = std::make_shared<SimHidDeviceState>();
+        device->caps = spec.capsOverride ? spec.capsOverride
+                                         : Platform::parseHidReportDescriptor(
+                                                   spec.descriptor.data(), spec.descriptor.size());
+        device->spec = std::move(spec);
+        m_state->devices.push_back(std::move(device));
+    }
+    if (plugged)
+        post(Platform::DeviceEventKind::Arrival, path);
+    return true;
+}
+
+bool SimHidBus::unplug(const std::string &path)
+{
+    bool was = false;
+    if (!change(path, [&was](SimHidDeviceState &device) {
+            was = device.spec.plugged;
+            device.spec.plugged = false;
+            ++device.generation;
+        }))
+        return false;
+    if (was)
+        post(Platform::DeviceEventKind::RemovalComplete, path);
+    return true;
+}
+
+bool SimHidBus::plug(const std::string &path)
+{
+    bool was = true;
+    if (!change(path, [&was](SimHidDeviceState &device) {
+            was = device.spec.plugged;
+            device.spec.plugged = true;
+        }))
+        return false;
+    if (!was)
+        post(Platform::DeviceEventKind::Arrival, path);
+    return true;
+}
+
+bool SimHidBus::pushInput(const std::string &path, const std::vector<uint8_t> &report)
+{
+    return change(path, [&report](SimHidDeviceState &device) {
+        std::vector<uint8_t> input;
+        if (!(device.caps && device.caps->numbered))
+            input.push_back(0);
+        input.insert(input.end(), report.begin(), report.end());
+        for (SimHidDevice *handle : device.handles)
+            handle->queueInput(input);
+    });
+}
+
+bool SimHidBus::refuseOpen(const std::string &path, int error)
+{
+    return change(path, [error](SimHidDeviceState &device) { device.openRefusal = error; });
+}
+
+bool SimHidBus::refuseCaps(const std::string &path, bool refuse)
+{
+    return change(path, [refuse](SimHidDeviceState &device) { device.capsRefused = refuse; });
+}
+
+bool SimHidBus::refuseSerialNumber(const std::string &path, bool refuse)
+{
+    return change(path, [refuse](SimHidDeviceState &device) { device.serialRefused = refuse; });
+}
+
+bool SimHidBus::failFeatureCalls(const std::string &path, unsigned count, int error)
+{
+    return change(path, [count, error](SimHidDeviceState &device) {
+        device.failCount = count;
+        device.failError = error;
+    });
+}
+
+bool SimHidBus::delayFeatureCalls(const std::string &path, std::chrono::milliseconds delay)
+{
+    return change(path, [delay](SimHidDeviceState &device) { device.delay = delay; });
+}
+
+bool SimHidBus::hangFeatureCalls(const std::string &path, bool hang)
+{
+    return change(path, [hang](SimHidDeviceState &device) { device.hang = hang; });
+}
+
+std::vector<SimHidCall> SimHidBus::calls() const
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    return m_state->calls;
+}
+
+void SimHidBus::clearCalls()
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    m_state->calls.clear();
+}
+
+SimHidBus::Overlap SimHidBus::overlap(const std::string &path) const
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    const auto device = m_state->find(path);
+    return device ? Overlap{device->overlapNow, device->overlapMost} : Overlap{};
+}
+
+void SimHidBus::registerResponderFactory(uint16_t vendorId, uint16_t productId,
+                                         ResponderFactory factory)
+{
+    std::lock_guard<std::mutex> lock(factoriesMutex());
+    factories()[{vendorId, productId}] = std::move(factory);
+}
+
+std::shared_ptr<SimHidResponder> SimHidBus::responderFor(uint16_t vendorId, uint16_t productId)
+{
+    std::lock_guard<std::mutex> lock(factoriesMutex());
+    const auto it = factories().find({vendorId, productId});
+    if (it != factories().end() && it->second)
+        if (auto responder = it->second())
+            return responder;
+    return std::make_shared<SimEchoResponder>();
+}
+
+} // namespace Nolva::Sim

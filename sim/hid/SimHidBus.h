@@ -1,0 +1,78 @@
+#pragma once
+
+#include "HidBus.h"
+#include "SimDeviceMonitor.h"
+#include "SimHidCall.h"
+#include "SimHidDeviceSpec.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace Nolva::Sim {
+
+struct SimHidBusState;
+
+// A simulated HID bus with a control API for tests and scenarios. Devices are listed in the
+// order they were added. Bytes move as on Linux: a get returns the feature report length
+// with the id at [0] (0 when the device has no ids); a set delivers exactly that length,
+// zero-padded, and a longer one fails with EINVAL; input is read with the id first.
+class SimHidBus : public Platform::HidBus
+{
+public:
+    struct Overlap
+    {
+        unsigned now = 0;
+        unsigned most = 0;
+    };
+    using ResponderFactory = std::function<std::shared_ptr<SimHidResponder>()>;
+
+    // Arrivals and removals are posted to monitor when one is given.
+    explicit SimHidBus(std::shared_ptr<SimDeviceMonitor> monitor = {});
+    ~SimHidBus() override;
+
+    std::vector<Platform::HidDeviceRecord> enumerate() override;
+    // ENOENT for an unknown or unplugged path; EBUSY when share rules refuse (an exclusive
+    // open needs no other open handle, and excludes every later one).
+    Platform::OpenResult open(const std::string &path,
+                              const Platform::OpenRequest &request) override;
+    bool owns(const std::string &path) const;
+
+    // Control API. Each returns false for an unknown path (addDevice: for a path shorter than
+    // 9 characters or already present).
+    bool addDevice(SimHidDeviceSpec spec);
+    // Every handle then fails with ENODEV, waiting calls wake, and a removal is posted.
+    bool unplug(const std::string &path);
+    // Posts an arrival; handles opened before the unplug stay dead.
+    bool plug(const std::string &path);
+    // report as the device sends it: id first on a device with ids, no id byte otherwise.
+    // Reaches every readable handle open at the time.
+    bool pushInput(const std::string &path, const std::vector<uint8_t> &report);
+    bool refuseOpen(const std::string &path, int error);
+    bool refuseCaps(const std::string &path, bool refuse);
+    bool refuseSerialNumber(const std::string &path, bool refuse);
+    bool failFeatureCalls(const std::string &path, unsigned count, int error);
+    bool delayFeatureCalls(const std::string &path, std::chrono::milliseconds delay);
+    // Feature calls wait until released, cancelled or unplugged.
+    bool hangFeatureCalls(const std::string &path, bool hang);
+
+    std::vector<SimHidCall> calls() const;
+    void clearCalls();
+    // Feature calls running at once on the device, now and at most.
+    Overlap overlap(const std::string &path) const;
+
+    // The responder of devices with these ids that have none of their own.
+    static void registerResponderFactory(uint16_t vendorId, uint16_t productId,
+                                         ResponderFactory factory);
+    static std::shared_ptr<SimHidResponder> responderFor(uint16_t vendorId, uint16_t productId);
+
+private:
+    template <typename F>
+    bool change(const std::string &path, F &&f);
+    void post(Platform::DeviceEventKind kind, const std::string &path);
+
+    std::shared_ptr<SimHidBusState> m_state;
+    std::shared_ptr<SimDeviceMonitor> m_monitor;
+};
+
+} // namespace Nolva::Sim

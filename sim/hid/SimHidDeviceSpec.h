@@ -1,0 +1,35 @@
+#pragma once
+
+#include "HidTypes.h"
+#include "SimHidResponder.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Nolva::Sim {
+
+// One simulated HID interface. The caps come from the report descriptor through the same
+// parser as on Linux, unless capsOverride is set. Without a responder the one registered for
+// the ids answers (SimHidBus::registerResponderFactory), else an echo.
+struct SimHidDeviceSpec
+{
+    std::string path; // at least 9 characters, unique on the bus
+    uint16_t vendorId = 0;
+    uint16_t productId = 0;
+    uint16_t version = 0;
+    std::optional<std::string> serialNumber;
+    std::optional<std::string> manufacturer;
+    std::optional<std::string> product;
+    std::map<uint8_t, std::string> indexedStrings;
+    uint8_t interfaceNumber = 255;
+    std::vector<uint8_t> descriptor;
+    std::optional<Platform::HidCaps> capsOverride;
+    std::shared_ptr<SimHidResponder> responder;
+    bool plugged = true;
+};
+
+} // namespace Nolva::Sim

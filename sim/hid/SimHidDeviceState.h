@@ -1,0 +1,51 @@
+#pragma once
+
+#include "SimHidCall.h"
+#include "SimHidDeviceSpec.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace Nolva::Sim {
+
+class SimHidDevice;
+
+// Internal to the simulated bus: the state of one interface, guarded by the bus mutex.
+struct SimHidDeviceState
+{
+    SimHidDeviceSpec spec;
+    std::optional<Platform::HidCaps> caps;
+    // Grows with every unplug; handles of an older generation answer ENODEV.
+    uint64_t generation = 0;
+    int openRefusal = 0;
+    bool capsRefused = false;
+    bool serialRefused = false;
+    unsigned failCount = 0;
+    int failError = 0;
+    std::chrono::milliseconds delay{0};
+    bool hang = false;
+    unsigned overlapNow = 0;
+    unsigned overlapMost = 0;
+    std::vector<SimHidDevice *> handles;
+};
+
+// Internal to the simulated bus: what the bus and its handles share; handles keep it alive.
+struct SimHidBusState
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::vector<std::shared_ptr<SimHidDeviceState>> devices;
+    std::vector<SimHidCall> calls;
+    uint64_t nextHandle = 1;
+
+    std::shared_ptr<SimHidDeviceState> find(const std::string &path) const
+    {
+        for (const auto &device : devices)
+            if (device->spec.path == path)
+                return device;
+        return {};
+    }
+};
+
+} // namespace Nolva::Sim

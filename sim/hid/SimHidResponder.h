@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Nolva::Sim {
+
+// The device side of a simulated HID interface: answers its feature reports. Called on the
+// caller's thread without any bus lock held, possibly from several threads at once.
+class SimHidResponder
+{
+public:
+    virtual ~SimHidResponder() = default;
+    // report holds the device's feature report length in bytes, id at [0] (0 when the device
+    // has no ids), then the caller's bytes; the responder overwrites it with its answer.
+    // Returns 0 or an errno value.
+    virtual int getFeature(std::vector<uint8_t> &report) = 0;
+    // report is exactly the device's feature report length, zero-padded.
+    virtual int setFeature(const std::vector<uint8_t> &report) = 0;
+};
+
+} // namespace Nolva::Sim

@@ -1,0 +1,244 @@
+#include "SimHidScenario.h"
+
+#include "SimEchoResponder.h"
+#include "SimHidBus.h"
+#include "SimScriptedResponder.h"
+
+#include <cctype>
+#include <fstream>
+#include <json/json.h>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace Nolva::Sim {
+
+namespace {
+
+constexpr std::streamsize kMaxScenarioBytes = 16 * 1024 * 1024;
+
+bool parseHex(const std::string &text, std::vector<uint8_t> &out)
+{
+    out.clear();
+    int high = -1;
+    for (const char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c)))
+            continue;
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+        const int digit = std::isdigit(static_cast<unsigned char>(c))
+                                  ? c - '0'
+                                  : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+        if (high < 0) {
+            high = digit;
+        } else {
+            out.push_back(static_cast<uint8_t>(high * 16 + digit));
+            high = -1;
+        }
+    }
+    return high < 0;
+}
+
+bool readNumber(const Json::Value &device, const char *key, unsigned maximum, unsigned fallback,
+                unsigned &out, std::string &error)
+{
+    const Json::Value &value = device[key];
+    unsigned long number = fallback;
+    if (value.isNull()) {
+        number = fallback;
+    } else if (value.isUInt()) {
+        number = value.asUInt();
+    } else if (value.isString()) {
+        const std::string text = value.asString();
+        std::size_t used = 0;
+        try {
+            number = std::stoul(text, &used, 0);
+        } catch (...) {
+            used = 0;
+        }
+        if (used == 0 || used != text.size()) {
+            error = std::string("\"") + key + "\" is not a number";
+            return false;
+        }
+    } else {
+        error = std::string("\"") + key + "\" is not a number";
+        return false;
+    }
+    if (number > maximum) {
+        error = std::string("\"") + key + "\" is out of range";
+        return false;
+    }
+    out = static_cast<unsigned>(number);
+    return true;
+}
+
+bool readText(const Json::Value &device, const char *key, std::optional<std::string> &out,
+              std::string &error)
+{
+    const Json::Value &value = device[key];
+    if (value.isNull())
+        return true;
+    if (!value.isString()) {
+        error = std::string("\"") + key + "\" is not a text";
+        return false;
+    }
+    out = value.asString();
+    return true;
+}
+
+bool readDevice(const Json::Value &device, SimHidDeviceSpec &spec, std::string &error)
+{
+    if (!device.isObject() || !device["path"].isString()) {
+        error = "a device needs a \"path\" text";
+        return false;
+    }
+    spec.path = device["path"].asString();
+    unsigned vendorId = 0, productId = 0, version = 0, interfaceNumber = 255;
+    if (!readNumber(device, "vendorId", 0xFFFF, 0, vendorId, error) ||
+        !readNumber(device, "productId", 0xFFFF, 0, productId, error) ||
+        !readNumber(device, "version", 0xFFFF, 0, version, error) ||
+        !readNumber(device, "interfaceNumber", 255, 255, interfaceNumber, error) ||
+        !readText(device, "serialNumber", spec.serialNumber, error) ||
+        !readText(device, "manufacturer", spec.manufacturer, error) ||
+        !readText(device, "product", spec.product, error))
+        return false;
+    spec.vendorId = static_cast<uint16_t>(vendorId);
+    spec.productId = static_cast<uint16_t>(productId);
+    spec.version = static_cast<uint16_t>(version);
+    spec.interfaceNumber = static_cast<uint8_t>(interfaceNumber);
+
+    const Json::Value &strings = device["indexedStrings"];
+    if (!strings.isNull()) {
+        if (!strings.isObject()) {
+            error = "\"indexedStrings\" is not an object";
+            return false;
+        }
+        for (const std::string &key : strings.getMemberNames()) {
+            unsigned index = 0;
+            Json::Value holder;
+            holder["i"] = key;
+            if (!readNumber(holder, "i", 255, 0, index, error) || !strings[key].isString()) {
+                error = "bad indexed string \"" + key + "\"";
+                return false;
+            }
+            spec.indexedStrings[static_cast<uint8_t>(index)] = strings[key].asString();
+        }
+    }
+
+    const Json::Value &descriptor = device["descriptor"];
+    if (!descriptor.isNull() &&
+        (!descriptor.isString() || !parseHex(descriptor.asString(), spec.descriptor))) {
+        error = "\"descriptor\" is not hex text";
+        return false;
+    }
+
+    const Json::Value &responder = device["responder"];
+    if (responder.isString() && responder.asString() == "echo") {
+        spec.responder = std::make_shared<SimEchoResponder>();
+    } else if (responder.isObject() && responder["scripted"].isArray()) {
+        std::deque<std::vector<uint8_t>> answers;
+        for (const Json::Value &answer : responder["scripted"]) {
+            std::vector<uint8_t> bytes;
+            if (!answer.isString() || !parseHex(answer.asString(), bytes)) {
+                error = "a scripted answer is not hex text";
+                return false;
+            }
+            answers.push_back(std::move(bytes));
+        }
+        spec.responder = std::make_shared<SimScriptedResponder>(std::move(answers));
+    } else if (!responder.isNull() && !(responder.isString() && responder.asString() == "family")) {
+        error = "unknown \"responder\"";
+        return false;
+    }
+
+    const Json::Value &plugged = device["plugged"];
+    if (!plugged.isNull() && !plugged.isBool()) {
+        error = "\"plugged\" is not a boolean";
+        return false;
+    }
+    spec.plugged = plugged.isNull() || plugged.asBool();
+    return true;
+}
+
+} // namespace
+
+bool SimHidScenario::loadFile(const std::string &file, SimHidBus &bus, std::string &error)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + file;
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || size > kMaxScenarioBytes) {
+        error = file + " is too large or unreadable";
+        return false;
+    }
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(&text[0], size);
+    if (in.gcount() != size) {
+        error = "cannot read " + file;
+        return false;
+    }
+    if (!loadText(text, bus, error)) {
+        error = file + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool SimHidScenario::loadText(const std::string &text, SimHidBus &bus, std::string &error)
+{
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value scenario;
+    std::string parseError;
+    if (!reader->parse(text.data(), text.data() + text.size(), &scenario, &parseError)) {
+        error = parseError;
+        return false;
+    }
+    return load(scenario, bus, error);
+}
+
+bool SimHidScenario::load(const Json::Value &scenario, SimHidBus &bus, std::string &error)
+{
+    if (!scenario.isObject()) {
+        error = "the scenario is not an object";
+        return false;
+    }
+    const Json::Value &devices = scenario["hid"];
+    if (devices.isNull())
+        return true;
+    if (!devices.isArray()) {
+        error = "\"hid\" is not an array";
+        return false;
+    }
+    std::vector<SimHidDeviceSpec> specs;
+    for (const Json::Value &device : devices) {
+        SimHidDeviceSpec spec;
+        if (!readDevice(device, spec, error))
+            return false;
+        specs.push_back(std::move(spec));
+    }
+    for (size_t i = 0; i < specs.size(); ++i) {
+        bool bad = specs[i].path.size() < 9 || bus.owns(specs[i].path);
+        for (size_t j = 0; j < i; ++j)
+            bad = bad || specs[j].path == specs[i].path;
+        if (bad) {
+            error = "bad or repeated path \"" + specs[i].path + "\"";
+            return false;
+        }
+    }
+    for (SimHidDeviceSpec &spec : specs) {
+        const std::string path = spec.path;
+        if (!bus.addDevice(std::move(spec))) {
+            error = "cannot add \"" + path + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Nolva::Sim
