@@ -54,9 +54,11 @@ uint8_t ZR_PD_GetBGAStatus(uint8_t adapterId, uint8_t *page);
 uint8_t ZR_PD_GetHDRaidStatus(uint8_t adapterId, uint8_t *page);
 
 // Single records.
-// The migration target of array `ldId`, as an LD info record.
+// The migration target of array `ldId`, as an LD info record; answers 0 only while the array
+// migrates.
 uint8_t ZR_LD_GetTargetLDInfo(uint8_t adapterId, uint16_t ldId, uint8_t *ldInfo);
-// SMART data of disk `diskId`, room for `maxAttributes` attribute entries.
+// SMART data of disk `diskId` (ZrApi::Smart), room for `maxAttributes` attribute entries: the
+// controller writes the header and at most min(maxAttributes, 30) entries.
 uint8_t ZR_PD_GET_SMART_INFO(uint8_t adapterId, uint16_t diskId, uint8_t maxAttributes,
                              uint8_t *smart);
 
@@ -89,8 +91,8 @@ uint8_t ZR_PD_FreeHD2DGSpare(uint8_t adapterId, uint16_t diskId, uint16_t dgId);
 // mode 1 erases the disk's controller metadata.
 uint8_t ZR_PD_WipeHDMDD(uint8_t adapterId, uint16_t diskId, uint8_t mode);
 
-// Events: up to `maxCount` event records not returned before, back to back; `count` gets
-// how many (0 when none is left).
+// Events: up to min(maxCount, 30) event records (ZrApi::Event) not returned before, back to
+// back; `count` gets how many (0 when none is left). A failing call may leave `count` as it was.
 uint8_t ZR_EVT_GetEvent(uint8_t adapterId, uint8_t maxCount, uint8_t *count, uint8_t *events);
 
 // Firmware. Reads a firmware file's header: image type, 8-byte version, device id.
@@ -195,6 +197,7 @@ constexpr uint8_t PdMissing = 55;
 constexpr uint8_t PdAssigned = 56;
 constexpr uint8_t DiskCountMismatch = 57;
 constexpr uint8_t LdMissing = 59;
+constexpr uint8_t LdHasNoBga = 62;
 constexpr uint8_t BgaRunning = 63;
 constexpr uint8_t MigrationRunning = 81;
 constexpr uint8_t InvalidBgaAction = 153;
@@ -397,6 +400,26 @@ constexpr std::size_t BgaState = 4; // 8-bit (range BGAStatus)
 constexpr std::size_t Id = 6;       // 16-bit key
 } // namespace LdStatus
 
+// Background-task kinds of an array (range VDBGAType), in _LD_STATUS, _DG_Info and events.
+namespace BgaKind {
+constexpr uint8_t None = 0;
+constexpr uint8_t Rebuild = 1;
+constexpr uint8_t CheckAndFix = 2;
+constexpr uint8_t CheckOnly = 4;
+constexpr uint8_t InitQuick = 8;
+constexpr uint8_t InitBackground = 16;
+constexpr uint8_t Migration = 32;
+} // namespace BgaKind
+
+// States of a background task (range BGAStatus).
+namespace BgaState {
+constexpr uint8_t None = 0;
+constexpr uint8_t Running = 1;
+constexpr uint8_t Aborted = 2;
+constexpr uint8_t Paused = 3;
+constexpr uint8_t AutoPaused = 4;
+} // namespace BgaState
+
 // _LD_Config: array configuration.
 namespace LdConfig {
 constexpr std::size_t Size = 24;
@@ -428,6 +451,7 @@ constexpr std::size_t Id = 0;       // 16-bit key
 constexpr std::size_t Progress = 2; // 16-bit percent
 constexpr std::size_t Kind = 4;     // 8-bit: 0 none, 1 media patrol
 constexpr std::size_t State = 6;    // 8-bit (range BGAStatus)
+constexpr uint8_t KindMediaPatrol = 1;
 } // namespace HdBgaStatus
 
 // _HD_RAID_STATUS: a disk's place in the RAID configuration.
@@ -439,8 +463,18 @@ constexpr std::size_t Status = 4; // 8-bit (range PDStatus)
 constexpr uint8_t Free = 1;
 constexpr uint8_t Assigned = 2;
 constexpr uint8_t GlobalSpare = 5;
+constexpr uint8_t GlobalSpareAssigned = 6;
+constexpr uint8_t OfflineFree = 9;
+constexpr uint8_t OfflineAssigned = 10;
+constexpr uint8_t SmartChecking = 16;
+constexpr uint8_t MediaPatrol = 32;         // on a free disk
+constexpr uint8_t MediaPatrolAssigned = 34; // on an array member
+constexpr uint8_t MediaPatrolSpared = 37;   // on a global spare
 constexpr uint8_t DedicatedSpareBit = 0x40;
 constexpr uint8_t DedicatedSpare = 65;
+constexpr uint8_t DedicatedSpareAssigned = 66;
+constexpr uint8_t MediaPatrolDedicatedSpare = 97;
+constexpr uint8_t MediaPatrolDedicatedSpareAssigned = 98;
 } // namespace HdRaidStatus
 
 // _SMART_ARRAY: a disk's SMART attributes.
@@ -477,6 +511,7 @@ constexpr std::size_t ParamCount = 4;
 constexpr std::size_t SenseLength = 32; // 8-bit
 constexpr std::size_t Sense = 34;       // up to 30 bytes
 constexpr std::size_t MaxSense = 30;
+constexpr std::size_t BatchBytes = Size * MaxBatch; // room for one full batch
 } // namespace Event
 
 // _CreateOrModify_VD_Param: the virtual-disk part of an array creation.
@@ -569,7 +604,7 @@ static_assert(DgConfig::Name + DgConfig::NameLength <= DgConfig::Size);
 static_assert(LdConfig::Name + LdConfig::NameLength == LdConfig::Size);
 static_assert(LdStatus::Id + 2 == LdStatus::Size && HdConfig::Id + 2 == HdConfig::Size);
 static_assert(Smart::Entries + Smart::MaxEntries * Smart::EntrySize == Smart::Size);
-static_assert(Event::Sense + Event::MaxSense == Event::Size);
+static_assert(Event::Sense + Event::MaxSense == Event::Size && Event::BatchBytes == 1920);
 static_assert(CreateDg::DiskIds + 2 * CreateDg::MaxDisks == CreateDg::Size);
 static_assert(CreatePackageVd::Size == 736);
 static_assert(Rebuild::DiskIds + 2 * Rebuild::MaxDisks == Rebuild::Size);

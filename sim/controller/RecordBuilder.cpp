@@ -11,11 +11,11 @@ using namespace ZrApi;
 
 namespace {
 
-uint64_t smallestMember(const SimAdapter &adapter, const SimArray &array)
+uint64_t smallestMember(const SimAdapter &adapter, const std::vector<uint16_t> &members)
 {
     uint64_t smallest = 0;
     bool first = true;
-    for (uint16_t id : array.members) {
+    for (uint16_t id : members) {
         const auto it = adapter.disks.find(id);
         const uint64_t size = it == adapter.disks.end() ? 0 : it->second.sizeKiB;
         smallest = first ? size : std::min(smallest, size);
@@ -35,7 +35,72 @@ uint32_t firstMemberBlock(const SimAdapter &adapter, const SimArray &array)
 // Rebuild (1) and migration (32) run on the disk group itself.
 bool isGroupTask(const SimTask &task)
 {
-    return task.kind == 1 || task.kind == 32;
+    return task.kind == BgaKind::Rebuild || task.kind == BgaKind::Migration;
+}
+
+uint64_t usable(const SimAdapter &adapter, uint8_t raid, uint8_t parity,
+                const std::vector<uint16_t> &members)
+{
+    const uint64_t n = members.size();
+    const uint64_t smallest = smallestMember(adapter, members);
+    switch (raid) {
+    case 0:
+        return n * smallest;
+    case 1:  // RAID 1
+    case 16: // RAID 10
+    case 17: // RAID 1E
+        return n * smallest / 2;
+    case 5:
+    case 6:
+    case 80: // RAID 50
+    case 96: // RAID 60
+        return n > parity ? (n - parity) * smallest : 0;
+    default:
+        return 0;
+    }
+}
+
+uint64_t targetCapacity(const SimAdapter &adapter, const SimTarget &target)
+{
+    const uint64_t whole = usable(adapter, target.raid, target.parity, target.members);
+    return target.sizeKiB == 0 ? whole : std::min(target.sizeKiB, whole);
+}
+
+// First block id of the array's members (target false) or of its target's members.
+uint16_t firstBlockOf(const SimAdapter &adapter, const SimArray &array, bool target)
+{
+    std::size_t id = firstBlockId;
+    for (const auto &entry : adapter.arrays) {
+        if (!target && &entry.second == &array)
+            return static_cast<uint16_t>(id);
+        if (entry.second.hasArray)
+            id += entry.second.members.size();
+    }
+    for (const auto &entry : adapter.arrays) {
+        if (&entry.second == &array)
+            break;
+        if (migrates(entry.second))
+            id += entry.second.target.members.size();
+    }
+    return static_cast<uint16_t>(id);
+}
+
+void putBlockIds(uint8_t *record, uint16_t first, std::size_t count)
+{
+    for (std::size_t i = 0; i < LdInfo::BlockSlots; ++i)
+        put16(record, LdInfo::BlockIds + 2 * i, i < count ? uint16_t(first + i) : NoId);
+}
+
+bool contains(const std::vector<uint16_t> &ids, uint16_t id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool patrolRuns(const SimTask &patrol)
+{
+    return patrol.kind != 0 &&
+           (patrol.state == BgaState::Running || patrol.state == BgaState::Paused ||
+            patrol.state == BgaState::AutoPaused);
 }
 
 void fill(uint8_t *record, RecordKind kind)
@@ -70,35 +135,87 @@ std::size_t recordSize(RecordKind kind)
         return LdConfig::Size;
     case RecordKind::HdConfig:
         return HdConfig::Size;
+    case RecordKind::LdTarget:
+        return LdInfo::Size;
+    case RecordKind::BlockInfo:
+        return BlockInfo::Size;
+    case RecordKind::HdBgaStatus:
+        return HdBgaStatus::Size;
+    case RecordKind::HdRaidStatus:
+        return HdRaidStatus::Size;
+    case RecordKind::Smart:
+        return Smart::Size;
     }
     return 0;
 }
 
 uint64_t usableCapacity(const SimAdapter &adapter, const SimArray &array)
 {
-    const uint64_t n = array.members.size();
-    const uint64_t smallest = smallestMember(adapter, array);
-    switch (array.raid) {
-    case 0:
-        return n * smallest;
-    case 1:  // RAID 1
-    case 16: // RAID 10
-    case 17: // RAID 1E
-        return n * smallest / 2;
-    case 5:
-    case 6:
-    case 80: // RAID 50
-    case 96: // RAID 60
-        return n > array.parity ? (n - array.parity) * smallest : 0;
-    default:
-        return 0;
-    }
+    return usable(adapter, array.raid, array.parity, array.members);
 }
 
 uint64_t arrayCapacity(const SimAdapter &adapter, const SimArray &array)
 {
-    const uint64_t usable = usableCapacity(adapter, array);
-    return array.sizeKiB == 0 ? usable : std::min(array.sizeKiB, usable);
+    if (!array.hasArray)
+        return 0;
+    const uint64_t whole = usableCapacity(adapter, array);
+    return array.sizeKiB == 0 ? whole : std::min(array.sizeKiB, whole);
+}
+
+bool migrates(const SimArray &array)
+{
+    return array.hasArray && array.task.kind == BgaKind::Migration;
+}
+
+std::vector<Block> blocks(const SimAdapter &adapter)
+{
+    std::vector<Block> result;
+    uint16_t id = firstBlockId;
+    for (const auto &entry : adapter.arrays) {
+        if (entry.second.hasArray) {
+            for (uint16_t disk : entry.second.members)
+                result.push_back({id++, disk});
+        }
+    }
+    for (const auto &entry : adapter.arrays) {
+        if (migrates(entry.second)) {
+            for (uint16_t disk : entry.second.target.members)
+                result.push_back({id++, disk});
+        }
+    }
+    return result;
+}
+
+uint8_t raidStatus(const SimAdapter &adapter, const SimDisk &disk, uint16_t *spareGroup)
+{
+    bool member = false;
+    bool dedicated = false;
+    *spareGroup = NoId;
+    for (const auto &entry : adapter.arrays) {
+        const SimArray &array = entry.second;
+        if (contains(array.members, disk.id) ||
+            (migrates(array) && contains(array.target.members, disk.id)))
+            member = true;
+        if (contains(array.spares, disk.id)) {
+            dedicated = true;
+            *spareGroup = array.dgId;
+        }
+    }
+    const bool global = contains(adapter.globalSpares, disk.id);
+    if (disk.offline)
+        return member ? HdRaidStatus::OfflineAssigned : HdRaidStatus::OfflineFree;
+    if (patrolRuns(disk.patrol)) {
+        if (dedicated)
+            return HdRaidStatus::MediaPatrolDedicatedSpare;
+        if (member)
+            return HdRaidStatus::MediaPatrolAssigned;
+        return global ? HdRaidStatus::MediaPatrolSpared : HdRaidStatus::MediaPatrol;
+    }
+    if (dedicated)
+        return HdRaidStatus::DedicatedSpare;
+    if (member)
+        return HdRaidStatus::Assigned;
+    return global ? HdRaidStatus::GlobalSpare : HdRaidStatus::Free;
 }
 
 void adapterInfo(const SimAdapter &adapter, uint8_t *record)
@@ -172,10 +289,28 @@ void ldInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
     put16(record, LdInfo::DgId, array.dgId);
     put64(record, LdInfo::Capacity, arrayCapacity(adapter, array));
     putText(record, LdInfo::Name, LdInfo::NameLength, array.name.c_str());
-    for (std::size_t i = 0; i < LdInfo::BlockSlots; ++i)
-        put16(record, LdInfo::BlockIds + 2 * i, NoId);
+    putBlockIds(record, firstBlockOf(adapter, array, false), array.members.size());
     put32(record, LdInfo::DiskBlock, firstMemberBlock(adapter, array));
     applyPatches(adapter, RecordKind::LdInfo, array.ldId, record, LdInfo::Size);
+}
+
+void ldTarget(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
+{
+    const SimTarget &target = array.target;
+    fill(record, RecordKind::LdTarget);
+    put16(record, LdInfo::Id, array.ldId);
+    put8(record, LdInfo::Status, array.status);
+    put8(record, LdInfo::BgaFlag, 1);
+    put16(record, LdInfo::StripeKiB, array.stripeKiB);
+    put8(record, LdInfo::Raid, target.raid);
+    put8(record, LdInfo::DiskCount, static_cast<uint8_t>(target.members.size()));
+    put8(record, LdInfo::Cache, array.vdCache);
+    put16(record, LdInfo::DgId, array.dgId);
+    put64(record, LdInfo::Capacity, targetCapacity(adapter, target));
+    putText(record, LdInfo::Name, LdInfo::NameLength, array.name.c_str());
+    putBlockIds(record, firstBlockOf(adapter, array, true), target.members.size());
+    put32(record, LdInfo::DiskBlock, firstMemberBlock(adapter, array));
+    applyPatches(adapter, RecordKind::LdTarget, array.ldId, record, LdInfo::Size);
 }
 
 void dgInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
@@ -194,9 +329,8 @@ void dgInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
     put8(record, DgInfo::MemberCount, static_cast<uint8_t>(members));
     for (std::size_t i = 0; i < members; ++i)
         put16(record, DgInfo::MemberIds + 2 * i, array.members[i]);
-    put16(record, DgInfo::LdIds, array.ldId);
-    for (std::size_t i = 1; i < DgInfo::LdSlots; ++i)
-        put16(record, DgInfo::LdIds + 2 * i, NoId);
+    for (std::size_t i = 0; i < DgInfo::LdSlots; ++i)
+        put16(record, DgInfo::LdIds + 2 * i, i == 0 && array.hasArray ? array.ldId : NoId);
     const std::size_t spares = std::min(array.spares.size(), DgInfo::MaxSpares);
     put8(record, DgInfo::SpareCount, static_cast<uint8_t>(spares));
     for (std::size_t i = 0; i < spares; ++i)
@@ -265,6 +399,72 @@ void hdConfig(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record)
     put8(record, HdConfig::CurrentSpeed, disk.linkSpeed);
     put16(record, HdConfig::Id, disk.id);
     applyPatches(adapter, RecordKind::HdConfig, disk.id, record, HdConfig::Size);
+}
+
+void blockInfo(const SimAdapter &adapter, const Block &block, uint8_t *record)
+{
+    fill(record, RecordKind::BlockInfo);
+    put16(record, BlockInfo::Id, block.id);
+    put16(record, BlockInfo::DiskId, block.diskId);
+    applyPatches(adapter, RecordKind::BlockInfo, block.id, record, BlockInfo::Size);
+}
+
+void hdBgaStatus(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record)
+{
+    fill(record, RecordKind::HdBgaStatus);
+    put16(record, HdBgaStatus::Id, disk.id);
+    put16(record, HdBgaStatus::Progress, disk.patrol.progress);
+    put8(record, HdBgaStatus::Kind, disk.patrol.kind);
+    put8(record, HdBgaStatus::State, disk.patrol.state);
+    applyPatches(adapter, RecordKind::HdBgaStatus, disk.id, record, HdBgaStatus::Size);
+}
+
+void hdRaidStatus(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record)
+{
+    fill(record, RecordKind::HdRaidStatus);
+    uint16_t spareGroup = NoId;
+    const uint8_t status = raidStatus(adapter, disk, &spareGroup);
+    put16(record, HdRaidStatus::Id, disk.id);
+    put16(record, HdRaidStatus::DgId, spareGroup);
+    put8(record, HdRaidStatus::Status, status);
+    applyPatches(adapter, RecordKind::HdRaidStatus, disk.id, record, HdRaidStatus::Size);
+}
+
+void smart(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record)
+{
+    fill(record, RecordKind::Smart);
+    const std::size_t count = std::min(disk.smart.size(), Smart::MaxEntries);
+    put16(record, Smart::Count, static_cast<uint16_t>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        const SimSmartAttribute &a = disk.smart[i];
+        uint8_t *entry = record + Smart::Entries + i * Smart::EntrySize;
+        put8(entry, Smart::AttributeId, a.id);
+        putText(entry, Smart::AttributeName, Smart::AttributeNameLength, a.name.c_str());
+        put8(entry, Smart::StatusFlags, a.flags);
+        put8(entry, Smart::CurrentValue, a.current);
+        put8(entry, Smart::WorstValue, a.worst);
+        put8(entry, Smart::RawValue0, a.raw0);
+        put8(entry, Smart::RawValue1, a.raw1);
+        put8(entry, Smart::Threshold, a.threshold);
+    }
+    applyPatches(adapter, RecordKind::Smart, disk.id, record, Smart::Size);
+}
+
+void event(const SimEvent &event, uint8_t *record)
+{
+    std::memset(record, 0, Event::Size);
+    put16(record, Event::Class, event.eventClass);
+    put16(record, Event::Code, event.code);
+    put32(record, Event::TimeStamp, event.timeStamp);
+    put16(record, Event::DeviceId, event.deviceId);
+    put8(record, Event::Severity, event.severity);
+    put32(record, Event::Sequence, event.sequence);
+    for (std::size_t i = 0; i < Event::ParamCount; ++i)
+        put32(record, Event::Params + 4 * i, event.params[i]);
+    put8(record, Event::SenseLength, event.senseLength);
+    const std::size_t bytes = std::min(event.sense.size(), Event::MaxSense);
+    if (bytes)
+        putBytes(record, Event::Sense, event.sense.data(), bytes);
 }
 
 void applyPatches(const SimAdapter &adapter, RecordKind kind, uint16_t key, uint8_t *record,

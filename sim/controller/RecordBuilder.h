@@ -8,13 +8,32 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Nolva::Sim::RecordBuilder {
 
 // Capacity the group's disks give to arrays by the RAID rule over the smallest member.
 uint64_t usableCapacity(const SimAdapter &adapter, const SimArray &array);
-// Capacity of the array on the group: its set size, at most the usable capacity.
+// Capacity of the array on the group: its set size, at most the usable capacity; 0 for a
+// group without an array.
 uint64_t arrayCapacity(const SimAdapter &adapter, const SimArray &array);
+
+// True while the group's array migrates: then it has a target.
+bool migrates(const SimArray &array);
+
+// One block of disk space: each member of an array holds one block of it, each member of a
+// migration target one block of the target. Ids are handed out from firstBlockId in group
+// order, the arrays' blocks first, then the targets'; they never equal a disk id by accident.
+struct Block
+{
+    uint16_t id = 0;
+    uint16_t diskId = 0;
+};
+constexpr uint16_t firstBlockId = 0x100;
+std::vector<Block> blocks(const SimAdapter &adapter);
+
+// The disk's _HD_RAID_STATUS code and, for a dedicated spare, the group it serves.
+uint8_t raidStatus(const SimAdapter &adapter, const SimDisk &disk, uint16_t *spareGroup);
 
 void adapterInfo(const SimAdapter &adapter, uint8_t *record);
 void adapterConfig(const SimAdapter &adapter, uint8_t *record);
@@ -30,6 +49,15 @@ void dgConfig(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
 void ldStatus(const SimAdapter &adapter, const SimArray &array, uint8_t *record);
 void ldConfig(const SimAdapter &adapter, const SimArray &array, uint8_t *record);
 void hdConfig(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record);
+// The migration target of a migrating array, in the _LD_Info layout.
+void ldTarget(const SimAdapter &adapter, const SimArray &array, uint8_t *record);
+void blockInfo(const SimAdapter &adapter, const Block &block, uint8_t *record);
+void hdBgaStatus(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record);
+void hdRaidStatus(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record);
+// The whole _SMART_ARRAY record (header and room for 30 entries).
+void smart(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record);
+// One 64-byte event record.
+void event(const SimEvent &event, uint8_t *record);
 
 // Writes the patches of (kind, key) over a record of `size` bytes.
 void applyPatches(const SimAdapter &adapter, RecordKind kind, uint16_t key, uint8_t *record,

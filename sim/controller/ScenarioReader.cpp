@@ -69,6 +69,18 @@ public:
             number(object[key], path + "." + key, out);
     }
 
+    // An optional true/false member: untouched when absent.
+    void flag(const Json::Value &object, const std::string &path, const char *key, bool *out)
+    {
+        if (!object.isMember(key))
+            return;
+        if (!object[key].isBool()) {
+            fail(path + "." + key, "expected true or false");
+            return;
+        }
+        *out = object[key].asBool();
+    }
+
     void text(const Json::Value &object, const std::string &path, const char *key,
               std::size_t maxLength, std::string *out)
     {
@@ -171,12 +183,23 @@ uint8_t defaultParity(uint8_t level)
 bool recordKindByName(const std::string &name, RecordKind *kind)
 {
     static const std::pair<const char *, RecordKind> names[] = {
-            {"AdapterInfo", RecordKind::AdapterInfo}, {"AdapterConfig", RecordKind::AdapterConfig},
-            {"OemInfo", RecordKind::OemInfo},         {"OemNxpVersion", RecordKind::OemNxpVersion},
-            {"OemRinging", RecordKind::OemRinging},   {"LdInfo", RecordKind::LdInfo},
-            {"DgInfo", RecordKind::DgInfo},           {"HdInfo", RecordKind::HdInfo},
-            {"DgConfig", RecordKind::DgConfig},       {"LdStatus", RecordKind::LdStatus},
-            {"LdConfig", RecordKind::LdConfig},       {"HdConfig", RecordKind::HdConfig},
+            {"AdapterInfo", RecordKind::AdapterInfo},
+            {"AdapterConfig", RecordKind::AdapterConfig},
+            {"OemInfo", RecordKind::OemInfo},
+            {"OemNxpVersion", RecordKind::OemNxpVersion},
+            {"OemRinging", RecordKind::OemRinging},
+            {"LdInfo", RecordKind::LdInfo},
+            {"DgInfo", RecordKind::DgInfo},
+            {"HdInfo", RecordKind::HdInfo},
+            {"DgConfig", RecordKind::DgConfig},
+            {"LdStatus", RecordKind::LdStatus},
+            {"LdConfig", RecordKind::LdConfig},
+            {"HdConfig", RecordKind::HdConfig},
+            {"LdTarget", RecordKind::LdTarget},
+            {"BlockInfo", RecordKind::BlockInfo},
+            {"HdBgaStatus", RecordKind::HdBgaStatus},
+            {"HdRaidStatus", RecordKind::HdRaidStatus},
+            {"Smart", RecordKind::Smart},
     };
     for (const auto &entry : names) {
         if (name == entry.first) {
@@ -208,11 +231,29 @@ void readConfig(Reader &r, const Json::Value &value, const std::string &path, Si
         r.optional(value, path, field.first, &a->config[field.second]);
 }
 
+void readSmartAttribute(Reader &r, const Json::Value &value, const std::string &path, SimDisk *disk)
+{
+    if (!r.object(value, path,
+                  {"id", "name", "flags", "current", "worst", "raw0", "raw1", "threshold"}))
+        return;
+    SimSmartAttribute attribute;
+    r.optional(value, path, "id", &attribute.id);
+    r.text(value, path, "name", Smart::AttributeNameLength - 1, &attribute.name);
+    r.optional(value, path, "flags", &attribute.flags);
+    r.optional(value, path, "current", &attribute.current);
+    r.optional(value, path, "worst", &attribute.worst);
+    r.optional(value, path, "raw0", &attribute.raw0);
+    r.optional(value, path, "raw1", &attribute.raw1);
+    r.optional(value, path, "threshold", &attribute.threshold);
+    disk->smart.push_back(std::move(attribute));
+}
+
 void readDisk(Reader &r, const Json::Value &value, const std::string &path, SimAdapter *a)
 {
     if (!r.object(value, path,
                   {"id", "parent", "parentType", "port", "model", "serial", "firmware", "sizeKiB",
-                   "features", "deviceType", "writeCache", "linkSpeed", "diskBlock"}))
+                   "features", "deviceType", "writeCache", "linkSpeed", "diskBlock", "offline",
+                   "raidStatusMissing", "patrol", "smart"}))
         return;
     SimDisk disk;
     if (!value.isMember("id")) {
@@ -232,6 +273,29 @@ void readDisk(Reader &r, const Json::Value &value, const std::string &path, SimA
     r.optional(value, path, "writeCache", &disk.writeCache);
     r.optional(value, path, "linkSpeed", &disk.linkSpeed);
     r.optional(value, path, "diskBlock", &disk.diskBlock);
+    r.flag(value, path, "offline", &disk.offline);
+    r.flag(value, path, "raidStatusMissing", &disk.raidStatusMissing);
+    if (value.isMember("patrol")) {
+        const Json::Value &patrol = value["patrol"];
+        const std::string where = path + ".patrol";
+        if (r.object(patrol, where, {"progress", "state"})) {
+            disk.patrol.kind = HdBgaStatus::KindMediaPatrol;
+            disk.patrol.state = BgaState::Running;
+            r.optional(patrol, where, "progress", &disk.patrol.progress);
+            r.optional(patrol, where, "state", &disk.patrol.state);
+        }
+    }
+    if (value.isMember("smart")) {
+        const Json::Value &smart = value["smart"];
+        const std::string where = path + ".smart";
+        if (!smart.isArray() || smart.size() > Smart::MaxEntries) {
+            r.fail(where, "expected a list of at most " + std::to_string(Smart::MaxEntries) +
+                                  " attributes");
+        } else {
+            for (Json::ArrayIndex i = 0; i < smart.size() && !r.failed(); ++i)
+                readSmartAttribute(r, smart[i], where + "[" + std::to_string(i) + "]", &disk);
+        }
+    }
     if (r.failed())
         return;
     if (disk.id == NoId)
@@ -243,8 +307,8 @@ void readDisk(Reader &r, const Json::Value &value, const std::string &path, SimA
 void readArray(Reader &r, const Json::Value &value, const std::string &path, SimAdapter *a)
 {
     if (!r.object(value, path,
-                  {"dgId", "ldId", "name", "raid", "parity", "members", "spares", "stripeKiB",
-                   "vdCache", "pdCache", "status", "sizeKiB", "task"}))
+                  {"dgId", "ldId", "noArray", "name", "raid", "parity", "members", "spares",
+                   "stripeKiB", "vdCache", "pdCache", "status", "sizeKiB", "task", "target"}))
         return;
     SimArray array;
     if (!value.isMember("dgId") || !value.isMember("raid") || !value.isMember("members")) {
@@ -274,6 +338,29 @@ void readArray(Reader &r, const Json::Value &value, const std::string &path, Sim
             r.optional(task, where, "state", &array.task.state);
         }
     }
+    bool noArray = false;
+    r.flag(value, path, "noArray", &noArray);
+    array.hasArray = !noArray;
+    const bool migration = array.task.kind == BgaKind::Migration;
+    array.target = {array.raid, array.parity, array.members, array.sizeKiB};
+    if (value.isMember("target") && migration) {
+        const Json::Value &target = value["target"];
+        const std::string where = path + ".target";
+        if (r.object(target, where, {"raid", "parity", "members", "sizeKiB"})) {
+            if (!target.isMember("raid") || !target.isMember("members"))
+                r.fail(where, "\"raid\" and \"members\" are required");
+            r.optional(target, where, "raid", &array.target.raid);
+            array.target.parity = defaultParity(array.target.raid);
+            r.optional(target, where, "parity", &array.target.parity);
+            r.list(target, where, "members", DgInfo::MaxMembers, &array.target.members);
+            array.target.sizeKiB = 0;
+            r.optional(target, where, "sizeKiB", &array.target.sizeKiB);
+            if (!r.failed() && raidBit(array.target.raid) == 0)
+                r.fail(where + ".raid", "unknown RAID level " + std::to_string(array.target.raid));
+            else if (!r.failed() && array.target.members.empty())
+                r.fail(where + ".members", "a target needs at least one disk");
+        }
+    }
     if (r.failed())
         return;
     if (array.dgId == NoId || array.ldId == NoId)
@@ -282,6 +369,10 @@ void readArray(Reader &r, const Json::Value &value, const std::string &path, Sim
         r.fail(path + ".raid", "unknown RAID level " + std::to_string(array.raid));
     else if (array.members.empty())
         r.fail(path + ".members", "an array needs at least one disk");
+    else if (value.isMember("target") && !migration)
+        r.fail(path + ".target", "a target needs a migration task (kind 32)");
+    else if (noArray && (value.isMember("task") || value.isMember("ldId")))
+        r.fail(path + ".noArray", "a disk group without an array has no \"ldId\" or \"task\"");
     else if (!a->arrays.emplace(array.dgId, array).second)
         r.fail(path + ".dgId", "disk group " + std::to_string(array.dgId) + " is listed twice");
 }
@@ -289,8 +380,17 @@ void readArray(Reader &r, const Json::Value &value, const std::string &path, Sim
 void readEvent(Reader &r, const Json::Value &value, const std::string &path, SimAdapter *a)
 {
     if (!r.object(value, path,
-                  {"class", "code", "device", "severity", "params", "sense", "timeStamp"}))
+                  {"class", "code", "device", "severity", "params", "paramBytes", "sense",
+                   "senseLength", "timeStamp"}))
         return;
+    if (a->events.size() >= SimController::maxEventLog) {
+        r.fail(path, "more than " + std::to_string(SimController::maxEventLog) + " events");
+        return;
+    }
+    if (value.isMember("params") && value.isMember("paramBytes")) {
+        r.fail(path, "\"params\" and \"paramBytes\" exclude each other");
+        return;
+    }
     SimEvent event;
     r.optional(value, path, "class", &event.eventClass);
     r.optional(value, path, "code", &event.code);
@@ -300,7 +400,13 @@ void readEvent(Reader &r, const Json::Value &value, const std::string &path, Sim
     std::vector<uint32_t> params;
     r.list(value, path, "params", Event::ParamCount, &params);
     std::copy(params.begin(), params.end(), event.params.begin());
+    std::vector<uint8_t> paramBytes;
+    r.list(value, path, "paramBytes", 4 * Event::ParamCount, &paramBytes);
+    if (!paramBytes.empty())
+        event.params = SimController::paramsFromBytes(paramBytes);
     r.list(value, path, "sense", Event::MaxSense, &event.sense);
+    event.senseLength = static_cast<uint8_t>(event.sense.size());
+    r.optional(value, path, "senseLength", &event.senseLength);
     if (r.failed())
         return;
     event.sequence = a->nextSequence++;
@@ -365,12 +471,28 @@ void checkRoles(Reader &r, const std::string &path, const SimAdapter &a)
     for (const auto &entry : a.arrays) {
         const SimArray &array = entry.second;
         const std::string where = path + ".arrays[dgId " + std::to_string(array.dgId) + "]";
-        if (!ldIds.insert(array.ldId).second)
+        if (array.hasArray && !ldIds.insert(array.ldId).second)
             r.fail(where + ".ldId", "array " + std::to_string(array.ldId) + " is listed twice");
         for (uint16_t id : array.members)
             claim(id, where + ".members");
         for (uint16_t id : array.spares)
             claim(id, where + ".spares");
+    }
+    // A target takes the disks of its own array and free ones.
+    for (const auto &entry : a.arrays) {
+        const SimArray &array = entry.second;
+        if (!RecordBuilder::migrates(array))
+            continue;
+        const std::string where =
+                path + ".arrays[dgId " + std::to_string(array.dgId) + "].target.members";
+        std::set<uint16_t> seen;
+        for (uint16_t id : array.target.members) {
+            if (!seen.insert(id).second)
+                r.fail(where, "disk " + std::to_string(id) + " is named twice");
+            else if (std::find(array.members.begin(), array.members.end(), id) ==
+                     array.members.end())
+                claim(id, where);
+        }
     }
     for (uint16_t id : a.globalSpares)
         claim(id, path + ".globalSpares");

@@ -97,4 +97,51 @@ unsigned SimController::callCount(const std::string &function) const
     return SimState::instance().callCount(function);
 }
 
+std::array<uint32_t, 4> SimController::paramsFromBytes(const std::vector<uint8_t> &bytes)
+{
+    std::array<uint32_t, 4> params{};
+    for (std::size_t i = 0; i < bytes.size() && i < 16; ++i)
+        params[i / 4] |= uint32_t(bytes[i]) << (8 * (i % 4));
+    return params;
+}
+
+uint32_t SimController::pushEvent(uint8_t adapterId, const Event &event)
+{
+    SimEvent e;
+    e.eventClass = event.eventClass;
+    e.code = event.code;
+    e.timeStamp = event.timeStamp;
+    e.deviceId = event.deviceId;
+    e.severity = event.severity;
+    e.params = event.params;
+    e.sense = event.sense;
+    e.senseLength = event.senseLength.value_or(static_cast<uint8_t>(event.sense.size()));
+    return SimState::instance().pushEvent(adapterId, std::move(e));
+}
+
+bool SimController::restartEventLog(uint8_t adapterId, uint32_t firstSequence)
+{
+    return SimState::instance().restartEventLog(adapterId, firstSequence);
+}
+
+bool SimController::redeliverEventsFrom(uint8_t adapterId, uint32_t sequence)
+{
+    return SimState::instance().redeliverEventsFrom(adapterId, sequence);
+}
+
+void SimController::misreportNextEventCount(uint8_t count)
+{
+    SimState::instance().misreportNextEventCount(count);
+}
+
+bool SimController::removeDiskRaidStatus(uint8_t adapterId, uint16_t diskId)
+{
+    return SimState::instance().removeDiskRaidStatus(adapterId, diskId);
+}
+
+void SimController::tick(unsigned percent)
+{
+    SimState::instance().tick(percent);
+}
+
 } // namespace Nolva::Sim

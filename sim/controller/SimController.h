@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,11 @@ public:
         LdStatus,
         LdConfig,
         HdConfig,
+        LdTarget,     // the migration target (key = array id)
+        BlockInfo,    // key = block id
+        HdBgaStatus,  // key = disk id
+        HdRaidStatus, // key = disk id
+        Smart,        // key = disk id; the header and all 30 entries
     };
 
     // Ways to spoil the next page a list function answers.
@@ -59,6 +66,22 @@ public:
         std::vector<uint8_t> recordOut; // record bytes the controller wrote (page: the records)
         uint8_t status = 0;             // the answer (ZR_Adapter_GetCount: the count)
     };
+
+    // One controller event as pushEvent takes it.
+    struct Event
+    {
+        uint16_t eventClass = 0;
+        uint16_t code = 0;
+        uint32_t timeStamp = 0;
+        uint16_t deviceId = 0;
+        uint8_t severity = 2;
+        std::array<uint32_t, 4> params{};
+        std::vector<uint8_t> sense;         // at most 30 bytes
+        std::optional<uint8_t> senseLength; // the length field; the number of sense bytes if unset
+    };
+    // The four parameters holding `bytes` (at most 16) little-endian, the rest zero: how a
+    // VD_DELETE event carries the deleted array's name.
+    static std::array<uint32_t, 4> paramsFromBytes(const std::vector<uint8_t> &bytes);
 
     static SimController &instance();
 
@@ -98,12 +121,36 @@ public:
     // answers `status` as the count. False for a name that is not a ZR_* function.
     bool failNext(const std::string &function, uint8_t status, unsigned count = 1);
     bool failAlways(const std::string &function, uint8_t status);
-    // Drops every fault and pending page tampering.
+    // Drops every fault, pending page tampering and count misreport.
     void clearFaults();
 
     // Spoils the next page that `function` (a paged list) fills. False for a function that
     // is not a paged list.
     bool tamperNextPage(const std::string &function, PageTamper tamper);
+
+    // The event log of an adapter. ZR_EVT_GetEvent hands out the events that it has not handed
+    // out before, oldest first. The log keeps the last maxEventLog events.
+    static constexpr std::size_t maxEventLog = 4096;
+    // Appends an event with the next sequence number and returns that number; 0 when the
+    // adapter does not exist or the event has more than 30 sense bytes (and for an event that
+    // gets number 0 after a wrap).
+    uint32_t pushEvent(uint8_t adapterId, const Event &event);
+    // Empties the log; the next event pushed gets `firstSequence`.
+    bool restartEventLog(uint8_t adapterId, uint32_t firstSequence = 1);
+    // Hands out again, from the next call on, the logged events from the first one whose
+    // sequence number is `sequence` or higher.
+    bool redeliverEventsFrom(uint8_t adapterId, uint32_t sequence);
+    // The next ZR_EVT_GetEvent call (any adapter) places its records as usual but writes
+    // `count` as the count byte.
+    void misreportNextEventCount(uint8_t count);
+
+    // The controller stops listing the disk's _HD_RAID_STATUS record.
+    bool removeDiskRaidStatus(uint8_t adapterId, uint16_t diskId);
+
+    // Advances every running background task (state 1) of arrays and disks by `percent`.
+    // A task reaching 100 ends (kind, state and progress 0); a finished migration leaves the
+    // array with its target's level, parity, members and size.
+    void tick(unsigned percent = 1);
 
     // Call log, oldest first; bounded (the oldest entries drop out beyond maxLoggedCalls).
     std::vector<Call> callLog() const;

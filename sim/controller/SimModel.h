@@ -22,6 +22,27 @@ struct SimPatch
     std::vector<uint8_t> bytes;
 };
 
+// One SMART attribute of a disk (a _SMART_ARRAY entry).
+struct SimSmartAttribute
+{
+    uint8_t id = 0;
+    std::string name; // at most 32 bytes
+    uint8_t flags = 0;
+    uint8_t current = 0;
+    uint8_t worst = 0;
+    uint8_t raw0 = 0;
+    uint8_t raw1 = 0;
+    uint8_t threshold = 0;
+};
+
+// The background task of an array or a disk (the _LD_STATUS and _HD_BGA_STATUS values).
+struct SimTask
+{
+    uint8_t kind = 0; // range VDBGAType for arrays, PDBGAType for disks; 0 none
+    uint16_t progress = 0;
+    uint8_t state = 0; // range BGAStatus; 0 none
+};
+
 struct SimDisk
 {
     uint16_t id = 0;
@@ -37,21 +58,27 @@ struct SimDisk
     uint8_t writeCache = 1;
     uint8_t linkSpeed = 0;
     uint32_t diskBlock = 512;
+    bool offline = false;
+    bool raidStatusMissing = false; // the controller lists no _HD_RAID_STATUS for the disk
+    SimTask patrol;                 // media patrol: kind 1 while one is set up
+    std::vector<SimSmartAttribute> smart;
 };
 
-// The background task of an array (the _LD_STATUS values).
-struct SimTask
+// The layout an array migrates to.
+struct SimTarget
 {
-    uint8_t kind = 0; // range VDBGAType; 0 none
-    uint16_t progress = 0;
-    uint8_t state = 0; // range BGAStatus; 0 none
+    uint8_t raid = 0;
+    uint8_t parity = 0;
+    std::vector<uint16_t> members;
+    uint64_t sizeKiB = 0; // 0: the whole usable capacity over the target's members
 };
 
-// A disk group carrying one array.
+// A disk group carrying one array, or none when hasArray is false.
 struct SimArray
 {
     uint16_t dgId = 0;
     uint16_t ldId = 0;
+    bool hasArray = true;
     std::string name;
     uint8_t raid = 0;
     uint8_t parity = 0;
@@ -63,6 +90,7 @@ struct SimArray
     uint8_t status = 15;
     uint64_t sizeKiB = 0; // 0: the whole usable capacity of the group
     SimTask task;
+    SimTarget target; // meaningful while task.kind is a migration
 };
 
 struct SimEvent
@@ -74,7 +102,8 @@ struct SimEvent
     uint8_t severity = 2;
     uint32_t sequence = 0;
     std::array<uint32_t, 4> params{};
-    std::vector<uint8_t> sense;
+    uint8_t senseLength = 0;    // as reported; may exceed the bytes below
+    std::vector<uint8_t> sense; // at most 30 bytes
 };
 
 struct SimAdapter
@@ -111,7 +140,8 @@ struct SimAdapter
     std::map<uint16_t, SimDisk> disks;   // by disk id
     std::map<uint16_t, SimArray> arrays; // by disk group id
     std::vector<uint16_t> globalSpares;
-    std::vector<SimEvent> events; // pending, oldest first
+    std::vector<SimEvent> events; // the event log, oldest first
+    std::size_t eventCursor = 0;  // first event not handed out yet
     uint32_t nextSequence = 1;
 
     std::map<std::pair<RecordKind, uint16_t>, std::vector<SimPatch>> patches;

@@ -122,6 +122,7 @@ struct Entry
     uint16_t key;
     const SimArray *array;
     const SimDisk *disk;
+    RecordBuilder::Block block;
 };
 
 std::vector<Entry> listEntries(ListKind kind, const SimAdapter &adapter)
@@ -131,25 +132,34 @@ std::vector<Entry> listEntries(ListKind kind, const SimAdapter &adapter)
     case ListKind::LdInfo:
     case ListKind::LdStatus:
     case ListKind::LdConfig:
-        for (const auto &a : adapter.arrays)
-            entries.push_back({a.second.ldId, &a.second, nullptr});
+        for (const auto &a : adapter.arrays) {
+            if (a.second.hasArray)
+                entries.push_back({a.second.ldId, &a.second, nullptr, {}});
+        }
         std::sort(entries.begin(), entries.end(),
                   [](const Entry &x, const Entry &y) { return x.key < y.key; });
         break;
     case ListKind::DgInfo:
     case ListKind::DgConfig:
         for (const auto &a : adapter.arrays)
-            entries.push_back({a.first, &a.second, nullptr});
+            entries.push_back({a.first, &a.second, nullptr, {}});
         break;
     case ListKind::HdInfoExt:
     case ListKind::HdInfo:
     case ListKind::HdConfig:
+    case ListKind::HdBgaStatus:
         for (const auto &d : adapter.disks)
-            entries.push_back({d.first, nullptr, &d.second});
+            entries.push_back({d.first, nullptr, &d.second, {}});
+        break;
+    case ListKind::HdRaidStatus:
+        for (const auto &d : adapter.disks) {
+            if (!d.second.raidStatusMissing)
+                entries.push_back({d.first, nullptr, &d.second, {}});
+        }
         break;
     case ListKind::BlockInfo:
-    case ListKind::HdBgaStatus:
-    case ListKind::HdRaidStatus:
+        for (const RecordBuilder::Block &b : RecordBuilder::blocks(adapter))
+            entries.push_back({b.id, nullptr, nullptr, b});
         break;
     }
     return entries;
@@ -182,8 +192,13 @@ void buildRecord(ListKind kind, uint8_t adapterId, const SimAdapter &adapter, co
         RecordBuilder::hdConfig(adapter, *entry.disk, record);
         break;
     case ListKind::BlockInfo:
+        RecordBuilder::blockInfo(adapter, entry.block, record);
+        break;
     case ListKind::HdBgaStatus:
+        RecordBuilder::hdBgaStatus(adapter, *entry.disk, record);
+        break;
     case ListKind::HdRaidStatus:
+        RecordBuilder::hdRaidStatus(adapter, *entry.disk, record);
         break;
     }
 }
@@ -455,6 +470,86 @@ void SimState::fillPage(ListKind kind, uint8_t adapterId, const SimAdapter &adap
     call.recordOut.assign(records, records + placed * size);
 }
 
+const SimArray *SimState::arrayByLdLocked(const SimAdapter &adapter, uint16_t ldId)
+{
+    for (const auto &entry : adapter.arrays) {
+        if (entry.second.hasArray && entry.second.ldId == ldId)
+            return &entry.second;
+    }
+    return nullptr;
+}
+
+uint8_t SimState::targetInfo(uint8_t adapterId, uint16_t ldId, uint8_t *record)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_LD_GetTargetLDInfo", {adapterId, ldId});
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    if (!record)
+        return finish(call, Status::InvalidParameter);
+    const SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return finish(call, Status::InvalidAdapter);
+    const SimArray *array = arrayByLdLocked(*adapter, ldId);
+    if (!array)
+        return finish(call, Status::InvalidLd);
+    if (!RecordBuilder::migrates(*array))
+        return finish(call, Status::LdHasNoBga);
+    RecordBuilder::ldTarget(*adapter, *array, record);
+    call.recordOut.assign(record, record + LdInfo::Size);
+    return finish(call, Status::Ok);
+}
+
+uint8_t SimState::smartInfo(uint8_t adapterId, uint16_t diskId, uint8_t maxAttributes,
+                            uint8_t *record)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_PD_GET_SMART_INFO", {adapterId, diskId, maxAttributes});
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    if (!record)
+        return finish(call, Status::InvalidParameter);
+    const SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return finish(call, Status::InvalidAdapter);
+    const auto disk = adapter->disks.find(diskId);
+    if (disk == adapter->disks.end())
+        return finish(call, Status::InvalidPd);
+    // Built whole, then cut to the entries the caller has room for.
+    uint8_t full[Smart::Size];
+    RecordBuilder::smart(*adapter, disk->second, full);
+    const std::size_t room = std::min<std::size_t>(maxAttributes, Smart::MaxEntries);
+    const std::size_t bytes = Smart::Entries + room * Smart::EntrySize;
+    std::memcpy(record, full, bytes);
+    call.recordOut.assign(record, record + bytes);
+    return finish(call, Status::Ok);
+}
+
+uint8_t SimState::events(uint8_t adapterId, uint8_t maxCount, uint8_t *count, uint8_t *records)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_EVT_GetEvent", {adapterId, maxCount});
+    const std::optional<uint8_t> misreport = m_eventCountMisreport;
+    m_eventCountMisreport.reset();
+    // Failures write nothing, not even the count.
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    if (!count || !records)
+        return finish(call, Status::InvalidParameter);
+    SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return finish(call, Status::InvalidAdapter);
+    const std::size_t pending = adapter->events.size() - adapter->eventCursor;
+    const std::size_t placed =
+            std::min({pending, std::size_t(maxCount), std::size_t(Event::MaxBatch)});
+    for (std::size_t i = 0; i < placed; ++i)
+        RecordBuilder::event(adapter->events[adapter->eventCursor + i], records + i * Event::Size);
+    adapter->eventCursor += placed;
+    *count = misreport.value_or(static_cast<uint8_t>(placed));
+    call.recordOut.assign(records, records + placed * Event::Size);
+    return finish(call, Status::Ok);
+}
+
 void SimState::logVersion()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -483,6 +578,7 @@ void SimState::resetLocked()
 {
     m_faults.clear();
     m_tampers.clear();
+    m_eventCountMisreport.reset();
     m_plugs.clear();
     m_unplugs.clear();
     m_log.clear();
@@ -596,8 +692,7 @@ bool SimState::patchBytes(uint8_t adapterId, RecordKind record, uint16_t key, st
     case RecordKind::LdInfo:
     case RecordKind::LdStatus:
     case RecordKind::LdConfig:
-        if (std::none_of(adapter->arrays.begin(), adapter->arrays.end(),
-                         [key](const auto &a) { return a.second.ldId == key; }))
+        if (!arrayByLdLocked(*adapter, key))
             return false;
         break;
     case RecordKind::DgInfo:
@@ -607,9 +702,23 @@ bool SimState::patchBytes(uint8_t adapterId, RecordKind record, uint16_t key, st
         break;
     case RecordKind::HdInfo:
     case RecordKind::HdConfig:
+    case RecordKind::HdBgaStatus:
+    case RecordKind::HdRaidStatus:
+    case RecordKind::Smart:
         if (!adapter->disks.count(key))
             return false;
         break;
+    case RecordKind::LdTarget:
+        if (!arrayByLdLocked(*adapter, key))
+            return false;
+        break;
+    case RecordKind::BlockInfo: {
+        const std::vector<RecordBuilder::Block> all = RecordBuilder::blocks(*adapter);
+        if (std::none_of(all.begin(), all.end(),
+                         [key](const RecordBuilder::Block &b) { return b.id == key; }))
+            return false;
+        break;
+    }
     }
     adapter->patches[{record, key}].push_back({offset, bytes});
     return true;
@@ -632,6 +741,7 @@ void SimState::clearFaults()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_faults.clear();
     m_tampers.clear();
+    m_eventCountMisreport.reset();
 }
 
 bool SimState::tamperNextPage(const std::string &function, SimController::PageTamper tamper)
@@ -667,6 +777,101 @@ unsigned SimState::callCount(const std::string &function)
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_counts.find(function);
     return it == m_counts.end() ? 0 : it->second;
+}
+
+uint32_t SimState::pushEvent(uint8_t adapterId, SimEvent event)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter || event.sense.size() > Event::MaxSense)
+        return 0;
+    appendEvent(*adapter, std::move(event));
+    return adapter->events.back().sequence;
+}
+
+void SimState::appendEvent(SimAdapter &adapter, SimEvent event)
+{
+    if (adapter.events.size() >= SimController::maxEventLog) {
+        adapter.events.erase(adapter.events.begin());
+        if (adapter.eventCursor > 0)
+            --adapter.eventCursor;
+    }
+    event.sequence = adapter.nextSequence++;
+    adapter.events.push_back(std::move(event));
+}
+
+bool SimState::restartEventLog(uint8_t adapterId, uint32_t firstSequence)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return false;
+    adapter->events.clear();
+    adapter->eventCursor = 0;
+    adapter->nextSequence = firstSequence;
+    return true;
+}
+
+bool SimState::redeliverEventsFrom(uint8_t adapterId, uint32_t sequence)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return false;
+    const auto first =
+            std::find_if(adapter->events.begin(), adapter->events.end(),
+                         [sequence](const SimEvent &e) { return e.sequence >= sequence; });
+    adapter->eventCursor = std::size_t(first - adapter->events.begin());
+    return true;
+}
+
+void SimState::misreportNextEventCount(uint8_t count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_eventCountMisreport = count;
+}
+
+bool SimState::removeDiskRaidStatus(uint8_t adapterId, uint16_t diskId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return false;
+    const auto disk = adapter->disks.find(diskId);
+    if (disk == adapter->disks.end())
+        return false;
+    disk->second.raidStatusMissing = true;
+    return true;
+}
+
+void SimState::tick(unsigned percent)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto advance = [percent](SimTask &task) {
+        if (task.kind == 0 || task.state != BgaState::Running)
+            return false;
+        const unsigned step = std::min(percent, 100u);
+        task.progress = static_cast<uint16_t>(std::min<unsigned>(task.progress + step, 100));
+        if (task.progress < 100)
+            return false;
+        task = SimTask();
+        return true;
+    };
+    for (SimAdapter &adapter : m_adapters) {
+        for (auto &entry : adapter.arrays) {
+            SimArray &array = entry.second;
+            const bool migration = RecordBuilder::migrates(array);
+            if (!advance(array.task) || !migration)
+                continue;
+            array.raid = array.target.raid;
+            array.parity = array.target.parity;
+            array.members = array.target.members;
+            array.sizeKiB = array.target.sizeKiB;
+            array.target = SimTarget();
+        }
+        for (auto &entry : adapter.disks)
+            advance(entry.second.patrol);
+    }
 }
 
 // --- internals ---------------------------------------------------------------------------

@@ -48,6 +48,9 @@ public:
     uint8_t oemInfo(uint8_t adapterId, uint8_t *record);
     uint8_t oemData(uint8_t adapterId, uint8_t *record);
     uint8_t page(const char *function, ListKind kind, uint8_t adapterId, uint8_t *page);
+    uint8_t targetInfo(uint8_t adapterId, uint16_t ldId, uint8_t *record);
+    uint8_t smartInfo(uint8_t adapterId, uint16_t diskId, uint8_t maxAttributes, uint8_t *record);
+    uint8_t events(uint8_t adapterId, uint8_t maxCount, uint8_t *count, uint8_t *records);
     void logVersion();
     // A function not yet simulated: logs the call and answers NotSupported (or an injected
     // fault). `recordIn` and `recordSize` describe a record the caller passes in.
@@ -70,6 +73,12 @@ public:
     void clearCallLog();
     void setCallLogEnabled(bool enabled);
     unsigned callCount(const std::string &function);
+    uint32_t pushEvent(uint8_t adapterId, SimEvent event);
+    bool restartEventLog(uint8_t adapterId, uint32_t firstSequence);
+    bool redeliverEventsFrom(uint8_t adapterId, uint32_t sequence);
+    void misreportNextEventCount(uint8_t count);
+    bool removeDiskRaidStatus(uint8_t adapterId, uint16_t diskId);
+    void tick(unsigned percent);
 
 private:
     struct Fault
@@ -87,6 +96,8 @@ private:
     bool loadLocked(const std::string &text, const std::string &source, std::string *error);
     void install(std::vector<SimAdapter> adapters);
     SimAdapter *adapterLocked(uint8_t adapterId);
+    static const SimArray *arrayByLdLocked(const SimAdapter &adapter, uint16_t ldId);
+    static void appendEvent(SimAdapter &adapter, SimEvent event);
     Call &begin(const char *function, std::vector<int64_t> arguments);
     uint8_t finish(Call &call, uint8_t status);
     std::optional<uint8_t> takeFault(const std::string &function);
@@ -100,6 +111,7 @@ private:
     uint64_t m_nextHandle = 1;
     std::map<std::string, Fault> m_faults;
     std::map<std::string, SimController::PageTamper> m_tampers;
+    std::optional<uint8_t> m_eventCountMisreport;
     std::deque<Call> m_log;
     Call m_unlogged; // the record of a call while the log is off
     bool m_logEnabled = true;

@@ -132,14 +132,15 @@ uint8_t ZR_PD_GetHDRaidStatus(uint8_t adapterId, uint8_t *page)
     return sim().page("ZR_PD_GetHDRaidStatus", ListKind::HdRaidStatus, adapterId, page);
 }
 
-uint8_t ZR_LD_GetTargetLDInfo(uint8_t adapterId, uint16_t ldId, uint8_t *)
+uint8_t ZR_LD_GetTargetLDInfo(uint8_t adapterId, uint16_t ldId, uint8_t *ldInfo)
 {
-    return sim().unsupported("ZR_LD_GetTargetLDInfo", {adapterId, ldId});
+    return sim().targetInfo(adapterId, ldId, ldInfo);
 }
 
-uint8_t ZR_PD_GET_SMART_INFO(uint8_t adapterId, uint16_t diskId, uint8_t maxAttributes, uint8_t *)
+uint8_t ZR_PD_GET_SMART_INFO(uint8_t adapterId, uint16_t diskId, uint8_t maxAttributes,
+                             uint8_t *smart)
 {
-    return sim().unsupported("ZR_PD_GET_SMART_INFO", {adapterId, diskId, maxAttributes});
+    return sim().smartInfo(adapterId, diskId, maxAttributes, smart);
 }
 
 uint8_t ZR_Create_PackageVD(uint8_t adapterId, uint8_t *param)
@@ -242,11 +243,9 @@ uint8_t ZR_PD_WipeHDMDD(uint8_t adapterId, uint16_t diskId, uint8_t mode)
     return sim().unsupported("ZR_PD_WipeHDMDD", {adapterId, diskId, mode});
 }
 
-uint8_t ZR_EVT_GetEvent(uint8_t adapterId, uint8_t maxCount, uint8_t *count, uint8_t *)
+uint8_t ZR_EVT_GetEvent(uint8_t adapterId, uint8_t maxCount, uint8_t *count, uint8_t *events)
 {
-    if (count)
-        *count = 0;
-    return sim().unsupported("ZR_EVT_GetEvent", {adapterId, maxCount});
+    return sim().events(adapterId, maxCount, count, events);
 }
 
 uint8_t ZR_Flash_GetHeaderInfo(const char *path, uint8_t *, uint8_t *, uint16_t *)

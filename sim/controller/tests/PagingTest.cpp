@@ -25,24 +25,26 @@ const ListCase lists[] = {
         {"ZR_LD_GetStatus", ZR_LD_GetStatus, LdStatus::Size, LdStatus::Id},
         {"ZR_LD_GetConfig", ZR_LD_GetConfig, LdConfig::Size, LdConfig::Id},
         {"ZR_PD_GetConfig", ZR_PD_GetConfig, HdConfig::Size, HdConfig::Id},
+        {"ZR_PD_GetBGAStatus", ZR_PD_GetBGAStatus, HdBgaStatus::Size, HdBgaStatus::Id},
+        {"ZR_PD_GetHDRaidStatus", ZR_PD_GetHDRaidStatus, HdRaidStatus::Size, HdRaidStatus::Id},
 };
 
 using PagingTest = SimTest;
 
 // Records per page = min(req, (max transfer x 1024 - 16) / record size): 1 KiB gives 3 arrays,
-// 1 disk group, 4 disks, 31 of 32 bytes, 32 of 8 bytes; 16 KiB 23 disk groups.
+// 1 disk group, 4 disks, 31 of 32 bytes, 15 of 64 bytes, 32 of 8 bytes; 16 KiB 23 disk groups.
 TEST_F(PagingTest, RecordsPerPageFollowMaxTransfer)
 {
     struct Case
     {
         uint16_t maxTransferKiB;
-        std::size_t expected[8]; // in the order of `lists`
+        std::size_t expected[std::size(lists)];
     };
     const Case cases[] = {
-            {1, {3, 1, 4, 4, 31, 32, 32, 32}},
-            {16, {32, 23, 32, 32, 32, 32, 32, 32}},
-            {32, {32, 32, 32, 32, 32, 32, 32, 32}},
-            {0, {0, 0, 0, 0, 0, 0, 0, 0}},
+            {1, {3, 1, 4, 4, 31, 32, 32, 32, 15, 32}},
+            {16, {32, 23, 32, 32, 32, 32, 32, 32, 32, 32}},
+            {32, {32, 32, 32, 32, 32, 32, 32, 32, 32, 32}},
+            {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     load(manyRecordsScenario(40));
     for (const Case &c : cases) {
@@ -122,16 +124,6 @@ TEST_F(PagingTest, AWalkOverPagesVisitsEveryRecordOnce)
     const PageRequest last(ZR_PD_GetHDInfo_Ext, 0, Page::End, 32);
     EXPECT_EQ(last.returned(), 0);
     EXPECT_EQ(last.next(), Page::End);
-}
-
-TEST_F(PagingTest, ListsWithoutRecordsYetAnswerEmptyPages)
-{
-    for (PageFunction function : {ZR_BLK_GetInfo, ZR_PD_GetBGAStatus, ZR_PD_GetHDRaidStatus}) {
-        const PageRequest page(function, 0, 0, 32);
-        EXPECT_EQ(page.status, Status::Ok);
-        EXPECT_EQ(page.returned(), 0);
-        EXPECT_EQ(page.next(), Page::End);
-    }
 }
 
 TEST_F(PagingTest, BadRequestsAreRefusedWithoutTouchingThePage)

@@ -231,16 +231,11 @@ TEST_F(ControllerTest, CallLogRecordsCallsHeadersAndRecords)
 TEST_F(ControllerTest, FunctionsOfLaterFeaturesAnswerNotSupported)
 {
     uint8_t buffer[FlashBinPage::Size] = {};
-    uint8_t count = 7;
     uint8_t type = 0;
     uint16_t device = 0;
-    EXPECT_EQ(ZR_LD_GetTargetLDInfo(0, 0, buffer), Status::NotSupported);
-    EXPECT_EQ(ZR_PD_GET_SMART_INFO(0, 0, 30, buffer), Status::NotSupported);
     EXPECT_EQ(ZR_Create_PackageVD(0, buffer), Status::NotSupported);
     EXPECT_EQ(ZR_CreateOrModify_DG(0, buffer, 1), Status::NotSupported);
     EXPECT_EQ(ZR_PD_FreeHD2DGSpare(0, 1, 0), Status::NotSupported);
-    EXPECT_EQ(ZR_EVT_GetEvent(0, 30, &count, buffer), Status::NotSupported);
-    EXPECT_EQ(count, 0);
     EXPECT_EQ(ZR_Flash_GetHeaderInfo("/nonexistent", &type, buffer, &device), Status::NotSupported);
     EXPECT_EQ(ZR_Flash_Bin(0, FlashBinPage::Command, FlashBinPage::KindFirst, buffer),
               Status::NotSupported);
