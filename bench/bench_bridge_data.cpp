@@ -1,116 +1,196 @@
-// The controller data walks behind the "PD" and "PackageVD" list answers, on the largest
-// configuration: 8 adapters of 128 disks in 32 four-disk arrays, at a maximum transfer size
-// of 1 KiB (pages of 4 disks, 1 disk group) and 32 KiB (pages of 32 records). One iteration
-// is one list answer's walk over one adapter, the adapters taken in turn, so the time per
-// iteration is the time per call.
+// The bridge's answers on the largest configuration: 8 adapters of 128 disks, 31 four-disk
+// RAID 5 arrays and one RAID 1 array migrating to RAID 5, disk 0 with 30 SMART attributes.
+// Every case calls the dispatcher as the exports do, so the time per iteration is the time per
+// call (for the refresh: per refresh of every adapter).
+//
+// - GuiRefresh: the list answers of one GUI refresh, "Adapter", "Buzzer", "PackageVD",
+//   "VDDistribution" and "PD" for every adapter, at a maximum transfer size of 1 KiB (pages of
+//   4 disks, 1 disk group) and 32 KiB (pages of 32 records).
+// - PdWithSmart, MigratingPackageVd: the single answers of a disk with 30 SMART attributes and
+//   of a migrating array.
+// - EventPollSteady: one getEvent poll with nothing new.
+// - EventPollBacklog: one getEvent poll that reads a backlog of 300 events in 10 batches, every
+//   tenth an array event that reads the array list again.
 
-#include "APIDGInfoData.h"
-#include "APIPdInfoData.h"
-#include "APIVDInfoData.h"
+#include "Management.h"
 
 #include "SimController.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace {
 
+using Nolva::Sim::SimController;
+
 constexpr unsigned Adapters = 8;
 constexpr unsigned Disks = 128;
-constexpr unsigned Arrays = 32;
+constexpr unsigned FourDiskArrays = 31;
+constexpr unsigned MigratingGroup = 31;
+constexpr unsigned SmartAttributes = 30;
+
+std::string smartList()
+{
+    std::string json = "[";
+    for (unsigned i = 0; i < SmartAttributes; ++i) {
+        json += (i ? ", " : "") + std::string("{\"id\": ") + std::to_string(i + 1) +
+                ", \"name\": \"Attribute " + std::to_string(i + 1) +
+                "\", \"flags\": 3, \"current\": 100, \"worst\": 90, \"raw0\": 1, \"raw1\": 2," +
+                " \"threshold\": 10}";
+    }
+    return json + "]";
+}
 
 std::string scenario(unsigned maxTransferKiB)
 {
     std::string json = "{\"controller\": {\"adapters\": [";
     for (unsigned a = 0; a < Adapters; ++a) {
         json += (a ? ", " : "") + std::string("{\"serial\": \"BENCH") + std::to_string(a) +
-                "\", \"maxTransferKiB\": " + std::to_string(maxTransferKiB) + ", \"disks\": [";
+                "\", \"maxPd\": 128, \"maxTransferKiB\": " + std::to_string(maxTransferKiB) +
+                ", \"config\": {\"smartPoll\": 1}, \"disks\": [";
         for (unsigned d = 0; d < Disks; ++d) {
             json += (d ? ", " : "") + std::string("{\"id\": ") + std::to_string(d) +
-                    ", \"sizeKiB\": 3907029168, \"model\": \"BENCH DISK\"}";
+                    ", \"sizeKiB\": 3907029168, \"model\": \"BENCH DISK\"" +
+                    (d == 0 ? ", \"smart\": " + smartList() : std::string()) + "}";
         }
         json += "], \"arrays\": [";
-        for (unsigned g = 0; g < Arrays; ++g) {
-            json += (g ? ", " : "") + std::string("{\"dgId\": ") + std::to_string(g) +
-                    ", \"name\": \"Array" + std::to_string(g) + "\", \"raid\": 5, \"members\": [";
+        for (unsigned g = 0; g < FourDiskArrays; ++g) {
+            json += std::string("{\"dgId\": ") + std::to_string(g) + ", \"name\": \"Array" +
+                    std::to_string(g) + "\", \"raid\": 5, \"members\": [";
             for (unsigned m = 0; m < 4; ++m)
                 json += (m ? ", " : "") + std::to_string(4 * g + m);
-            json += "]}";
+            json += "]}, ";
         }
+        json += "{\"dgId\": " + std::to_string(MigratingGroup) +
+                ", \"name\": \"Moving\", \"raid\": 1, \"members\": [124, 125],"
+                " \"task\": {\"kind\": 32, \"progress\": 10, \"state\": 1},"
+                " \"target\": {\"raid\": 5, \"members\": [124, 125, 126]}}";
         json += "]}";
     }
     return json + "]}}";
 }
 
-bool load(benchmark::State &state)
+// A dispatcher over the benchmark scenario; null (and the benchmark skipped) when the
+// scenario is refused.
+std::unique_ptr<Management> load(benchmark::State &state, unsigned maxTransferKiB = 32)
 {
-    Nolva::Sim::SimController &sim = Nolva::Sim::SimController::instance();
+    SimController &sim = SimController::instance();
     sim.reset();
     sim.setCallLogEnabled(false);
+    auto management = std::make_unique<Management>();
     std::string error;
-    if (!sim.loadScenarioText(scenario(static_cast<unsigned>(state.range(0))), &error)) {
+    if (!sim.loadScenarioText(scenario(maxTransferKiB), &error)) {
         state.SkipWithError(error.c_str());
-        return false;
+        return nullptr;
     }
-    return true;
+    return management;
 }
 
-// The "PD" list: every disk record of the adapter.
-void PdListWalk(benchmark::State &state)
+void GuiRefresh(benchmark::State &state)
 {
-    if (!load(state))
+    const auto management = load(state, static_cast<unsigned>(state.range(0)));
+    if (!management)
         return;
-    int64_t records = 0;
-    uint8_t adapter = 0;
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        APIPdInfoData disks;
-        for (disks.requestAll(adapter); !disks.isEnd(); disks.moveToNext()) {
-            bool found = false;
-            const HdInfoRecord *record = disks.find(disks.currentKey(), found);
-            benchmark::DoNotOptimize(record->bytes[ZrApi::HdInfo::Capacity]);
-            ++records;
+        for (unsigned a = 0; a < Adapters; ++a) {
+            management->select(std::to_string(a).c_str());
+            for (const char *info : {"Adapter", "Buzzer", "PackageVD", "VDDistribution", "PD"}) {
+                const char *answer = nullptr;
+                management->getArray(info, &answer);
+                benchmark::DoNotOptimize(answer);
+                bytes += answer ? std::char_traits<char>::length(answer) : 0;
+            }
         }
-        adapter = static_cast<uint8_t>((adapter + 1) % Adapters);
     }
-    if (records != state.iterations() * Disks)
-        state.SkipWithError("the walk missed disks");
-    state.SetItemsProcessed(records);
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
 
-// The "PackageVD" list: every disk group, and for each the lookup of its first array.
-void PackageVdListWalk(benchmark::State &state)
+void Single(benchmark::State &state, const char *info, const char *key, const char *mustHold)
 {
-    if (!load(state))
+    const auto management = load(state);
+    if (!management)
         return;
-    int64_t arrays = 0;
-    uint8_t adapter = 0;
-    for (auto _ : state) {
-        APIDGInfoData groups;
-        APIVDInfoData lookups;
-        lookups.requestOne(adapter);
-        for (groups.requestAll(adapter); !groups.isEnd(); groups.moveToNext()) {
-            bool found = false;
-            const DgInfoRecord *group = groups.find(groups.currentKey(), found);
-            const uint16_t arrayId = ZrApi::get16(group->data(), ZrApi::DgInfo::LdIds);
-            const LdInfoRecord *array = lookups.find(arrayId, found);
-            benchmark::DoNotOptimize(array->bytes[ZrApi::LdInfo::Capacity]);
-            arrays += found;
-        }
-        adapter = static_cast<uint8_t>((adapter + 1) % Adapters);
+    management->select("3");
+    const char *answer = nullptr;
+    management->getSingle(info, key, &answer);
+    if (!answer || std::string(answer).find(mustHold) == std::string::npos) {
+        state.SkipWithError("the answer lacks what the case measures");
+        return;
     }
-    if (arrays != state.iterations() * Arrays)
-        state.SkipWithError("the walk missed arrays");
-    state.SetItemsProcessed(arrays);
+    for (auto _ : state) {
+        management->getSingle(info, key, &answer);
+        benchmark::DoNotOptimize(answer);
+    }
+}
+
+void PdWithSmart(benchmark::State &state)
+{
+    Single(state, "PD", "0", "<ID>30</ID></SMARTID>");
+}
+
+void MigratingPackageVd(benchmark::State &state)
+{
+    Single(state, "PackageVD", "31", "<TargetDisks>");
+}
+
+void EventPollSteady(benchmark::State &state)
+{
+    const auto management = load(state);
+    if (!management)
+        return;
+    management->select("5");
+    const char *answer = nullptr;
+    management->getEvent(&answer);
+    for (auto _ : state) {
+        management->getEvent(&answer);
+        benchmark::DoNotOptimize(answer);
+    }
+    if (!answer || std::string(answer) != "<Events />")
+        state.SkipWithError("the steady poll found events");
+}
+
+void EventPollBacklog(benchmark::State &state)
+{
+    constexpr unsigned Backlog = 300;
+    const auto management = load(state);
+    if (!management)
+        return;
+    SimController &sim = SimController::instance();
+    management->select("5");
+    const char *answer = nullptr;
+    management->getEvent(&answer);
+    std::size_t reported = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (unsigned i = 0; i < Backlog; ++i) {
+            SimController::Event event;
+            event.eventClass = i % 10 == 0 ? 1 : 2;
+            event.code = i % 10 == 0 ? 2 : 9;
+            event.deviceId = static_cast<uint16_t>(i % 10 == 0 ? (i / 10) % 32 : i % Disks);
+            sim.pushEvent(5, event);
+        }
+        state.ResumeTiming();
+        management->getEvent(&answer);
+        benchmark::DoNotOptimize(answer);
+        std::string text(answer ? answer : "");
+        for (std::size_t at = text.find("<Event>"); at != std::string::npos;
+             at = text.find("<Event>", at + 1))
+            ++reported;
+    }
+    if (reported != static_cast<std::size_t>(state.iterations()) * Backlog)
+        state.SkipWithError("the poll missed events");
+    state.SetItemsProcessed(static_cast<int64_t>(reported));
 }
 
 } // namespace
 
-BENCHMARK(PdListWalk)->ArgName("maxTransferKiB")->Arg(1)->Arg(32)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PackageVdListWalk)
-        ->ArgName("maxTransferKiB")
-        ->Arg(1)
-        ->Arg(32)
-        ->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuiRefresh)->ArgName("maxTransferKiB")->Arg(1)->Arg(32)->Unit(benchmark::kMillisecond);
+BENCHMARK(PdWithSmart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MigratingPackageVd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EventPollSteady)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EventPollBacklog)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

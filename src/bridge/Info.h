@@ -1,11 +1,27 @@
 #pragma once
 
+#include "ArrayField.h"
+#include "DecimalParser.h"
+#include "StructMiddle.h"
+
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // Base of the infos: the answers to questions about controller state. The dispatcher
 // registers each info under its name, which is also the element name of every record it
 // writes, and hands it the selected adapter id and an emptied result text.
+//
+// Every answer follows the same rules: a single answer is one record named after the info; a
+// list answer is a document named after the info with "s" appended, holding one record per
+// item (the empty element when there is none). Children print in ascending byte order of their
+// names; numbers are the unsigned decimal text of their stated width; list children hold one
+// item per value, without the "index" attribute. A controller read that fails contributes
+// zeros and empty texts; only the truth value of a single query reports it.
+//
+// Infos are created once at library load and keep no state between calls: each query makes
+// its controller data wrappers as local objects. Called on the export caller's thread only.
 class Info
 {
 public:
@@ -24,6 +40,46 @@ public:
     virtual void getArray(uint8_t adapterId, std::string &result) = 0;
     // Whether the single query answers while a firmware upload runs.
     virtual bool allowedDuringFlash() const;
+
+    // A decimal key read with the atoi rules and cut to 8 or 16 bits; no number reads as 0.
+    static uint8_t keyAsAdapterId(const std::string &key);
+    static uint16_t keyAsId(const std::string &key);
+
+    // Adds the child `child` holding `value` as the decimal text of type T's width.
+    template <typename T>
+    static void addNumber(StructMiddle &record, const char *child, T value)
+    {
+        DecimalParser<T> parser;
+        parser.toText(value);
+        record.addValue(child, parser.text());
+    }
+
+    // Adds the list child `child` with one item `item` per value, T wide each.
+    template <typename T, typename Values>
+    static void addList(StructMiddle &record, const char *child, const char *item,
+                        const Values &values)
+    {
+        auto list = std::make_unique<ArrayField>(item, false);
+        DecimalParser<T> parser;
+        for (const auto value : values) {
+            parser.toText(static_cast<T>(value));
+            list->addItem(parser.text());
+        }
+        record.addField(child, std::move(list));
+    }
+
+    // A fixed-size text field taken as it stands: up to the first NUL, or the whole field when
+    // it has none; blanks are kept.
+    static std::string fixedText(const uint8_t *field, std::size_t size);
+
+    // `count` entries of `width` bytes from `offset`, bounded by the room that a record of
+    // `recordSize` bytes has for them: a count read from a record never leads past its end.
+    static std::size_t boundedCount(std::size_t count, std::size_t offset, std::size_t recordSize,
+                                    std::size_t width);
+
+protected:
+    // The name of the list answer: the info's name with "s" appended.
+    std::string listName() const { return m_name + "s"; }
 
 private:
     std::string m_name;

@@ -1,11 +1,45 @@
 #include "Management.h"
 
+#include "AdapterConfig.h"
+#include "AdapterInfo.h"
+#include "AdapterOEMCommand.h"
+#include "AdapterRescan.h"
+#include "AddSchedule.h"
+#include "CheckPackageVD.h"
+#include "CheckSchedule.h"
 #include "CommandInterface.h"
 #include "ConditionInterface.h"
+#include "CreatePackageVD.h"
+#include "CreateTarget.h"
+#include "DeletePackageVD.h"
 #include "DocumentMiddle.h"
 #include "FWOperation.h"
+#include "FreeSpare.h"
+#include "GetDistribution.h"
+#include "GetFlashFileInfo.h"
 #include "Info.h"
+#include "InitPackageVD.h"
+#include "InitSchedule.h"
+#include "MPPD.h"
+#include "MigratePackageVD.h"
+#include "MigrateTarget.h"
+#include "OEMStatus.h"
+#include "PDBGAControl.h"
+#include "PDSetFree.h"
+#include "PackageVDBGAControl.h"
+#include "PackageVDConfig.h"
+#include "PackageVDInfo.h"
+#include "PdConfig.h"
+#include "PdInfo.h"
+#include "RebuildPackageVD.h"
+#include "RemoveSchedule.h"
+#include "RingInfo.h"
+#include "ScheduleInfo.h"
+#include "SetDedicatedSpare.h"
+#include "SetGlobleSpare.h"
 #include "SingleField.h"
+#include "UpLoadFW.h"
+#include "UpdateProcess.h"
 
 #include <zr_api.h>
 
@@ -41,6 +75,45 @@ Management::Management()
     // The controller API's result is not examined: the library comes up either way, and later
     // calls report whatever the API answers then.
     ZR_API_Initialize();
+
+    registerInfo(std::make_unique<AdapterInfo>(m_nxpVersionCache));
+    registerInfo(std::make_unique<PackageVDInfo>());
+    registerInfo(std::make_unique<PdInfo>());
+    registerInfo(std::make_unique<UpdateProcess>());
+    registerInfo(std::make_unique<ScheduleInfo>());
+    registerInfo(std::make_unique<RingInfo>());
+    registerInfo(std::make_unique<GetDistribution>());
+
+    registerCommand(std::make_unique<AdapterConfig>());
+    registerCommand(std::make_unique<CheckPackageVD>());
+    registerCommand(std::make_unique<CreatePackageVD>());
+    registerCommand(std::make_unique<DeletePackageVD>());
+    registerCommand(std::make_unique<FreeSpare>());
+    registerCommand(std::make_unique<InitPackageVD>());
+    registerCommand(std::make_unique<MigratePackageVD>());
+    registerCommand(std::make_unique<PackageVDBGAControl>());
+    registerCommand(std::make_unique<PackageVDConfig>());
+    registerCommand(std::make_unique<PdConfig>());
+    registerCommand(std::make_unique<RebuildPackageVD>());
+    registerCommand(std::make_unique<SetDedicatedSpare>());
+    registerCommand(std::make_unique<SetGlobleSpare>());
+    registerCommand(std::make_unique<UpLoadFW>());
+    registerCommand(std::make_unique<AdapterRescan>(
+            [this](uint8_t firstId) { m_nxpVersionCache.invalidateFrom(firstId); }));
+    registerCommand(std::make_unique<AddSchedule>());
+    registerCommand(std::make_unique<RemoveSchedule>());
+    registerCommand(std::make_unique<AdapterOEMCommand>());
+    registerCommand(std::make_unique<PDSetFree>());
+    registerCommand(std::make_unique<MPPD>());
+    registerCommand(std::make_unique<PDBGAControl>());
+    registerCommand(std::make_unique<CheckSchedule>());
+    registerCommand(std::make_unique<InitSchedule>());
+
+    registerCondition(std::make_unique<CreateTarget>());
+    registerCondition(std::make_unique<MigrateTarget>());
+    registerCondition(std::make_unique<OEMStatus>());
+    registerCondition(std::make_unique<GetFlashFileInfo>());
+
     m_fwOperation = FWOperation::instance();
 
     m_log->entry(BridgeLog::Version, "Management::Management");
@@ -214,8 +287,12 @@ void Management::condition(const char *request, const char **answer)
 
 void Management::getEvent(const char **answer)
 {
-    // No controller events are read: the answer pointer stays untouched.
-    (void)answer;
+    constexpr uint8_t HighestEventAdapter = 8;
+    if (!answer || m_selectedAdapter > HighestEventAdapter || flashPercentage() != 0)
+        return;
+    m_result.clear();
+    m_eventReader.read(m_selectedAdapter, m_result);
+    *answer = m_result.c_str();
 }
 
 uint16_t Management::flashPercentage() const

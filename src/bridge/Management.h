@@ -2,6 +2,8 @@
 
 #include "BridgeLog.h"
 #include "DecimalParser.h"
+#include "EventReader.h"
+#include "NxpVersionCache.h"
 #include "RangeTable.h"
 
 #include <cstdint>
@@ -20,8 +22,9 @@ class StructMiddle;
 // result text that every answer points into; an answer stays valid until the next call that
 // may rewrite it (getSingle, getArray, command, condition, getEvent).
 //
-// Construction initialises the controller API and destruction finalises it. The library keeps
-// one static instance; tests build their own and register test objects. Not thread-safe: the
+// Construction initialises the controller API, then creates and registers the infos; destruction
+// finalises the API. The library keeps one static instance; tests build their own and may
+// register test objects under names that are not taken. Not thread-safe: the
 // caller serialises all calls. While a firmware upload runs (percentage not 0) every operation
 // but select, range and the single "UpdateProcess" answer is refused.
 class Management
@@ -50,9 +53,14 @@ public:
     void getRange(const char *name, const char **answer) const;
     uint8_t command(const char *request);
     void condition(const char *request, const char **answer);
+    // The controller events of the selected adapter not reported before, as the "Events"
+    // document; refused (answer untouched) for adapter ids above 8 and while a flash runs.
     void getEvent(const char **answer);
 
     uint8_t selectedAdapter() const { return m_selectedAdapter; }
+
+    // The NXP version replies of adapters 0 to 7 that the "Adapter" answer keeps.
+    NxpVersionCache &nxpVersionCache() { return m_nxpVersionCache; }
 
 private:
     // Reads the current upload percentage; non-zero means a flash runs.
@@ -63,6 +71,7 @@ private:
     // holds it as a single field; continues the open "interface_log" line.
     void applyKey(CommandInterface &command, const StructMiddle &request);
 
+    NxpVersionCache m_nxpVersionCache;
     uint8_t m_selectedAdapter = 0;
     U8Parser m_adapterIdParser;
     std::map<std::string, std::unique_ptr<Info>> m_infos;
@@ -71,5 +80,6 @@ private:
     RangeTable::Registry m_ranges;
     std::string m_result;
     BridgeLog::Holder m_log;
+    EventReader m_eventReader;
     std::shared_ptr<FWOperation> m_fwOperation;
 };

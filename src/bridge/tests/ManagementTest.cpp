@@ -119,14 +119,14 @@ protected:
     {
         SimController::instance().reset();
         m_management = std::make_unique<Management>();
-        auto info = std::make_unique<TestInfo>("PD", trace);
+        auto info = std::make_unique<TestInfo>("Probe", trace);
         pdInfo = info.get();
         m_management->registerInfo(std::move(info));
-        m_management->registerInfo(std::make_unique<TestInfo>("UpdateProcess", trace, true));
-        m_management->registerCommand(std::make_unique<TestCommand>("Rescan", "", trace, 7));
-        m_management->registerCommand(std::make_unique<TestCommand>("PDConfig", "ID", trace, 0));
+        m_management->registerInfo(std::make_unique<TestInfo>("FlashProbe", trace, true));
+        m_management->registerCommand(std::make_unique<TestCommand>("ProbeCommand", "", trace, 7));
+        m_management->registerCommand(std::make_unique<TestCommand>("ProbeConfig", "ID", trace, 0));
         m_management->registerCondition(
-                std::make_unique<TestCondition>("GetMigrateTarget", "ID", trace, 14));
+                std::make_unique<TestCondition>("ProbeTarget", "ID", trace, 14));
     }
 
     void TearDown() override { FWOperation::instance()->setPercentage(0); }
@@ -160,14 +160,14 @@ TEST_F(ManagementTest, CommandIsFoundByItsRootElementName)
         uint8_t status;
         bool runs;
     } cases[] = {
-            {"<Rescan/>", 7, true},
-            {"<Rescan></Rescan>", 7, true},
-            {"<?xml version=\"1.0\"?><!-- first --><Rescan/>", 7, true},
-            {"<Rescan><A>1</A><B>2", 7, true},
+            {"<ProbeCommand/>", 7, true},
+            {"<ProbeCommand></ProbeCommand>", 7, true},
+            {"<?xml version=\"1.0\"?><!-- first --><ProbeCommand/>", 7, true},
+            {"<ProbeCommand><A>1</A><B>2", 7, true},
             {"<rescan/>", 6, false},
             {"<RESCAN/>", 6, false},
             {"<Unknown/>", 6, false},
-            {"<GetMigrateTarget/>", 6, false},
+            {"<ProbeTarget/>", 6, false},
             {"", 6, false},
             {"no xml at all", 6, false},
             {nullptr, 6, false},
@@ -182,9 +182,9 @@ TEST_F(ManagementTest, CommandIsFoundByItsRootElementName)
 TEST_F(ManagementTest, CommandRunsKeySetAdapterParseRunInOrder)
 {
     management().select("3");
-    EXPECT_EQ(management().command("<PDConfig><Write>1</Write><ID>12</ID></PDConfig>"), 0);
+    EXPECT_EQ(management().command("<ProbeConfig><Write>1</Write><ID>12</ID></ProbeConfig>"), 0);
     EXPECT_EQ(trace.steps,
-              (std::vector<std::string>{"setAdapter 3 key 12", "parse PDConfig ID Write", "run"}));
+              (std::vector<std::string>{"setAdapter 3 key 12", "parse ProbeConfig ID Write", "run"}));
 }
 
 TEST_F(ManagementTest, KeyIsSetOnlyFromAPresentSingleField)
@@ -194,15 +194,15 @@ TEST_F(ManagementTest, KeyIsSetOnlyFromAPresentSingleField)
         const char *request;
         const char *key;
     } cases[] = {
-            {"<PDConfig><ID>5</ID></PDConfig>", "5"},
-            {"<PDConfig/>", "5"},
-            {"<PDConfig><ID></ID></PDConfig>", "5"},
-            {"<PDConfig><ID><X>9</X></ID></PDConfig>", "5"},
-            {"<PDConfig><id>8</id></PDConfig>", "5"},
-            {"<PDConfig><ID>-1</ID></PDConfig>", "65535"},
-            {"<PDConfig><ID>70000</ID></PDConfig>", "4464"},
-            {"<PDConfig><ID>99999999999</ID></PDConfig>", "65535"},
-            {"<PDConfig><ID>x</ID></PDConfig>", "0"},
+            {"<ProbeConfig><ID>5</ID></ProbeConfig>", "5"},
+            {"<ProbeConfig/>", "5"},
+            {"<ProbeConfig><ID></ID></ProbeConfig>", "5"},
+            {"<ProbeConfig><ID><X>9</X></ID></ProbeConfig>", "5"},
+            {"<ProbeConfig><id>8</id></ProbeConfig>", "5"},
+            {"<ProbeConfig><ID>-1</ID></ProbeConfig>", "65535"},
+            {"<ProbeConfig><ID>70000</ID></ProbeConfig>", "4464"},
+            {"<ProbeConfig><ID>99999999999</ID></ProbeConfig>", "65535"},
+            {"<ProbeConfig><ID>x</ID></ProbeConfig>", "0"},
     };
     for (const auto &c : cases) {
         trace.steps.clear();
@@ -215,50 +215,50 @@ TEST_F(ManagementTest, KeyIsSetOnlyFromAPresentSingleField)
 TEST_F(ManagementTest, ConditionAnswersWhatItWrites)
 {
     const char *answer = "untouched";
-    management().condition("<GetMigrateTarget><ID>4</ID></GetMigrateTarget>", &answer);
-    EXPECT_STREQ(answer, "<GetMigrateTarget><Status>14</Status></GetMigrateTarget>");
+    management().condition("<ProbeTarget><ID>4</ID></ProbeTarget>", &answer);
+    EXPECT_STREQ(answer, "<ProbeTarget><Status>14</Status></ProbeTarget>");
     EXPECT_EQ(trace.steps,
-              (std::vector<std::string>{"setAdapter 0 key 4", "parse GetMigrateTarget ID", "run",
+              (std::vector<std::string>{"setAdapter 0 key 4", "parse ProbeTarget ID", "run",
                                         "writeAnswer []"}));
 
     trace.steps.clear();
-    management().condition("<GetMigrateTarget/>", &answer);
+    management().condition("<ProbeTarget/>", &answer);
     EXPECT_EQ(trace.steps.front(), "setAdapter 0 key 4");
 
-    for (const char *request : {"<Rescan/>", "<getmigratetarget/>", "", "junk"}) {
+    for (const char *request : {"<ProbeCommand/>", "<probetarget/>", "", "junk"}) {
         const char *kept = "untouched";
         management().condition(request, &kept);
         EXPECT_STREQ(kept, "untouched") << request;
     }
     management().condition(nullptr, &answer);
-    management().condition("<GetMigrateTarget/>", nullptr);
+    management().condition("<ProbeTarget/>", nullptr);
 }
 
 TEST_F(ManagementTest, SingleInfoGetsTheSelectedAdapterAndAnEmptyResult)
 {
     const char *answer = nullptr;
-    management().getArray("PD", &answer);
+    management().getArray("Probe", &answer);
     management().select("2");
     trace.steps.clear();
 
-    EXPECT_TRUE(management().getSingle("PD", "17", &answer));
-    EXPECT_STREQ(answer, "<PD><Key>17</Key></PD>");
-    EXPECT_EQ(trace.steps, (std::vector<std::string>{"single PD 2 17 []"}));
+    EXPECT_TRUE(management().getSingle("Probe", "17", &answer));
+    EXPECT_STREQ(answer, "<Probe><Key>17</Key></Probe>");
+    EXPECT_EQ(trace.steps, (std::vector<std::string>{"single Probe 2 17 []"}));
 
     pdInfo->answer = false;
     answer = nullptr;
-    EXPECT_FALSE(management().getSingle("PD", "1", &answer));
-    EXPECT_STREQ(answer, "<PD><Key>1</Key></PD>") << "the answer is handed out also on false";
+    EXPECT_FALSE(management().getSingle("Probe", "1", &answer));
+    EXPECT_STREQ(answer, "<Probe><Key>1</Key></Probe>") << "the answer is handed out also on false";
 }
 
 TEST_F(ManagementTest, SingleInfoWithoutAnswer)
 {
     const char *answer = "untouched";
-    EXPECT_FALSE(management().getSingle("Adapter", "0", &answer));
-    EXPECT_FALSE(management().getSingle("pd", "0", &answer));
+    EXPECT_FALSE(management().getSingle("Unknown", "0", &answer));
+    EXPECT_FALSE(management().getSingle("probe", "0", &answer));
     EXPECT_FALSE(management().getSingle(nullptr, "0", &answer));
-    EXPECT_FALSE(management().getSingle("PD", nullptr, &answer));
-    EXPECT_FALSE(management().getSingle("PD", "0", nullptr));
+    EXPECT_FALSE(management().getSingle("Probe", nullptr, &answer));
+    EXPECT_FALSE(management().getSingle("Probe", "0", nullptr));
     EXPECT_STREQ(answer, "untouched");
     EXPECT_TRUE(trace.steps.empty());
 }
@@ -267,17 +267,17 @@ TEST_F(ManagementTest, ArrayInfo)
 {
     management().select("5");
     const char *answer = "untouched";
-    management().getArray("Adapter", &answer);
+    management().getArray("Unknown", &answer);
     EXPECT_STREQ(answer, "untouched");
     management().getArray(nullptr, &answer);
-    management().getArray("PD", nullptr);
+    management().getArray("Probe", nullptr);
     EXPECT_TRUE(trace.steps.empty());
 
-    management().getSingle("PD", "1", &answer);
+    management().getSingle("Probe", "1", &answer);
     trace.steps.clear();
-    management().getArray("PD", &answer);
-    EXPECT_STREQ(answer, "<PDs />");
-    EXPECT_EQ(trace.steps, (std::vector<std::string>{"array PD 5 []"}));
+    management().getArray("Probe", &answer);
+    EXPECT_STREQ(answer, "<Probes />");
+    EXPECT_EQ(trace.steps, (std::vector<std::string>{"array Probe 5 []"}));
 }
 
 TEST_F(ManagementTest, FlashGate)
@@ -286,21 +286,21 @@ TEST_F(ManagementTest, FlashGate)
         FWOperation::instance()->setPercentage(percentage);
         trace.steps.clear();
 
-        EXPECT_EQ(management().command("<Rescan/>"), 181);
+        EXPECT_EQ(management().command("<ProbeCommand/>"), 181);
         EXPECT_EQ(management().command("not even xml"), 181);
         EXPECT_EQ(management().command(nullptr), 6);
 
         const char *answer = "untouched";
-        EXPECT_FALSE(management().getSingle("PD", "1", &answer));
-        management().getArray("PD", &answer);
+        EXPECT_FALSE(management().getSingle("Probe", "1", &answer));
+        management().getArray("Probe", &answer);
         management().getArray("UpdateProcess", &answer);
-        management().condition("<GetMigrateTarget/>", &answer);
+        management().condition("<ProbeTarget/>", &answer);
         management().getEvent(&answer);
         EXPECT_STREQ(answer, "untouched");
         EXPECT_TRUE(trace.steps.empty());
 
-        EXPECT_TRUE(management().getSingle("UpdateProcess", "", &answer));
-        EXPECT_STREQ(answer, "<UpdateProcess><Key></Key></UpdateProcess>");
+        EXPECT_TRUE(management().getSingle("FlashProbe", "", &answer));
+        EXPECT_STREQ(answer, "<FlashProbe><Key></Key></FlashProbe>");
 
         management().select("4");
         EXPECT_EQ(management().selectedAdapter(), 4);
@@ -309,7 +309,7 @@ TEST_F(ManagementTest, FlashGate)
         ASSERT_NE(answer, nullptr);
     }
     FWOperation::instance()->setPercentage(0);
-    EXPECT_EQ(management().command("<Rescan/>"), 7);
+    EXPECT_EQ(management().command("<ProbeCommand/>"), 7);
 }
 
 TEST_F(ManagementTest, SelectReadsAnAdapterIdCutTo8Bits)
@@ -331,16 +331,16 @@ TEST_F(ManagementTest, SelectReadsAnAdapterIdCutTo8Bits)
 
     management().select("2");
     const char *answer = nullptr;
-    management().getSingle("PD", "0", &answer);
-    management().command("<Rescan/>");
-    EXPECT_EQ(trace.steps.at(0), "single PD 2 0 []");
+    management().getSingle("Probe", "0", &answer);
+    management().command("<ProbeCommand/>");
+    EXPECT_EQ(trace.steps.at(0), "single Probe 2 0 []");
     EXPECT_EQ(trace.steps.at(1), "setAdapter 2 key 0");
 }
 
 TEST_F(ManagementTest, RangeLookupIsStaticAndLeavesTheResultText)
 {
     const char *result = nullptr;
-    management().getSingle("PD", "3", &result);
+    management().getSingle("Probe", "3", &result);
     const std::string before = result;
 
     const char *first = nullptr;
@@ -362,19 +362,11 @@ TEST_F(ManagementTest, RangeLookupIsStaticAndLeavesTheResultText)
     EXPECT_STREQ(kept, "untouched");
 }
 
-TEST_F(ManagementTest, EventLeavesTheAnswerUntouched)
-{
-    const char *answer = "untouched";
-    management().getEvent(&answer);
-    management().getEvent(nullptr);
-    EXPECT_STREQ(answer, "untouched");
-}
-
 TEST_F(ManagementTest, RegistryKeepsTheFirstObjectOfAName)
 {
-    management().registerCommand(std::make_unique<TestCommand>("Rescan", "", trace, 99));
+    management().registerCommand(std::make_unique<TestCommand>("ProbeCommand", "", trace, 99));
     management().registerInfo(nullptr);
-    EXPECT_EQ(management().command("<Rescan/>"), 7);
+    EXPECT_EQ(management().command("<ProbeCommand/>"), 7);
 }
 
 // With "interface_log" and "api_data" on, the dispatcher logs each call as an entry line and
@@ -392,22 +384,22 @@ TEST(ManagementLogTest, DispatcherLinesAndFlashRefusals)
     Trace trace;
     {
         Management management;
-        management.registerCommand(std::make_unique<TestCommand>("Rescan", "", trace, 7));
-        management.registerCommand(std::make_unique<TestCommand>("PDConfig", "ID", trace, 0));
+        management.registerCommand(std::make_unique<TestCommand>("ProbeCommand", "", trace, 7));
+        management.registerCommand(std::make_unique<TestCommand>("ProbeConfig", "ID", trace, 0));
         management.registerCondition(
-                std::make_unique<TestCondition>("GetMigrateTarget", "ID", trace, 14));
+                std::make_unique<TestCondition>("ProbeTarget", "ID", trace, 14));
         const char *answer = nullptr;
         management.select("2");
-        management.command("<PDConfig><ID>12</ID></PDConfig>");
-        management.command("<PDConfig/>");
-        management.command("<Rescan/>");
+        management.command("<ProbeConfig><ID>12</ID></ProbeConfig>");
+        management.command("<ProbeConfig/>");
+        management.command("<ProbeCommand/>");
         management.command("<Unknown/>");
-        management.condition("<GetMigrateTarget><ID>3</ID></GetMigrateTarget>", &answer);
-        management.getArray("PD", &answer);
+        management.condition("<ProbeTarget><ID>3</ID></ProbeTarget>", &answer);
+        management.getArray("Probe", &answer);
         FWOperation::instance()->setPercentage(40);
-        management.command("<Rescan/>");
-        management.condition("<GetMigrateTarget/>", &answer);
-        management.getArray("PD", &answer);
+        management.command("<ProbeCommand/>");
+        management.condition("<ProbeTarget/>", &answer);
+        management.getArray("Probe", &answer);
         FWOperation::instance()->setPercentage(0);
     }
     std::remove(ini.c_str());
@@ -421,19 +413,19 @@ TEST(ManagementLogTest, DispatcherLinesAndFlashRefusals)
     std::remove(logFile.c_str());
     EXPECT_EQ(entries, (std::vector<std::string>{
                                "Management::select:(adapter id 2)",
-                               "Management::command:(in <PDConfig><ID>12</ID></PDConfig>)( key "
+                               "Management::command:(in <ProbeConfig><ID>12</ID></ProbeConfig>)( key "
                                "ID)( is 12)",
                                "Management::command:( ret 0)",
-                               "Management::command:(in <PDConfig/>)( key ID)",
+                               "Management::command:(in <ProbeConfig/>)( key ID)",
                                "Management::command:( ret 0)",
-                               "Management::command:(in <Rescan/>)",
+                               "Management::command:(in <ProbeCommand/>)",
                                "Management::command:( ret 7)",
                                "Management::command:(in <Unknown/>)",
-                               "Management::condition:(in <GetMigrateTarget><ID>3</ID>"
-                               "</GetMigrateTarget>)( key ID)( is 3)",
-                               "Management::condition:( ret <GetMigrateTarget><Status>14</Status>"
-                               "</GetMigrateTarget>)",
-                               "Management::getArray:(class_name PD)",
+                               "Management::condition:(in <ProbeTarget><ID>3</ID>"
+                               "</ProbeTarget>)( key ID)( is 3)",
+                               "Management::condition:( ret <ProbeTarget><Status>14</Status>"
+                               "</ProbeTarget>)",
+                               "Management::getArray:(class_name Probe)",
                                "Management::command:(adapter flash 40%)",
                                "Management::condition:(adapter flash 40%)",
                                "Management::getArray:(adapter flash 40%)",

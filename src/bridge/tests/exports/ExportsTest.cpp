@@ -144,19 +144,19 @@ TEST_F(ExportsTest, LoadInitialisesTheControllerApiAndUnloadFinalisesIt)
     EXPECT_EQ(sim.callCount("ZR_API_Finalize"), 1u);
 }
 
-TEST_F(ExportsTest, EmptyRegistriesAnswerAsForUnknownNames)
+TEST_F(ExportsTest, UnknownNamesLeaveTheAnswerUntouched)
 {
     withBridge([](BridgeLibrary &bridge) {
         EXPECT_STREQ(bridge.getBridgeVersion(), ZRBRIDGE_VERSION);
-        EXPECT_EQ(bridge.sendCommand("<Rescan/>"), 6);
+        EXPECT_EQ(bridge.sendCommand("<Unknown/>"), 6);
         EXPECT_EQ(bridge.sendCommand(nullptr), 6);
         bridge.selectAdapter(nullptr);
-        bridge.selectAdapter("1");
+        bridge.selectAdapter("9");
 
         const char *answer = "untouched";
-        EXPECT_EQ(bridge.getSingleInfo("Adapter", "0", &answer), 0);
-        bridge.getArrayInfo("Adapter", &answer);
-        bridge.getCondition("<GetOEMStatus/>", &answer);
+        EXPECT_EQ(bridge.getSingleInfo("Unknown", "0", &answer), 0);
+        bridge.getArrayInfo("Unknown", &answer);
+        bridge.getCondition("<Unknown/>", &answer);
         bridge.getEvent(&answer);
         EXPECT_STREQ(answer, "untouched");
 
@@ -165,6 +165,28 @@ TEST_F(ExportsTest, EmptyRegistriesAnswerAsForUnknownNames)
         bridge.getRange("AdapterLinkType", &answer);
         EXPECT_STREQ(answer, "<AdapterLinkType><Item><Enum>0</Enum><String>TB</String></Item>"
                              "<Item><Enum>1</Enum><String>USB</String></Item></AdapterLinkType>");
+    });
+}
+
+// The default scenario through the loaded library: the adapter list, then one event poll that
+// reports the pending events and a second one that finds nothing new.
+TEST_F(ExportsTest, AnswersAndEventsOfTheDefaultScenario)
+{
+    withBridge([](BridgeLibrary &bridge) {
+        const char *answer = nullptr;
+        bridge.getArrayInfo("Adapter", &answer);
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(std::string(answer).rfind("<Adapters><Adapter><Alias>", 0), 0u) << answer;
+
+        bridge.selectAdapter("0");
+        answer = nullptr;
+        bridge.getEvent(&answer);
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(std::string(answer).rfind("<Events><Event><AdapterID>0</AdapterID>", 0), 0u)
+                << answer;
+        EXPECT_EQ(std::string(answer).find("<Class>13</Class>"), std::string::npos) << answer;
+        bridge.getEvent(&answer);
+        EXPECT_STREQ(answer, "<Events />");
     });
 }
 
@@ -192,7 +214,7 @@ TEST_F(ExportsTest, InterfaceLogSwitchLogsDispatcherEntries)
 {
     std::ofstream(path("bridge.ini")) << "interface_log=1\n";
     withBridge([](BridgeLibrary &bridge) {
-        EXPECT_EQ(bridge.sendCommand("<Rescan/>"), 6);
+        EXPECT_EQ(bridge.sendCommand("<Unknown/>"), 6);
         bridge.selectAdapter("300");
         const char *answer = nullptr;
         bridge.getArrayInfo("PD", &answer);
@@ -200,7 +222,7 @@ TEST_F(ExportsTest, InterfaceLogSwitchLogsDispatcherEntries)
     const std::string log = readFile(path("bridge.log"));
     EXPECT_EQ(log.rfind("[interface_log] ", 0), 0u) << log;
     for (const char *line :
-         {"\n  Management::command:(in <Rescan/>)\n", "\n  Management::select:(adapter id 44)\n",
+         {"\n  Management::command:(in <Unknown/>)\n", "\n  Management::select:(adapter id 44)\n",
           "\n  Management::getArray:(class_name PD)\n"})
         EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
     EXPECT_EQ(log.find("[version] "), std::string::npos) << log;

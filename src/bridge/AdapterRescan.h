@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CommandInterface.h"
+
+#include <cstdint>
+#include <functional>
+
+// "Rescan": makes the controller API look for adapters again, then invalidates the cached
+// per-adapter OEM data of every adapter id from the new adapter count up to 7.
+class AdapterRescan final : public CommandInterface
+{
+public:
+    // Called with the first adapter id whose cache entry is no longer valid (below 8).
+    using InvalidateFrom = std::function<void(uint8_t firstId)>;
+
+    explicit AdapterRescan(InvalidateFrom invalidateFrom);
+
+    void setAdapter(uint8_t adapterId) override;
+    void parse(const StructMiddle &request) override;
+    void run() override;
+
+private:
+    InvalidateFrom m_invalidateFrom;
+};

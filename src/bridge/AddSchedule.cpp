@@ -1,0 +1,67 @@
+#include "AddSchedule.h"
+
+#include "APIAdapterInfoData.h"
+#include "Info.h"
+#include "RequestFields.h"
+#include "ScheduleDataAccess.h"
+
+#include <zr_api.h>
+
+AddSchedule::AddSchedule()
+    : Command("AddSchedule", "AdapterID")
+{}
+
+void AddSchedule::setAdapter(uint8_t adapterId)
+{
+    m_adapterId = adapterId;
+    m_status = 0;
+}
+
+void AddSchedule::parse(const StructMiddle &request)
+{
+    // The serial comes from the adapter that the key names, never from an earlier request.
+    APIAdapterInfoData infoData;
+    infoData.reset();
+    bool found = false;
+    const AdapterInfoRecord *info = infoData.find(m_key, found);
+    if (!found) {
+        m_status = ZrApi::Status::InvalidAdapter;
+        return;
+    }
+    std::string serial = Info::fixedText(info->bytes + ZrApi::AdapterInfo::Serial,
+                                         ZrApi::AdapterInfo::SerialLength);
+    for (char &c : serial) {
+        if (c < ' ' || c > '~')
+            c = '?';
+    }
+    m_param[ScheduleRecord::AdapterSN] = serial;
+
+    const std::pair<const char *, ScheduleRecord::Field> children[] = {
+            {"AdapterID", ScheduleRecord::AdapterID},
+            {"PackageVDID", ScheduleRecord::PackageVDID},
+            {"VDBGAType", ScheduleRecord::VDBGAType},
+            {"ScheduleType", ScheduleRecord::ScheduleType},
+            {"SettingTime", ScheduleRecord::SettingTime},
+            {"SettingDate", ScheduleRecord::SettingDate},
+            {"SettingDateSupplement", ScheduleRecord::SettingDateSupplement},
+    };
+    for (const auto &[child, field] : children)
+        RequestFields::readText(request, child, m_param[field]);
+}
+
+void AddSchedule::run()
+{
+    if (m_status != 0)
+        return;
+    switch (ScheduleDataAccess().AddSchedule(m_param)) {
+    case ScheduleDataAccess::AddResult::Added:
+        m_status = ZrApi::Status::Ok;
+        break;
+    case ScheduleDataAccess::AddResult::Full:
+        m_status = ZrApi::Status::ResourceNotAvailable;
+        break;
+    case ScheduleDataAccess::AddResult::NotWritten:
+        m_status = ZrApi::Status::Failed;
+        break;
+    }
+}

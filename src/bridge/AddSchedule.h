@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Command.h"
+#include "ScheduleRecord.h"
+
+// "AddSchedule": stores a scheduled background task of an array. The key "AdapterID" names
+// the adapter whose serial the schedule keeps; the texts of the other children are stored as
+// sent, and a child left out keeps the text of the previous request. Answers 13 when the
+// adapter cannot be read (nothing is stored), 4 when 32 schedules exist, 1 when db.xml could
+// not be written.
+class AddSchedule final : public Command<ScheduleRecord>
+{
+public:
+    AddSchedule();
+
+    void setAdapter(uint8_t adapterId) override;
+    void parse(const StructMiddle &request) override;
+    void run() override;
+};

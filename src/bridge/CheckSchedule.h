@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CommandInterface.h"
+
+// "CheckSchedule": starts every schedule that is due and records each start in db.xml. The
+// library has no timer: schedules run only when a caller sends this. Always answers 0; the
+// started tasks' results are kept in the schedules.
+class CheckSchedule final : public CommandInterface
+{
+public:
+    CheckSchedule();
+
+    void setAdapter(uint8_t adapterId) override;
+    void parse(const StructMiddle &request) override;
+    void run() override;
+};

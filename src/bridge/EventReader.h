@@ -1,0 +1,37 @@
+#pragma once
+
+#include "BridgeLog.h"
+#include "EventSequenceMemory.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class DocumentMiddle;
+class StructMiddle;
+
+// Reads the controller events of an adapter that have not been reported yet and renders them
+// as the "Events" document. Owned by Management, whose getEvent applies the adapter-id and
+// flash gates first; the memory of reported sequence numbers lives as long as the reader.
+// Used on the export caller's thread only.
+class EventReader
+{
+public:
+    // Most batches read in one call; the controller keeps what is left for the next call.
+    static constexpr unsigned MaxBatches = 1024;
+
+    // Fills `result` with the "Events" document of `adapterId`: "<Events />" when there is no
+    // adapter even after a rescan, or when the adapter information (and with it the serial
+    // that keys the memory) cannot be read; otherwise every new event, in delivery order.
+    void read(uint8_t adapterId, std::string &result);
+
+private:
+    // Adds the "Event" record of the 64-byte `event`.
+    void addEvent(DocumentMiddle &document, uint8_t adapterId, const uint8_t *event,
+                  const std::string &serial);
+    // Name, Before and After of an array event (class 1, and class 12 codes 17 and 18).
+    void addArrayFields(StructMiddle &record, uint8_t adapterId, const uint8_t *event);
+
+    EventSequenceMemory m_memory;
+    BridgeLog::Holder m_log;
+};

@@ -1,0 +1,93 @@
+#include "GetDistribution.h"
+
+#include "APIDGInfoData.h"
+#include "APIPdInfoData.h"
+#include "APIVDInfoData.h"
+#include "DocumentMiddle.h"
+#include "VDDistribution.h"
+
+namespace {
+
+using namespace ZrApi;
+
+// The capacity of the array `arrays` finds under `arrayId`; 0 when it finds none.
+uint64_t arrayCapacity(APIVDInfoData &arrays, uint16_t arrayId, bool &found)
+{
+    const LdInfoRecord *array = arrays.find(arrayId, found);
+    return found ? get64(array->data(), LdInfo::Capacity) : 0;
+}
+
+} // namespace
+
+GetDistribution::GetDistribution()
+    : Info("VDDistribution")
+{}
+
+bool GetDistribution::getSingle(uint8_t adapterId, const std::string &key, std::string &result)
+{
+    const uint16_t groupId = keyAsId(key);
+    APIDGInfoData groups;
+    groups.requestOne(adapterId);
+    bool found = false;
+    const DgInfoRecord &group = *groups.find(groupId, found);
+    if (!found)
+        return false;
+    const uint16_t arrayId = get16(group.data(), DgInfo::LdIds);
+    if (arrayId == NoId)
+        return false;
+
+    APIVDInfoData arrays;
+    arrays.requestOne(adapterId);
+    const uint64_t capacity = arrayCapacity(arrays, arrayId, found);
+    if (!found || capacity == 0)
+        return found;
+
+    APIPdInfoData disks;
+    disks.requestOne(adapterId);
+    DocumentMiddle document;
+    addRecord(document, group, capacity, disks);
+    result = document.toXml();
+    return true;
+}
+
+void GetDistribution::getArray(uint8_t adapterId, std::string &result)
+{
+    DocumentMiddle document(listName());
+    APIDGInfoData groups;
+    APIVDInfoData arrays;
+    APIPdInfoData disks;
+    arrays.requestAll(adapterId);
+    disks.requestAll(adapterId);
+    for (groups.requestAll(adapterId); !groups.isEnd(); groups.moveToNext()) {
+        bool found = false;
+        const DgInfoRecord &group = *groups.find(groups.currentKey(), found);
+        const uint16_t arrayId = get16(group.data(), DgInfo::LdIds);
+        if (arrayId == NoId)
+            continue;
+        const uint64_t capacity = arrayCapacity(arrays, arrayId, found);
+        if (capacity != 0)
+            addRecord(document, group, capacity, disks);
+    }
+    result = document.toXml();
+}
+
+void GetDistribution::addRecord(DocumentMiddle &document, const DgInfoRecord &group,
+                                uint64_t capacity, APIPdInfoData &disks) const
+{
+    const uint8_t *g = group.data();
+    StructMiddle &record = document.addRecord(name());
+    addNumber<uint16_t>(record, "ID", get16(g, DgInfo::Id));
+
+    const uint8_t memberCount = get8(g, DgInfo::MemberCount);
+    VDDistribution distribution;
+    distribution.reset(get8(g, DgInfo::Raid), memberCount, get8(g, DgInfo::ParityCount));
+    distribution.setVDSize(capacity);
+    const std::size_t members = boundedCount(memberCount, DgInfo::MemberIds, DgInfo::Size, 2);
+    for (std::size_t i = 0; i < members; ++i) {
+        bool found = false;
+        const HdInfoRecord *disk = disks.find(get16(g, DgInfo::MemberIds + 2 * i), found);
+        if (found)
+            distribution.addDisk(get64(disk->data(), HdInfo::Capacity));
+    }
+    distribution.writeFields(record);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ApiRecord.h"
+#include "Info.h"
+
+class APIVDStatusData;
+
+// "PackageVD": an array with its disk group's disks and spares, caches, state, running
+// background task and, while it migrates, the target's size, level and disks; keyed by
+// disk-group id on the selected adapter. The list "PackageVDs" holds every disk group, also
+// those without an array, with a short record each.
+//
+// The single query answers the empty text when the disk group is not listed (false) or its
+// array is missing (false) or has capacity 0 (true); otherwise it returns the found flag of
+// the last configuration or status lookup. A lookup that misses contributes zeros.
+class PackageVDInfo final : public Info
+{
+public:
+    PackageVDInfo();
+
+    bool getSingle(uint8_t adapterId, const std::string &key, std::string &result) override;
+    void getArray(uint8_t adapterId, std::string &result) override;
+
+private:
+    // Adds "ID", "Name", "RAID" and, when the group has dedicated spares, "SpareDisks".
+    static void addGroupFields(StructMiddle &record, const DgInfoRecord &group);
+    // Adds "VDBGAType", "BGAStatus" and "BGAPercentage": zeros unless the array's task flag is
+    // set, then the array status that `statuses` finds (zeros when it finds none). Returns the
+    // status lookup's found flag, or true when no lookup was made; `kind` gets the task kind.
+    static bool addTaskFields(StructMiddle &record, const LdInfoRecord &array,
+                              APIVDStatusData &statuses, uint8_t &kind);
+};

@@ -1,0 +1,67 @@
+#include "RequestFields.h"
+
+#include "ArrayField.h"
+#include "DecimalParser.h"
+#include "SingleField.h"
+#include "StructMiddle.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+template <typename Parser, typename T>
+bool readNumber(const StructMiddle &request, const char *name, T &out)
+{
+    const SingleField *field = request.single(name);
+    if (!field)
+        return false;
+    Parser parser;
+    parser.fromText(field->value().c_str());
+    out = parser.value();
+    return true;
+}
+
+} // namespace
+
+bool RequestFields::readU8(const StructMiddle &request, const char *name, uint8_t &out)
+{
+    return readNumber<U8Parser>(request, name, out);
+}
+
+bool RequestFields::readU16(const StructMiddle &request, const char *name, uint16_t &out)
+{
+    return readNumber<U16Parser>(request, name, out);
+}
+
+bool RequestFields::readText(const StructMiddle &request, const char *name, std::string &out)
+{
+    const SingleField *field = request.single(name);
+    if (!field)
+        return false;
+    out = field->value();
+    return true;
+}
+
+bool RequestFields::readIds(const StructMiddle &request, const char *name,
+                            std::vector<uint16_t> &out)
+{
+    const ArrayField *field = request.list(name);
+    if (!field)
+        return false;
+    out.clear();
+    out.reserve(field->items().size());
+    U16Parser parser;
+    for (const std::string &item : field->items()) {
+        parser.fromText(item.c_str());
+        out.push_back(parser.value());
+    }
+    return true;
+}
+
+void RequestFields::putText(uint8_t *field, std::size_t width, const std::string &text)
+{
+    const std::size_t length = std::min(text.size(), width - 1);
+    std::memset(field, 0, width);
+    std::memcpy(field, text.data(), length);
+}

@@ -1,0 +1,408 @@
+#include "ScheduleDataAccess.h"
+
+#include "APIVDInfoData.h"
+#include "CheckPackageVD.h"
+#include "CommandInterface.h"
+#include "DataKey.h"
+#include "DataRow.h"
+#include "DataTable.h"
+#include "Info.h"
+#include "InitPackageVD.h"
+#include "MPPD.h"
+#include "ScheduleFileLocation.h"
+#include "StructMiddle.h"
+#include "XmlTableStore.h"
+
+#include <zr_api.h>
+
+#include <algorithm>
+#include <mutex>
+#include <random>
+#include <set>
+#include <utility>
+
+namespace {
+
+const char *const ListPath = "root/BGASchedules";
+const char *const ListElement = "BGASchedules";
+const char *const RowElement = "Sch";
+const char *const KeyColumn = "index";
+
+std::mutex &settingsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+ScheduleDataAccess::Settings &settingsSlot()
+{
+    static ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
+    return settings;
+}
+
+// A generator of the process, seeded once from the clock's seconds.
+uint32_t drawRandom()
+{
+    static std::mutex mutex;
+    static std::minstd_rand generator(static_cast<uint32_t>(
+            std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
+    std::lock_guard<std::mutex> lock(mutex);
+    return generator();
+}
+
+std::string decimal(long long value)
+{
+    return std::to_string(value);
+}
+
+} // namespace
+
+ScheduleDataAccess::Settings ScheduleDataAccess::defaultSettings()
+{
+    Settings settings;
+    settings.path = ScheduleFileLocation::path();
+    settings.clock = Schedule::systemClock();
+    settings.random = drawRandom;
+    settings.lockTimeout = XmlTableStore::DefaultLockTimeout;
+    settings.makeCommand = [](const std::string &name) -> std::unique_ptr<CommandInterface> {
+        // Fresh objects: a start must not reuse what a host's request left in the registered
+        // commands.
+        if (name == "CheckPackageVD")
+            return std::make_unique<CheckPackageVD>();
+        if (name == "InitPackageVD")
+            return std::make_unique<InitPackageVD>();
+        if (name == "MediaPatrolPD")
+            return std::make_unique<MPPD>();
+        return nullptr;
+    };
+    return settings;
+}
+
+ScheduleDataAccess::Settings ScheduleDataAccess::currentSettings()
+{
+    std::lock_guard<std::mutex> lock(settingsMutex());
+    return settingsSlot();
+}
+
+void ScheduleDataAccess::setCurrentSettings(Settings settings)
+{
+    std::lock_guard<std::mutex> lock(settingsMutex());
+    settingsSlot() = std::move(settings);
+}
+
+ScheduleDataAccess::ScheduleDataAccess()
+    : ScheduleDataAccess(currentSettings())
+{}
+
+ScheduleDataAccess::ScheduleDataAccess(Settings settings)
+    : m_settings(std::move(settings))
+{
+    m_log->entry(BridgeLog::Util, "ScheduleDataAccess");
+    m_log->fragment("db.xml path: %s", m_settings.path.c_str());
+    m_log->endLine();
+    m_store = std::make_unique<XmlTableStore>(m_settings.path, m_settings.lockTimeout);
+    loadTable();
+}
+
+ScheduleDataAccess::~ScheduleDataAccess() = default;
+
+void ScheduleDataAccess::loadTable()
+{
+    m_pScheduleTable = m_store->loadTable(ListPath, {KeyColumn}, &m_loaded);
+}
+
+void ScheduleDataAccess::fillRecord(ScheduleRecord &record, const DataRow &row) const
+{
+    for (int field = 0; field < ScheduleRecord::FieldCount; ++field)
+        record.fields[field] = row.get(ScheduleRecord::CellNames[field]);
+}
+
+void ScheduleDataAccess::GetAllScheduleInfo(ScheduleRecord *records, uint8_t &count)
+{
+    count = 0;
+    m_log->entry(BridgeLog::Util, "ScheduleDataAccess::GetAllScheduleInfo");
+    const std::size_t rows = m_pScheduleTable->getRowCount();
+    m_log->fragment("total: %zu", rows);
+    const std::size_t total = std::min(rows, MaxSchedules);
+    for (std::size_t i = 0; i < total; ++i) {
+        if (const DataRow *row = m_pScheduleTable->rowAt(i)) {
+            m_log->fragment("index: %d", count);
+            fillRecord(records[count], *row);
+            ++count;
+        }
+    }
+    m_log->endLine();
+}
+
+bool ScheduleDataAccess::GetScheduleInfoByID(ScheduleRecord &record, uint16_t index)
+{
+    m_log->entry(BridgeLog::Util, "ScheduleDataAccess::GetScheduleInfoByID");
+    m_log->fragment("index: %d", index);
+    bool found = false;
+    for (std::size_t i = 0; i < m_pScheduleTable->getRowCount() && !found; ++i) {
+        const DataRow *row = m_pScheduleTable->rowAt(i);
+        const std::string keyText = row->get(KeyColumn);
+        m_log->fragment("keyIndex: %s", keyText.c_str());
+        if (Schedule::readNumber<long long>(keyText) == index) {
+            fillRecord(record, *row);
+            found = true;
+        }
+    }
+    m_log->endLine();
+    return found;
+}
+
+uint16_t ScheduleDataAccess::drawIndex(int millisecond) const
+{
+    std::set<std::string> taken;
+    for (std::size_t i = 0; i < m_pScheduleTable->getRowCount(); ++i)
+        taken.insert(m_pScheduleTable->keyAt(i)->get(KeyColumn));
+    const uint16_t low = static_cast<uint16_t>(millisecond & 0x3FF);
+    const auto indexOf = [low](uint32_t high) { return uint16_t(uint16_t(high << 10) | low); };
+
+    // With at most 31 schedules some of the 64 values of the six random bits are free, so the
+    // draws end; a generator that keeps repeating itself ends in the scan below.
+    constexpr int MaxDraws = 64;
+    for (int draw = 0; draw < MaxDraws; ++draw) {
+        const uint16_t index = indexOf(m_settings.random());
+        if (!taken.count(decimal(index)))
+            return index;
+    }
+    for (uint32_t high = 0; high < 64; ++high) {
+        if (!taken.count(decimal(indexOf(high))))
+            return indexOf(high);
+    }
+    return indexOf(0);
+}
+
+ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleRecord &record)
+{
+    // A clash with a schedule that another process added after this one read the file makes
+    // the add read the file again and draw anew; each retry needs another process's add.
+    constexpr int MaxAttempts = 8;
+    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+        if (!m_loaded)
+            return AddResult::NotWritten;
+        const std::size_t rows = m_pScheduleTable->getRowCount();
+        if (rows >= MaxSchedules) {
+            m_log->entry(BridgeLog::Util, "ScheduleDataAccess::AddSchedule");
+            m_log->fragment("count: %zu", rows);
+            m_log->endLine();
+            return AddResult::Full;
+        }
+
+        const Schedule::LocalTime now = Schedule::localTime(m_settings.clock());
+        const std::string index = decimal(drawIndex(now.millisecond));
+        m_log->entry(BridgeLog::Util, "ScheduleDataAccess::AddSchedule");
+        m_log->fragment("index: %s", index.c_str());
+        m_log->fragment("sn: %s", record[ScheduleRecord::AdapterSN].c_str());
+        m_log->endLine();
+
+        const std::string start = Schedule::getNow(now);
+        m_log->entry(BridgeLog::Util, "Schedule::getNow");
+        m_log->fragment(" now %s", start.c_str());
+        m_log->endLine();
+
+        DataRow row(*m_pScheduleTable);
+        row.set("index", index);
+        row.set("A", record[ScheduleRecord::AdapterID]);
+        row.set("SN", record[ScheduleRecord::AdapterSN]);
+        row.set("VDID", record[ScheduleRecord::PackageVDID]);
+        row.set("ST", record[ScheduleRecord::ScheduleType]);
+        row.set("BT", record[ScheduleRecord::VDBGAType]);
+        row.set("Time", record[ScheduleRecord::SettingTime]);
+        row.set("Date", record[ScheduleRecord::SettingDate]);
+        row.set("DS", record[ScheduleRecord::SettingDateSupplement]);
+        row.set("start", start);
+        row.set("S", "0");
+        row.set("R", "0");
+        row.set("VM", std::string());
+        row.set("VS", std::string());
+        DataKey key;
+        key.set(KeyColumn, index);
+
+        m_log->entry(BridgeLog::Util, "ScheduleDataAccess::addNode");
+        m_log->endLine();
+        switch (m_store->addNode(ListElement, RowElement, row, &key)) {
+        case XmlTableStore::AddResult::Added:
+            return AddResult::Added;
+        case XmlTableStore::AddResult::Failed:
+            return AddResult::NotWritten;
+        case XmlTableStore::AddResult::KeyTaken:
+            loadTable();
+            break;
+        }
+    }
+    return AddResult::NotWritten;
+}
+
+bool ScheduleDataAccess::RemoveSchedule(uint16_t index)
+{
+    if (!m_loaded)
+        return false;
+    DataKey key;
+    key.set(KeyColumn, decimal(index));
+    if (!m_pScheduleTable->findRow(key))
+        return true;
+    return m_store->removeNode(RowElement, KeyColumn, key);
+}
+
+bool ScheduleDataAccess::isDue(const DataRow &row, const Schedule::LocalTime &now) const
+{
+    using namespace Schedule;
+    const int st = readNumber<int>(padLeft(row.get("ST"), 1));
+    const int s = readNumber<int>(padLeft(row.get("S"), 1));
+    if (s == 1)
+        return false;
+    if (st == 0)
+        return s != 2 && isDateTimeReached(now, padLeft(row.get("Date"), 8),
+                                           padLeft(row.get("Time"), 4));
+
+    const uint32_t interval = readNumber<uint32_t>(row.get("Date"));
+    const std::string start8 = padLeft(row.get("start"), 8);
+    if (!isIntervalElapsed(now, start8, st) && !(isDateReached(now, start8) && s == 0))
+        return false;
+    uint32_t periods = 0;
+    switch (st) {
+    case 1:
+        periods = static_cast<uint32_t>(daysSince(now, start8));
+        break;
+    case 2:
+        if (weekdayOf(row.get("DS")) != static_cast<uint32_t>(now.weekday))
+            return false;
+        periods = static_cast<uint32_t>(weeksSince(now, start8));
+        break;
+    case 3:
+        if (monthDayOf(row.get("DS")) != static_cast<uint32_t>(now.day))
+            return false;
+        periods = static_cast<uint32_t>(monthsSince(now, start8));
+        break;
+    default:
+        return false;
+    }
+    if (interval >= 2 && periods % interval != 0)
+        return false;
+    return isInTimeWindow(now, row.get("Time"));
+}
+
+std::size_t ScheduleDataAccess::checkBgaSchedules(std::vector<uint16_t> &indexes)
+{
+    const std::size_t rows = m_pScheduleTable->getRowCount();
+    m_log->entry(BridgeLog::ApiData, "checkBgaSchedules");
+    m_log->fragment(" m_pScheduleTable->getRowCount() %zu", rows);
+    m_log->endLine();
+
+    const Schedule::LocalTime now = Schedule::localTime(m_settings.clock());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < rows; ++i) {
+        DataRow *row = m_pScheduleTable->rowAt(i);
+        if (!row || !isDue(*row, now))
+            continue;
+        row->set("S", "1");
+        indexes.push_back(static_cast<uint16_t>(Schedule::readNumber<long long>(row->get(KeyColumn))));
+        ++count;
+    }
+    m_pScheduleTable->writeBack();
+
+    m_log->entry(BridgeLog::ApiData, "checkBgaSchedules");
+    m_log->fragment(" runCount %zu", count);
+    m_log->endLine();
+    return count;
+}
+
+void ScheduleDataAccess::RunSchedule()
+{
+    std::vector<uint16_t> due;
+    checkBgaSchedules(due);
+
+    constexpr std::size_t MaxAdapters = ZrApi::AdapterInfo::MaxAdapters;
+    std::vector<uint8_t> adapters(MaxAdapters * ZrApi::AdapterInfo::Size);
+    uint8_t count = MaxAdapters;
+    if (ZR_Adapter_GetInfo(ZrApi::NoAdapter, &count, adapters.data()) != 0)
+        return;
+    count = static_cast<uint8_t>(std::min<std::size_t>(count, MaxAdapters));
+
+    for (const uint16_t index : due)
+        runOne(index, adapters.data(), count);
+}
+
+void ScheduleDataAccess::runOne(uint16_t index, const uint8_t *adapters, uint8_t adapterCount)
+{
+    ScheduleRecord schedule;
+    GetScheduleInfoByID(schedule, index);
+    const std::string &serial = schedule[ScheduleRecord::AdapterSN];
+    const std::string &adapterId = schedule[ScheduleRecord::AdapterID];
+
+    m_log->entry(BridgeLog::Util, "ScheduleDataAccess::RunSchedule");
+    uint8_t adapter = ZrApi::NoAdapter;
+    for (uint8_t d = 0; d < adapterCount; ++d) {
+        const std::string local = Info::fixedText(
+                adapters + d * ZrApi::AdapterInfo::Size + ZrApi::AdapterInfo::Serial,
+                ZrApi::AdapterInfo::SerialLength);
+        m_log->fragment("schedule %s, local %s", serial.c_str(), local.c_str());
+        if (serial.empty() && !adapterId.empty()) {
+            adapter = static_cast<uint8_t>(Schedule::readNumber<long long>(adapterId));
+            break;
+        }
+        if (serial == local) {
+            adapter = d;
+            break;
+        }
+    }
+    m_log->fragment("found adapter: %d", adapter);
+    m_log->endLine();
+    if (adapter == ZrApi::NoAdapter)
+        return;
+
+    const std::string &task = schedule[ScheduleRecord::VDBGAType];
+    StructMiddle request("Schedule");
+    std::string commandName;
+    switch (Schedule::readNumber<int>(task)) {
+    case 2:
+    case 4:
+        commandName = "CheckPackageVD";
+        request.addValue("CheckType", task);
+        break;
+    case 16:
+        commandName = "InitPackageVD";
+        request.addValue("InitType", task);
+        break;
+    case 33:
+        commandName = "MediaPatrolPD";
+        break;
+    default:
+        return;
+    }
+    std::unique_ptr<CommandInterface> command =
+            m_settings.makeCommand ? m_settings.makeCommand(commandName) : nullptr;
+    if (!command)
+        return;
+    command->setKey(schedule[ScheduleRecord::PackageVDID].c_str());
+    command->setAdapter(adapter);
+    command->parse(request);
+    command->run();
+    const uint8_t status = command->status();
+
+    DataKey key;
+    key.set(KeyColumn, schedule[ScheduleRecord::Index]);
+    DataRow *row = m_pScheduleTable->findRow(key);
+    if (!row)
+        return;
+    row->set("start", Schedule::getNow(Schedule::localTime(m_settings.clock())));
+    row->set("S", "2");
+    row->set("R", decimal(status));
+    if (status != 0) {
+        // The array is looked up by the command's key, also where that key names a disk.
+        APIVDInfoData arrays;
+        arrays.requestOne(adapter);
+        bool found = false;
+        const LdInfoRecord *array = arrays.find(command->key(), found);
+        if (found) {
+            row->set("VM", decimal(ZrApi::get8(array->bytes, ZrApi::LdInfo::Raid)));
+            row->set("VS", decimal(ZrApi::get8(array->bytes, ZrApi::LdInfo::Status)));
+        } else {
+            row->set("VS", "4");
+        }
+    }
+    m_store->updateNode(key, row);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "BridgeLog.h"
+#include "Schedule.h"
+#include "ScheduleRecord.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CommandInterface;
+class DataRow;
+class DataTable;
+class XmlTableStore;
+
+// The access object behind every schedule request: constructed, one call, dropped. It reads
+// db.xml once at construction into m_pScheduleTable; each change goes to the file through the
+// store, under the store's lock. Called on the export caller's thread.
+class ScheduleDataAccess
+{
+public:
+    static constexpr std::size_t MaxSchedules = 32;
+
+    // What an access object depends on; tests replace the parts they control.
+    struct Settings
+    {
+        std::string path;                              // db.xml
+        Schedule::Clock clock;                         // "now" for every time function
+        std::function<uint32_t()> random;              // draws for a new index
+        std::chrono::milliseconds lockTimeout{1000};   // bound of each wait for the file lock
+        // Makes the command that starts a task: "CheckPackageVD", "InitPackageVD" or
+        // "MediaPatrolPD"; null when there is none.
+        std::function<std::unique_ptr<CommandInterface>(const std::string &)> makeCommand;
+    };
+    // The process's settings: db.xml where ScheduleFileLocation puts it, the system clock, a
+    // private generator seeded once from the clock, a bound of 1000 ms, the library's commands.
+    static Settings defaultSettings();
+    // The settings that access objects made without explicit ones use; replaceable for tests.
+    static Settings currentSettings();
+    static void setCurrentSettings(Settings settings);
+
+    enum class AddResult {
+        Added,
+        Full,       // 32 schedules exist already
+        NotWritten, // the lock, the file or its "BGASchedules" element failed
+    };
+
+    ScheduleDataAccess();
+    explicit ScheduleDataAccess(Settings settings);
+    ~ScheduleDataAccess();
+
+    ScheduleDataAccess(const ScheduleDataAccess &) = delete;
+    ScheduleDataAccess &operator=(const ScheduleDataAccess &) = delete;
+
+    // Whether construction read the schedule list.
+    bool loaded() const { return m_loaded; }
+
+    // Fills up to 32 of `records` with the stored schedules in key (text) order; `count` is
+    // the number filled.
+    void GetAllScheduleInfo(ScheduleRecord *records, uint8_t &count);
+    // Fills `record` from the first schedule whose index reads as `index`; leaves it untouched
+    // and returns false when there is none.
+    bool GetScheduleInfoByID(ScheduleRecord &record, uint16_t index);
+    // Adds a schedule made of the record's request fields with a new, unique index.
+    AddResult AddSchedule(const ScheduleRecord &record);
+    // Removes the schedule whose index text is `index`. Returns false only when the store
+    // failed; an index that no schedule has succeeds without a change.
+    bool RemoveSchedule(uint16_t index);
+    // Marks the due schedules "1", starts their tasks and records each start.
+    void RunSchedule();
+    // The due check: marks each due schedule "1" in the file and appends its index.
+    std::size_t checkBgaSchedules(std::vector<uint16_t> &indexes);
+
+private:
+    void loadTable();
+    void fillRecord(ScheduleRecord &record, const DataRow &row) const;
+    bool isDue(const DataRow &row, const Schedule::LocalTime &now) const;
+    uint16_t drawIndex(int millisecond) const;
+    // Starts the task of the schedule `index` on the attached adapters' records.
+    void runOne(uint16_t index, const uint8_t *adapters, uint8_t adapterCount);
+
+    Settings m_settings;
+    std::unique_ptr<XmlTableStore> m_store;
+    std::unique_ptr<DataTable> m_pScheduleTable;
+    bool m_loaded = false;
+    BridgeLog::Holder m_log;
+};

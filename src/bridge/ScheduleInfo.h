@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Info.h"
+
+// "Schedule": the background-task schedules of the schedule store, of every adapter. Only the
+// list answer "Schedules" exists; the single query answers nothing.
+class ScheduleInfo final : public Info
+{
+public:
+    ScheduleInfo();
+
+    // Writes nothing and returns false.
+    bool getSingle(uint8_t adapterId, const std::string &key, std::string &result) override;
+    // "Schedules": at most 32 schedules in the store's (text) order of their indexes; "RAID"
+    // and "VDStatus" only where a failed start recorded them.
+    void getArray(uint8_t adapterId, std::string &result) override;
+};

@@ -1,0 +1,36 @@
+#include "UsbRescan.h"
+
+#include "APIOEMInfo.h"
+#include "BridgeLog.h"
+
+#include <SteadyClock.h>
+
+#include <chrono>
+
+namespace {
+
+const Nolva::Platform::SteadyClock *g_clock = nullptr;
+
+} // namespace
+
+void UsbRescan::run(uint8_t adapterId, BridgeLog &log, const char *entryName)
+{
+    APIOEMInfo oem;
+    oem.requestOne(adapterId);
+    bool found = false;
+    const OemInfoRecord *info = oem.find(adapterId, found);
+    if (ZrApi::get8(info->bytes, ZrApi::OemInfo::LinkType) != ZrApi::OemInfo::LinkUsb)
+        return;
+
+    const Nolva::Platform::SteadyClock &clock =
+            g_clock ? *g_clock : Nolva::Platform::SteadyClock::system();
+    clock.sleepFor(std::chrono::milliseconds(WaitMs));
+    log.entry(BridgeLog::ApiData, entryName);
+    log.endLine();
+    ZR_API_RescanAdapter();
+}
+
+void UsbRescan::setClock(const Nolva::Platform::SteadyClock *clock)
+{
+    g_clock = clock;
+}

@@ -1,0 +1,350 @@
+#include "XmlTableStore.h"
+
+#include "DataKey.h"
+#include "DataRow.h"
+#include "DataTable.h"
+#include "FileLock.h"
+
+#include <tinyxml2.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using tinyxml2::XMLDocument;
+using tinyxml2::XMLElement;
+using tinyxml2::XMLNode;
+
+namespace {
+
+// The element after `element` in document order, or null.
+XMLElement *nextElement(XMLElement *element)
+{
+    if (XMLElement *child = element->FirstChildElement())
+        return child;
+    for (XMLNode *node = element; node; node = node->Parent()) {
+        if (XMLElement *sibling = node->NextSiblingElement())
+            return sibling;
+    }
+    return nullptr;
+}
+
+// Calls `visit` for every element named `name`, in document order, until it returns true;
+// returns the element it stopped at.
+template <typename Visit>
+XMLElement *findElement(XMLDocument &document, const std::string &name, Visit visit)
+{
+    for (XMLElement *element = document.FirstChildElement(); element;
+         element = nextElement(element)) {
+        if (name == element->Name() && visit(element))
+            return element;
+    }
+    return nullptr;
+}
+
+XMLElement *firstElementNamed(XMLDocument &document, const std::string &name)
+{
+    return findElement(document, name, [](XMLElement *) { return true; });
+}
+
+// The first element, in document order, at the path `parts[i..]` below `parent`.
+XMLElement *findPath(XMLNode *parent, const std::vector<std::string> &parts, std::size_t i)
+{
+    for (XMLElement *child = parent->FirstChildElement(parts[i].c_str()); child;
+         child = child->NextSiblingElement(parts[i].c_str())) {
+        if (i + 1 == parts.size())
+            return child;
+        if (XMLElement *found = findPath(child, parts, i + 1))
+            return found;
+    }
+    return nullptr;
+}
+
+XMLElement *findPath(XMLDocument &document, const std::string &path)
+{
+    std::vector<std::string> parts;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t end = path.find('/', begin);
+        parts.push_back(path.substr(begin, end - begin));
+        if (end == std::string::npos)
+            break;
+        begin = end + 1;
+    }
+    return findPath(&document, parts, 0);
+}
+
+// An element's text when its first child is text; null otherwise (an empty element has none).
+bool hasText(const XMLElement *element, const std::string &value)
+{
+    const char *text = element->GetText();
+    return text && value == text;
+}
+
+// Replaces the element's content by `value`; an empty value leaves it empty.
+void setText(XMLElement *element, const std::string &value)
+{
+    element->DeleteChildren();
+    if (!value.empty())
+        element->InsertEndChild(element->GetDocument()->NewText(value.c_str()));
+}
+
+std::string cellText(const XMLElement *cell)
+{
+    const XMLNode *first = cell->FirstChild();
+    return first && first->ToText() ? std::string(first->Value()) : std::string();
+}
+
+bool writeAll(int fd, const char *data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+// One store operation: the lock, then the document when the lock was taken and the file read.
+class XmlTableStore::Operation
+{
+public:
+    explicit Operation(const XmlTableStore &store)
+        : m_lock(store.lockPath(), store.m_lockTimeout)
+        , m_loaded(m_lock.locked() && store.load(m_document))
+    {}
+
+    bool loaded() const { return m_loaded; }
+    XMLDocument &document() { return m_document; }
+
+private:
+    FileLock m_lock;
+    XMLDocument m_document;
+    bool m_loaded;
+};
+
+XmlTableStore::XmlTableStore(std::string path, std::chrono::milliseconds lockTimeout)
+    : m_path(std::move(path))
+    , m_lockTimeout(lockTimeout)
+{
+    createIfMissing();
+}
+
+XmlTableStore::~XmlTableStore() = default;
+
+void XmlTableStore::createIfMissing()
+{
+    if (m_path.empty())
+        return;
+    struct stat status;
+    if (::lstat(m_path.c_str(), &status) == 0 || errno != ENOENT)
+        return;
+    FileLock lock(lockPath(), m_lockTimeout);
+    if (!lock.locked())
+        return;
+    // Another process may have created it while this one waited.
+    if (::lstat(m_path.c_str(), &status) == 0 || errno != ENOENT)
+        return;
+
+    XMLDocument document;
+    document.InsertEndChild(document.NewDeclaration("xml version=\"1.0\""));
+    XMLElement *root = document.NewElement("root");
+    document.InsertEndChild(root);
+    root->InsertEndChild(document.NewElement("BGASchedules"));
+    save(document);
+}
+
+bool XmlTableStore::load(XMLDocument &document) const
+{
+    if (m_path.empty())
+        return false;
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    std::vector<char> text;
+    struct stat status;
+    bool good = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                status.st_size <= MaxFileSize;
+    if (good) {
+        // Read one byte past the size seen, so a file that grew meanwhile is refused too.
+        text.resize(static_cast<std::size_t>(status.st_size) + 1);
+        std::size_t size = 0;
+        while (size < text.size()) {
+            const ssize_t got = ::read(fd, text.data() + size, text.size() - size);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                good = got == 0;
+                break;
+            }
+            size += static_cast<std::size_t>(got);
+        }
+        good = good && size == text.size() - 1;
+        text.resize(size);
+    }
+    ::close(fd);
+    return good && !text.empty() &&
+           document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
+}
+
+bool XmlTableStore::save(const XMLDocument &document) const
+{
+    tinyxml2::XMLPrinter printer(nullptr, true);
+    document.Print(&printer);
+
+    std::string temporary = m_path + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool good = ::fchmod(fd, 0644) == 0 &&
+                writeAll(fd, printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1)) &&
+                ::fsync(fd) == 0;
+    good = ::close(fd) == 0 && good;
+    if (good)
+        good = ::rename(temporary.c_str(), m_path.c_str()) == 0;
+    if (!good) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const int folder = ::open(folderOf(m_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+std::unique_ptr<DataTable> XmlTableStore::loadTable(const std::string &listPath,
+                                                    const std::set<std::string> &keyNames,
+                                                    bool *loaded)
+{
+    auto table = std::make_unique<DataTable>(this, listPath);
+    if (loaded)
+        *loaded = false;
+    Operation operation(*this);
+    if (!operation.loaded())
+        return table;
+    const XMLElement *list = findPath(operation.document(), listPath);
+    if (!list)
+        return table;
+
+    for (const XMLElement *rowElement = list->FirstChildElement(); rowElement;
+         rowElement = rowElement->NextSiblingElement()) {
+        DataKey key;
+        auto row = std::make_unique<DataRow>(*table);
+        for (const XMLElement *cell = rowElement->FirstChildElement(); cell;
+             cell = cell->NextSiblingElement()) {
+            const std::string name = cell->Name();
+            const std::string value = cellText(cell);
+            if (keyNames.count(name))
+                key.set(name, value);
+            row->DataMap::set(name, value);
+        }
+        table->insertRow(key, std::move(row));
+    }
+    if (loaded)
+        *loaded = true;
+    return table;
+}
+
+XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listTag,
+                                                const std::string &rowTag, const DataRow &row,
+                                                const DataKey *uniqueKey)
+{
+    Operation operation(*this);
+    if (!operation.loaded())
+        return AddResult::Failed;
+    XMLDocument &document = operation.document();
+    XMLElement *list = firstElementNamed(document, listTag);
+    if (!list)
+        return AddResult::Failed;
+
+    if (uniqueKey && !uniqueKey->columns().empty()) {
+        const std::string &column = *uniqueKey->columns().begin();
+        const std::string value = uniqueKey->get(column);
+        if (findElement(document, column,
+                        [&value](XMLElement *element) { return hasText(element, value); }))
+            return AddResult::KeyTaken;
+    }
+
+    XMLElement *rowElement = document.NewElement(rowTag.c_str());
+    for (const std::string &name : row.changedNames()) {
+        XMLElement *cell = document.NewElement(name.c_str());
+        setText(cell, row.get(name));
+        rowElement->InsertEndChild(cell);
+    }
+    list->InsertEndChild(rowElement);
+    return save(document) ? AddResult::Added : AddResult::Failed;
+}
+
+bool XmlTableStore::updateNode(const DataKey &key, const DataRow *row)
+{
+    if (!row || !row->changed())
+        return true;
+    Operation operation(*this);
+    if (!operation.loaded())
+        return false;
+    if (key.columns().empty())
+        return true;
+    const std::string &column = *key.columns().begin();
+    const std::string value = key.get(column);
+    XMLElement *keyElement = findElement(
+            operation.document(), column,
+            [&value](XMLElement *element) { return hasText(element, value); });
+    XMLElement *rowElement = keyElement ? keyElement->Parent()->ToElement() : nullptr;
+    if (!rowElement)
+        return true;
+
+    bool changed = false;
+    for (XMLElement *cell = rowElement->FirstChildElement(); cell;
+         cell = cell->NextSiblingElement()) {
+        const std::string name = cell->Name();
+        if (!row->changedNames().count(name))
+            continue;
+        const std::string text = row->get(name);
+        if (cellText(cell) == text && (text.empty() ? cell->NoChildren() : true))
+            continue;
+        setText(cell, text);
+        changed = true;
+    }
+    return !changed || save(operation.document());
+}
+
+bool XmlTableStore::removeNode(const std::string &rowTag, const std::string &keyTag,
+                               const DataKey &key)
+{
+    (void)rowTag;
+    Operation operation(*this);
+    if (!operation.loaded())
+        return false;
+    const std::string value = key.get(keyTag);
+    XMLElement *keyElement = findElement(
+            operation.document(), keyTag,
+            [&value](XMLElement *element) { return hasText(element, value); });
+    XMLElement *rowElement = keyElement ? keyElement->Parent()->ToElement() : nullptr;
+    XMLElement *list = rowElement ? rowElement->Parent()->ToElement() : nullptr;
+    if (!list)
+        return true;
+    list->DeleteChild(rowElement);
+    return save(operation.document());
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <string>
+
+class DataKey;
+class DataRow;
+class DataTable;
+
+namespace tinyxml2 {
+class XMLDocument;
+}
+
+// A generic file store over one XML document: turns a list element into a DataTable and adds,
+// updates or removes the element of one row. Nothing is cached: every operation takes the
+// lock, loads the file, and saves it only when it changed the document.
+//
+// The lock is an flock on the file "<path>.lock" beside the document (a separate file, because
+// a save replaces the document), polled for at most the lock timeout; an operation that does
+// not get it reads and writes nothing and reports failure. A save writes a temporary file in
+// the same folder, syncs it and renames it over the document, so a reader never sees a partial
+// file. Files are read with a size bound; a file that is missing, too large or not well-formed
+// yields no document.
+//
+// Format: the declaration `version="1.0"` (no encoding), then the elements, printed compact
+// with no whitespace between elements. Cell texts are bytes: 8-bit values and runs of blanks
+// survive a save and a load unchanged.
+class XmlTableStore
+{
+public:
+    static constexpr std::chrono::milliseconds DefaultLockTimeout{1000};
+    // Documents above this size are refused as unreadable.
+    static constexpr long MaxFileSize = 4 * 1024 * 1024;
+
+    enum class AddResult {
+        Added,    // the row element was appended and the file saved
+        Failed,   // nothing was written: lock, unreadable file or no list element
+        KeyTaken, // nothing was written: the document holds the unique key already
+    };
+
+    // Keeps `path` and, when no file exists there, creates the empty document (the
+    // declaration, "root" and an empty "BGASchedules") under the lock. An empty path makes a
+    // store whose every operation fails.
+    explicit XmlTableStore(std::string path,
+                           std::chrono::milliseconds lockTimeout = DefaultLockTimeout);
+    ~XmlTableStore();
+
+    XmlTableStore(const XmlTableStore &) = delete;
+    XmlTableStore &operator=(const XmlTableStore &) = delete;
+
+    const std::string &path() const { return m_path; }
+    std::string lockPath() const { return m_path + ".lock"; }
+
+    // Reads the children of the first element that `listPath` ("root/BGASchedules") names into
+    // a new table whose store is this one. Each child is a row, each of its child elements a
+    // cell; cells named in `keyNames` make the row's key, and a row whose key was read before
+    // is dropped. Never writes. `loaded` (optional) tells whether the list element was read;
+    // the table is empty when it was not.
+    std::unique_ptr<DataTable> loadTable(const std::string &listPath,
+                                         const std::set<std::string> &keyNames,
+                                         bool *loaded = nullptr);
+
+    // Appends an element `rowTag` holding the row's changed cells, in name order, to the first
+    // element named `listTag`. With `uniqueKey`, a document that already holds an element named
+    // after the key's first column with the key's value for it is left alone (KeyTaken).
+    AddResult addNode(const std::string &listTag, const std::string &rowTag, const DataRow &row,
+                      const DataKey *uniqueKey = nullptr);
+
+    // Writes the changed cells of `row` into the existing cell elements of the row element
+    // whose first key column holds the key's value; cells without an element are not added.
+    // A null or unchanged row does nothing and succeeds. Returns false when the lock or the
+    // document failed.
+    bool updateNode(const DataKey &key, const DataRow *row);
+
+    // Removes the first row element (in document order) holding an element `keyTag` whose text
+    // is the key's value for that name. `rowTag` is not used. Returns false when the lock or
+    // the document failed; a key that matches nothing succeeds without a write.
+    bool removeNode(const std::string &rowTag, const std::string &keyTag, const DataKey &key);
+
+private:
+    class Operation;
+
+    void createIfMissing();
+    bool load(tinyxml2::XMLDocument &document) const;
+    bool save(const tinyxml2::XMLDocument &document) const;
+
+    std::string m_path;
+    std::chrono::milliseconds m_lockTimeout;
+};

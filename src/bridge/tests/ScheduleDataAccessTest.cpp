@@ -1,0 +1,395 @@
+#include "CommandInterface.h"
+#include "DataKey.h"
+#include "DataRow.h"
+#include "DataTable.h"
+#include "FileLock.h"
+#include "ScheduleDataAccess.h"
+#include "ScheduleTestSupport.h"
+#include "StructMiddle.h"
+#include "SingleField.h"
+#include "XmlTableStore.h"
+
+#include <SimController.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Nolva::Sim::SimController;
+
+// 2026-03-04 (a Wednesday) 09:57:00.250 UTC.
+std::chrono::system_clock::time_point testNow()
+{
+    std::tm date{};
+    date.tm_year = 2026 - 1900;
+    date.tm_mon = 2;
+    date.tm_mday = 4;
+    date.tm_hour = 9;
+    date.tm_min = 57;
+    return std::chrono::system_clock::from_time_t(timegm(&date)) + 250ms;
+}
+
+// A command that records how the runner drove it and answers a set status.
+struct TaskLog
+{
+    std::vector<std::string> calls;
+    uint8_t status = 0;
+};
+
+class RecordingCommand : public CommandInterface
+{
+public:
+    RecordingCommand(const std::string &name, TaskLog &log)
+        : CommandInterface(name)
+        , m_taskLog(log)
+    {}
+
+    void setAdapter(uint8_t adapterId) override
+    {
+        m_adapterId = adapterId;
+        m_status = 0;
+    }
+    void parse(const StructMiddle &request) override
+    {
+        m_fields = request.name();
+        for (const auto &field : request.fields()) {
+            const SingleField *single = request.single(field.first);
+            m_fields += " " + field.first + "=" + (single ? single->value() : "?");
+        }
+    }
+    void run() override
+    {
+        m_taskLog.calls.push_back(name() + " adapter " + std::to_string(adapterId()) + " key " +
+                                  std::to_string(key()) + " " + m_fields);
+        m_status = m_taskLog.status;
+    }
+
+private:
+    TaskLog &m_taskLog;
+    std::string m_fields;
+};
+
+class ScheduleDataAccessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SimController::instance().reset();
+        m_settings.path = m_folder.file("db.xml");
+        m_settings.clock = [this] { return m_now; };
+        m_settings.random = [] { return 5u; };
+        m_settings.lockTimeout = 1000ms;
+        m_settings.makeCommand = [this](const std::string &name) {
+            return std::make_unique<RecordingCommand>(name, m_tasks);
+        };
+    }
+
+    ScheduleRecord request(const std::string &serial = "SN1") const
+    {
+        ScheduleRecord record;
+        record[ScheduleRecord::AdapterID] = "0";
+        record[ScheduleRecord::AdapterSN] = serial;
+        record[ScheduleRecord::PackageVDID] = "0";
+        record[ScheduleRecord::VDBGAType] = "2";
+        record[ScheduleRecord::ScheduleType] = "1";
+        record[ScheduleRecord::SettingTime] = "0930";
+        record[ScheduleRecord::SettingDate] = "1";
+        record[ScheduleRecord::SettingDateSupplement] = "0";
+        record[ScheduleRecord::Index] = "ignored";
+        record[ScheduleRecord::Status] = "ignored";
+        return record;
+    }
+
+    std::vector<ScheduleRecord> all()
+    {
+        std::vector<ScheduleRecord> records(ScheduleDataAccess::MaxSchedules);
+        uint8_t count = 0;
+        ScheduleDataAccess(m_settings).GetAllScheduleInfo(records.data(), count);
+        records.resize(count);
+        return records;
+    }
+
+    // Writes db.xml with one "Sch" per entry, each given as its cells' XML.
+    void writeSchedules(const std::vector<std::string> &rows)
+    {
+        std::string text = "<?xml version=\"1.0\"?><root><BGASchedules>";
+        for (const std::string &row : rows)
+            text += "<Sch>" + row + "</Sch>";
+        writeFile(m_settings.path, text + "</BGASchedules></root>");
+    }
+
+    TempFolder m_folder;
+    ScheduleDataAccess::Settings m_settings;
+    std::chrono::system_clock::time_point m_now = testNow();
+    TaskLog m_tasks;
+};
+
+TEST_F(ScheduleDataAccessTest, AnAddStoresTheRequestFieldsWithANewIndex)
+{
+    EXPECT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
+              ScheduleDataAccess::AddResult::Added);
+    const auto records = all();
+    ASSERT_EQ(records.size(), 1u);
+    const ScheduleRecord &stored = records[0];
+    EXPECT_EQ(stored[ScheduleRecord::Index], std::to_string((5 << 10) | 250));
+    EXPECT_EQ(stored[ScheduleRecord::AdapterSN], "SN1");
+    EXPECT_EQ(stored[ScheduleRecord::SettingTime], "0930");
+    EXPECT_EQ(stored[ScheduleRecord::StartTime], "202603040957");
+    EXPECT_EQ(stored[ScheduleRecord::Status], "0");
+    EXPECT_EQ(stored[ScheduleRecord::Result], "0");
+    EXPECT_EQ(stored[ScheduleRecord::RAID], "");
+    EXPECT_EQ(stored[ScheduleRecord::VDStatus], "");
+}
+
+TEST_F(ScheduleDataAccessTest, TheListHoldsAtMost32AndMakesRoomAfterARemove)
+{
+    m_settings.random = [n = 0u]() mutable { return n++; };
+    for (int i = 0; i < 32; ++i) {
+        m_now += 1ms;
+        ASSERT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
+                  ScheduleDataAccess::AddResult::Added);
+    }
+    EXPECT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
+              ScheduleDataAccess::AddResult::Full);
+    const auto records = all();
+    ASSERT_EQ(records.size(), 32u);
+
+    const uint16_t index = static_cast<uint16_t>(std::stoi(records[7][ScheduleRecord::Index]));
+    EXPECT_TRUE(ScheduleDataAccess(m_settings).RemoveSchedule(index));
+    EXPECT_TRUE(ScheduleDataAccess(m_settings).RemoveSchedule(index)); // gone: still fine
+    EXPECT_EQ(all().size(), 31u);
+    EXPECT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
+              ScheduleDataAccess::AddResult::Added);
+}
+
+TEST_F(ScheduleDataAccessTest, ARandomClashStillGivesDistinctIndexes)
+{
+    // The generator repeats itself and the clock stands still.
+    ScheduleDataAccess early(m_settings); // reads the file before the other add
+    EXPECT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
+              ScheduleDataAccess::AddResult::Added);
+    EXPECT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
+              ScheduleDataAccess::AddResult::Added);
+    EXPECT_EQ(early.AddSchedule(request()), ScheduleDataAccess::AddResult::Added);
+
+    std::set<std::string> indexes;
+    for (const ScheduleRecord &record : all())
+        indexes.insert(record[ScheduleRecord::Index]);
+    EXPECT_EQ(indexes.size(), 3u);
+    for (const std::string &index : indexes)
+        EXPECT_EQ(std::stoi(index) & 0x3FF, 250);
+}
+
+TEST_F(ScheduleDataAccessTest, AnAddThatCannotWriteSaysSo)
+{
+    writeFile(m_settings.path, "<?xml version=\"1.0\"?><root/>");
+    EXPECT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
+              ScheduleDataAccess::AddResult::NotWritten);
+    EXPECT_FALSE(ScheduleDataAccess(m_settings).RemoveSchedule(1));
+
+    writeSchedules({});
+    m_settings.lockTimeout = 20ms;
+    FileLock holder(m_settings.path + ".lock", 0ms);
+    ASSERT_TRUE(holder.locked());
+    EXPECT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
+              ScheduleDataAccess::AddResult::NotWritten);
+    EXPECT_FALSE(ScheduleDataAccess(m_settings).RemoveSchedule(1));
+}
+
+TEST_F(ScheduleDataAccessTest, ProcessesAddingAtOnceLoseNothing)
+{
+    ScheduleDataAccess::Settings settings = m_settings;
+    settings.random = [] { return 9u; }; // every process draws alike
+    settings.clock = Schedule::systemClock();
+    XmlTableStore created(settings.path);
+
+    std::vector<pid_t> children;
+    for (int process = 0; process < 4; ++process) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failures = 0;
+            for (int i = 0; i < 5; ++i) {
+                if (ScheduleDataAccess(settings).AddSchedule(request()) !=
+                    ScheduleDataAccess::AddResult::Added)
+                    ++failures;
+            }
+            ::_exit(failures);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::set<std::string> indexes;
+    for (const ScheduleRecord &record : all())
+        indexes.insert(record[ScheduleRecord::Index]);
+    EXPECT_EQ(indexes.size(), 20u);
+}
+
+TEST_F(ScheduleDataAccessTest, LookupsCompareNumbersButRemovalComparesText)
+{
+    std::vector<std::string> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.push_back("<index>" + std::to_string(1000 + i) + "</index><S>0</S>");
+    rows.push_back("<index>0123</index><S>x</S>");
+    writeSchedules(rows);
+
+    const auto records = all();
+    ASSERT_EQ(records.size(), 32u);
+    EXPECT_EQ(records.front()[ScheduleRecord::Index], "0123");
+    EXPECT_EQ(records.back()[ScheduleRecord::Index], "1030");
+
+    ScheduleDataAccess access(m_settings);
+    ScheduleRecord record;
+    record[ScheduleRecord::Status] = "untouched";
+    EXPECT_FALSE(access.GetScheduleInfoByID(record, 999));
+    EXPECT_EQ(record[ScheduleRecord::Status], "untouched");
+    EXPECT_TRUE(access.GetScheduleInfoByID(record, 123));
+    EXPECT_EQ(record[ScheduleRecord::Status], "x");
+
+    EXPECT_TRUE(access.RemoveSchedule(123));
+    EXPECT_EQ(ScheduleDataAccess(m_settings).GetScheduleInfoByID(record, 123), true);
+}
+
+// Now is Wednesday 2026-03-04 09:57.
+TEST_F(ScheduleDataAccessTest, TheDueCheckFollowsTheScheduleRules)
+{
+    struct Case
+    {
+        const char *cells;
+        bool due;
+    };
+    const Case cases[] = {
+            {"<ST>0</ST><S>0</S><Date>20260303</Date><Time>2300</Time>", true},
+            {"<ST>0</ST><S>2</S><Date>20260303</Date><Time>2300</Time>", false},
+            {"<ST>0</ST><S>0</S><Date>20260304</Date><Time>1000</Time>", false},
+            {"<ST>0</ST><S>0</S><Date>20260304</Date><Time>930</Time>", true},
+            {"<ST>0</ST><S>1</S><Date>20260301</Date><Time>0000</Time>", false},
+            {"<ST>1</ST><S>0</S><Date>1</Date><Time>0955</Time><start>202603040800</start>", true},
+            {"<ST>1</ST><S>0</S><Date>1</Date><Time>0945</Time><start>202603040800</start>", false},
+            {"<ST>1</ST><S>2</S><Date>1</Date><Time>0955</Time><start>202603040956</start>", false},
+            {"<ST>1</ST><S>2</S><Date>2</Date><Time>0955</Time><start>202603030955</start>", false},
+            {"<ST>1</ST><S>2</S><Date>2</Date><Time>0955</Time><start>202603020955</start>", true},
+            {"<ST>2</ST><S>2</S><DS>3</DS><Time>0950</Time><start>202602250950</start>", true},
+            {"<ST>2</ST><S>2</S><DS>9</DS><Time>0950</Time><start>202602250950</start>", false},
+            {"<ST>3</ST><S>2</S><DS>4</DS><Time>0950</Time><start>202602040950</start>", true},
+            {"<ST>3</ST><S>2</S><DS>5</DS><Time>0950</Time><start>202602040950</start>", false},
+            {"<ST>7</ST><S>0</S><Time>0957</Time><start>202603040800</start>", false},
+            {"<ST>1</ST><S>0</S><Date>20260101</Date><Time>0957</Time><start>202603040800</start>",
+             true},
+    };
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        rows.push_back("<index>" + std::to_string(100 + i) + "</index>" + cases[i].cells);
+    writeSchedules(rows);
+
+    std::vector<uint16_t> due;
+    ScheduleDataAccess(m_settings).checkBgaSchedules(due);
+    ScheduleDataAccess after(m_settings);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const uint16_t index = static_cast<uint16_t>(100 + i);
+        const bool found = std::find(due.begin(), due.end(), index) != due.end();
+        EXPECT_EQ(found, cases[i].due) << cases[i].cells;
+        ScheduleRecord record;
+        after.GetScheduleInfoByID(record, index);
+        if (cases[i].due) {
+            EXPECT_EQ(record[ScheduleRecord::Status], "1") << cases[i].cells;
+        }
+    }
+}
+
+TEST_F(ScheduleDataAccessTest, ACheckThatFindsNothingDueWritesNothing)
+{
+    writeSchedules({"<index>1</index><ST>0</ST><S>2</S><Date>20260101</Date><Time>0</Time>"});
+    const ino_t before = inodeOf(m_settings.path);
+    ScheduleDataAccess(m_settings).RunSchedule();
+    EXPECT_EQ(inodeOf(m_settings.path), before);
+    EXPECT_TRUE(m_tasks.calls.empty());
+}
+
+TEST_F(ScheduleDataAccessTest, DueSchedulesStartTheirTasksOnTheirAdapters)
+{
+    const std::string due = "<ST>0</ST><S>0</S><Date>20260101</Date><Time>0000</Time>"
+                            "<start>202601010000</start><R>0</R><VM/><VS/>";
+    writeSchedules({
+            "<index>1</index><SN>NV8T23A00117</SN><A>2</A><BT>2</BT><VDID>0</VDID>" + due,
+            "<index>2</index><SN>NV12T24C0021</SN><BT>16</BT><VDID>0</VDID>" + due,
+            "<index>3</index><SN></SN><A>1</A><BT>33</BT><VDID>1</VDID>" + due,
+            "<index>4</index><SN>UNKNOWN</SN><A>0</A><BT>4</BT><VDID>0</VDID>" + due,
+            "<index>5</index><SN>NV8T23A00117</SN><BT>7</BT><VDID>0</VDID>" + due,
+    });
+    m_now += std::chrono::minutes(3);
+    ScheduleDataAccess(m_settings).RunSchedule();
+
+    EXPECT_EQ(m_tasks.calls,
+              (std::vector<std::string>{
+                      "CheckPackageVD adapter 0 key 0 Schedule CheckType=2",
+                      "InitPackageVD adapter 2 key 0 Schedule InitType=16",
+                      "MediaPatrolPD adapter 1 key 1 Schedule",
+              }));
+    ScheduleDataAccess after(m_settings);
+    const std::pair<uint16_t, const char *> statuses[] = {
+            {1, "2"}, {2, "2"}, {3, "2"}, {4, "1"}, {5, "1"}};
+    for (const auto &[index, status] : statuses) {
+        ScheduleRecord record;
+        after.GetScheduleInfoByID(record, index);
+        EXPECT_EQ(record[ScheduleRecord::Status], status) << index;
+        if (std::string(status) == "2") {
+            EXPECT_EQ(record[ScheduleRecord::Result], "0");
+            EXPECT_EQ(record[ScheduleRecord::StartTime], "202603041000");
+            EXPECT_EQ(record[ScheduleRecord::VDStatus], "");
+        }
+    }
+}
+
+TEST_F(ScheduleDataAccessTest, AFailedStartRecordsTheArrayState)
+{
+    const std::string due = "<ST>0</ST><S>0</S><Date>20260101</Date><Time>0000</Time>"
+                            "<start>202601010000</start><R>0</R><VM/><VS/>";
+    writeSchedules({
+            "<index>1</index><SN>NV8T23A00117</SN><BT>2</BT><VDID>0</VDID>" + due,
+            "<index>2</index><SN>NV8T23A00117</SN><BT>4</BT><VDID>9</VDID>" + due,
+    });
+    m_tasks.status = 8;
+    ScheduleDataAccess(m_settings).RunSchedule();
+
+    ScheduleDataAccess after(m_settings);
+    ScheduleRecord record;
+    after.GetScheduleInfoByID(record, 1);
+    EXPECT_EQ(record[ScheduleRecord::Status], "2");
+    EXPECT_EQ(record[ScheduleRecord::Result], "8");
+    EXPECT_EQ(record[ScheduleRecord::RAID], "5");
+    EXPECT_EQ(record[ScheduleRecord::VDStatus], "15");
+    after.GetScheduleInfoByID(record, 2);
+    EXPECT_EQ(record[ScheduleRecord::Result], "8");
+    EXPECT_EQ(record[ScheduleRecord::RAID], "");
+    EXPECT_EQ(record[ScheduleRecord::VDStatus], "4");
+}
+
+TEST_F(ScheduleDataAccessTest, WithoutTheAdapterListNothingStarts)
+{
+    writeSchedules({"<index>1</index><SN></SN><A>0</A><BT>2</BT><ST>0</ST><S>0</S>"
+                    "<Date>20260101</Date><Time>0000</Time>"});
+    SimController::instance().failNext("ZR_Adapter_GetInfo", 13);
+    ScheduleDataAccess(m_settings).RunSchedule();
+    EXPECT_TRUE(m_tasks.calls.empty());
+    ScheduleRecord record;
+    ScheduleDataAccess(m_settings).GetScheduleInfoByID(record, 1);
+    EXPECT_EQ(record[ScheduleRecord::Status], "1");
+}
+
+} // namespace

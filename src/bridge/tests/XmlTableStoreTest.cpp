@@ -1,0 +1,211 @@
+#include "DataKey.h"
+#include "DataRow.h"
+#include "DataTable.h"
+#include "FileLock.h"
+#include "ScheduleTestSupport.h"
+#include "XmlTableStore.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string EmptyDocument = "<?xml version=\"1.0\"?><root><BGASchedules/></root>";
+
+class XmlTableStoreTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<DataTable> load(XmlTableStore &store, bool *loaded = nullptr)
+    {
+        return store.loadTable("root/BGASchedules", {"index"}, loaded);
+    }
+
+    static DataKey indexKey(const std::string &index)
+    {
+        DataKey key;
+        key.set("index", index);
+        return key;
+    }
+
+    TempFolder m_folder;
+    std::string m_path = m_folder.file("db.xml");
+};
+
+TEST_F(XmlTableStoreTest, AMissingFileIsCreatedAsTheEmptyDocument)
+{
+    XmlTableStore store(m_path);
+    EXPECT_EQ(readFile(m_path), EmptyDocument);
+    bool loaded = false;
+    EXPECT_EQ(load(store, &loaded)->getRowCount(), 0u);
+    EXPECT_TRUE(loaded);
+}
+
+TEST_F(XmlTableStoreTest, AnAddWritesTheChangedCellsInByteOrder)
+{
+    XmlTableStore store(m_path);
+    auto table = load(store);
+    DataRow row(*table);
+    for (const char *name : {"index", "A", "SN", "VDID", "ST", "BT", "Time", "Date", "DS",
+                             "start", "S", "R", "VM", "VS"})
+        row.set(name, name == std::string("VM") || name == std::string("VS") ? "" : "x");
+
+    EXPECT_EQ(store.addNode("BGASchedules", "Sch", row), XmlTableStore::AddResult::Added);
+    EXPECT_EQ(readFile(m_path),
+              "<?xml version=\"1.0\"?><root><BGASchedules><Sch><A>x</A><BT>x</BT><DS>x</DS>"
+              "<Date>x</Date><R>x</R><S>x</S><SN>x</SN><ST>x</ST><Time>x</Time><VDID>x</VDID>"
+              "<VM/><VS/><index>x</index><start>x</start></Sch></BGASchedules></root>");
+    EXPECT_EQ(table->getRowCount(), 0u); // the add goes to the file only
+    EXPECT_EQ(load(store)->getRowCount(), 1u);
+}
+
+TEST_F(XmlTableStoreTest, ReadsCellsInAnyOrderFromAnIndentedFile)
+{
+    writeFile(m_path, "<?xml version=\"1.0\"?>\n<root>\n  <BGASchedules>\n"
+                      "    <Sch>\n      <S>2</S>\n      <index>77</index>\n      <VM></VM>\n"
+                      "    </Sch>\n    <Sch><index>77</index><S>dup</S></Sch>\n"
+                      "    <Sch><S>5</S><index>100</index></Sch>\n"
+                      "  </BGASchedules>\n</root>\n");
+    XmlTableStore store(m_path);
+    auto table = load(store);
+    ASSERT_EQ(table->getRowCount(), 2u);
+    EXPECT_EQ(table->rowAt(0)->get("index"), "100");
+    const DataRow *row = table->findRow(indexKey("77"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->get("S"), "2"); // the first of the duplicates
+    EXPECT_EQ(row->get("VM"), "");
+    EXPECT_EQ(row->cells().size(), 3u);
+    EXPECT_FALSE(row->changed());
+}
+
+TEST_F(XmlTableStoreTest, CellTextsSurviveASaveAndALoadUnchanged)
+{
+    XmlTableStore store(m_path);
+    const std::string texts[] = {"a  b", std::string("caf\xe9"), "\xff", " lead", "<&>\"'"};
+    {
+        auto table = load(store);
+        for (int i = 0; i < 5; ++i) {
+            DataRow row(*table);
+            row.set("index", std::to_string(i));
+            row.set("SN", texts[i]);
+            ASSERT_EQ(store.addNode("BGASchedules", "Sch", row), XmlTableStore::AddResult::Added);
+        }
+    }
+    auto table = load(store);
+    ASSERT_EQ(table->getRowCount(), 5u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(table->findRow(indexKey(std::to_string(i)))->get("SN"), texts[i]) << i;
+}
+
+TEST_F(XmlTableStoreTest, UpdateWritesOnlyChangedCellsOfExistingElements)
+{
+    writeFile(m_path, "<?xml version=\"1.0\"?><root><BGASchedules>"
+                      "<Sch><S>0</S><index>1</index><R>0</R></Sch>"
+                      "<Sch><S>0</S><index>2</index><R>0</R></Sch></BGASchedules></root>");
+    XmlTableStore store(m_path);
+    auto table = load(store);
+    const ino_t before = inodeOf(m_path);
+
+    EXPECT_TRUE(table->writeBack()); // nothing changed: the file is not even replaced
+    EXPECT_EQ(inodeOf(m_path), before);
+
+    DataRow *row = table->findRow(indexKey("2"));
+    row->set("S", "1");
+    row->set("VM", "5"); // no element: not added
+    EXPECT_TRUE(table->writeBack());
+    EXPECT_EQ(readFile(m_path),
+              "<?xml version=\"1.0\"?><root><BGASchedules>"
+              "<Sch><S>0</S><index>1</index><R>0</R></Sch>"
+              "<Sch><S>1</S><index>2</index><R>0</R></Sch></BGASchedules></root>");
+}
+
+TEST_F(XmlTableStoreTest, RemoveTakesTheFirstMatchAndNothingElse)
+{
+    const std::string document = "<?xml version=\"1.0\"?><root><BGASchedules>"
+                                 "<Sch><index/><S>a</S></Sch>"
+                                 "<Sch><index>5</index><S>b</S></Sch>"
+                                 "<Sch><index>5</index><S>c</S></Sch></BGASchedules></root>";
+    writeFile(m_path, document);
+    XmlTableStore store(m_path);
+    const ino_t before = inodeOf(m_path);
+
+    EXPECT_TRUE(store.removeNode("Sch", "index", indexKey("6")));
+    EXPECT_TRUE(store.removeNode("Sch", "index", indexKey("")));
+    EXPECT_EQ(readFile(m_path), document);
+    EXPECT_EQ(inodeOf(m_path), before);
+
+    EXPECT_TRUE(store.removeNode("Other", "index", indexKey("5")));
+    EXPECT_EQ(readFile(m_path), "<?xml version=\"1.0\"?><root><BGASchedules>"
+                                "<Sch><index/><S>a</S></Sch>"
+                                "<Sch><index>5</index><S>c</S></Sch></BGASchedules></root>");
+}
+
+TEST_F(XmlTableStoreTest, UnusableDocumentsReadAsEmptyAndAreNeverWritten)
+{
+    const std::string cases[] = {
+            "",                                                  // empty file
+            "<?xml version=\"1.0\"?><root><BGASchedules><Sch>", // truncated
+            "\x01\x02 not xml",
+            "<?xml version=\"1.0\"?><root><Other/></root>", // no list element
+    };
+    for (const std::string &text : cases) {
+        writeFile(m_path, text);
+        XmlTableStore store(m_path);
+        bool loaded = true;
+        auto table = load(store, &loaded);
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(table->getRowCount(), 0u);
+        DataRow row(*table);
+        row.set("index", "1");
+        EXPECT_EQ(store.addNode("BGASchedules", "Sch", row), XmlTableStore::AddResult::Failed);
+        EXPECT_EQ(readFile(m_path), text);
+    }
+}
+
+TEST_F(XmlTableStoreTest, AHeldLockFailsEveryOperationAfterTheBound)
+{
+    XmlTableStore store(m_path, 30ms);
+    auto table = load(store);
+    const std::string before = readFile(m_path);
+    DataRow row(*table);
+    row.set("index", "1");
+
+    FileLock holder(store.lockPath(), 0ms);
+    ASSERT_TRUE(holder.locked());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(store.addNode("BGASchedules", "Sch", row), XmlTableStore::AddResult::Failed);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 30ms);
+    EXPECT_FALSE(store.removeNode("Sch", "index", indexKey("1")));
+    bool loaded = true;
+    load(store, &loaded);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(readFile(m_path), before);
+}
+
+TEST_F(XmlTableStoreTest, AddRefusesAKeyTheFileHoldsAlready)
+{
+    XmlTableStore store(m_path);
+    auto table = load(store);
+    DataRow row(*table);
+    row.set("index", "42");
+    const DataKey key = indexKey("42");
+    EXPECT_EQ(store.addNode("BGASchedules", "Sch", row, &key), XmlTableStore::AddResult::Added);
+    const std::string once = readFile(m_path);
+    EXPECT_EQ(store.addNode("BGASchedules", "Sch", row, &key), XmlTableStore::AddResult::KeyTaken);
+    EXPECT_EQ(readFile(m_path), once);
+}
+
+TEST_F(XmlTableStoreTest, TheLockFileIsPrivateToItsOwnerForWriting)
+{
+    XmlTableStore store(m_path);
+    struct stat status {};
+    ASSERT_EQ(::stat(store.lockPath().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0022, 0u);
+    EXPECT_EQ(::stat(m_path.c_str(), &status), 0);
+}
+
+} // namespace
