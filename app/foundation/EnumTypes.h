@@ -6,12 +6,14 @@
 // Enumerations shared by the program's classes, QML and the bridge documents. The values travel
 // in the documents and come from the device back ends, so they are fixed; every enumeration has
 // an undefined member of value -1. Each enumeration has a list type named after it with "List".
+// The underlying type is fixed (int): a value a device reports is kept as it is, also when no
+// enumerator names it.
 class EnumTypes
 {
     Q_GADGET
 
 public:
-    enum AdapterLinkType {
+    enum AdapterLinkType : int {
         AdapterLink_Undefined = -1,
         AdapterLink_TB = 0,
         AdapterLink_USB = 1,
@@ -19,7 +21,7 @@ public:
     Q_ENUM(AdapterLinkType)
     using AdapterLinkTypeList = QList<AdapterLinkType>;
 
-    enum BGAControlType {
+    enum BGAControlType : int {
         BGAControl_Undefined = -1,
         BGAControl_Restart = 1,
         BGAControl_Pause = 2,
@@ -29,7 +31,7 @@ public:
     Q_ENUM(BGAControlType)
     using BGAControlTypeList = QList<BGAControlType>;
 
-    enum BGAStatusType {
+    enum BGAStatusType : int {
         BGAStatus_Undefined = -1,
         BGAStatus_None = 0,
         BGAStatus_Running = 1,
@@ -42,7 +44,7 @@ public:
     Q_ENUM(BGAStatusType)
     using BGAStatusTypeList = QList<BGAStatusType>;
 
-    enum CheckType {
+    enum CheckType : int {
         Check_Undefined = -1,
         Check_CheckOnly = 0,
         Check_CheckAndFix = 1,
@@ -50,7 +52,7 @@ public:
     Q_ENUM(CheckType)
     using CheckTypeList = QList<CheckType>;
 
-    enum DeviceType {
+    enum DeviceType : int {
         Device_Undefined = -1,
         Device_DIRECT_ACCESS_BLOCK = 0,
         Device_SEQ_ACCESS = 1,
@@ -65,7 +67,7 @@ public:
     Q_ENUM(DeviceType)
     using DeviceTypeList = QList<DeviceType>;
 
-    enum ErrorType {
+    enum ErrorType : int {
         Error_Undefined = -1,
         Error_NoError = 0,
         Error_Failed = 1,
@@ -125,7 +127,7 @@ public:
     Q_ENUM(ErrorType)
     using ErrorTypeList = QList<ErrorType>;
 
-    enum EvtClassType {
+    enum EvtClassType : int {
         EvtClass_Undefined = -1,
         EvtClass_ADAPTER = 0,
         EvtClass_VD = 1,
@@ -139,7 +141,7 @@ public:
     Q_ENUM(EvtClassType)
     using EvtClassTypeList = QList<EvtClassType>;
 
-    enum EvtSeverityType {
+    enum EvtSeverityType : int {
         EvtSeverity_Undefined = -1,
         EvtSeverity_Unknown = 0,
         EvtSeverity_Other = 1,
@@ -153,14 +155,14 @@ public:
     Q_ENUM(EvtSeverityType)
     using EvtSeverityTypeList = QList<EvtSeverityType>;
 
-    enum FileType {
+    enum FileType : int {
         File_Undefined = -1,
         File_Firmware = 3,
     };
     Q_ENUM(FileType)
     using FileTypeList = QList<FileType>;
 
-    enum InitType {
+    enum InitType : int {
         Init_Undefined = -1,
         Init_Quick = 0,
         Init_ForeGround = 1,
@@ -170,7 +172,7 @@ public:
     Q_ENUM(InitType)
     using InitTypeList = QList<InitType>;
 
-    enum OEMType {
+    enum OEMType : int {
         OEM_Undefined = -1,
         OEM_RAIDStatus = 2,
         OEM_DriveStatus = 3,
@@ -183,7 +185,7 @@ public:
     Q_ENUM(OEMType)
     using OEMTypeList = QList<OEMType>;
 
-    enum OEMValueType {
+    enum OEMValueType : int {
         OEMValue_Undefined = -1,
         OEMValue_UserReqLowPower = 0,
         OEMValue_UserReqBuzzOff = 1,
@@ -193,7 +195,7 @@ public:
     Q_ENUM(OEMValueType)
     using OEMValueTypeList = QList<OEMValueType>;
 
-    enum PDBGAType {
+    enum PDBGAType : int {
         PDBGA_Undefined = -1,
         PDBGA_None = 0,
         PDBGA_MediaPatrol = 1,
@@ -201,7 +203,7 @@ public:
     Q_ENUM(PDBGAType)
     using PDBGATypeList = QList<PDBGAType>;
 
-    enum PDCacheType {
+    enum PDCacheType : int {
         PDCache_Undefined = -1,
         PDCache_Disable = 0,
         PDCache_Enable = 1,
@@ -209,7 +211,7 @@ public:
     Q_ENUM(PDCacheType)
     using PDCacheTypeList = QList<PDCacheType>;
 
-    enum PDFeatureType {
+    enum PDFeatureType : int {
         PDFeature_Undefined = -1,
         PDFeature_NCQ = 1,
         PDFeature_TCQ = 2,
@@ -224,7 +226,7 @@ public:
     Q_ENUM(PDFeatureType)
     using PDFeatureTypeList = QList<PDFeatureType>;
 
-    enum PDStatusType {
+    enum PDStatusType : int {
         PDStatus_Undefined = -1,
         PDStatus_Free = 1,
         PDStatus_Assigned = 2,
@@ -246,7 +248,7 @@ public:
     Q_ENUM(PDStatusType)
     using PDStatusTypeList = QList<PDStatusType>;
 
-    enum RAIDType {
+    enum RAIDType : int {
         RAID_Undefined = -1,
         RAID_0 = 0,
         RAID_1 = 1,
@@ -260,7 +262,7 @@ public:
     Q_ENUM(RAIDType)
     using RAIDTypeList = QList<RAIDType>;
 
-    enum RoundingSchemeType {
+    enum RoundingSchemeType : int {
         RoundingScheme_Undefined = -1,
         RoundingScheme_None = 0,
         RoundingScheme_1G = 1,
@@ -269,7 +271,7 @@ public:
     Q_ENUM(RoundingSchemeType)
     using RoundingSchemeTypeList = QList<RoundingSchemeType>;
 
-    enum ScheduleStatusType {
+    enum ScheduleStatusType : int {
         ScheduleStatus_Undefined = -1,
         ScheduleStatus_NotStart = 0,
         ScheduleStatus_CommandIsNotSupportSchedule = 1,
@@ -278,7 +280,7 @@ public:
     Q_ENUM(ScheduleStatusType)
     using ScheduleStatusTypeList = QList<ScheduleStatusType>;
 
-    enum ScheduleType {
+    enum ScheduleType : int {
         Schedule_Undefined = -1,
         Schedule_RunOnce = 0,
         Schedule_Daily = 1,
@@ -288,7 +290,7 @@ public:
     Q_ENUM(ScheduleType)
     using ScheduleTypeList = QList<ScheduleType>;
 
-    enum StripeSizeType {
+    enum StripeSizeType : int {
         StripeSize_Undefined = -1,
         StripeSize_32 = 32,
         StripeSize_64 = 64,
@@ -300,7 +302,7 @@ public:
     Q_ENUM(StripeSizeType)
     using StripeSizeTypeList = QList<StripeSizeType>;
 
-    enum SubDeviceType {
+    enum SubDeviceType : int {
         SubDevice_Undefined = -1,
         SubDevice_Nolva_8tarn = 1,
         SubDevice_Nolva_5tarn = 2,
@@ -374,7 +376,7 @@ public:
     Q_ENUM(SubDeviceType)
     using SubDeviceTypeList = QList<SubDeviceType>;
 
-    enum VDBGAType {
+    enum VDBGAType : int {
         VDBGA_Undefined = -1,
         VDBGA_None = 0,
         VDBGA_Rebuild = 1,
@@ -389,7 +391,7 @@ public:
     Q_ENUM(VDBGAType)
     using VDBGATypeList = QList<VDBGAType>;
 
-    enum VDCacheType {
+    enum VDCacheType : int {
         VDCache_Undefined = -1,
         VDCache_Performance = 0,
         VDCache_Protection = 1,
@@ -397,7 +399,7 @@ public:
     Q_ENUM(VDCacheType)
     using VDCacheTypeList = QList<VDCacheType>;
 
-    enum VDStatusType {
+    enum VDStatusType : int {
         VDStatus_Undefined = -1,
         VDStatus_FunctionalButNotInitialized = 0,
         VDStatus_Degrade = 1,

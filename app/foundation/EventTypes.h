@@ -3,13 +3,14 @@
 #include <QObject>
 
 // Event codes, one enumeration per event class (EnumTypes::EvtClassType): adapter, VD, HD, flash,
-// misc, OEM, internal bridge and internal force-update events. The values are fixed.
+// misc, OEM, internal bridge and internal force-update events. The values are fixed, and so is
+// the underlying type (int): a code a device reports is kept also when no enumerator names it.
 class EventTypes
 {
     Q_GADGET
 
 public:
-    enum AdapterEventType {
+    enum AdapterEventType : int {
         Adapter_Undefined = -1,
         Adapter_SMART_FROM_OFF_TO_ON = 0,
         Adapter_SMART_FROM_ON_TO_OFF = 1,
@@ -24,7 +25,7 @@ public:
     };
     Q_ENUM(AdapterEventType)
 
-    enum VDEventType {
+    enum VDEventType : int {
         VD_Undefined = -1,
         VD_OFFLINE = 0,
         VD_ONLINE = 1,
@@ -123,7 +124,7 @@ public:
     };
     Q_ENUM(VDEventType)
 
-    enum HDEventType {
+    enum HDEventType : int {
         HD_Undefined = -1,
         HD_OFFLINE = 0,
         HD_ONLINE = 1,
@@ -167,7 +168,7 @@ public:
     };
     Q_ENUM(HDEventType)
 
-    enum FlashEventType {
+    enum FlashEventType : int {
         FLASH_Undefined = -1,
         FLASH_DWLDED_IMAGE_CORRUPTED = 0,
         FLASH_ERASE_ERR = 1,
@@ -195,7 +196,7 @@ public:
     };
     Q_ENUM(FlashEventType)
 
-    enum MiscEventType {
+    enum MiscEventType : int {
         Misc_Undefined = -1,
         Misc_CONFIG_CLEARED = 0,
         Misc_CHANGE_BACK_ACTIVITY_RATE = 1,
@@ -262,7 +263,7 @@ public:
     };
     Q_ENUM(MiscEventType)
 
-    enum OEMEventType {
+    enum OEMEventType : int {
         OEM_Undefined = -1,
         OEM_ADAPTER_TEMP_OPTIMAL = 0,
         OEM_ADAPTER_TEMP_WARN = 1,
@@ -283,14 +284,14 @@ public:
     };
     Q_ENUM(OEMEventType)
 
-    enum InternalBridgeEventType {
+    enum InternalBridgeEventType : int {
         INTERNAL_BRIDGE_Undefined = -1,
         INTERNAL_BRIDGE_ADAPTER_PLUG_IN = 0,
         INTERNAL_BRIDGE_ADAPTER_PLUG_OUT = 1,
     };
     Q_ENUM(InternalBridgeEventType)
 
-    enum InternalForceUpdateEventType {
+    enum InternalForceUpdateEventType : int {
         INTERNAL_FORCE_UPDATE_Undefined = -1,
         INTERNAL_FORCE_UPDATE_ADAPTER = 0,
         INTERNAL_FORCE_UPDATE_VD = 1,
