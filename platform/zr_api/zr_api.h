@@ -590,6 +590,18 @@ constexpr uint8_t Command = 15;
 constexpr std::size_t FlashVersionSize = 8;
 constexpr uint8_t FlashTypeFirmware = 3;
 
+// Header of a firmware image file, as ZR_Flash_GetHeaderInfo reads it; bytes up to Size that
+// are not named here are 0.
+namespace FlashHeader {
+constexpr std::size_t Size = 32;
+constexpr std::size_t Magic = 0; // 4 characters, MagicText
+constexpr std::size_t MagicLength = 4;
+constexpr char MagicText[MagicLength + 1] = "ZRFW";
+constexpr std::size_t Type = 4;      // 8-bit image type, FlashTypeFirmware for firmware
+constexpr std::size_t Version = 8;   // 4 x 16-bit
+constexpr std::size_t DeviceId = 16; // 16-bit, compared with _Adapter_Info offset 68
+} // namespace FlashHeader
+
 static_assert(AdapterInfo::Serial + AdapterInfo::SerialLength <= AdapterInfo::Size);
 static_assert(AdapterConfig::Alias + AdapterConfig::TextLength <= AdapterConfig::Size);
 static_assert(OemInfo::LinkType < OemInfo::Size && OemData::Force < OemData::Size);

@@ -38,28 +38,6 @@ bool isGroupTask(const SimTask &task)
     return task.kind == BgaKind::Rebuild || task.kind == BgaKind::Migration;
 }
 
-uint64_t usable(const SimAdapter &adapter, uint8_t raid, uint8_t parity,
-                const std::vector<uint16_t> &members)
-{
-    const uint64_t n = members.size();
-    const uint64_t smallest = smallestMember(adapter, members);
-    switch (raid) {
-    case 0:
-        return n * smallest;
-    case 1:  // RAID 1
-    case 16: // RAID 10
-    case 17: // RAID 1E
-        return n * smallest / 2;
-    case 5:
-    case 6:
-    case 80: // RAID 50
-    case 96: // RAID 60
-        return n > parity ? (n - parity) * smallest : 0;
-    default:
-        return 0;
-    }
-}
-
 uint64_t targetCapacity(const SimAdapter &adapter, const SimTarget &target)
 {
     const uint64_t whole = usable(adapter, target.raid, target.parity, target.members);
@@ -109,6 +87,30 @@ void fill(uint8_t *record, RecordKind kind)
 }
 
 } // namespace
+
+uint64_t usable(const SimAdapter &adapter, uint8_t raid, uint8_t parity,
+                const std::vector<uint16_t> &members)
+{
+    const uint64_t n = members.size();
+    const uint64_t smallest = smallestMember(adapter, members);
+    switch (raid) {
+    case 0:
+    case 15:
+    case 102:
+        return n * smallest;
+    case 1:  // RAID 1
+    case 16: // RAID 10
+    case 17: // RAID 1E
+        return n * smallest / 2;
+    case 5:
+    case 6:
+    case 80: // RAID 50
+    case 96: // RAID 60
+        return n > parity ? (n - parity) * smallest : 0;
+    default:
+        return 0;
+    }
+}
 
 std::size_t recordSize(RecordKind kind)
 {
@@ -211,6 +213,8 @@ uint8_t raidStatus(const SimAdapter &adapter, const SimDisk &disk, uint16_t *spa
             return HdRaidStatus::MediaPatrolAssigned;
         return global ? HdRaidStatus::MediaPatrolSpared : HdRaidStatus::MediaPatrol;
     }
+    if (disk.staleMetadata)
+        return HdRaidStatus::Assigned;
     if (dedicated)
         return HdRaidStatus::DedicatedSpare;
     if (member)
@@ -265,6 +269,18 @@ bool oemData(const SimAdapter &adapter, uint8_t type, uint8_t *record)
         std::memset(record + OemData::Value, 0, OemData::Size - OemData::Value);
         putBytes(record, OemData::NxpVersion, adapter.nxpVersion.data(), 4);
         applyPatches(adapter, RecordKind::OemNxpVersion, 0, record, OemData::Size);
+        return true;
+    case OemData::TypeBuzzerStatus:
+        std::memset(record + OemData::Value, 0, OemData::Size - OemData::Value);
+        put8(record, OemData::Value, adapter.alarm);
+        return true;
+    case OemData::TypeRaidStatus:
+    case OemData::TypeDriveStatus:
+    case OemData::TypeFanStatus:
+        put8(record, OemData::Id, 1);
+        return true;
+    case OemData::TypeUserRequest:
+        put8(record, OemData::Id, get8(record, OemData::Value) != 0 || adapter.lowPower ? 1 : 0);
         return true;
     case OemData::TypeBuzzerRinging:
         std::memset(record + OemData::Value, 0, OemData::Size - OemData::Value);

@@ -12,6 +12,10 @@
 
 namespace Nolva::Sim::RecordBuilder {
 
+// Capacity that `raid` with `parity` parity disks gives over `members`, by the smallest member:
+// RAID 0, 15 and 102 n x s; 1, 10 and 1E n x s / 2; 5, 6, 50 and 60 (n - p) x s; else 0.
+uint64_t usable(const SimAdapter &adapter, uint8_t raid, uint8_t parity,
+                const std::vector<uint16_t> &members);
 // Capacity the group's disks give to arrays by the RAID rule over the smallest member.
 uint64_t usableCapacity(const SimAdapter &adapter, const SimArray &array);
 // Capacity of the array on the group: its set size, at most the usable capacity; 0 for a

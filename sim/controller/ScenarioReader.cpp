@@ -513,7 +513,7 @@ void readAdapterValue(Reader &r, const Json::Value &value, const std::string &pa
                                 "ringing",         "config",
                                 "disks",           "arrays",
                                 "globalSpares",    "events",
-                                "overrides"}))
+                                "overrides",       "flashPageDelayMs"}))
         return;
     std::string alias;
     r.text(value, path, "serial", AdapterInfo::SerialLength - 1, &a->serial);
@@ -535,6 +535,7 @@ void readAdapterValue(Reader &r, const Json::Value &value, const std::string &pa
     r.optional(value, path, "deviceId", &a->deviceId);
     r.optional(value, path, "portCount", &a->portCount);
     r.optional(value, path, "revision", &a->revision);
+    r.optional(value, path, "flashPageDelayMs", &a->flashPageDelayMs);
     r.fixedList(value, path, "driverVersion", &a->driverVersion);
     r.fixedList(value, path, "firmwareVersion", &a->firmwareVersion);
     r.fixedList(value, path, "bootloaderVersion", &a->bootloaderVersion);

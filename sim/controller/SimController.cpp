@@ -144,4 +144,41 @@ void SimController::tick(unsigned percent)
     SimState::instance().tick(percent);
 }
 
+void SimController::holdFlashBefore(unsigned page)
+{
+    SimState::instance().holdFlashBefore(page);
+}
+
+bool SimController::waitForFlashHold(std::chrono::milliseconds timeout)
+{
+    return SimState::instance().waitForFlashHold(timeout);
+}
+
+void SimController::releaseFlash()
+{
+    SimState::instance().releaseFlash();
+}
+
+void SimController::refuseFlashPage(unsigned page, uint8_t status)
+{
+    SimState::instance().refuseFlashPage(page, status);
+}
+
+std::vector<uint8_t> SimController::flashedImage(uint8_t adapterId) const
+{
+    return SimState::instance().flashedImage(adapterId);
+}
+
+bool SimController::failWipeOf(uint8_t adapterId, uint16_t diskId, uint8_t status)
+{
+    return SimState::instance().failWipeOf(adapterId, diskId, status);
+}
+
+bool SimController::writeFirmwareImage(const std::string &path, std::size_t size, uint8_t type,
+                                       const std::array<uint16_t, 4> &version,
+                                       std::optional<uint16_t> deviceId, uint8_t adapterId)
+{
+    return SimState::instance().writeFirmwareImage(path, size, type, version, deviceId, adapterId);
+}
+
 } // namespace Nolva::Sim

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "zr_api.h"
+
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -151,6 +154,36 @@ public:
     // A task reaching 100 ends (kind, state and progress 0); a finished migration leaves the
     // array with its target's level, parity, members and size.
     void tick(unsigned percent = 1);
+
+    // Firmware flash. ZR_Flash_PreData takes kind 3 or 9 (9 after a complete pass of kind 3)
+    // and the size 1048576; ZR_Flash_Bin checks the command 15, the kind, page numbers 0, 1, ...
+    // in each pass, at most 32768 bytes and the end flag exactly on the last page. A completed
+    // image (both passes where the adapter's AdvancedFeatures2 bit 0 asks for two) becomes the
+    // adapter's firmware version and raises the event of class 10, code 17. Pages are counted
+    // per image from 0 over both passes: 0-31 in the pass of kind 3, 32-63 in that of kind 9.
+    //
+    // The flash waits before page `page` until releaseFlash or another holdFlashBefore; the
+    // other calls go on meanwhile.
+    void holdFlashBefore(unsigned page);
+    // Waits until the flash stands at the gate, at most `timeout`; false when it does not.
+    bool waitForFlashHold(std::chrono::milliseconds timeout);
+    void releaseFlash();
+    // Page `page` of the next image answers `status` and ends the pass (once).
+    void refuseFlashPage(unsigned page, uint8_t status);
+    // The last image the adapter completed; empty when none.
+    std::vector<uint8_t> flashedImage(uint8_t adapterId) const;
+
+    // From now on a wipe (ZR_PD_WipeHDMDD) of this disk answers `status`; 0 ends the failure.
+    // False when the adapter does not exist.
+    bool failWipeOf(uint8_t adapterId, uint16_t diskId, uint8_t status);
+
+    // Test support: writes a firmware image file of `size` bytes with the image header
+    // (ZrApi::FlashHeader) as far as it fits, the rest zero. Without `deviceId` the header
+    // names the device of adapter `adapterId` (_Adapter_Info offset 68).
+    bool writeFirmwareImage(const std::string &path, std::size_t size,
+                            uint8_t type = ZrApi::FlashTypeFirmware,
+                            const std::array<uint16_t, 4> &version = {1, 0, 0, 0},
+                            std::optional<uint16_t> deviceId = std::nullopt, uint8_t adapterId = 0);
 
     // Call log, oldest first; bounded (the oldest entries drop out beyond maxLoggedCalls).
     std::vector<Call> callLog() const;

@@ -60,6 +60,7 @@ struct SimDisk
     uint32_t diskBlock = 512;
     bool offline = false;
     bool raidStatusMissing = false; // the controller lists no _HD_RAID_STATUS for the disk
+    bool staleMetadata = false;     // left by a group deleted with 76: not free until wiped
     SimTask patrol;                 // media patrol: kind 1 while one is set up
     std::vector<SimSmartAttribute> smart;
 };
@@ -126,6 +127,7 @@ struct SimAdapter
     uint16_t maxPd = 8;
     uint16_t maxTransferKiB = 32;
     uint32_t advancedFeatures2 = 0;
+    uint16_t flashPageDelayMs = 0; // every firmware page waits this long (the GUI run's pace)
     std::string serial;
 
     // _Adapter_Config_V2, kept as the record itself: the controller's setting store.
@@ -136,6 +138,15 @@ struct SimAdapter
     uint8_t linkType = 0;
     std::array<uint8_t, 4> nxpVersion{};
     uint8_t ringing = 0;
+    uint8_t alarm = 0;     // the enclosure's audible alarm (OEM type 12), not the config byte
+    bool lowPower = false; // set by the OEM user request 0
+
+    // A scripted wipe failure: wiping this disk answers `status` (0: no failure).
+    struct WipeFailure
+    {
+        uint16_t diskId = 0;
+        uint8_t status = 0;
+    } wipeFailure;
 
     std::map<uint16_t, SimDisk> disks;   // by disk id
     std::map<uint16_t, SimArray> arrays; // by disk group id

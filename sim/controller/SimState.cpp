@@ -326,7 +326,9 @@ uint8_t SimState::adapterInfo(uint8_t adapterId, uint8_t *count, uint8_t *info)
     if (adapterId == NoAdapter) {
         if (!count)
             return finish(call, Status::InvalidParameter);
-        const std::size_t n = std::min(m_adapters.size(), AdapterInfo::MaxAdapters);
+        // The count byte gives the room on entry; 0 or 1 means one record.
+        const std::size_t room = std::max<std::size_t>(*count, 1);
+        const std::size_t n = std::min({m_adapters.size(), AdapterInfo::MaxAdapters, room});
         for (std::size_t i = 0; i < n; ++i)
             RecordBuilder::adapterInfo(m_adapters[i], info + i * AdapterInfo::Size);
         *count = static_cast<uint8_t>(n);
@@ -556,6 +558,67 @@ void SimState::logVersion()
     finish(begin("ZR_API_Version", {}), Status::Ok);
 }
 
+uint8_t SimState::mutate(const char *function, std::vector<int64_t> arguments, uint8_t adapterId,
+                         const uint8_t *record, std::size_t recordSize,
+                         const std::function<uint8_t(SimMutations &)> &mutation)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin(function, std::move(arguments));
+    if (record)
+        call.recordIn.assign(record, record + recordSize);
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    if (recordSize != 0 && !record)
+        return finish(call, Status::InvalidParameter);
+    SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return finish(call, Status::InvalidAdapter);
+    SimMutations mutations(*adapter);
+    const uint8_t status = mutation(mutations);
+    if (record)
+        call.recordOut.assign(record, record + recordSize);
+    return finish(call, status);
+}
+
+uint8_t SimState::dgDelete(uint8_t adapterId, uint16_t dgId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_DG_Delete", {adapterId, dgId});
+    const std::optional<uint8_t> fault = takeFault(call.function);
+    constexpr uint8_t NotClean = 76;
+    if (fault && *fault != NotClean)
+        return finish(call, *fault);
+    SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return finish(call, Status::InvalidAdapter);
+    const uint8_t status = SimMutations(*adapter).dgDelete(dgId, fault.has_value());
+    return finish(call, fault ? NotClean : status);
+}
+
+uint8_t SimState::flashHeader(const char *path, uint8_t *type, uint8_t *version, uint16_t *deviceId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_Flash_GetHeaderInfo", {});
+    if (path)
+        call.recordIn.assign(path, path + std::strlen(path));
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    if (!path || !type || !version || !deviceId)
+        return finish(call, Status::InvalidParameter);
+    uint8_t header[FlashHeader::Size] = {};
+    std::ifstream file(path, std::ios::binary);
+    file.read(reinterpret_cast<char *>(header), sizeof header);
+    if (file.gcount() != std::streamsize(sizeof header) ||
+        std::memcmp(header + FlashHeader::Magic, FlashHeader::MagicText,
+                    FlashHeader::MagicLength) != 0)
+        return finish(call, Status::InvalidFlashDescriptor);
+    *type = get8(header, FlashHeader::Type);
+    getBytes(header, FlashHeader::Version, version, FlashVersionSize);
+    *deviceId = get16(header, FlashHeader::DeviceId);
+    call.recordOut.assign(header, header + sizeof header);
+    return finish(call, Status::Ok);
+}
+
 uint8_t SimState::unsupported(const char *function, std::vector<int64_t> arguments,
                               const uint8_t *recordIn, std::size_t recordSize)
 {
@@ -564,6 +627,67 @@ uint8_t SimState::unsupported(const char *function, std::vector<int64_t> argumen
     if (recordIn)
         call.recordIn.assign(recordIn, recordIn + recordSize);
     return finish(call, takeFault(call.function).value_or(Status::NotSupported));
+}
+
+uint8_t SimState::flashPreData(uint8_t adapterId, const uint8_t *preData)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Call &call = begin("ZR_Flash_PreData", {adapterId});
+    if (preData)
+        call.recordIn.assign(preData, preData + FlashPreData::Size);
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    const SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return finish(call, Status::InvalidAdapter);
+    return finish(call, m_flash.preData(adapter->handle, preData));
+}
+
+uint8_t SimState::flashBin(uint8_t adapterId, uint8_t command, uint8_t kind, const uint8_t *page)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    // The gate: wait while it stands before this page. The adapter is looked up again after
+    // every wait, since control calls may have changed the state meanwhile.
+    for (;;) {
+        const SimAdapter *adapter = adapterLocked(adapterId);
+        const unsigned number = adapter ? m_flash.nextPageCall(adapter->handle) : 0;
+        if (!adapter || m_flash.holdBefore != number) {
+            m_flash.heldAt.reset();
+            break;
+        }
+        if (m_flash.heldAt != number) {
+            m_flash.heldAt = number;
+            m_flashChanged.notify_all();
+        }
+        m_flashChanged.wait(lock);
+    }
+    if (const SimAdapter *adapter = adapterLocked(adapterId); adapter && adapter->flashPageDelayMs)
+        m_flashChanged.wait_for(lock, std::chrono::milliseconds(adapter->flashPageDelayMs));
+
+    Call &call = begin("ZR_Flash_Bin", {adapterId, command, kind});
+    if (page)
+        call.recordIn.assign(page, page + FlashBinPage::Data); // the page header only
+    if (const auto fault = takeFault(call.function))
+        return finish(call, *fault);
+    SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return finish(call, Status::InvalidAdapter);
+    if (m_flash.refusal && m_flash.refusal->first == m_flash.nextPageCall(adapter->handle)) {
+        const uint8_t status = m_flash.refusal->second;
+        m_flash.refusal.reset();
+        m_flash.refusePage(adapter->handle);
+        return finish(call, status);
+    }
+    const bool twoPass = adapter->advancedFeatures2 & AdapterInfo::FeatureTwoPassFlash;
+    const SimFlash::PageResult result = m_flash.page(adapter->handle, command, kind, page, twoPass);
+    if (result.imageComplete) {
+        SimFlash::imageVersion(m_flash.completedImage(adapter->handle), &adapter->firmwareVersion);
+        SimEvent event;
+        event.eventClass = SimFlash::EventClass;
+        event.code = SimFlash::EventCode;
+        appendEvent(*adapter, std::move(event));
+    }
+    return finish(call, result.status);
 }
 
 // --- SimController operations ------------------------------------------------------------
@@ -584,6 +708,8 @@ void SimState::resetLocked()
     m_log.clear();
     m_counts.clear();
     m_logEnabled = true;
+    m_flash.reset();
+    m_flashChanged.notify_all();
     std::string error;
     loadConfiguredLocked(&error);
 }
@@ -847,31 +973,77 @@ bool SimState::removeDiskRaidStatus(uint8_t adapterId, uint16_t diskId)
 void SimState::tick(unsigned percent)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto advance = [percent](SimTask &task) {
-        if (task.kind == 0 || task.state != BgaState::Running)
+    for (SimAdapter &adapter : m_adapters)
+        SimMutations(adapter).tick(percent);
+}
+
+bool SimState::failWipeOf(uint8_t adapterId, uint16_t diskId, uint8_t status)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return false;
+    adapter->wipeFailure.diskId = diskId;
+    adapter->wipeFailure.status = status;
+    return true;
+}
+
+bool SimState::writeFirmwareImage(const std::string &path, std::size_t size, uint8_t type,
+                                  const std::array<uint16_t, 4> &version,
+                                  std::optional<uint16_t> deviceId, uint8_t adapterId)
+{
+    if (!deviceId) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const SimAdapter *adapter = adapterLocked(adapterId);
+        if (!adapter)
             return false;
-        const unsigned step = std::min(percent, 100u);
-        task.progress = static_cast<uint16_t>(std::min<unsigned>(task.progress + step, 100));
-        if (task.progress < 100)
-            return false;
-        task = SimTask();
-        return true;
-    };
-    for (SimAdapter &adapter : m_adapters) {
-        for (auto &entry : adapter.arrays) {
-            SimArray &array = entry.second;
-            const bool migration = RecordBuilder::migrates(array);
-            if (!advance(array.task) || !migration)
-                continue;
-            array.raid = array.target.raid;
-            array.parity = array.target.parity;
-            array.members = array.target.members;
-            array.sizeKiB = array.target.sizeKiB;
-            array.target = SimTarget();
-        }
-        for (auto &entry : adapter.disks)
-            advance(entry.second.patrol);
+        deviceId = adapter->deviceId;
     }
+    std::vector<uint8_t> image(std::max(size, FlashHeader::Size));
+    putBytes(image.data(), FlashHeader::Magic, FlashHeader::MagicText, FlashHeader::MagicLength);
+    put8(image.data(), FlashHeader::Type, type);
+    for (std::size_t i = 0; i < version.size(); ++i)
+        put16(image.data(), FlashHeader::Version + 2 * i, version[i]);
+    put16(image.data(), FlashHeader::DeviceId, *deviceId);
+    image.resize(size);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char *>(image.data()), std::streamsize(image.size()));
+    return bool(file.flush());
+}
+
+void SimState::holdFlashBefore(unsigned page)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_flash.holdBefore = page;
+    m_flashChanged.notify_all();
+}
+
+bool SimState::waitForFlashHold(std::chrono::milliseconds timeout)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_flashChanged.wait_for(lock, timeout, [this] {
+        return m_flash.holdBefore && m_flash.heldAt == m_flash.holdBefore;
+    });
+}
+
+void SimState::releaseFlash()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_flash.holdBefore.reset();
+    m_flashChanged.notify_all();
+}
+
+void SimState::refuseFlashPage(unsigned page, uint8_t status)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_flash.refusal = std::make_pair(page, status);
+}
+
+std::vector<uint8_t> SimState::flashedImage(uint8_t adapterId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const SimAdapter *adapter = adapterLocked(adapterId);
+    return adapter ? m_flash.completedImage(adapter->handle) : std::vector<uint8_t>();
 }
 
 // --- internals ---------------------------------------------------------------------------

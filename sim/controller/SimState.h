@@ -1,9 +1,15 @@
 #pragma once
 
 #include "SimController.h"
+#include "SimFlash.h"
 #include "SimModel.h"
+#include "SimMutations.h"
 
+#include <array>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -56,6 +62,22 @@ public:
     // fault). `recordIn` and `recordSize` describe a record the caller passes in.
     uint8_t unsupported(const char *function, std::vector<int64_t> arguments,
                         const uint8_t *recordIn = nullptr, std::size_t recordSize = 0);
+    uint8_t flashPreData(uint8_t adapterId, const uint8_t *preData);
+    // Waits at the flash gate and for the adapter's page delay with the mutex released.
+    uint8_t flashBin(uint8_t adapterId, uint8_t command, uint8_t kind, const uint8_t *page);
+    // A changing call on the adapter: logs it with the record it passes in (`recordSize`
+    // bytes; 0 for none, then `record` may be null), answers an injected fault without a
+    // change, 7 for a missing record and 13 for an unknown adapter, else runs `mutation` on
+    // the adapter's state and logs the record as the call left it.
+    uint8_t mutate(const char *function, std::vector<int64_t> arguments, uint8_t adapterId,
+                   const uint8_t *record, std::size_t recordSize,
+                   const std::function<uint8_t(SimMutations &)> &mutation);
+    // ZR_DG_Delete: an injected 76 removes the group all the same but leaves its members and
+    // spares holding stale metadata.
+    uint8_t dgDelete(uint8_t adapterId, uint16_t dgId);
+    // ZR_Flash_GetHeaderInfo: reads the image header (ZrApi::FlashHeader) of the file; a
+    // missing or short file or a wrong magic answers 185 and leaves the outputs untouched.
+    uint8_t flashHeader(const char *path, uint8_t *type, uint8_t *version, uint16_t *deviceId);
 
     // SimController operations.
     void reset();
@@ -79,6 +101,19 @@ public:
     void misreportNextEventCount(uint8_t count);
     bool removeDiskRaidStatus(uint8_t adapterId, uint16_t diskId);
     void tick(unsigned percent);
+    void holdFlashBefore(unsigned page);
+    bool waitForFlashHold(std::chrono::milliseconds timeout);
+    void releaseFlash();
+    void refuseFlashPage(unsigned page, uint8_t status);
+    std::vector<uint8_t> flashedImage(uint8_t adapterId);
+    bool failWipeOf(uint8_t adapterId, uint16_t diskId, uint8_t status);
+    bool writeFirmwareImage(const std::string &path, std::size_t size, uint8_t type,
+                            const std::array<uint16_t, 4> &version,
+                            std::optional<uint16_t> deviceId, uint8_t adapterId);
+
+    // Appends an event to the adapter's log with the next sequence number. Callers hold the
+    // lock.
+    static void appendEvent(SimAdapter &adapter, SimEvent event);
 
 private:
     struct Fault
@@ -97,7 +132,6 @@ private:
     void install(std::vector<SimAdapter> adapters);
     SimAdapter *adapterLocked(uint8_t adapterId);
     static const SimArray *arrayByLdLocked(const SimAdapter &adapter, uint16_t ldId);
-    static void appendEvent(SimAdapter &adapter, SimEvent event);
     Call &begin(const char *function, std::vector<int64_t> arguments);
     uint8_t finish(Call &call, uint8_t status);
     std::optional<uint8_t> takeFault(const std::string &function);
@@ -116,6 +150,8 @@ private:
     Call m_unlogged; // the record of a call while the log is off
     bool m_logEnabled = true;
     std::map<std::string, unsigned> m_counts;
+    SimFlash m_flash;
+    std::condition_variable m_flashChanged; // gate moves and holds, with m_mutex
 };
 
 } // namespace Nolva::Sim

@@ -4,9 +4,8 @@
 
 #include "SimState.h"
 
-#include <cstring>
-
 using Nolva::Sim::ListKind;
+using Nolva::Sim::SimMutations;
 using Nolva::Sim::SimState;
 using namespace ZrApi;
 
@@ -59,7 +58,8 @@ uint8_t ZR_Adapter_GetConfig(uint8_t adapterId, uint8_t *count, uint8_t *config)
 
 uint8_t ZR_Adapter_SetConfig(uint8_t adapterId, const uint8_t *config)
 {
-    return sim().unsupported("ZR_Adapter_SetConfig", {adapterId}, config, AdapterConfig::Size);
+    return sim().mutate("ZR_Adapter_SetConfig", {adapterId}, adapterId, config, AdapterConfig::Size,
+                        [&](SimMutations &m) { return m.adapterSetConfig(config); });
 }
 
 uint8_t ZR_Adapter_Get_OEM_Info(uint8_t adapterId, uint8_t *oemInfo)
@@ -74,7 +74,11 @@ uint8_t ZR_Adapter_Get_OEM_Data(uint8_t adapterId, uint8_t *oemData)
 
 uint8_t ZR_Adapter_Set_OEM_Data(uint8_t adapterId, const uint8_t *oemData)
 {
-    return sim().unsupported("ZR_Adapter_Set_OEM_Data", {adapterId}, oemData, OemData::Size);
+    return sim().mutate("ZR_Adapter_Set_OEM_Data", {adapterId}, adapterId, oemData, OemData::Size,
+                        [&](SimMutations &m) {
+                            return Oem::hasHeader(oemData) ? m.setOemData(oemData)
+                                                           : Status::InvalidParameter;
+                        });
 }
 
 uint8_t ZR_LD_GetInfo(uint8_t adapterId, uint8_t *page)
@@ -145,102 +149,123 @@ uint8_t ZR_PD_GET_SMART_INFO(uint8_t adapterId, uint16_t diskId, uint8_t maxAttr
 
 uint8_t ZR_Create_PackageVD(uint8_t adapterId, uint8_t *param)
 {
-    return sim().unsupported("ZR_Create_PackageVD", {adapterId}, param, CreatePackageVd::Size);
+    return sim().mutate("ZR_Create_PackageVD", {adapterId}, adapterId, param, CreatePackageVd::Size,
+                        [&](SimMutations &m) { return m.createPackageVd(param); });
 }
 
 uint8_t ZR_CreateOrModify_DG(uint8_t adapterId, uint8_t *param, uint8_t dryRun)
 {
-    return sim().unsupported("ZR_CreateOrModify_DG", {adapterId, dryRun}, param, CreateDg::Size);
+    return sim().mutate("ZR_CreateOrModify_DG", {adapterId, dryRun}, adapterId, param,
+                        CreateDg::Size,
+                        [&](SimMutations &m) { return m.createOrModifyDg(param, dryRun); });
 }
 
 uint8_t ZR_CreateOrModify_VD(uint8_t adapterId, uint8_t *param)
 {
-    return sim().unsupported("ZR_CreateOrModify_VD", {adapterId}, param, CreateVd::Size);
+    return sim().mutate("ZR_CreateOrModify_VD", {adapterId}, adapterId, param, CreateVd::Size,
+                        [&](SimMutations &m) { return m.createOrModifyVd(param); });
 }
 
 uint8_t ZR_DG_SetConfig(uint8_t adapterId, uint16_t dgId, const uint8_t *dgConfig)
 {
-    return sim().unsupported("ZR_DG_SetConfig", {adapterId, dgId}, dgConfig, DgConfig::Size);
+    return sim().mutate("ZR_DG_SetConfig", {adapterId, dgId}, adapterId, dgConfig, DgConfig::Size,
+                        [&](SimMutations &m) { return m.dgSetConfig(dgId, dgConfig); });
 }
 
 uint8_t ZR_LD_SetConfig(uint8_t adapterId, uint16_t ldId, const uint8_t *ldConfig)
 {
-    return sim().unsupported("ZR_LD_SetConfig", {adapterId, ldId}, ldConfig, LdConfig::Size);
+    return sim().mutate("ZR_LD_SetConfig", {adapterId, ldId}, adapterId, ldConfig, LdConfig::Size,
+                        [&](SimMutations &m) { return m.ldSetConfig(ldId, ldConfig); });
 }
 
 uint8_t ZR_DG_Delete(uint8_t adapterId, uint16_t dgId)
 {
-    return sim().unsupported("ZR_DG_Delete", {adapterId, dgId});
+    return sim().dgDelete(adapterId, dgId);
 }
 
 uint8_t ZR_LD_Delete(uint8_t adapterId, uint16_t ldId, uint8_t deleteMbr)
 {
-    return sim().unsupported("ZR_LD_Delete", {adapterId, ldId, deleteMbr});
+    return sim().mutate("ZR_LD_Delete", {adapterId, ldId, deleteMbr}, adapterId, nullptr, 0,
+                        [&](SimMutations &m) { return m.ldDelete(ldId); });
 }
 
 uint8_t ZR_DG_StartMigration(uint8_t adapterId, const uint8_t *param)
 {
-    return sim().unsupported("ZR_DG_StartMigration", {adapterId}, param, CreateDg::Size);
+    return sim().mutate("ZR_DG_StartMigration", {adapterId}, adapterId, param, CreateDg::Size,
+                        [&](SimMutations &m) { return m.startMigration(param); });
 }
 
 uint8_t ZR_LD_DG_StartRebuild(uint8_t adapterId, const uint8_t *rebuildParam)
 {
-    return sim().unsupported("ZR_LD_DG_StartRebuild", {adapterId}, rebuildParam, Rebuild::Size);
+    return sim().mutate("ZR_LD_DG_StartRebuild", {adapterId}, adapterId, rebuildParam,
+                        Rebuild::Size,
+                        [&](SimMutations &m) { return m.startRebuild(rebuildParam); });
 }
 
 uint8_t ZR_LD_StartINIT(uint8_t adapterId, uint16_t ldId, uint8_t initType)
 {
-    return sim().unsupported("ZR_LD_StartINIT", {adapterId, ldId, initType});
+    return sim().mutate("ZR_LD_StartINIT", {adapterId, ldId, initType}, adapterId, nullptr, 0,
+                        [&](SimMutations &m) { return m.startInit(ldId, initType); });
 }
 
 uint8_t ZR_LD_StartConsistencyCheck(uint8_t adapterId, uint16_t ldId, uint8_t checkType)
 {
-    return sim().unsupported("ZR_LD_StartConsistencyCheck", {adapterId, ldId, checkType});
+    return sim().mutate("ZR_LD_StartConsistencyCheck", {adapterId, ldId, checkType}, adapterId,
+                        nullptr, 0, [&](SimMutations &m) { return m.startCheck(ldId, checkType); });
 }
 
 uint8_t ZR_DG_BGAControl(uint8_t adapterId, uint16_t dgId, uint8_t control)
 {
-    return sim().unsupported("ZR_DG_BGAControl", {adapterId, dgId, control});
+    return sim().mutate("ZR_DG_BGAControl", {adapterId, dgId, control}, adapterId, nullptr, 0,
+                        [&](SimMutations &m) { return m.dgBgaControl(dgId, control); });
 }
 
 uint8_t ZR_LD_BGAControl(uint8_t adapterId, uint16_t ldId, uint8_t control)
 {
-    return sim().unsupported("ZR_LD_BGAControl", {adapterId, ldId, control});
+    return sim().mutate("ZR_LD_BGAControl", {adapterId, ldId, control}, adapterId, nullptr, 0,
+                        [&](SimMutations &m) { return m.ldBgaControl(ldId, control); });
 }
 
 uint8_t ZR_PD_SetConfig(uint8_t adapterId, uint16_t diskId, const uint8_t *hdConfig)
 {
-    return sim().unsupported("ZR_PD_SetConfig", {adapterId, diskId}, hdConfig, HdConfig::Size);
+    return sim().mutate("ZR_PD_SetConfig", {adapterId, diskId}, adapterId, hdConfig, HdConfig::Size,
+                        [&](SimMutations &m) { return m.pdSetConfig(diskId, hdConfig); });
 }
 
 uint8_t ZR_PD_BGAControl(uint8_t adapterId, uint16_t diskId, uint8_t control)
 {
-    return sim().unsupported("ZR_PD_BGAControl", {adapterId, diskId, control});
+    return sim().mutate("ZR_PD_BGAControl", {adapterId, diskId, control}, adapterId, nullptr, 0,
+                        [&](SimMutations &m) { return m.pdBgaControl(diskId, control); });
 }
 
 uint8_t ZR_PD_StartMediaPatrol(uint8_t adapterId, uint16_t diskId)
 {
-    return sim().unsupported("ZR_PD_StartMediaPatrol", {adapterId, diskId});
+    return sim().mutate("ZR_PD_StartMediaPatrol", {adapterId, diskId}, adapterId, nullptr, 0,
+                        [&](SimMutations &m) { return m.startPatrol(diskId); });
 }
 
 uint8_t ZR_PD_Spare2FreeHD(uint8_t adapterId, uint16_t diskId)
 {
-    return sim().unsupported("ZR_PD_Spare2FreeHD", {adapterId, diskId});
+    return sim().mutate("ZR_PD_Spare2FreeHD", {adapterId, diskId}, adapterId, nullptr, 0,
+                        [&](SimMutations &m) { return m.spareToFree(diskId); });
 }
 
 uint8_t ZR_PD_FreeHD2GlobalSpare(uint8_t adapterId, uint16_t diskId)
 {
-    return sim().unsupported("ZR_PD_FreeHD2GlobalSpare", {adapterId, diskId});
+    return sim().mutate("ZR_PD_FreeHD2GlobalSpare", {adapterId, diskId}, adapterId, nullptr, 0,
+                        [&](SimMutations &m) { return m.freeToGlobalSpare(diskId); });
 }
 
 uint8_t ZR_PD_FreeHD2DGSpare(uint8_t adapterId, uint16_t diskId, uint16_t dgId)
 {
-    return sim().unsupported("ZR_PD_FreeHD2DGSpare", {adapterId, diskId, dgId});
+    return sim().mutate("ZR_PD_FreeHD2DGSpare", {adapterId, diskId, dgId}, adapterId, nullptr, 0,
+                        [&](SimMutations &m) { return m.freeToDedicatedSpare(diskId, dgId); });
 }
 
 uint8_t ZR_PD_WipeHDMDD(uint8_t adapterId, uint16_t diskId, uint8_t mode)
 {
-    return sim().unsupported("ZR_PD_WipeHDMDD", {adapterId, diskId, mode});
+    return sim().mutate("ZR_PD_WipeHDMDD", {adapterId, diskId, mode}, adapterId, nullptr, 0,
+                        [&](SimMutations &m) { return m.wipe(diskId, mode); });
 }
 
 uint8_t ZR_EVT_GetEvent(uint8_t adapterId, uint8_t maxCount, uint8_t *count, uint8_t *events)
@@ -248,21 +273,20 @@ uint8_t ZR_EVT_GetEvent(uint8_t adapterId, uint8_t maxCount, uint8_t *count, uin
     return sim().events(adapterId, maxCount, count, events);
 }
 
-uint8_t ZR_Flash_GetHeaderInfo(const char *path, uint8_t *, uint8_t *, uint16_t *)
+uint8_t ZR_Flash_GetHeaderInfo(const char *path, uint8_t *type, uint8_t *version,
+                               uint16_t *deviceId)
 {
-    const std::size_t length = path ? std::strlen(path) : 0;
-    return sim().unsupported("ZR_Flash_GetHeaderInfo", {}, reinterpret_cast<const uint8_t *>(path),
-                             length);
+    return sim().flashHeader(path, type, version, deviceId);
 }
 
 uint8_t ZR_Flash_PreData(uint8_t adapterId, const uint8_t *preData)
 {
-    return sim().unsupported("ZR_Flash_PreData", {adapterId}, preData, FlashPreData::Size);
+    return sim().flashPreData(adapterId, preData);
 }
 
 uint8_t ZR_Flash_Bin(uint8_t adapterId, uint8_t command, uint8_t kind, const uint8_t *page)
 {
-    return sim().unsupported("ZR_Flash_Bin", {adapterId, command, kind}, page, FlashBinPage::Size);
+    return sim().flashBin(adapterId, command, kind, page);
 }
 
 } // extern "C"

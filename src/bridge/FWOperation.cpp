@@ -142,7 +142,7 @@ void FWOperation::upload_thread()
     }
     const uint32_t features = ZrApi::get32(info, ZrApi::AdapterInfo::AdvancedFeatures2);
     m_log->entry(BridgeLog::ApiData, "upload_thread ZR_Adapter_GetInfo");
-    m_log->fragment("AdvancedFeatures2 %u", features);
+    m_log->fragment("AdvancedFeatures2 %d", static_cast<int>(features));
     m_log->endLine();
     const bool twoPass = features & ZrApi::AdapterInfo::FeatureTwoPassFlash;
 

@@ -28,8 +28,8 @@ FileLock::FileLock(const std::string &path, std::chrono::milliseconds timeout)
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline)
             return;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
-                PollInterval, deadline - now));
+        std::this_thread::sleep_for(
+                std::min<std::chrono::steady_clock::duration>(PollInterval, deadline - now));
     }
 }
 

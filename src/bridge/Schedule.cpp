@@ -57,8 +57,8 @@ LocalTime localTime(std::chrono::system_clock::time_point moment)
 std::string getNow(const LocalTime &now)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d", now.year, now.month, now.day,
-                  now.hour, now.minute);
+    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d", now.year, now.month, now.day, now.hour,
+                  now.minute);
     return text;
 }
 

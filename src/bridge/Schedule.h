@@ -21,10 +21,10 @@ Clock systemClock();
 // One moment in local time (localtime_r).
 struct LocalTime
 {
-    int year = 0;   // full year
-    int month = 0;  // 1 to 12
-    int day = 0;    // 1 to 31
-    int hour = 0;   // 0 to 23
+    int year = 0;  // full year
+    int month = 0; // 1 to 12
+    int day = 0;   // 1 to 31
+    int hour = 0;  // 0 to 23
     int minute = 0;
     int second = 0;
     int weekday = 0; // 0 Sunday to 6 Saturday

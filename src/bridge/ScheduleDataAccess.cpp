@@ -44,7 +44,7 @@ ScheduleDataAccess::Settings &settingsSlot()
 uint32_t drawRandom()
 {
     static std::mutex mutex;
-    static std::minstd_rand generator(static_cast<uint32_t>(
+    static std::mt19937 generator(static_cast<uint32_t>(
             std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
     std::lock_guard<std::mutex> lock(mutex);
     return generator();
@@ -178,9 +178,11 @@ uint16_t ScheduleDataAccess::drawIndex(int millisecond) const
 ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleRecord &record)
 {
     // A clash with a schedule that another process added after this one read the file makes
-    // the add read the file again and draw anew; each retry needs another process's add.
-    constexpr int MaxAttempts = 8;
-    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+    // the add read the file again and draw anew. Each retry needs another process's add, so
+    // after at most MaxSchedules retries the list is full.
+    for (std::size_t attempt = 0; attempt <= MaxSchedules; ++attempt) {
+        if (attempt > 0)
+            loadTable();
         if (!m_loaded)
             return AddResult::NotWritten;
         const std::size_t rows = m_pScheduleTable->getRowCount();
@@ -229,7 +231,6 @@ ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleReco
         case XmlTableStore::AddResult::Failed:
             return AddResult::NotWritten;
         case XmlTableStore::AddResult::KeyTaken:
-            loadTable();
             break;
         }
     }
@@ -255,8 +256,8 @@ bool ScheduleDataAccess::isDue(const DataRow &row, const Schedule::LocalTime &no
     if (s == 1)
         return false;
     if (st == 0)
-        return s != 2 && isDateTimeReached(now, padLeft(row.get("Date"), 8),
-                                           padLeft(row.get("Time"), 4));
+        return s != 2 &&
+               isDateTimeReached(now, padLeft(row.get("Date"), 8), padLeft(row.get("Time"), 4));
 
     const uint32_t interval = readNumber<uint32_t>(row.get("Date"));
     const std::string start8 = padLeft(row.get("start"), 8);
@@ -299,7 +300,8 @@ std::size_t ScheduleDataAccess::checkBgaSchedules(std::vector<uint16_t> &indexes
         if (!row || !isDue(*row, now))
             continue;
         row->set("S", "1");
-        indexes.push_back(static_cast<uint16_t>(Schedule::readNumber<long long>(row->get(KeyColumn))));
+        indexes.push_back(
+                static_cast<uint16_t>(Schedule::readNumber<long long>(row->get(KeyColumn))));
         ++count;
     }
     m_pScheduleTable->writeBack();
@@ -336,9 +338,9 @@ void ScheduleDataAccess::runOne(uint16_t index, const uint8_t *adapters, uint8_t
     m_log->entry(BridgeLog::Util, "ScheduleDataAccess::RunSchedule");
     uint8_t adapter = ZrApi::NoAdapter;
     for (uint8_t d = 0; d < adapterCount; ++d) {
-        const std::string local = Info::fixedText(
-                adapters + d * ZrApi::AdapterInfo::Size + ZrApi::AdapterInfo::Serial,
-                ZrApi::AdapterInfo::SerialLength);
+        const std::string local = Info::fixedText(adapters + d * ZrApi::AdapterInfo::Size +
+                                                          ZrApi::AdapterInfo::Serial,
+                                                  ZrApi::AdapterInfo::SerialLength);
         m_log->fragment("schedule %s, local %s", serial.c_str(), local.c_str());
         if (serial.empty() && !adapterId.empty()) {
             adapter = static_cast<uint8_t>(Schedule::readNumber<long long>(adapterId));

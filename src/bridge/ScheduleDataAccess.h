@@ -28,10 +28,10 @@ public:
     // What an access object depends on; tests replace the parts they control.
     struct Settings
     {
-        std::string path;                              // db.xml
-        Schedule::Clock clock;                         // "now" for every time function
-        std::function<uint32_t()> random;              // draws for a new index
-        std::chrono::milliseconds lockTimeout{1000};   // bound of each wait for the file lock
+        std::string path;                            // db.xml
+        Schedule::Clock clock;                       // "now" for every time function
+        std::function<uint32_t()> random;            // draws for a new index
+        std::chrono::milliseconds lockTimeout{1000}; // bound of each wait for the file lock
         // Makes the command that starts a task: "CheckPackageVD", "InitPackageVD" or
         // "MediaPatrolPD"; null when there is none.
         std::function<std::unique_ptr<CommandInterface>(const std::string &)> makeCommand;

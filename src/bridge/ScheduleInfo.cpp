@@ -18,15 +18,15 @@ void ScheduleInfo::getArray(uint8_t, std::string &result)
 {
     std::vector<ScheduleRecord> records(ScheduleDataAccess::MaxSchedules);
     uint8_t count = 0;
-    ScheduleDataAccess(ScheduleDataAccess::currentSettings())
-            .GetAllScheduleInfo(records.data(), count);
+    ScheduleDataAccess().GetAllScheduleInfo(records.data(), count);
 
     DocumentMiddle document(listName());
     for (std::size_t i = 0; i < count && i < records.size(); ++i) {
         StructMiddle &record = document.addRecord(name());
         for (int field = 0; field < ScheduleRecord::FieldCount; ++field) {
             const std::string &text = records[i].fields[field];
-            const bool optional = field == ScheduleRecord::RAID || field == ScheduleRecord::VDStatus;
+            const bool optional =
+                    field == ScheduleRecord::RAID || field == ScheduleRecord::VDStatus;
             if (!optional || !text.empty())
                 record.addValue(ScheduleRecord::AnswerNames[field], text);
         }

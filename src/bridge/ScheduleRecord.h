@@ -27,23 +27,15 @@ struct ScheduleRecord
         FieldCount
     };
 
-    static constexpr const char *CellNames[FieldCount] = {
-            "index", "A", "SN", "VDID", "BT", "ST", "Time", "Date", "DS", "start", "S", "R",
-            "VM",    "VS"};
-    static constexpr const char *AnswerNames[FieldCount] = {"Index",
-                                                            "AdapterID",
-                                                            "AdapterSN",
-                                                            "PackageVDID",
-                                                            "VDBGAType",
-                                                            "ScheduleType",
-                                                            "SettingTime",
-                                                            "SettingDate",
-                                                            "SettingDateSupplement",
-                                                            "StartTime",
-                                                            "Status",
-                                                            "Result",
-                                                            "RAID",
-                                                            "VDStatus"};
+    static constexpr const char *CellNames[FieldCount] = {"index", "A",    "SN",   "VDID", "BT",
+                                                          "ST",    "Time", "Date", "DS",   "start",
+                                                          "S",     "R",    "VM",   "VS"};
+    static constexpr const char *AnswerNames[FieldCount] = {
+            "Index",       "AdapterID",   "AdapterSN",
+            "PackageVDID", "VDBGAType",   "ScheduleType",
+            "SettingTime", "SettingDate", "SettingDateSupplement",
+            "StartTime",   "Status",      "Result",
+            "RAID",        "VDStatus"};
 
     std::string &operator[](Field field) { return fields[field]; }
     const std::string &operator[](Field field) const { return fields[field]; }

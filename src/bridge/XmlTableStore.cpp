@@ -86,12 +86,16 @@ bool hasText(const XMLElement *element, const std::string &value)
     return text && value == text;
 }
 
-// Replaces the element's content by `value`; an empty value leaves it empty.
+// Replaces the element's content by `value`; an empty value leaves it empty. Text of blanks
+// only is written as CDATA, since loading drops blank text between elements.
 void setText(XMLElement *element, const std::string &value)
 {
     element->DeleteChildren();
-    if (!value.empty())
-        element->InsertEndChild(element->GetDocument()->NewText(value.c_str()));
+    if (value.empty())
+        return;
+    tinyxml2::XMLText *text = element->GetDocument()->NewText(value.c_str());
+    text->SetCData(value.find_first_not_of(" \t\r\n") == std::string::npos);
+    element->InsertEndChild(text);
 }
 
 std::string cellText(const XMLElement *cell)
@@ -183,8 +187,8 @@ bool XmlTableStore::load(XMLDocument &document) const
         return false;
     std::vector<char> text;
     struct stat status;
-    bool good = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                status.st_size <= MaxFileSize;
+    bool good =
+            ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= MaxFileSize;
     if (good) {
         // Read one byte past the size seen, so a file that grew meanwhile is refused too.
         text.resize(static_cast<std::size_t>(status.st_size) + 1);
@@ -308,9 +312,9 @@ bool XmlTableStore::updateNode(const DataKey &key, const DataRow *row)
         return true;
     const std::string &column = *key.columns().begin();
     const std::string value = key.get(column);
-    XMLElement *keyElement = findElement(
-            operation.document(), column,
-            [&value](XMLElement *element) { return hasText(element, value); });
+    XMLElement *keyElement =
+            findElement(operation.document(), column,
+                        [&value](XMLElement *element) { return hasText(element, value); });
     XMLElement *rowElement = keyElement ? keyElement->Parent()->ToElement() : nullptr;
     if (!rowElement)
         return true;
@@ -322,7 +326,7 @@ bool XmlTableStore::updateNode(const DataKey &key, const DataRow *row)
         if (!row->changedNames().count(name))
             continue;
         const std::string text = row->get(name);
-        if (cellText(cell) == text && (text.empty() ? cell->NoChildren() : true))
+        if (cellText(cell) == text && (!text.empty() || cell->NoChildren()))
             continue;
         setText(cell, text);
         changed = true;
@@ -338,9 +342,9 @@ bool XmlTableStore::removeNode(const std::string &rowTag, const std::string &key
     if (!operation.loaded())
         return false;
     const std::string value = key.get(keyTag);
-    XMLElement *keyElement = findElement(
-            operation.document(), keyTag,
-            [&value](XMLElement *element) { return hasText(element, value); });
+    XMLElement *keyElement =
+            findElement(operation.document(), keyTag,
+                        [&value](XMLElement *element) { return hasText(element, value); });
     XMLElement *rowElement = keyElement ? keyElement->Parent()->ToElement() : nullptr;
     XMLElement *list = rowElement ? rowElement->Parent()->ToElement() : nullptr;
     if (!list)

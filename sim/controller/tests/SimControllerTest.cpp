@@ -49,7 +49,7 @@ TEST_F(ControllerTest, AdapterRecordsOfUnknownAdaptersAreRefused)
 TEST_F(ControllerTest, InfoOfAdapter255ListsEveryAdapter)
 {
     std::vector<uint8_t> all(AdapterInfo::MaxAdapters * AdapterInfo::Size);
-    uint8_t count = 1;
+    uint8_t count = AdapterInfo::MaxAdapters;
     ASSERT_EQ(ZR_Adapter_GetInfo(NoAdapter, &count, all.data()), Status::Ok);
     ASSERT_EQ(count, 3);
     for (uint8_t i = 0; i < count; ++i) {
@@ -90,7 +90,7 @@ TEST_F(ControllerTest, OemRecordsNeedLengthAndSignature)
     auto ring = oemRecord(OemData::TypeBuzzerRinging);
     ASSERT_EQ(ZR_Adapter_Get_OEM_Data(2, ring.data()), Status::Ok);
     EXPECT_EQ(get8(ring.data(), OemData::RingState), 1);
-    auto other = oemRecord(OemData::TypeFanStatus);
+    auto other = oemRecord(0x7F);
     EXPECT_EQ(ZR_Adapter_Get_OEM_Data(0, other.data()), Status::NotSupported);
 }
 
@@ -143,7 +143,7 @@ TEST_F(ControllerTest, FaultsAnswerTheirCodeForTheirCalls)
     EXPECT_EQ(ZR_DG_Delete(0, 0), 76);
     sim().clearFaults();
     EXPECT_EQ(ZR_Adapter_GetCount(), 3);
-    EXPECT_EQ(ZR_DG_Delete(0, 0), Status::NotSupported);
+    EXPECT_EQ(ZR_DG_Delete(0, 0), 60) << "the group still carries its array";
 
     EXPECT_FALSE(sim().failNext("ZR_No_Such_Function", 1));
     EXPECT_FALSE(
@@ -192,9 +192,9 @@ TEST_F(ControllerTest, CallLogRecordsCallsHeadersAndRecords)
     uint8_t info[AdapterInfo::Size];
     ASSERT_EQ(ZR_Adapter_GetInfo(1, &count, info), Status::Ok);
     const PageRequest page(ZR_DG_GetInfo, 0, 0, 7);
-    const uint8_t config[AdapterConfig::Size] = {1, 2, 3};
-    EXPECT_EQ(ZR_Adapter_SetConfig(2, config), Status::NotSupported);
-    EXPECT_EQ(ZR_LD_StartINIT(0, 4, 2), Status::NotSupported);
+    const uint8_t preData[FlashPreData::Size] = {1, 2, 3};
+    EXPECT_EQ(ZR_Flash_PreData(2, preData), Status::InvalidFlashDescriptor);
+    EXPECT_EQ(ZR_LD_StartINIT(0, 4, 2), Status::InvalidLd);
 
     const std::vector<SimController::Call> log = sim().callLog();
     ASSERT_EQ(log.size(), 4u);
@@ -212,9 +212,9 @@ TEST_F(ControllerTest, CallLogRecordsCallsHeadersAndRecords)
     EXPECT_EQ(log[1].recordOut.size(), DgInfo::Size);
 
     EXPECT_EQ(log[2].arguments, (std::vector<int64_t>{2}));
-    ASSERT_EQ(log[2].recordIn.size(), AdapterConfig::Size);
+    ASSERT_EQ(log[2].recordIn.size(), FlashPreData::Size);
     EXPECT_EQ(log[2].recordIn[2], 3);
-    EXPECT_EQ(log[2].status, Status::NotSupported);
+    EXPECT_EQ(log[2].status, Status::InvalidFlashDescriptor);
     EXPECT_EQ(log[3].arguments, (std::vector<int64_t>{0, 4, 2}));
 
     EXPECT_EQ(sim().callCount("ZR_DG_GetInfo"), 1u);
@@ -228,17 +228,12 @@ TEST_F(ControllerTest, CallLogRecordsCallsHeadersAndRecords)
     EXPECT_EQ(sim().callCount("ZR_DG_GetInfo"), 0u);
 }
 
-TEST_F(ControllerTest, FunctionsOfLaterFeaturesAnswerNotSupported)
+TEST_F(ControllerTest, FlashFunctionsRefuseEmptyRecords)
 {
     uint8_t buffer[FlashBinPage::Size] = {};
-    uint8_t type = 0;
-    uint16_t device = 0;
-    EXPECT_EQ(ZR_Create_PackageVD(0, buffer), Status::NotSupported);
-    EXPECT_EQ(ZR_CreateOrModify_DG(0, buffer, 1), Status::NotSupported);
-    EXPECT_EQ(ZR_PD_FreeHD2DGSpare(0, 1, 0), Status::NotSupported);
-    EXPECT_EQ(ZR_Flash_GetHeaderInfo("/nonexistent", &type, buffer, &device), Status::NotSupported);
+    EXPECT_EQ(ZR_Flash_PreData(0, buffer), Status::InvalidFlashDescriptor);
     EXPECT_EQ(ZR_Flash_Bin(0, FlashBinPage::Command, FlashBinPage::KindFirst, buffer),
-              Status::NotSupported);
+              Status::InvalidFlashType);
     EXPECT_STREQ(ZR_API_Version(), "1.0.0.0");
 }
 

@@ -1,6 +1,6 @@
+#include "DataTable.h"
 #include "DataKey.h"
 #include "DataRow.h"
-#include "DataTable.h"
 
 #include <gtest/gtest.h>
 

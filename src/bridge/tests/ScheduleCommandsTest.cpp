@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -54,9 +54,9 @@ protected:
     uint8_t add(const std::string &children, const std::string &adapter = "0")
     {
         m_now += 1ms;
-        return m_management->command(
-                ("<AddSchedule><AdapterID>" + adapter + "</AdapterID>" + children + "</AddSchedule>")
-                        .c_str());
+        return m_management->command(("<AddSchedule><AdapterID>" + adapter + "</AdapterID>" +
+                                      children + "</AddSchedule>")
+                                             .c_str());
     }
 
     std::string schedules()
@@ -100,13 +100,17 @@ TEST_F(ScheduleCommandsTest, AnAddIsListedWithTwelveChildren)
     ASSERT_EQ(add(Weekly), 0);
     const std::vector<std::string> found = indexes();
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(schedules(),
-              "<Schedules><Schedule><AdapterID>0</AdapterID><AdapterSN>NV8T23A00117</AdapterSN>"
-              "<Index>" + found[0] + "</Index><PackageVDID>0</PackageVDID><Result>0</Result>"
-              "<ScheduleType>2</ScheduleType><SettingDate>1</SettingDate>"
-              "<SettingDateSupplement>3</SettingDateSupplement><SettingTime>0930</SettingTime>"
-              "<StartTime>202603040957</StartTime><Status>0</Status><VDBGAType>2</VDBGAType>"
-              "</Schedule></Schedules>");
+    EXPECT_EQ(
+            schedules(),
+            "<Schedules><Schedule><AdapterID>0</AdapterID><AdapterSN>NV8T23A00117</AdapterSN>"
+            "<Index>" +
+                    found[0] +
+                    "</Index><PackageVDID>0</PackageVDID><Result>0</Result>"
+                    "<ScheduleType>2</ScheduleType><SettingDate>1</SettingDate>"
+                    "<SettingDateSupplement>3</SettingDateSupplement><SettingTime>0930</"
+                    "SettingTime>"
+                    "<StartTime>202603040957</StartTime><Status>0</Status><VDBGAType>2</VDBGAType>"
+                    "</Schedule></Schedules>");
 
     // Children left out keep the previous request's texts; the serial is read again.
     ASSERT_EQ(add("<SettingTime>1200</SettingTime>", "2"), 0);
@@ -192,8 +196,7 @@ const char *const DueNow = "<ScheduleType>0</ScheduleType><SettingTime>0900</Set
 
 TEST_F(ScheduleCommandsTest, CheckScheduleStartsTheDueTasksThroughTheCommands)
 {
-    ASSERT_EQ(add(std::string("<PackageVDID>0</PackageVDID><VDBGAType>2</VDBGAType>") + DueNow),
-              0);
+    ASSERT_EQ(add(std::string("<PackageVDID>0</PackageVDID><VDBGAType>2</VDBGAType>") + DueNow), 0);
     ASSERT_EQ(add("<VDBGAType>4</VDBGAType>"), 0);
     ASSERT_EQ(add("<VDBGAType>16</VDBGAType>"), 0);
     ASSERT_EQ(add("<PackageVDID>1</PackageVDID><VDBGAType>33</VDBGAType>"), 0);
@@ -238,9 +241,9 @@ TEST_F(ScheduleCommandsTest, CheckScheduleStartsTheDueTasksThroughTheCommands)
 
 TEST_F(ScheduleCommandsTest, AFailedStartRecordsTheArrayState)
 {
-    ASSERT_EQ(add(std::string("<PackageVDID>0</PackageVDID><VDBGAType>2</VDBGAType>") + DueNow,
-                  "2"),
-              0);
+    ASSERT_EQ(
+            add(std::string("<PackageVDID>0</PackageVDID><VDBGAType>2</VDBGAType>") + DueNow, "2"),
+            0);
     ASSERT_EQ(add("<PackageVDID>9</PackageVDID>", "2"), 0); // no such array
     SimController::instance().failNext("ZR_LD_StartConsistencyCheck", 63);
     m_now += 1min;

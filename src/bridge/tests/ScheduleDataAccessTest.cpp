@@ -1,12 +1,12 @@
+#include "ScheduleDataAccess.h"
 #include "CommandInterface.h"
 #include "DataKey.h"
 #include "DataRow.h"
 #include "DataTable.h"
 #include "FileLock.h"
-#include "ScheduleDataAccess.h"
 #include "ScheduleTestSupport.h"
-#include "StructMiddle.h"
 #include "SingleField.h"
+#include "StructMiddle.h"
 #include "XmlTableStore.h"
 
 #include <SimController.h>
@@ -335,12 +335,11 @@ TEST_F(ScheduleDataAccessTest, DueSchedulesStartTheirTasksOnTheirAdapters)
     m_now += std::chrono::minutes(3);
     ScheduleDataAccess(m_settings).RunSchedule();
 
-    EXPECT_EQ(m_tasks.calls,
-              (std::vector<std::string>{
-                      "CheckPackageVD adapter 0 key 0 Schedule CheckType=2",
-                      "InitPackageVD adapter 2 key 0 Schedule InitType=16",
-                      "MediaPatrolPD adapter 1 key 1 Schedule",
-              }));
+    EXPECT_EQ(m_tasks.calls, (std::vector<std::string>{
+                                     "CheckPackageVD adapter 0 key 0 Schedule CheckType=2",
+                                     "InitPackageVD adapter 2 key 0 Schedule InitType=16",
+                                     "MediaPatrolPD adapter 1 key 1 Schedule",
+                             }));
     ScheduleDataAccess after(m_settings);
     const std::pair<uint16_t, const char *> statuses[] = {
             {1, "2"}, {2, "2"}, {3, "2"}, {4, "1"}, {5, "1"}};

@@ -41,7 +41,7 @@ TEST(ScheduleTest, DifferencesAreTakenBetweenDecimalNumbers)
     EXPECT_TRUE(isIntervalElapsed(marchFirst, "20280229", 3)); // 301 - 229 = 72
     EXPECT_TRUE(isIntervalElapsed(marchFirst, "20280229", 2));
     EXPECT_FALSE(isIntervalElapsed(at(2026, 1, 31, 0, 0), "20260125", 2)); // 6
-    EXPECT_FALSE(isIntervalElapsed(marchFirst, "20280302", 1));           // negative
+    EXPECT_FALSE(isIntervalElapsed(marchFirst, "20280302", 1));            // negative
 
     EXPECT_TRUE(isInTimeWindow(at(2026, 1, 1, 9, 55), "0955"));
     EXPECT_TRUE(isInTimeWindow(at(2026, 1, 1, 9, 59), "0955"));

@@ -1,9 +1,9 @@
+#include "XmlTableStore.h"
 #include "DataKey.h"
 #include "DataRow.h"
 #include "DataTable.h"
 #include "FileLock.h"
 #include "ScheduleTestSupport.h"
-#include "XmlTableStore.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +50,8 @@ TEST_F(XmlTableStoreTest, AnAddWritesTheChangedCellsInByteOrder)
     XmlTableStore store(m_path);
     auto table = load(store);
     DataRow row(*table);
-    for (const char *name : {"index", "A", "SN", "VDID", "ST", "BT", "Time", "Date", "DS",
-                             "start", "S", "R", "VM", "VS"})
+    for (const char *name : {"index", "A", "SN", "VDID", "ST", "BT", "Time", "Date", "DS", "start",
+                             "S", "R", "VM", "VS"})
         row.set(name, name == std::string("VM") || name == std::string("VS") ? "" : "x");
 
     EXPECT_EQ(store.addNode("BGASchedules", "Sch", row), XmlTableStore::AddResult::Added);
@@ -85,10 +85,10 @@ TEST_F(XmlTableStoreTest, ReadsCellsInAnyOrderFromAnIndentedFile)
 TEST_F(XmlTableStoreTest, CellTextsSurviveASaveAndALoadUnchanged)
 {
     XmlTableStore store(m_path);
-    const std::string texts[] = {"a  b", std::string("caf\xe9"), "\xff", " lead", "<&>\"'"};
+    const std::string texts[] = {"a  b", std::string("caf\xe9"), "\xff", " lead", "<&>\"'", "  "};
     {
         auto table = load(store);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             DataRow row(*table);
             row.set("index", std::to_string(i));
             row.set("SN", texts[i]);
@@ -96,8 +96,8 @@ TEST_F(XmlTableStoreTest, CellTextsSurviveASaveAndALoadUnchanged)
         }
     }
     auto table = load(store);
-    ASSERT_EQ(table->getRowCount(), 5u);
-    for (int i = 0; i < 5; ++i)
+    ASSERT_EQ(table->getRowCount(), 6u);
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(table->findRow(indexKey(std::to_string(i)))->get("SN"), texts[i]) << i;
 }
 
@@ -147,7 +147,7 @@ TEST_F(XmlTableStoreTest, RemoveTakesTheFirstMatchAndNothingElse)
 TEST_F(XmlTableStoreTest, UnusableDocumentsReadAsEmptyAndAreNeverWritten)
 {
     const std::string cases[] = {
-            "",                                                  // empty file
+            "",                                                 // empty file
             "<?xml version=\"1.0\"?><root><BGASchedules><Sch>", // truncated
             "\x01\x02 not xml",
             "<?xml version=\"1.0\"?><root><Other/></root>", // no list element
@@ -202,7 +202,8 @@ TEST_F(XmlTableStoreTest, AddRefusesAKeyTheFileHoldsAlready)
 TEST_F(XmlTableStoreTest, TheLockFileIsPrivateToItsOwnerForWriting)
 {
     XmlTableStore store(m_path);
-    struct stat status {};
+    struct stat status
+    {};
     ASSERT_EQ(::stat(store.lockPath().c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0022, 0u);
     EXPECT_EQ(::stat(m_path.c_str(), &status), 0);

@@ -1,0 +1,209 @@
+#include "Bridge.h"
+
+#include "AbstractCommand.h"
+#include "AbstractCondition.h"
+#include "Log.h"
+#include "QuintorBridgeWrapper.h"
+
+#include <array>
+#include <memory>
+
+namespace Bridge {
+
+namespace {
+
+constexpr std::array<const char *, 6> arrayWords = {"Adapter",  "PackageVD", "PD",
+                                                    "Schedule", "Buzzer",    "VDDistribution"};
+constexpr std::array<const char *, 6> singleWords = {
+        "Adapter", "PackageVD", "PD", "UpdateProcess", "Buzzer", "VDDistribution"};
+
+// Process-wide state, used from the GUI thread only. A hub still alive at exit is deleted by
+// static destruction; it needs nothing of the rest.
+std::vector<UniversalAdapterWrapper::Factory> &factories()
+{
+    static std::vector<UniversalAdapterWrapper::Factory> list = defaultBackendFactories();
+    return list;
+}
+bool firmwareUploading = false;
+std::unique_ptr<UniversalAdapterWrapper> wrapper;
+
+QString fromDevice(const std::optional<std::string> &answer)
+{
+    return answer ? QString::fromUtf8(answer->data(), static_cast<int>(answer->size())) : QString();
+}
+
+} // namespace
+
+const char *arrayInfoTypeName(int kind)
+{
+    return kind >= 0 && kind < static_cast<int>(arrayWords.size()) ? arrayWords[kind] : "";
+}
+
+const char *singleInfoTypeName(int kind)
+{
+    return kind >= 0 && kind < static_cast<int>(singleWords.size()) ? singleWords[kind] : "";
+}
+
+int sendCommand(Commands::AbstractCommand *command)
+{
+    if (!command)
+        return -1;
+    command->emitStarted();
+    const QString request = command->toXml();
+    logInfo() << "--> Bridge::sendCommand request: " << request;
+    if (firmwareUploading) {
+        logInfo() << "Send command while binary firmware is uploading to adapter";
+        command->setAnswer(1);
+        command->emitFinished();
+        return 1;
+    }
+    const int code = adapterWrapper()->sendCommand(request.toUtf8().constData());
+    logInfo() << "<-- Bridge::sendCommand answer: " << code;
+    command->setAnswer(code);
+    command->emitFinished();
+    return code;
+}
+
+QString getCondition(Conditions::AbstractCondition *condition)
+{
+    if (!condition)
+        return {};
+    condition->emitStarted();
+    const QString request = condition->requestXml();
+    logInfo() << "--> Bridge::getCondition request: " << request;
+    if (firmwareUploading) {
+        logInfo() << "Get condition while binary firmware is uploading to adapter";
+        condition->applyAnswer(QString());
+        condition->emitFinished();
+        return {};
+    }
+    const auto answer = adapterWrapper()->getCondition(request.toUtf8().constData());
+    if (!answer) {
+        logInfo() << "<-- Bridge::getCondition answer";
+        condition->applyAnswer(QString());
+        condition->emitFinished();
+        return {};
+    }
+    const QString text = fromDevice(answer);
+    logInfo() << "<-- Bridge::getCondition answer:\n" << text;
+    condition->applyAnswer(text);
+    condition->emitFinished();
+    return text;
+}
+
+QString getArrayInfo(int kind)
+{
+    const char *type = arrayInfoTypeName(kind);
+    logInfo() << "--> Bridge::getArrayInfo request: " << type;
+    if (firmwareUploading) {
+        logInfo() << "getArrayInfo while binary firmware is uploading to adapter: " << type;
+        return {};
+    }
+    const auto answer = adapterWrapper()->getArrayInfo(type);
+    if (!answer) {
+        logInfo() << "<-- Bridge::getArrayInfo answer: " << type;
+        return {};
+    }
+    const QString text = fromDevice(answer);
+    logInfo() << "<-- Bridge::getArrayInfo answer: " << type << "\n" << text;
+    return text;
+}
+
+QString getSingleInfo(int kind, const QString &id)
+{
+    const char *type = singleInfoTypeName(kind);
+    logInfo() << "--> Bridge::getSingleInfo request: " << type << ", serial: " << id;
+    if (firmwareUploading && kind != SingleInfo_UpdateProcess) {
+        logInfo() << "getSingleInfo while binary firmware is uploading to adapter: " << type
+                  << ", serial: " << id;
+        return {};
+    }
+    const auto answer = adapterWrapper()->getSingleInfo(type, id.toUtf8().constData()).answer;
+    if (!answer) {
+        logInfo() << "<-- Bridge::getSingleInfo answer: " << type << ", serial: " << id;
+        return {};
+    }
+    const QString text = fromDevice(answer);
+    logInfo() << "<-- Bridge::getSingleInfo answer: " << type << ", serial: " << id << "---\n"
+              << text;
+    return text;
+}
+
+QString getSingleInfoById(int kind, int id)
+{
+    return getSingleInfo(kind, QStringLiteral("%1").arg(id, 0, 10));
+}
+
+QString getEvent()
+{
+    logDebug() << "--> Bridge::getEvent request";
+    if (firmwareUploading) {
+        logWarning() << "getEvent while binary firmware is uploading to adapter: ---";
+        return {};
+    }
+    const auto answer = adapterWrapper()->getEvent();
+    if (!answer) {
+        logDebug() << "<-- Bridge::getEvent answer:---";
+        return {};
+    }
+    const QString text = fromDevice(answer);
+    logDebug() << "<-- Bridge::getEvent answer:\n" << text;
+    return text;
+}
+
+bool selectAdapter(const QString &serial)
+{
+    logInfo() << "--> Bridge::selectAdapter request: " << serial;
+    if (firmwareUploading) {
+        logInfo() << "selectAdapter while binary firmware is uploading to adapter: " << serial;
+        return false;
+    }
+    const bool selected = adapterWrapper()->selectAdapter(serial.toUtf8().constData());
+    logWarning() << "<-- Adapter was selected: " << serial << ", status: " << (selected ? 1 : 0);
+    return selected;
+}
+
+QString currentAdapterSerial()
+{
+    return QString::fromStdString(adapterWrapper()->selectedAdapterSerial());
+}
+
+bool isFirmwareUploading()
+{
+    return firmwareUploading;
+}
+
+void setFirmwareUploading(bool uploading)
+{
+    firmwareUploading = uploading;
+}
+
+UniversalAdapterWrapper *adapterWrapper()
+{
+    if (!wrapper)
+        wrapper = std::make_unique<UniversalAdapterWrapper>(factories());
+    return wrapper.get();
+}
+
+void createAdapterWrapper()
+{
+    wrapper.reset();
+    wrapper = std::make_unique<UniversalAdapterWrapper>(factories());
+}
+
+void releaseAdapterWrapper()
+{
+    wrapper.reset();
+}
+
+std::vector<UniversalAdapterWrapper::Factory> defaultBackendFactories()
+{
+    return {[] { return std::make_unique<Nolva::Quintor::BridgeWrapper>(); }};
+}
+
+void setBackendFactories(std::vector<UniversalAdapterWrapper::Factory> factories)
+{
+    Bridge::factories() = std::move(factories);
+}
+
+} // namespace Bridge

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "UniversalAdapterWrapper.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace Commands {
+class AbstractCommand;
+}
+namespace Conditions {
+class AbstractCondition;
+}
+
+// The one door through which the program talks to devices. Each function logs its request and
+// answer, converts Qt text to the device layer's UTF-8 and back, and hands the request to the
+// process-wide hub. While a firmware upload runs, every device call is refused except the
+// upload-progress read. GUI thread only; the functions keep no state but the upload flag, the
+// hub and the hub's factory list.
+namespace Bridge {
+
+enum ArrayInfoType {
+    ArrayInfo_Adapter = 0,
+    ArrayInfo_PackageVD = 1,
+    ArrayInfo_PD = 2,
+    ArrayInfo_Schedule = 3,
+    ArrayInfo_Buzzer = 4,
+    ArrayInfo_VDDistribution = 5,
+};
+
+enum SingleInfoType {
+    SingleInfo_Adapter = 0,
+    SingleInfo_PackageVD = 1,
+    SingleInfo_PD = 2,
+    SingleInfo_UpdateProcess = 3,
+    SingleInfo_Buzzer = 4,
+    SingleInfo_VDDistribution = 5,
+};
+
+// The document type word of a kind; empty outside 0 to 5.
+const char *arrayInfoTypeName(int kind);
+const char *singleInfoTypeName(int kind);
+
+// The result code (0 to 255); 1 when refused during an upload; -1 for a null command, which
+// emits nothing. The command emits started, success or error(code), answerChanged when the
+// code changed, finished.
+int sendCommand(Commands::AbstractCommand *command);
+// The answer document, or an empty text. The condition emits started, success or error,
+// finished.
+QString getCondition(Conditions::AbstractCondition *condition);
+QString getArrayInfo(int kind);
+QString getSingleInfo(int kind, const QString &id);
+QString getSingleInfoById(int kind, int id);
+QString getEvent();
+bool selectAdapter(const QString &serial);
+QString currentAdapterSerial();
+
+bool isFirmwareUploading();
+void setFirmwareUploading(bool uploading);
+
+// The process-wide hub, created on first use (also after releaseAdapterWrapper).
+UniversalAdapterWrapper *adapterWrapper();
+// Replaces the hub with a new one; the old one is deleted first.
+void createAdapterWrapper();
+void releaseAdapterWrapper();
+
+// The back-end factories, in family order, that the next hub is built from. Replace them only
+// before the application object exists (tests install fakes this way).
+std::vector<UniversalAdapterWrapper::Factory> defaultBackendFactories();
+void setBackendFactories(std::vector<UniversalAdapterWrapper::Factory> factories);
+
+} // namespace Bridge

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "AbstractBridgeWrapperPrivate.h"
+#include "AdapterEntry.h"
+#include "BridgeApi.h"
+
+#include <vector>
+
+namespace Nolva::Quintor {
+
+// Passes requests to the bridge library and enriches its answers: a serial for every adapter
+// ("QNTR" and the id when the library has none), the low-power state, and the Support*
+// capability children by sub-device kind. Each library answer is copied or parsed before the
+// next library call, since the library keeps one result text. No threads, no locks: the hub
+// calls it on the GUI thread.
+class BridgeWrapperPrivate : public AbstractBridgeWrapperPrivate
+{
+public:
+    explicit BridgeWrapperPrivate(const BridgeApi &api);
+
+    std::string getBridgeVersion() override;
+    std::optional<std::string> getArrayInfo(const char *type) override;
+    bool selectAdapter(const char *serial) override;
+    SingleInfoAnswer getSingleInfo(const char *type, const char *id) override;
+    std::optional<std::string> getCondition(const char *request) override;
+    std::uint8_t sendCommand(const char *request) override;
+    std::uint8_t sendCommandNoCheck(const char *request) override;
+    std::optional<std::string> getEvent() override;
+    void broadcastToAdapters(int a, int b, int c, int d, int e) override;
+    void broadcastPairToAdapters(int a, int b) override;
+    bool init() override;
+    bool release() override;
+
+    // Rebuilds the entry list from the library's adapters, probes each one's low-power state
+    // and restores the library's selection of the current entry. With output, answers the
+    // library's "Adapters" list with a "Serial" added to each usable adapter.
+    std::optional<std::string> refreshAdapters(bool withOutput);
+
+private:
+    const AdapterEntry *findEntry(const char *serial) const;
+    SingleInfoAnswer adapterRecord(const char *serial);
+    SingleInfoAnswer recordWithCapabilities(const char *type, const char *id);
+    void librarySelect(int id);
+    std::optional<std::string> libraryArrayInfo(const char *type);
+    SingleInfoAnswer librarySingleInfo(const char *type, const char *id);
+    std::optional<std::string> libraryCondition(const char *request);
+
+    BridgeApi m_api;
+    std::vector<AdapterEntry> m_entries;
+    AdapterEntry m_current;
+};
+
+} // namespace Nolva::Quintor

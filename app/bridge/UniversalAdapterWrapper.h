@@ -1,0 +1,51 @@
+#pragma once
+
+#include "AbstractBridgeWrapper.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class UniversalAdapterWrapperPrivate;
+
+// The hub of the device layer: owns one back end per device family, merges their adapter
+// lists, routes every other request to the back end of the selected adapter and turns adapter
+// list changes into plug-in and plug-out events (class 128).
+//
+// Every "Adapter" list or record read, every selection and every event read first sends
+// "<Rescan/>" to every back end; nothing is cached. Without a selected adapter, commands answer
+// 13, lists their empty list document, records their empty record document and false.
+// Answers are returned by value. All calls come from the GUI thread.
+class UniversalAdapterWrapper
+{
+public:
+    // Creates one family's back end; its init is called by the hub.
+    using Factory = std::function<std::unique_ptr<Nolva::AbstractBridgeWrapper>()>;
+
+    // Runs one task per factory at once (create, then init) and keeps the back ends in factory
+    // order, whatever order the tasks finish in. A task that throws or creates nothing leaves
+    // an inert back end in its place, after an error line.
+    explicit UniversalAdapterWrapper(const std::vector<Factory> &factories);
+    // Releases every back end in order, then deletes every back end in order.
+    ~UniversalAdapterWrapper();
+    UniversalAdapterWrapper(const UniversalAdapterWrapper &) = delete;
+    UniversalAdapterWrapper &operator=(const UniversalAdapterWrapper &) = delete;
+
+    std::optional<std::string> getArrayInfo(const char *type);
+    Nolva::SingleInfoAnswer getSingleInfo(const char *type, const char *id);
+    std::optional<std::string> getCondition(const char *request);
+    std::uint8_t sendCommand(const char *request);
+    std::optional<std::string> getEvent();
+    bool selectAdapter(const char *serial);
+    // Empty when none is selected.
+    std::string selectedAdapterSerial() const;
+    // Rescans every back end, rebuilds the serial map and the history; with output, answers
+    // the merged "Adapters" document.
+    std::optional<std::string> refreshAdapters(bool withOutput);
+
+private:
+    std::unique_ptr<UniversalAdapterWrapperPrivate> d_ptr;
+};

@@ -1,0 +1,7 @@
+#include "AbstractBridgeWrapperPrivate.h"
+
+namespace Nolva {
+
+AbstractBridgeWrapperPrivate::~AbstractBridgeWrapperPrivate() = default;
+
+} // namespace Nolva

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDir>
+#include <QSettings>
+#include <QString>
+
+// The program's INI settings in the per-user application-data folder, as QML and the program's
+// parts read and change them. Every instance made with a parent only uses the one default file
+// that initialize() locates; the other constructor opens an explicit file. Setters compare
+// with the key's default applied and write and emit only on a change. GUI thread.
+class SettingsManager : public QSettings
+{
+    Q_OBJECT
+    Q_PROPERTY(bool dataUsePoliciesAccepted READ dataUsePoliciesAccepted WRITE
+                       setDataUsePoliciesAccepted NOTIFY dataUsePoliciesAcceptedChanged)
+    Q_PROPERTY(bool showRequestPermissionPopup READ showRequestPermissionPopup WRITE
+                       setShowRequestPermissionPopup NOTIFY showRequestPermissionPopupChanged)
+    Q_PROPERTY(bool systemProxyEnabled READ systemProxyEnabled WRITE setSystemProxyEnabled NOTIFY
+                       useSystemProxyChanged)
+    Q_PROPERTY(bool restoreAdapterConfigEnabled READ restoreAdapterConfigEnabled WRITE
+                       setRestoreAdapterConfigEnabled NOTIFY restoreAdapterConfigEnabledChanged)
+
+public:
+    explicit SettingsManager(QObject *parent = nullptr);
+    SettingsManager(const QString &fileName, QSettings::Format format, QObject *parent = nullptr);
+
+    bool dataUsePoliciesAccepted() const;
+    bool showRequestPermissionPopup() const;
+    bool systemProxyEnabled() const;
+    bool restoreAdapterConfigEnabled() const;
+
+    void setDataUsePoliciesAccepted(bool accepted);
+    void setShowRequestPermissionPopup(bool show);
+    // Also switches Qt's network access to the system proxy configuration, before emitting.
+    void setSystemProxyEnabled(bool enabled);
+    void setRestoreAdapterConfigEnabled(bool enabled);
+
+    // The text of ":/resources/licenses/qt_en.txt" decoded as UTF-8; empty when it is missing.
+    Q_INVOKABLE QString licenseText() const;
+    // Asks the desktop to open the local file with its default application.
+    Q_INVOKABLE void showFile(const QString &path) const;
+
+    // Start-up: INI becomes the default settings format, with the application-data folder as
+    // the path of both scopes (Qt adds the organisation sub-folder). A missing folder is
+    // created 0700 (its parents with the usual mode); then the proxy setting is applied.
+    // False, with no proxy setting applied, when the folder is unreadable or cannot be made.
+    // Needs the organisation and application names set.
+    static bool initialize();
+    static void applyProxySetting();
+    static QDir appDataDir();
+    static QString appDataPath();
+    static QString eventsFilePath();
+    static QString updateFilePath();
+
+signals:
+    void dataUsePoliciesAcceptedChanged();
+    void showRequestPermissionPopupChanged();
+    void useSystemProxyChanged();
+    void restoreAdapterConfigEnabledChanged();
+
+private:
+    bool changeValue(const QString &key, bool defaultValue, bool value);
+};

@@ -1,0 +1,139 @@
+#include "ProgramEntry.h"
+
+#include "InstancePrompter.h"
+#include "Log.h"
+#include "MessageHandler.h"
+#include "QtSingleApplication.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const QString minimizedOption = QStringLiteral("minimized");
+const QString debugInfoOption = QStringLiteral("show-debug-info");
+const QString applicationId = QStringLiteral("Nolva RAID Manager");
+const QString mainDocument = QStringLiteral("qrc:/qml/main.qml");
+
+enum class OptionOrder { MinimizedFirst, DebugInfoFirst };
+
+// Parses the line with both options; true when it parsed.
+bool parse(QCommandLineParser &parser, const QStringList &arguments, OptionOrder order)
+{
+    const QCommandLineOption minimized(minimizedOption,
+                                       QStringLiteral("Run in minimized window mode"),
+                                       QStringLiteral("value"), QStringLiteral("false"));
+    const QCommandLineOption debugInfo(debugInfoOption, QStringLiteral("Show debug information"),
+                                       QStringLiteral("value"), QStringLiteral("true"));
+    if (order == OptionOrder::MinimizedFirst)
+        parser.addOptions({minimized, debugInfo});
+    else
+        parser.addOptions({debugInfo, minimized});
+    return parser.parse(arguments);
+}
+
+QStringList argumentList(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// A later copy: "No" activates the running copy; "Yes" closes it and waits for its lock.
+// Returns false when this copy is to leave.
+bool settleWithRunningInstance(QtSingleApplication &app, InstancePrompter &prompter,
+                               const InstanceTiming &timing)
+{
+    if (!prompter.askToCloseRunningInstance()) {
+        app.sendToRunningInstance(QStringLiteral("ActivateInstanceCmd"), timing.sendTimeoutMs);
+        return false;
+    }
+    app.setWaitForPeerClose(true);
+    if (!app.sendToRunningInstance(QStringLiteral("CloseInstanceCmd"), timing.sendTimeoutMs)) {
+        prompter.warnCloseFailed();
+        return true;
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer turn;
+    turn.start(timing.eventTurnMs);
+    while (app.otherInstanceRunning() && elapsed.nsecsElapsed() / 1000000 < timing.closeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return true;
+}
+
+} // namespace
+
+bool isMinimizedRequested(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    return parse(parser, arguments, OptionOrder::MinimizedFirst) && parser.isSet(minimizedOption) &&
+           parser.value(minimizedOption) == QLatin1String("true");
+}
+
+bool isDebugInfoRequested(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const bool parsed = parse(parser, arguments, OptionOrder::DebugInfoFirst);
+    return (parsed || parser.isSet(debugInfoOption)) &&
+           parser.value(debugInfoOption) == QLatin1String("true");
+}
+
+int logLevelFor(const QStringList &arguments)
+{
+    return isDebugInfoRequested(arguments) ? 1 : 2;
+}
+
+QString logFilePath()
+{
+    const QString fileName = QStringLiteral("WQT.log");
+    QString folder = QString::fromLocal8Bit(qgetenv("AppData"));
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (folder.isEmpty())
+        return fileName;
+    return QStringLiteral("%1/Pellore/Log/%2").arg(folder, fileName);
+}
+
+int programMain(int &argc, char **argv, InstancePrompter &prompter, const InstanceTiming &timing,
+                const BeforeEventLoop &beforeEventLoop)
+{
+    static const int logLevel = logLevelFor(argumentList(argc, argv));
+    initLogging(logLevel, logFilePath().toLocal8Bit().toStdString());
+
+    auto app = std::make_unique<QtSingleApplication>(applicationId, argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/nolva-lite-blue.ico")));
+
+    if (app->otherInstanceRunning() && !settleWithRunningInstance(*app, prompter, timing))
+        return 0;
+
+    qInstallMessageHandler(qtMessageHandler);
+
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->load(QUrl(mainDocument));
+    if (engine->rootObjects().isEmpty()) {
+        // A windowless primary would hold the lock, and every later start would ask about a
+        // copy that shows nothing.
+        logError() << "The main QML document " << mainDocument.toStdString()
+                   << " produced no root object";
+        return 1;
+    }
+    QObject *root = engine->rootObjects().first();
+    app->setActivationTarget(qobject_cast<QQuickWindow *>(root), false);
+    if (beforeEventLoop)
+        beforeEventLoop(*app, root);
+
+    const int exitCode = app->exec();
+    engine.reset();
+    app.reset();
+    return exitCode;
+}

@@ -1,0 +1,179 @@
+#include "QtLocalPeer.h"
+
+#include "PrivateFolder.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
+#include <QtEndian>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray ack = QByteArrayLiteral("ack");
+
+// The local socket is reachable only through the user's 0700 folder; the peer's uid is checked
+// as well, so a process of another user (root included) cannot command this one.
+bool peerIsSameUser(const QLocalSocket &socket)
+{
+    ucred credentials{};
+    socklen_t length = sizeof(credentials);
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials,
+                        &length) == 0 &&
+           credentials.uid == ::geteuid();
+}
+
+void warnReceptionFailed(const QString &reason)
+{
+    qWarning("QtLocalPeer: Message reception failed %s", qPrintable(reason));
+}
+
+} // namespace
+
+QtLocalPeer::QtLocalPeer(QObject *parent, const QString &appId)
+    : QObject(parent)
+    , m_server(new QLocalServer(this))
+{
+    QString id = appId;
+    if (id.isEmpty())
+        id = QCoreApplication::applicationFilePath();
+    const QByteArray idBytes = id.toUtf8();
+    const QString name = QStringLiteral("qtsingleapplication-pt-") +
+                         QString::number(qChecksum(idBytes.constData(), uint(idBytes.size())), 16);
+    const QString folder = QString::fromStdString(Nolva::Platform::privateFolder());
+    if (!folder.isEmpty()) {
+        m_socketPath = folder + name;
+        m_lockFile.setFileName(m_socketPath + QStringLiteral("-lockfile"));
+    }
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &QtLocalPeer::acceptConnection);
+}
+
+QString QtLocalPeer::socketPath() const
+{
+    return m_socketPath;
+}
+
+QString QtLocalPeer::lockFilePath() const
+{
+    return m_lockFile.fileName();
+}
+
+void QtLocalPeer::setTiming(const Timing &timing)
+{
+    m_timing = timing;
+}
+
+bool QtLocalPeer::isSecondary()
+{
+    if (m_lockFile.isLocked())
+        return false;
+    if (m_socketPath.isEmpty()) {
+        // Without a private folder there is no guard: this copy runs as if it were the first.
+        qWarning("QtLocalPeer: no private folder for the instance lock");
+        return false;
+    }
+    if (!m_lockFile.isOpen())
+        m_lockFile.open(QIODevice::ReadWrite);
+    if (!m_lockFile.lock(QtLockedFile::WriteLock, false)) {
+        m_lockFile.close();
+        return true;
+    }
+    // Only the holder of the lock may replace the socket of a primary that died.
+    QLocalServer::removeServer(m_socketPath);
+    const bool listening = m_server->listen(m_socketPath);
+    if (!listening)
+        qWarning("QtSingleCoreApplication: listen on local socket failed, %s",
+                 qPrintable(m_server->errorString()));
+    return !listening;
+}
+
+bool QtLocalPeer::send(const QString &message, int timeoutMs, bool waitForClose)
+{
+    if (!isSecondary())
+        return false;
+
+    QLocalSocket socket;
+    bool connected = false;
+    for (int attempt = 0; attempt < 2 && !connected; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(ulong(m_timing.retryPauseMs));
+        socket.connectToServer(m_socketPath);
+        connected = socket.waitForConnected(timeoutMs / 2);
+    }
+    if (!connected)
+        return false;
+
+    const QByteArray text = message.toUtf8();
+    uchar header[4];
+    qToBigEndian(quint32(text.size()), header);
+    socket.write(reinterpret_cast<const char *>(header), sizeof(header));
+    socket.write(text);
+    bool result = socket.waitForBytesWritten(timeoutMs);
+    const QDeadlineTimer readDeadline(timeoutMs);
+    bool readable = socket.bytesAvailable() >= ack.size();
+    while (!readable && socket.waitForReadyRead(int(readDeadline.remainingTime())))
+        readable = socket.bytesAvailable() >= ack.size();
+    result = result && readable && socket.read(ack.size()) == ack;
+
+    if (waitForClose && socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(timeoutMs);
+    return result;
+}
+
+void QtLocalPeer::acceptConnection()
+{
+    QLocalSocket *socket = m_server->nextPendingConnection();
+    if (!socket)
+        return;
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    if (!peerIsSameUser(*socket)) {
+        warnReceptionFailed(QStringLiteral("(peer is another user)"));
+        socket->abort();
+        return;
+    }
+
+    const QDeadlineTimer headerDeadline(m_timing.headerWaitMs);
+    while (socket->bytesAvailable() < 4) {
+        if (!socket->isValid())
+            return;
+        if (!socket->waitForReadyRead(int(headerDeadline.remainingTime())) &&
+            socket->bytesAvailable() < 4) {
+            warnReceptionFailed(socket->errorString());
+            socket->abort();
+            return;
+        }
+    }
+    uchar header[4];
+    socket->read(reinterpret_cast<char *>(header), sizeof(header));
+    const quint32 length = qFromBigEndian<quint32>(header);
+    if (length > maxMessageBytes) {
+        warnReceptionFailed(QStringLiteral("(announced length %1 too large)").arg(length));
+        socket->abort();
+        return;
+    }
+
+    // Bytes that never arrive within the waits stay zero; the message keeps its announced length.
+    QByteArray text(int(length), '\0');
+    qint64 received = 0;
+    qint64 got = 0;
+    do {
+        got = socket->read(text.data() + received, qint64(length) - received);
+        if (got > 0)
+            received += got;
+    } while (got >= 0 && received < qint64(length) &&
+             socket->waitForReadyRead(m_timing.chunkWaitMs));
+    if (got < 0) {
+        warnReceptionFailed(socket->errorString());
+        socket->abort();
+        return;
+    }
+
+    socket->write(ack);
+    socket->waitForBytesWritten(m_timing.ackWriteWaitMs);
+    emit messageReceived(QString::fromUtf8(text), socket);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "QtLockedFile.h"
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+// The instance lock and the channel between copies of the program of one user. The first copy
+// takes the lock file and listens on a local socket beside it (both in the user's private
+// folder); a later copy sends it one text message per connection: a 32-bit big-endian length
+// and the UTF-8 text, answered with "ack". GUI thread; the sender blocks in its waits, each
+// bounded by the given time-out.
+class QtLocalPeer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Waits of the receiver and the sender's pause between its two connection attempts.
+    struct Timing
+    {
+        int headerWaitMs = 1000;
+        int chunkWaitMs = 2000;
+        int ackWriteWaitMs = 1000;
+        int retryPauseMs = 250;
+    };
+
+    // Longest message accepted; a longer announced length drops the connection unanswered.
+    static constexpr quint32 maxMessageBytes = 64 * 1024;
+
+    // An empty id stands for the program's file path. Names the socket and the lock file;
+    // neither opens nor locks anything.
+    explicit QtLocalPeer(QObject *parent = nullptr, const QString &appId = QString());
+
+    // Whether another process holds the instance lock. Retries the lock on every call; the call
+    // that gets it removes a stale socket of a dead primary and starts listening (answering
+    // true when listening failed), and every later call answers false: this process is the
+    // primary. Without a usable private folder there is no lock, and the answer is false.
+    bool isSecondary();
+
+    // Sends the message to the primary: two connection attempts of half the time-out each, then
+    // the write and the wait for "ack" (each up to the time-out). True only on exactly "ack".
+    // With waitForClose, then waits up to the time-out for the primary to drop the connection.
+    // A primary never sends.
+    bool send(const QString &message, int timeoutMs, bool waitForClose = false);
+
+    QString socketPath() const;
+    QString lockFilePath() const;
+    void setTiming(const Timing &timing);
+
+signals:
+    // The socket stays owned by the server; the primary never closes it (the sender's
+    // wait-for-close relies on that), and it is deleted once the sender disconnects.
+    void messageReceived(const QString &message, QObject *socket);
+
+private slots:
+    void acceptConnection();
+
+private:
+    QString m_socketPath;
+    QtLockedFile m_lockFile;
+    QLocalServer *m_server;
+    Timing m_timing;
+};

@@ -1,0 +1,82 @@
+#include "QtSingleApplication.h"
+
+#include "QtLocalPeer.h"
+
+#include <QFileOpenEvent>
+#include <QWindow>
+
+QtSingleApplication::QtSingleApplication(const QString &appId, int &argc, char **argv)
+    : QApplication(argc, argv)
+    , m_appId(appId)
+    , m_peer(new QtLocalPeer(this, appId))
+{
+    connect(m_peer, &QtLocalPeer::messageReceived, this, &QtSingleApplication::messageReceived);
+    connect(m_peer, &QtLocalPeer::messageReceived, this, &QtSingleApplication::onCommandReceived);
+    m_peer->isSecondary();
+}
+
+bool QtSingleApplication::otherInstanceRunning()
+{
+    return m_peer->isSecondary();
+}
+
+bool QtSingleApplication::sendToRunningInstance(const QString &message, int timeoutMs)
+{
+    return m_peer->send(message, timeoutMs, m_waitForPeerClose);
+}
+
+void QtSingleApplication::setWaitForPeerClose(bool wait)
+{
+    m_waitForPeerClose = wait;
+}
+
+QString QtSingleApplication::applicationId() const
+{
+    return m_appId;
+}
+
+QtLocalPeer *QtSingleApplication::peer() const
+{
+    return m_peer;
+}
+
+QWindow *QtSingleApplication::activationTarget() const
+{
+    return m_activationTarget;
+}
+
+void QtSingleApplication::setActivationTarget(QWindow *window, bool activateOnMessage)
+{
+    m_activationTarget = window;
+    disconnect(m_activateOnMessage);
+    if (activateOnMessage)
+        m_activateOnMessage = connect(m_peer, &QtLocalPeer::messageReceived, this,
+                                      &QtSingleApplication::raiseActivationTarget);
+}
+
+void QtSingleApplication::raiseActivationTarget()
+{
+    if (!m_activationTarget)
+        return;
+    m_activationTarget->raise();
+    m_activationTarget->show();
+    m_activationTarget->requestActivate();
+}
+
+void QtSingleApplication::onCommandReceived(const QString &message, QObject *)
+{
+    qWarning("%s", qUtf8Printable(message));
+    if (message == QLatin1String("ActivateInstanceCmd"))
+        raiseActivationTarget();
+    else if (message == QLatin1String("CloseInstanceCmd"))
+        QCoreApplication::quit();
+}
+
+bool QtSingleApplication::event(QEvent *event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        emit fileOpenRequest(static_cast<QFileOpenEvent *>(event)->file());
+        return true;
+    }
+    return QApplication::event(event);
+}

@@ -1,0 +1,100 @@
+#include "Bridge.h"
+#include "BridgeLibrary.h"
+#include "CreatePackageVD.h"
+#include "NotificationReceiver.h"
+#include "SimController.h"
+
+#include "QtPrinters.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The real road: the Bridge front and the hub over libzrbridge.so, loaded by path, over the
+// simulated controller with one Thunderbolt enclosure of three free disks.
+TEST(BridgeIntegration, ArrayCreationAndUnplugThroughTheBridgeLibrary)
+{
+    ASSERT_EQ(::setenv("NOLVA_SIM_SCENARIO", NOLVA_THUNDERBOLT_SCENARIO, 1), 0);
+    Nolva::Quintor::BridgeLibrary::setPath(ZRBRIDGE_LIBRARY);
+    int argc = 1;
+    char name[] = "test";
+    char *argv[] = {name};
+    QCoreApplication application(argc, argv);
+    const QString serial = QStringLiteral("NVTB00000042");
+
+    const QString adapters = Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter);
+    EXPECT_TRUE(adapters.contains(QStringLiteral("<Serial>NVTB00000042</Serial></Adapter>")))
+            << adapters.toStdString();
+    const QString adapter = Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, serial);
+    EXPECT_TRUE(adapter.startsWith(QStringLiteral("<Adapter>"))) << adapter.toStdString();
+    for (const char *child : {"<LowPowerMode>0</LowPowerMode>", "<SupportAlias>1</SupportAlias>",
+                              "<SupportUSBConnectionType>1</SupportUSBConnectionType>",
+                              "<SupportEncryption>0</SupportEncryption>"})
+        EXPECT_TRUE(adapter.contains(QLatin1String(child)))
+                << child << " in " << adapter.toStdString();
+
+    ASSERT_TRUE(Bridge::selectAdapter(serial));
+    NotificationReceiver receiver;
+    receiver.fetchAllEvents();
+
+    Commands::CreatePackageVD create;
+    create.setName(QStringLiteral("Mirror"));
+    create.setRaid(EnumTypes::RAID_1);
+    create.setDisks({0, 1});
+    std::vector<std::string> seen;
+    QObject::connect(&create, &Commands::AbstractCommand::started,
+                     [&] { seen.push_back("started"); });
+    QObject::connect(&create, &Commands::AbstractCommand::success,
+                     [&] { seen.push_back("success"); });
+    QObject::connect(&create, &Commands::AbstractCommand::error,
+                     [&](int code) { seen.push_back("error " + std::to_string(code)); });
+    QObject::connect(&create, &Commands::AbstractCommand::answerChanged,
+                     [&](int code) { seen.push_back("answerChanged " + std::to_string(code)); });
+    QObject::connect(&create, &Commands::AbstractCommand::finished,
+                     [&] { seen.push_back("finished"); });
+    EXPECT_EQ(Bridge::sendCommand(&create), 0);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"started", "success", "answerChanged 0", "finished"}));
+
+    std::vector<std::string> order;
+    QStringList vdEvents;
+    QObject::connect(&receiver, &NotificationReceiver::rawVDEventsReceived,
+                     [&](const QStringList &events, bool) {
+                         order.push_back("vd");
+                         vdEvents = events;
+                     });
+    QObject::connect(&receiver, &NotificationReceiver::rawEventsReceived,
+                     [&](const QStringList &, bool) { order.push_back("raw"); });
+    QStringList bridgeEvents;
+    QObject::connect(&receiver, &NotificationReceiver::rawInternalBridgeEventsReceived,
+                     [&](const QStringList &events, bool) { bridgeEvents = events; });
+    EXPECT_TRUE(receiver.fetchAllEvents());
+    EXPECT_EQ(order, (std::vector<std::string>{"vd", "raw"}));
+    const auto created = std::find_if(vdEvents.begin(), vdEvents.end(), [](const QString &event) {
+        return event.contains(QStringLiteral("<Class>1</Class>")) &&
+               event.contains(QStringLiteral("<Code>2</Code>"));
+    });
+    EXPECT_NE(created, vdEvents.end()) << vdEvents.join(QString()).toStdString();
+
+    const QString arrays = Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD);
+    EXPECT_TRUE(arrays.startsWith(QStringLiteral("<PackageVDs><PackageVD>")))
+            << arrays.toStdString();
+    EXPECT_TRUE(arrays.contains(QStringLiteral("Mirror"))) << arrays.toStdString();
+
+    ASSERT_TRUE(Nolva::Sim::SimController::instance().unplugAtRescan(0));
+    EXPECT_TRUE(receiver.fetchAllEvents());
+    ASSERT_EQ(bridgeEvents.size(), 1);
+    EXPECT_TRUE(bridgeEvents[0].contains(QStringLiteral("<Serial>NVTB00000042</Serial>")));
+    EXPECT_TRUE(bridgeEvents[0].contains(QStringLiteral("<Code>1</Code>")));
+    EXPECT_TRUE(bridgeEvents[0].contains(QStringLiteral("INTERNAL_BRIDGE_ADAPTER_PLUG_OUT")));
+    EXPECT_EQ(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), QStringLiteral("<Adapters/>"));
+}
+
+} // namespace

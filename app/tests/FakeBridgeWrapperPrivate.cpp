@@ -1,0 +1,158 @@
+#include "FakeBridgeWrapperPrivate.h"
+
+#include <stdexcept>
+
+void FakeCallLog::add(std::string entry)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_entries.push_back(std::move(entry));
+}
+
+std::vector<std::string> FakeCallLog::entries() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_entries;
+}
+
+std::vector<std::string> FakeCallLog::matching(const std::string &text) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> found;
+    for (const std::string &entry : m_entries) {
+        if (entry.find(text) != std::string::npos)
+            found.push_back(entry);
+    }
+    return found;
+}
+
+void FakeCallLog::clear()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_entries.clear();
+}
+
+FakeBridgeWrapperPrivate::FakeBridgeWrapperPrivate(std::string name,
+                                                   std::shared_ptr<FakeCallLog> log, Throw throwAt)
+    : m_name(std::move(name))
+    , m_log(std::move(log))
+    , m_throwAt(throwAt)
+{
+    if (m_throwAt == Throw::InConstructor)
+        throw std::runtime_error(m_name + " constructor failed");
+}
+
+FakeBridgeWrapperPrivate::~FakeBridgeWrapperPrivate()
+{
+    log("~");
+}
+
+void FakeBridgeWrapperPrivate::log(const std::string &call)
+{
+    m_log->add(m_name + ":" + call);
+}
+
+std::string FakeBridgeWrapperPrivate::getBridgeVersion()
+{
+    log("getBridgeVersion");
+    return "1.0.0.0";
+}
+
+std::optional<std::string> FakeBridgeWrapperPrivate::getArrayInfo(const char *type)
+{
+    log(std::string("getArrayInfo(") + type + ")");
+    if (std::string(type) == "Adapter")
+        return adapters;
+    const auto found = arrays.find(type);
+    return found == arrays.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+bool FakeBridgeWrapperPrivate::selectAdapter(const char *serial)
+{
+    log(std::string("selectAdapter(") + serial + ")");
+    return selectResult;
+}
+
+Nolva::SingleInfoAnswer FakeBridgeWrapperPrivate::getSingleInfo(const char *type, const char *id)
+{
+    log(std::string("getSingleInfo(") + type + "," + id + ")");
+    lastSingleId = id;
+    return {singleOk, single};
+}
+
+std::optional<std::string> FakeBridgeWrapperPrivate::getCondition(const char *request)
+{
+    log(std::string("getCondition(") + request + ")");
+    lastRequest = request;
+    return condition;
+}
+
+std::uint8_t FakeBridgeWrapperPrivate::sendCommand(const char *request)
+{
+    log(std::string("sendCommand(") + request + ")");
+    if (std::string(request) != "<Rescan/>")
+        lastRequest = request;
+    return commandCode;
+}
+
+std::uint8_t FakeBridgeWrapperPrivate::sendCommandNoCheck(const char *request)
+{
+    return sendCommand(request);
+}
+
+std::optional<std::string> FakeBridgeWrapperPrivate::getEvent()
+{
+    log("getEvent");
+    return events;
+}
+
+void FakeBridgeWrapperPrivate::broadcastToAdapters(int, int, int, int, int) {}
+
+void FakeBridgeWrapperPrivate::broadcastPairToAdapters(int, int) {}
+
+bool FakeBridgeWrapperPrivate::init()
+{
+    log("init");
+    if (m_throwAt == Throw::InInit)
+        throw std::runtime_error(m_name + " init failed");
+    return true;
+}
+
+bool FakeBridgeWrapperPrivate::release()
+{
+    log("release");
+    return true;
+}
+
+std::string adaptersXml(const std::vector<FakeAdapter> &adapters)
+{
+    std::string xml = "<Adapters>";
+    for (const FakeAdapter &adapter : adapters) {
+        xml += "<Adapter><ID>" + std::to_string(adapter.id) + "</ID><Serial>" + adapter.serial +
+               "</Serial><SubDevice>" + std::to_string(adapter.subDevice) +
+               "</SubDevice></Adapter>";
+    }
+    return xml + "</Adapters>";
+}
+
+FakeBackends::FakeBackends(std::vector<std::string> names_,
+                           std::map<std::string, FakeBridgeWrapperPrivate::Throw> throws_)
+    : names(std::move(names_))
+    , throws(std::move(throws_))
+    , fakes(std::make_shared<std::vector<FakeBridgeWrapperPrivate *>>(names.size(), nullptr))
+{}
+
+std::vector<UniversalAdapterWrapper::Factory> FakeBackends::factories()
+{
+    std::vector<UniversalAdapterWrapper::Factory> list;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const auto found = throws.find(names[index]);
+        const auto throwAt =
+                found == throws.end() ? FakeBridgeWrapperPrivate::Throw::Never : found->second;
+        list.push_back([name = names[index], index, throwAt, log = log, fakes = fakes] {
+            auto fake = std::make_unique<FakeBridgeWrapperPrivate>(name, log, throwAt);
+            (*fakes)[index] = fake.get();
+            return std::make_unique<Nolva::AbstractBridgeWrapper>(std::move(fake));
+        });
+    }
+    return list;
+}

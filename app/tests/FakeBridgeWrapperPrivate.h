@@ -1,0 +1,98 @@
+#pragma once
+
+#include "AbstractBridgeWrapper.h"
+#include "AbstractBridgeWrapperPrivate.h"
+#include "UniversalAdapterWrapper.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One call log shared by several fake back ends, thread-safe (the hub creates back ends on
+// its own tasks). Entries read "<name>:<call>", e.g. "B:sendCommand(<Rescan/>)".
+class FakeCallLog
+{
+public:
+    void add(std::string entry);
+    std::vector<std::string> entries() const;
+    // The entries that contain text, in order.
+    std::vector<std::string> matching(const std::string &text) const;
+    void clear();
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_entries;
+};
+
+// A scriptable back end. The test keeps a pointer to it (the hub owns it) and changes its
+// answers between hub calls; every call, release and the destructor go to the shared log.
+class FakeBridgeWrapperPrivate : public Nolva::AbstractBridgeWrapperPrivate
+{
+public:
+    enum class Throw { Never, InConstructor, InInit };
+
+    FakeBridgeWrapperPrivate(std::string name, std::shared_ptr<FakeCallLog> log,
+                             Throw throwAt = Throw::Never);
+    ~FakeBridgeWrapperPrivate() override;
+
+    std::string getBridgeVersion() override;
+    std::optional<std::string> getArrayInfo(const char *type) override;
+    bool selectAdapter(const char *serial) override;
+    Nolva::SingleInfoAnswer getSingleInfo(const char *type, const char *id) override;
+    std::optional<std::string> getCondition(const char *request) override;
+    std::uint8_t sendCommand(const char *request) override;
+    std::uint8_t sendCommandNoCheck(const char *request) override;
+    std::optional<std::string> getEvent() override;
+    void broadcastToAdapters(int a, int b, int c, int d, int e) override;
+    void broadcastPairToAdapters(int a, int b) override;
+    bool init() override;
+    bool release() override;
+
+    // The "Adapter" list answer; other list types answer arrays[type] when set.
+    std::optional<std::string> adapters;
+    std::map<std::string, std::string> arrays;
+    std::optional<std::string> single;
+    bool singleOk = true;
+    std::optional<std::string> condition;
+    std::uint8_t commandCode = 0;
+    std::optional<std::string> events;
+    bool selectResult = true;
+    // The last non-Rescan command request, as received.
+    std::string lastRequest;
+    std::string lastSingleId;
+
+private:
+    void log(const std::string &call);
+
+    std::string m_name;
+    std::shared_ptr<FakeCallLog> m_log;
+    Throw m_throwAt;
+};
+
+// An "Adapters" document of (serial, id, subDevice) records.
+struct FakeAdapter
+{
+    std::string serial;
+    int id;
+    int subDevice;
+};
+std::string adaptersXml(const std::vector<FakeAdapter> &adapters);
+
+// Factories for a hub, one fake per name; fakes[i] points at the fake of names[i] once the hub
+// has been built (null where creation threw).
+struct FakeBackends
+{
+    explicit FakeBackends(std::vector<std::string> names,
+                          std::map<std::string, FakeBridgeWrapperPrivate::Throw> throws = {});
+
+    std::vector<UniversalAdapterWrapper::Factory> factories();
+    FakeBridgeWrapperPrivate *operator[](std::size_t index) const { return fakes->at(index); }
+
+    std::vector<std::string> names;
+    std::map<std::string, FakeBridgeWrapperPrivate::Throw> throws;
+    std::shared_ptr<FakeCallLog> log = std::make_shared<FakeCallLog>();
+    std::shared_ptr<std::vector<FakeBridgeWrapperPrivate *>> fakes;
+};

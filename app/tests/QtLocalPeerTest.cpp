@@ -1,0 +1,172 @@
+#include "QtLocalPeer.h"
+#include "LogCapture.h"
+#include "QtSingleApplication.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileOpenEvent>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWindow>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+QByteArray frame(quint32 length, const QByteArray &body = QByteArray())
+{
+    uchar header[4];
+    qToBigEndian(length, header);
+    return QByteArray(reinterpret_cast<const char *>(header), 4) + body;
+}
+
+// A raw client: connects, writes the bytes, then lets the primary's event loop run until the
+// answer is in or the connection is gone. Returns the answer bytes.
+QByteArray exchange(const QString &socketPath, const QByteArray &bytes)
+{
+    QLocalSocket client;
+    client.connectToServer(socketPath);
+    EXPECT_TRUE(client.waitForConnected(2000));
+    client.write(bytes);
+    client.waitForBytesWritten(2000);
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired() && client.bytesAvailable() < 3 &&
+           client.state() == QLocalSocket::ConnectedState) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        client.waitForReadyRead(10);
+    }
+    return client.readAll();
+}
+
+char programName[] = "peer";
+char *arguments[] = {programName, nullptr};
+
+TEST(QtLocalPeerTest, PrimaryAnswersRawClients)
+{
+    int argc = 1;
+    QCoreApplication app(argc, arguments);
+    QtLocalPeer peer(nullptr, QStringLiteral("peer test"));
+    QtLocalPeer::Timing timing;
+    timing.headerWaitMs = 100;
+    timing.chunkWaitMs = 50;
+    peer.setTiming(timing);
+    ASSERT_FALSE(peer.isSecondary());
+    EXPECT_FALSE(peer.isSecondary());
+    EXPECT_TRUE(QtLocalPeer(nullptr, QStringLiteral("peer test")).isSecondary());
+
+    struct Row
+    {
+        const char *name;
+        QByteArray bytes;
+        bool acked;
+        std::optional<QByteArray> message;
+        const char *warning;
+    };
+    const Row table[] = {
+            {"empty", frame(0), true, QByteArray(), nullptr},
+            {"unknown text", frame(5, "Hello"), true, QByteArray("Hello"), nullptr},
+            {"UTF-8", frame(3, "\xc3\xa9!"), true, QByteArray("\xc3\xa9!"), nullptr},
+            {"largest", frame(QtLocalPeer::maxMessageBytes, QByteArray(65536, 'a')), true,
+             QByteArray(65536, 'a'), nullptr},
+            {"oversized", frame(QtLocalPeer::maxMessageBytes + 1, "a"), false, std::nullopt,
+             "QtLocalPeer: Message reception failed (announced length 65537 too large)"},
+            {"past 2^31", frame(0x80000000u, "a"), false, std::nullopt,
+             "QtLocalPeer: Message reception failed (announced length 2147483648 too large)"},
+            {"truncated", frame(8, "Activ"), true, QByteArray("Activ\0\0\0", 8), nullptr},
+            {"no header", QByteArray("\0\0", 2), false, std::nullopt,
+             "QtLocalPeer: Message reception failed"},
+    };
+    for (const Row &row : table) {
+        SCOPED_TRACE(row.name);
+        LogCapture log;
+        QSignalSpy received(&peer, &QtLocalPeer::messageReceived);
+        EXPECT_EQ(exchange(peer.socketPath(), row.bytes), row.acked ? "ack" : "");
+        if (row.message) {
+            ASSERT_EQ(received.count(), 1);
+            EXPECT_EQ(received.at(0).at(0).toString(), QString::fromUtf8(*row.message));
+        } else {
+            EXPECT_EQ(received.count(), 0);
+        }
+        const std::vector<std::string> warnings = log.texts(LogCapture::Warning);
+        if (row.warning) {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_EQ(warnings[0].rfind(row.warning, 0), 0u) << warnings[0];
+        } else {
+            EXPECT_TRUE(warnings.empty());
+        }
+    }
+}
+
+class QtSingleApplicationTest : public ::testing::Test
+{
+protected:
+    // The minimal platform: windows without a display, and no leak in the platform plugin.
+    static int minimalPlatform()
+    {
+        qputenv("QT_QPA_PLATFORM", "minimal");
+        return 1;
+    }
+
+    int argc = minimalPlatform();
+    QtSingleApplication app{QStringLiteral("single test"), argc, arguments};
+};
+
+TEST_F(QtSingleApplicationTest, OnlyActivateRaisesAndEveryMessageIsLogged)
+{
+    EXPECT_FALSE(app.otherInstanceRunning());
+    QWindow window;
+    app.setActivationTarget(&window, false);
+    LogCapture log;
+
+    for (const char *text : {"", "Hello", "activateinstancecmd"}) {
+        EXPECT_EQ(exchange(app.peer()->socketPath(), frame(uint(qstrlen(text)), text)), "ack");
+        EXPECT_FALSE(window.isVisible()) << text;
+    }
+    EXPECT_EQ(exchange(app.peer()->socketPath(), frame(19, "ActivateInstanceCmd")), "ack");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(log.texts(LogCapture::Warning),
+              (std::vector<std::string>{"Hello", "activateinstancecmd", "ActivateInstanceCmd"}));
+
+    window.hide();
+    app.setActivationTarget(&window, true);
+    exchange(app.peer()->socketPath(), frame(5, "Hello"));
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(QtSingleApplicationTest, CloseCommandEndsTheEventLoop)
+{
+    QLocalSocket client;
+    client.connectToServer(app.peer()->socketPath());
+    ASSERT_TRUE(client.waitForConnected(2000));
+    client.write(frame(16, "CloseInstanceCmd"));
+    ASSERT_TRUE(client.waitForBytesWritten(2000));
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(app.exec(), 0);
+}
+
+TEST_F(QtSingleApplicationTest, FileOpenEventIsForwarded)
+{
+    QSignalSpy requests(&app, &QtSingleApplication::fileOpenRequest);
+    QFileOpenEvent event(QStringLiteral("/media/backup.cfg"));
+    EXPECT_TRUE(QCoreApplication::sendEvent(&app, &event));
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_EQ(requests.at(0).at(0).toString(), QStringLiteral("/media/backup.cfg"));
+}
+
+TEST_F(QtSingleApplicationTest, PrimaryDeletesItsLockFileAtExit)
+{
+    const QString lockFile = app.peer()->lockFilePath();
+    EXPECT_TRUE(lockFile.endsWith(QStringLiteral("-lockfile")));
+    EXPECT_TRUE(QFile::exists(lockFile));
+    EXPECT_TRUE(QFile::exists(app.peer()->socketPath()));
+    const QString socket = app.peer()->socketPath();
+    delete app.peer();
+    EXPECT_FALSE(QFile::exists(lockFile));
+    EXPECT_FALSE(QFile::exists(socket));
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+#include "BridgeLibrary.h"
+#include "FakeBridgeApi.h"
+#include "LogCapture.h"
+#include "QuintorBridgeWrapper.h"
+#include "QuintorBridgeWrapperPrivate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Nolva::Quintor::BridgeWrapperPrivate;
+
+const std::string probe = "getCondition(<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue>"
+                          "</GetOEMStatus>)";
+
+std::string record(const std::string &id, const std::string &serialElement,
+                   const std::string &subDevice)
+{
+    return "<Adapter><ID>" + id + "</ID>" + serialElement + "<SubDevice>" + subDevice +
+           "</SubDevice></Adapter>";
+}
+
+// A library whose list holds the given IDs ("<Name>" tells the list element from the record)
+// and whose single records are given by ID.
+FakeBridgeScript &library(const std::vector<std::pair<std::string, std::string>> &records)
+{
+    FakeBridgeScript &script = FakeBridgeScript::reset();
+    std::string list = "<Adapters>";
+    for (const auto &[id, single] : records) {
+        list += "<Adapter><ID>" + id + "</ID><Name>n" + id + "</Name></Adapter>";
+        if (!single.empty())
+            script.singles["Adapter|" + id] = {1, single};
+    }
+    script.adapterList = list + "</Adapters>";
+    return script;
+}
+
+std::string listed(const std::string &id, const std::string &serial)
+{
+    return "<Adapter><ID>" + id + "</ID><Name>n" + id + "</Name><Serial>" + serial +
+           "</Serial></Adapter>";
+}
+
+TEST(QuintorBinding, ListAnswerKeepsUsableAdaptersWithTheirSerials)
+{
+    library({
+            {"0", record("0", "<Serial>A0</Serial>", "1")},
+            {"1", record("1", "<Serial/>", "3")},
+            {"2", record("2", "", "2")},
+            {"3", record("3", "<Serial>S3</Serial>", "0")},
+            {"4", record("4", "<Serial>S4</Serial>", "5")},
+            {"5", record("5", "<Serial>S5</Serial>", "x")},
+            {"6", record("6", "<Serial>S6</Serial>", " 4abc")},
+            {"-1", record("-1", "<Serial>S7</Serial>", "1")},
+            {"8", "<PD><SubDevice>1</SubDevice></PD>"},
+            {"9", ""},
+            {"10", record("10", "<Serial>S10</Serial>", "")},
+    });
+    BridgeWrapperPrivate binding(FakeBridgeScript::api());
+
+    EXPECT_EQ(binding.getArrayInfo("Adapter"), "<Adapters>" + listed("0", "A0") +
+                                                       listed("1", "QNTR1") + listed("2", "QNTR2") +
+                                                       listed("6", "S6") + "</Adapters>");
+}
+
+TEST(QuintorBinding, ListAnswerOfNoUsableLibraryListIsNone)
+{
+    for (const std::optional<std::string> &list :
+         {std::optional<std::string>(), std::optional<std::string>("<Adapters"),
+          std::optional<std::string>("<PDs/>")}) {
+        FakeBridgeScript::reset().adapterList = list;
+        BridgeWrapperPrivate binding(FakeBridgeScript::api());
+        EXPECT_EQ(binding.getArrayInfo("Adapter"), std::nullopt) << list.value_or("none");
+        EXPECT_FALSE(binding.selectAdapter("A0"));
+    }
+}
+
+TEST(QuintorBinding, AdapterRecordCapabilitiesBySubDevice)
+{
+    FakeBridgeScript &script = library({
+            {"0", record("0", "<Serial>A0</Serial>", "1")},
+            {"1", record("1", "<Serial/>", "3")},
+    });
+    BridgeWrapperPrivate binding(FakeBridgeScript::api());
+    binding.refreshAdapters(false);
+
+    const auto first = binding.getSingleInfo("Adapter", "A0");
+    EXPECT_TRUE(first.ok);
+    EXPECT_EQ(
+            first.answer,
+            "<Adapter><ID>0</ID><Serial>A0</Serial><SubDevice>1</SubDevice>"
+            "<LowPowerMode>0</LowPowerMode><SupportAlias>0</SupportAlias>"
+            "<SupportAudibleAlarm>0</SupportAudibleAlarm><SupportAutoRebuild>1</SupportAutoRebuild>"
+            "<SupportMute>1</SupportMute><SupportNXPFirmwareUpdate>0</SupportNXPFirmwareUpdate>"
+            "<SupportPerformanceControl>1</SupportPerformanceControl>"
+            "<SupportLowPowerMode>1</SupportLowPowerMode>"
+            "<SupportRAIDFirmwareUpdate>1</SupportRAIDFirmwareUpdate>"
+            "<SupportSMARTStatus>1</SupportSMARTStatus>"
+            "<SupportUSBConnectionType>0</SupportUSBConnectionType>"
+            "<SupportEncryption>0</SupportEncryption>"
+            "<SupportOEMCommandImmediatelyExecuting>0</SupportOEMCommandImmediatelyExecuting>"
+            "</Adapter>");
+
+    // The record's empty Serial gets the same made-up serial as the list.
+    const auto third = binding.getSingleInfo("Adapter", "QNTR1");
+    EXPECT_TRUE(third.ok);
+    EXPECT_EQ(
+            third.answer,
+            "<Adapter><ID>1</ID><Serial>QNTR1</Serial><SubDevice>3</SubDevice>"
+            "<LowPowerMode>0</LowPowerMode><SupportAlias>1</SupportAlias>"
+            "<SupportAudibleAlarm>1</SupportAudibleAlarm><SupportAutoRebuild>1</SupportAutoRebuild>"
+            "<SupportMute>1</SupportMute><SupportNXPFirmwareUpdate>1</SupportNXPFirmwareUpdate>"
+            "<SupportPerformanceControl>1</SupportPerformanceControl>"
+            "<SupportLowPowerMode>1</SupportLowPowerMode>"
+            "<SupportRAIDFirmwareUpdate>1</SupportRAIDFirmwareUpdate>"
+            "<SupportSMARTStatus>1</SupportSMARTStatus>"
+            "<SupportUSBConnectionType>1</SupportUSBConnectionType>"
+            "<SupportEncryption>0</SupportEncryption>"
+            "<SupportOEMCommandImmediatelyExecuting>0</SupportOEMCommandImmediatelyExecuting>"
+            "</Adapter>");
+
+    // The record of a known serial whose library record went bad: the library's flag, no answer.
+    script.singles["Adapter|0"] = {0, "<Adapter><ID>0</ID><SubDevice>9</SubDevice></Adapter>"};
+    const auto spoiled = binding.getSingleInfo("Adapter", "A0");
+    EXPECT_FALSE(spoiled.ok);
+    EXPECT_EQ(spoiled.answer, std::nullopt);
+
+    const auto unknown = binding.getSingleInfo("Adapter", "nobody");
+    EXPECT_FALSE(unknown.ok);
+    EXPECT_EQ(unknown.answer, "<Adapter/>");
+}
+
+TEST(QuintorBinding, LowPowerModeFromTheProbe)
+{
+    struct Case
+    {
+        const char *condition;
+        const char *expected;
+    };
+    const std::vector<Case> cases = {
+            {"<GetOEMStatus><OEMID>1</OEMID></GetOEMStatus>", "1"},
+            {"<GetOEMStatus><OEMID>00</OEMID></GetOEMStatus>", "1"},
+            {"<GetOEMStatus><OEMID>0</OEMID></GetOEMStatus>", "0"},
+            {"<GetOEMStatus><OEMID></OEMID></GetOEMStatus>", "0"},
+            {"<GetOEMStatus><OEMType>8</OEMType></GetOEMStatus>", "0"},
+            {"<OEMStatus><OEMID>1</OEMID></OEMStatus>", "0"},
+            {"<GetOEMStatus><OEMID>1</OEMID>", "0"},
+    };
+    std::vector<std::pair<std::string, std::string>> records;
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const std::string id = std::to_string(index);
+        records.push_back({id, record(id, "<Serial>S" + id + "</Serial>", "2")});
+    }
+    FakeBridgeScript &script = library(records);
+    for (std::size_t index = 0; index < cases.size(); ++index)
+        script.conditions[std::to_string(index)] = cases[index].condition;
+    BridgeWrapperPrivate binding(FakeBridgeScript::api());
+    binding.refreshAdapters(false);
+
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const auto answer = binding.getSingleInfo("Adapter", ("S" + std::to_string(index)).c_str());
+        ASSERT_TRUE(answer.answer) << cases[index].condition;
+        EXPECT_NE(answer.answer->find(std::string("<LowPowerMode>") + cases[index].expected +
+                                      "</LowPowerMode>"),
+                  std::string::npos)
+                << cases[index].condition;
+    }
+}
+
+TEST(QuintorBinding, RefreshProbesEveryAdapterAndEndsWithTheCurrentSelection)
+{
+    FakeBridgeScript &script = library({
+            {"0", record("0", "<Serial>A0</Serial>", "1")},
+            {"1", record("1", "<Serial>A1</Serial>", "3")},
+    });
+    BridgeWrapperPrivate binding(FakeBridgeScript::api());
+    ASSERT_TRUE(binding.selectAdapter("A0"));
+    script.calls.clear();
+
+    binding.refreshAdapters(false);
+
+    EXPECT_EQ(script.calls,
+              (std::vector<std::string>{"getArrayInfo(Adapter)", "getSingleInfo(Adapter,0)",
+                                        "getSingleInfo(Adapter,1)", "selectAdapter(0)", probe,
+                                        "selectAdapter(1)", probe, "selectAdapter(0)"}));
+}
+
+TEST(QuintorBinding, SelectionDecidesArrayInitializedStateAndFailsForAGoneSerial)
+{
+    FakeBridgeScript &script = library({
+            {"0", record("0", "<Serial>A0</Serial>", "1")},
+            {"1", record("1", "<Serial>A1</Serial>", "3")},
+    });
+    script.singles["PackageVD|4"] = {1, "<PackageVD><ID>4</ID></PackageVD>"};
+    BridgeWrapperPrivate binding(FakeBridgeScript::api());
+    const auto initializedState = [&binding] {
+        const auto answer = binding.getSingleInfo("PackageVD", "4").answer.value_or("");
+        const auto at = answer.find("<SupportVDInitializedState>");
+        return at == std::string::npos ? std::string("missing") : answer.substr(at + 27, 1);
+    };
+
+    EXPECT_EQ(initializedState(), "1");
+    ASSERT_TRUE(binding.selectAdapter("A0"));
+    EXPECT_EQ(script.selected, "0");
+    EXPECT_EQ(initializedState(), "0");
+    ASSERT_TRUE(binding.selectAdapter("A1"));
+    EXPECT_EQ(initializedState(), "1");
+    ASSERT_TRUE(binding.selectAdapter("A0"));
+
+    // A0 leaves the library's list: the binding forgets its selection; the library keeps its own.
+    script.adapterList = "<Adapters><Adapter><ID>1</ID></Adapter></Adapters>";
+    EXPECT_FALSE(binding.selectAdapter("A0"));
+    EXPECT_EQ(script.selected, "0");
+    EXPECT_EQ(initializedState(), "1");
+}
+
+TEST(QuintorBinding, RecordsOfDisksAndArraysGetTheirCapabilities)
+{
+    FakeBridgeScript &script = FakeBridgeScript::reset();
+    script.singles["PD|3"] = {1, "<PD><ID>3</ID></PD>"};
+    script.singles["PD|4"] = {0, "<PackageVD/>"};
+    script.singles["PackageVD|2"] = {1, "<PackageVD><ID>2</ID></PackageVD>"};
+    BridgeWrapperPrivate binding(FakeBridgeScript::api());
+
+    EXPECT_EQ(binding.getSingleInfo("PD", "3").answer,
+              "<PD><ID>3</ID><SupportBGAControl>1</SupportBGAControl>"
+              "<SupportBGAPercentage>1</SupportBGAPercentage>"
+              "<SupportMediaPatrol>1</SupportMediaPatrol><SupportMigration>1</SupportMigration>"
+              "<SupportPerformanceControl>1</SupportPerformanceControl>"
+              "<SupportSMARTStatus>1</SupportSMARTStatus><SupportSpare>1</SupportSpare></PD>");
+    EXPECT_EQ(binding.getSingleInfo("PackageVD", "2").answer,
+              "<PackageVD><ID>2</ID><SupportAddSpareDrive>1</SupportAddSpareDrive>"
+              "<SupportBGAControl>1</SupportBGAControl>"
+              "<SupportBGAPercentage>1</SupportBGAPercentage>"
+              "<SupportConsistencyCheckAndFixArray>1</SupportConsistencyCheckAndFixArray>"
+              "<SupportConsistencyCheckArray>1</SupportConsistencyCheckArray>"
+              "<SupportDeleteArray>1</SupportDeleteArray><SupportDiskBlock>1</SupportDiskBlock>"
+              "<SupportInitialization>1</SupportInitialization><SupportPDCache>1</SupportPDCache>"
+              "<SupportRebuild>1</SupportRebuild><SupportStripeSize>1</SupportStripeSize>"
+              "<SupportMigration>1</SupportMigration><SupportName>1</SupportName>"
+              "<SupportVDCache>1</SupportVDCache>"
+              "<SupportVDInitializedState>1</SupportVDInitializedState></PackageVD>");
+
+    const auto wrongRoot = binding.getSingleInfo("PD", "4");
+    EXPECT_FALSE(wrongRoot.ok);
+    EXPECT_EQ(wrongRoot.answer, std::nullopt);
+    const auto none = binding.getSingleInfo("PD", "5");
+    EXPECT_FALSE(none.ok);
+    EXPECT_EQ(none.answer, std::nullopt);
+}
+
+TEST(QuintorBinding, OtherRequestsPassThrough)
+{
+    FakeBridgeScript &script = library({{"5", record("5", "<Serial>B5</Serial>", "4")}});
+    script.singles["Buzzer|5"] = {1, "<Buzzer><ID>5</ID></Buzzer>"};
+    script.singles["UpdateProcess|0"] = {0,
+                                         "<UpdateProcess><Progress>7</Progress></UpdateProcess>"};
+    script.events = "<Events><Event><Class>1</Class></Event></Events>";
+    script.commandCode = 181;
+    script.conditions["5"] = "<GetCreateTarget/>";
+    BridgeWrapperPrivate binding(FakeBridgeScript::api());
+    ASSERT_TRUE(binding.selectAdapter("B5"));
+
+    EXPECT_EQ(binding.getSingleInfo("Buzzer", "B5").answer, "<Buzzer><ID>5</ID></Buzzer>");
+    script.calls.clear();
+    EXPECT_FALSE(binding.getSingleInfo("Buzzer", "nobody").ok);
+    EXPECT_EQ(script.calls, std::vector<std::string>{"getSingleInfo(Buzzer,-1)"});
+
+    const auto progress = binding.getSingleInfo("UpdateProcess", "0");
+    EXPECT_FALSE(progress.ok);
+    EXPECT_EQ(progress.answer, "<UpdateProcess><Progress>7</Progress></UpdateProcess>");
+    EXPECT_EQ(binding.getEvent(), script.events);
+    EXPECT_EQ(binding.sendCommand("<DeletePackageVD><ID>1</ID></DeletePackageVD>"), 181);
+    EXPECT_EQ(binding.getCondition("<GetCreateTarget/>"), "<GetCreateTarget/>");
+    EXPECT_EQ(binding.getArrayInfo("PD"), std::nullopt);
+    EXPECT_EQ(binding.getBridgeVersion(), "9.8.7.6");
+}
+
+TEST(QuintorBinding, MissingLibraryAnswersNothingAndLogsOneLine)
+{
+    const std::string path = "/nonexistent/folder/libzrbridge.so";
+    Nolva::Quintor::BridgeLibrary::setPath(path);
+    LogCapture log;
+    Nolva::Quintor::BridgeWrapper binding;
+
+    EXPECT_EQ(binding.getArrayInfo("Adapter"), std::nullopt);
+    EXPECT_EQ(binding.getArrayInfo("PD"), std::nullopt);
+    EXPECT_FALSE(binding.selectAdapter("QNTR0"));
+    EXPECT_FALSE(binding.getSingleInfo("UpdateProcess", "0").ok);
+    EXPECT_EQ(binding.getCondition("<GetCreateTarget/>"), std::nullopt);
+    EXPECT_EQ(binding.sendCommand("<Rescan/>"), 1);
+    EXPECT_EQ(binding.getEvent(), std::nullopt);
+
+    const auto errors = log.texts(LogCapture::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+}
+
+TEST(QuintorBinding, MissingExportLogsOnceAndFailsTheCommand)
+{
+    // A real library that lacks the bridge's exports.
+    Nolva::Quintor::BridgeLibrary::setPath(NOLVA_LIBRARY_WITHOUT_EXPORTS);
+    LogCapture log;
+    Nolva::Quintor::BridgeWrapper binding;
+
+    EXPECT_EQ(binding.sendCommand("<Rescan/>"), 1);
+    EXPECT_EQ(binding.sendCommand("<Rescan/>"), 1);
+
+    const auto errors = log.texts(LogCapture::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("sendCommand"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(NOLVA_LIBRARY_WITHOUT_EXPORTS), std::string::npos) << errors[0];
+}
+
+} // namespace

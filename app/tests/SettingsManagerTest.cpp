@@ -1,0 +1,137 @@
+#include "SettingsManager.h"
+
+#include <QCoreApplication>
+#include <QNetworkProxyFactory>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Registered by the test resource's static initialiser; unregisters it.
+int qCleanupResources_shell_tests();
+
+namespace {
+
+class SettingsManagerTest : public ::testing::Test
+{
+protected:
+    int argc = 1;
+    char program[4] = "app";
+    char *argv[2] = {program, nullptr};
+    QCoreApplication app{argc, argv};
+};
+
+struct Property
+{
+    const char *key;
+    bool defaultValue;
+    std::function<bool(const SettingsManager &)> get;
+    std::function<void(SettingsManager &, bool)> set;
+    void (SettingsManager::*signal)();
+};
+
+TEST_F(SettingsManagerTest, SettersWriteAndEmitOnlyOnAChangeOfTheEffectiveValue)
+{
+    const Property table[] = {
+            {"UI/DataUsePoliciesAccepted", false, &SettingsManager::dataUsePoliciesAccepted,
+             &SettingsManager::setDataUsePoliciesAccepted,
+             &SettingsManager::dataUsePoliciesAcceptedChanged},
+            {"UI/ShowRequestPermissionPopup", true, &SettingsManager::showRequestPermissionPopup,
+             &SettingsManager::setShowRequestPermissionPopup,
+             &SettingsManager::showRequestPermissionPopupChanged},
+            {"network/useSystemConfiguration", true, &SettingsManager::systemProxyEnabled,
+             &SettingsManager::setSystemProxyEnabled, &SettingsManager::useSystemProxyChanged},
+            {"UI/RestoreAdapterConfigEnabled", true, &SettingsManager::restoreAdapterConfigEnabled,
+             &SettingsManager::setRestoreAdapterConfigEnabled,
+             &SettingsManager::restoreAdapterConfigEnabledChanged},
+    };
+    const QList<void (SettingsManager::*)()> allSignals = {
+            &SettingsManager::dataUsePoliciesAcceptedChanged,
+            &SettingsManager::showRequestPermissionPopupChanged,
+            &SettingsManager::useSystemProxyChanged,
+            &SettingsManager::restoreAdapterConfigEnabledChanged};
+
+    for (const Property &row : table) {
+        SCOPED_TRACE(row.key);
+        SettingsManager settings;
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (auto signal : allSignals)
+            spies.push_back(std::make_unique<QSignalSpy>(&settings, signal));
+        const int own = allSignals.indexOf(row.signal);
+        const auto emitted = [&] {
+            std::vector<int> counts;
+            for (const auto &spy : spies)
+                counts.push_back(spy->count());
+            return counts;
+        };
+        std::vector<int> expected(4, 0);
+
+        EXPECT_EQ(row.get(settings), row.defaultValue);
+        row.set(settings, row.defaultValue);
+        EXPECT_FALSE(settings.contains(row.key));
+        EXPECT_EQ(emitted(), expected);
+
+        row.set(settings, !row.defaultValue);
+        expected[own] = 1;
+        EXPECT_EQ(emitted(), expected);
+        EXPECT_EQ(row.get(settings), !row.defaultValue);
+        row.set(settings, !row.defaultValue);
+        EXPECT_EQ(emitted(), expected);
+
+        settings.sync();
+        EXPECT_EQ(SettingsManager().value(row.key).toBool(), !row.defaultValue);
+        EXPECT_EQ(row.get(SettingsManager()), !row.defaultValue);
+
+        row.set(settings, row.defaultValue);
+        expected[own] = 2;
+        EXPECT_EQ(emitted(), expected);
+        EXPECT_EQ(settings.value(row.key).toBool(), row.defaultValue);
+    }
+}
+
+TEST_F(SettingsManagerTest, ProxySwitchFollowsTheSettingBeforeItsSignal)
+{
+    SettingsManager settings;
+    bool systemConfigurationAtSignal = true;
+    QObject::connect(&settings, &SettingsManager::useSystemProxyChanged, [&] {
+        systemConfigurationAtSignal = QNetworkProxyFactory::usesSystemConfiguration();
+    });
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+
+    settings.setSystemProxyEnabled(false);
+    EXPECT_FALSE(systemConfigurationAtSignal);
+    EXPECT_FALSE(QNetworkProxyFactory::usesSystemConfiguration());
+
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    settings.sync();
+    SettingsManager::applyProxySetting();
+    EXPECT_FALSE(QNetworkProxyFactory::usesSystemConfiguration());
+
+    settings.setSystemProxyEnabled(true);
+    EXPECT_TRUE(QNetworkProxyFactory::usesSystemConfiguration());
+}
+
+TEST_F(SettingsManagerTest, ExplicitFileIsKeptApart)
+{
+    const QString path = SettingsManager::appDataDir().filePath(QStringLiteral("link.ini"));
+    {
+        SettingsManager link(path, QSettings::IniFormat);
+        link.setDataUsePoliciesAccepted(true);
+    }
+    EXPECT_TRUE(SettingsManager(path, QSettings::IniFormat).dataUsePoliciesAccepted());
+    EXPECT_FALSE(SettingsManager().dataUsePoliciesAccepted());
+}
+
+TEST_F(SettingsManagerTest, LicenseTextComesFromTheResource)
+{
+    EXPECT_EQ(SettingsManager().licenseText(), QString::fromUtf8("Qt licence \xc3\xa9t\xc3\xa9\n"));
+}
+
+TEST_F(SettingsManagerTest, LicenseTextIsEmptyWithoutTheResource)
+{
+    qCleanupResources_shell_tests();
+    EXPECT_TRUE(SettingsManager().licenseText().isEmpty());
+}
+
+} // namespace

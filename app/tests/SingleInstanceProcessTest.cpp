@@ -1,0 +1,206 @@
+#include "QtLocalPeer.h"
+#include "QtLockedFile.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int waitMs = 30000;
+
+// One copy of the program's main flow (app_shell_probe) with a scripted answer; it runs on
+// Qt's minimal platform with the software Quick back end, so it needs no display.
+class Probe
+{
+public:
+    explicit Probe(const QString &answer = QStringLiteral("no"), bool hideWindow = false,
+                   const char *program = NOLVA_SHELL_PROBE)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        environment.insert(QStringLiteral("NOLVA_PROBE_ANSWER"), answer);
+        if (hideWindow)
+            environment.insert(QStringLiteral("NOLVA_PROBE_HIDE"), QStringLiteral("1"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QString::fromUtf8(program), QStringList());
+        EXPECT_TRUE(m_process.waitForStarted(waitMs));
+    }
+
+    ~Probe()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(waitMs);
+        }
+    }
+
+    // Waits until the probe printed the line; false when it ended or the wait ran out first.
+    bool waitForLine(const std::string &line)
+    {
+        const QDeadlineTimer deadline(waitMs);
+        while (!hasLine(line)) {
+            if (deadline.hasExpired() || !readMore(deadline))
+                return hasLine(line);
+        }
+        return true;
+    }
+
+    bool hasLine(const std::string &line)
+    {
+        readAvailable();
+        return std::find(m_lines.begin(), m_lines.end(), line) != m_lines.end();
+    }
+
+    // The exit code, or -1 when the probe did not exit normally in time.
+    int waitForExit()
+    {
+        if (!m_process.waitForFinished(waitMs) || m_process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        readAvailable();
+        return m_process.exitCode();
+    }
+
+    void killHard()
+    {
+        m_process.kill();
+        m_process.waitForFinished(waitMs);
+    }
+
+    std::string output()
+    {
+        readAvailable();
+        std::string text;
+        for (const std::string &line : m_lines)
+            text += line + "\n";
+        return text;
+    }
+
+private:
+    bool readMore(const QDeadlineTimer &deadline)
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return false;
+        m_process.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 200)));
+        return true;
+    }
+
+    void readAvailable()
+    {
+        m_pending += m_process.readAllStandardOutput();
+        int end;
+        while ((end = m_pending.indexOf('\n')) >= 0) {
+            m_lines.push_back(m_pending.left(end).toStdString());
+            m_pending.remove(0, end + 1);
+        }
+    }
+
+    QProcess m_process;
+    QByteArray m_pending;
+    std::vector<std::string> m_lines;
+};
+
+class SingleInstanceProcessTest : public ::testing::Test
+{
+protected:
+    int argc = 1;
+    char program[5] = "test";
+    char *argv[2] = {program, nullptr};
+    QCoreApplication app{argc, argv};
+};
+
+TEST_F(SingleInstanceProcessTest, AnswerNoActivatesTheRunningCopyAndLeaves)
+{
+    Probe first(QStringLiteral("no"), true);
+    ASSERT_TRUE(first.waitForLine("running")) << first.output();
+    EXPECT_FALSE(first.hasLine("ask close"));
+
+    Probe second(QStringLiteral("no"));
+    EXPECT_EQ(second.waitForExit(), 0) << second.output();
+    EXPECT_TRUE(second.hasLine("ask close"));
+    EXPECT_FALSE(second.hasLine("running")) << "no engine in a copy that leaves";
+
+    EXPECT_TRUE(first.waitForLine("log warning: ActivateInstanceCmd")) << first.output();
+    EXPECT_TRUE(first.waitForLine("window visible true")) << first.output();
+
+    Probe closed(QStringLiteral("close"));
+    EXPECT_EQ(closed.waitForExit(), 0) << closed.output();
+}
+
+TEST_F(SingleInstanceProcessTest, AnswerYesClosesTheRunningCopyAndTakesOver)
+{
+    Probe first;
+    ASSERT_TRUE(first.waitForLine("running")) << first.output();
+
+    Probe second(QStringLiteral("yes"));
+    EXPECT_EQ(first.waitForExit(), 0) << first.output();
+    EXPECT_TRUE(first.hasLine("log warning: CloseInstanceCmd"));
+    ASSERT_TRUE(second.waitForLine("running")) << second.output();
+    EXPECT_FALSE(second.hasLine("warn close failed"));
+
+    Probe third(QStringLiteral("no"));
+    EXPECT_EQ(third.waitForExit(), 0) << third.output();
+    EXPECT_TRUE(second.waitForLine("log warning: ActivateInstanceCmd")) << second.output();
+}
+
+TEST_F(SingleInstanceProcessTest, KilledCopyIsReplacedWithoutAsking)
+{
+    Probe first;
+    ASSERT_TRUE(first.waitForLine("running")) << first.output();
+    QtLocalPeer names(nullptr, QStringLiteral("Nolva RAID Manager"));
+    first.killHard();
+    ASSERT_TRUE(QFile::exists(names.socketPath()));
+    ASSERT_TRUE(QFile::exists(names.lockFilePath()));
+
+    Probe second;
+    ASSERT_TRUE(second.waitForLine("running")) << second.output();
+    EXPECT_FALSE(second.hasLine("ask close"));
+
+    Probe third(QStringLiteral("no"));
+    EXPECT_EQ(third.waitForExit(), 0) << third.output();
+    EXPECT_TRUE(second.waitForLine("log warning: ActivateInstanceCmd")) << second.output();
+}
+
+TEST_F(SingleInstanceProcessTest, UndeliverableCloseWarnsAndStartsBesideTheHolder)
+{
+    // A holder of the lock that does not listen.
+    QtLocalPeer names(nullptr, QStringLiteral("Nolva RAID Manager"));
+    QtLockedFile lock(names.lockFilePath());
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.lock(QtLockedFile::WriteLock, false));
+
+    Probe copy(QStringLiteral("yes"));
+    ASSERT_TRUE(copy.waitForLine("running")) << copy.output();
+    EXPECT_TRUE(copy.hasLine("ask close"));
+    EXPECT_TRUE(copy.hasLine("warn close failed"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SingleInstanceProcessTest, MainDocumentThatFailsToLoadEndsTheProgramAndFreesTheLock)
+{
+    Probe broken(QStringLiteral("no"), false, NOLVA_SHELL_PROBE_WITHOUT_QML);
+    EXPECT_EQ(broken.waitForExit(), 1) << broken.output();
+    EXPECT_FALSE(broken.hasLine("running"));
+    EXPECT_TRUE(broken.hasLine("log error: The main QML document qrc:/qml/main.qml produced no "
+                               "root object"))
+            << broken.output();
+
+    Probe next;
+    ASSERT_TRUE(next.waitForLine("running")) << next.output();
+    EXPECT_FALSE(next.hasLine("ask close"));
+}
+
+} // namespace

@@ -1,0 +1,314 @@
+#include "UniversalAdapterWrapper.h"
+#include "FakeBridgeWrapperPrivate.h"
+#include "LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The plug events of an Events answer as "in:<serial>:<id>:<subDevice>" or "out:...", in order.
+std::vector<std::string> plugEvents(const std::optional<std::string> &answer)
+{
+    std::vector<std::string> found;
+    if (!answer)
+        return found;
+    tinyxml2::XMLDocument document;
+    if (document.Parse(answer->c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement())
+        return {"unreadable"};
+    for (auto *event = document.RootElement()->FirstChildElement("Event"); event;
+         event = event->NextSiblingElement("Event")) {
+        const auto *eventClass = event->FirstChildElement("Class");
+        if (!eventClass || std::string(eventClass->GetText()) != "128")
+            continue;
+        const std::string code = event->FirstChildElement("Code")->GetText();
+        found.push_back((code == "0" ? "in:" : "out:") +
+                        std::string(event->FirstChildElement("Serial")->GetText()) + ":" +
+                        event->FirstChildElement("AdapterID")->GetText() + ":" +
+                        event->FirstChildElement("Params")->FirstChildElement("Param")->GetText());
+    }
+    return found;
+}
+
+TEST(UniversalAdapterWrapper, HistoryTurnsListChangesIntoPlugEvents)
+{
+    struct Step
+    {
+        std::vector<FakeAdapter> adapters;
+        bool eventRead;
+        std::vector<std::string> expected; // plug events of an event read
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<Step> steps;
+    };
+    const FakeAdapter s1{"S1", 0, 1};
+    const FakeAdapter s2{"S2", 1, 3};
+    const std::vector<Case> cases = {
+            {"adapters of the first refresh", {{{s1, s2}, true, {}}}},
+            {"unchanged", {{{s1}, true, {}}, {{s1}, true, {}}}},
+            {"one more", {{{s1}, true, {}}, {{s1, s2}, true, {"in:S2:1:3"}}}},
+            {"one fewer", {{{s1, s2}, true, {}}, {{s2}, true, {"out:S1:0:1"}}}},
+            {"swap seen as one change", {{{s1}, true, {}}, {{s2}, true, {}}}},
+            {"swap seen as two changes",
+             {{{s1}, true, {}}, {{}, false, {}}, {{s2}, true, {"in:S2:1:3", "out:S1:0:1"}}}},
+            {"in and out again",
+             {{{s1}, true, {}}, {{s1, s2}, false, {}}, {{s1}, true, {"in:S2:1:3", "out:S2:1:3"}}}},
+            {"repeated lists count once",
+             {{{s1}, true, {}},
+              {{s1, s2}, false, {}},
+              {{s1, s2}, false, {}},
+              {{s1, s2}, true, {"in:S2:1:3"}},
+              {{s1, s2}, true, {}}}},
+            {"history starts again after each event read",
+             {{{}, true, {}}, {{s1}, true, {"in:S1:0:1"}}, {{s1}, true, {}}}},
+    };
+    for (const Case &test : cases) {
+        FakeBackends fakes({"A"});
+        UniversalAdapterWrapper hub(fakes.factories());
+        for (std::size_t index = 0; index < test.steps.size(); ++index) {
+            const Step &step = test.steps[index];
+            fakes[0]->adapters = adaptersXml(step.adapters);
+            if (!step.eventRead) {
+                hub.refreshAdapters(false);
+                continue;
+            }
+            EXPECT_EQ(plugEvents(hub.getEvent()), step.expected) << test.name << ", step " << index;
+        }
+    }
+}
+
+TEST(UniversalAdapterWrapper, PlugEventElement)
+{
+    FakeBackends fakes({"A"});
+    UniversalAdapterWrapper hub(fakes.factories());
+    fakes[0]->adapters = adaptersXml({});
+    hub.getEvent();
+    fakes[0]->adapters = adaptersXml({{"S1", 4, 130}});
+    EXPECT_EQ(hub.getEvent(),
+              "<Events><Event><Index>0</Index><AdapterID>4</AdapterID><Serial>S1</Serial>"
+              "<Class>128</Class><ClassDescription>EvtClass_INTERNAL_BRIDGE</ClassDescription>"
+              "<Severity>2</Severity><Code>0</Code>"
+              "<CodeDescription>INTERNAL_BRIDGE_ADAPTER_PLUG_IN</CodeDescription>"
+              "<Params><Param>130</Param></Params></Event></Events>");
+    fakes[0]->adapters = adaptersXml({});
+    EXPECT_EQ(hub.getEvent(),
+              "<Events><Event><Index>0</Index><AdapterID>4</AdapterID><Serial>S1</Serial>"
+              "<Class>128</Class><ClassDescription>EvtClass_INTERNAL_BRIDGE</ClassDescription>"
+              "<Severity>3</Severity><Code>1</Code>"
+              "<CodeDescription>INTERNAL_BRIDGE_ADAPTER_PLUG_OUT</CodeDescription>"
+              "<Params><Param>130</Param></Params></Event></Events>");
+}
+
+TEST(UniversalAdapterWrapper, EventsOfTheSelectedAdapterAndPlugEvents)
+{
+    FakeBackends fakes({"A", "B"});
+    UniversalAdapterWrapper hub(fakes.factories());
+    fakes[0]->adapters = adaptersXml({{"S1", 0, 1}});
+    fakes[0]->events = "<Events><Event><Class>1</Class></Event></Events>";
+    fakes[1]->adapters = adaptersXml({});
+    fakes[1]->events = "<Events><Event><Class>2</Class></Event></Events>";
+    ASSERT_TRUE(hub.selectAdapter("S1"));
+    EXPECT_EQ(hub.getEvent(), fakes[0]->events);
+
+    // Another adapter arrives: only the plug event, the selected back end is not asked.
+    fakes[1]->adapters = adaptersXml({{"S2", 0, 128}});
+    fakes.log->clear();
+    EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{"in:S2:0:128"});
+    EXPECT_TRUE(fakes.log->matching("getEvent").empty());
+
+    // The selected adapter leaves: its back end's events first, then the plug-out.
+    fakes[0]->adapters = adaptersXml({});
+    const auto answer = hub.getEvent();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->rfind("<Events><Event><Class>1</Class></Event><Event><Index>0</Index>", 0),
+              0u)
+            << *answer;
+    EXPECT_EQ(plugEvents(answer), std::vector<std::string>{"out:S1:0:1"});
+}
+
+TEST(UniversalAdapterWrapper, PlugOutOfTheSelectedAdapterSurvivesABadAnswer)
+{
+    for (const std::optional<std::string> &events :
+         {std::optional<std::string>(), std::optional<std::string>("<Events><Event>"),
+          std::optional<std::string>("<Adapters/>")}) {
+        FakeBackends fakes({"A"});
+        UniversalAdapterWrapper hub(fakes.factories());
+        fakes[0]->adapters = adaptersXml({{"S1", 0, 1}});
+        ASSERT_TRUE(hub.selectAdapter("S1"));
+        hub.getEvent();
+        fakes[0]->adapters = adaptersXml({});
+        fakes[0]->events = events;
+        EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{"out:S1:0:1"})
+                << events.value_or("none");
+    }
+}
+
+TEST(UniversalAdapterWrapper, RoutesToTheBackEndOfTheSelectedSerial)
+{
+    FakeBackends fakes({"A", "B"});
+    UniversalAdapterWrapper hub(fakes.factories());
+    fakes[0]->adapters = adaptersXml({{"S1", 0, 1}});
+    fakes[0]->single = "<Adapter><ID>0</ID></Adapter>";
+    fakes[1]->adapters = "<Adapters><Adapter><ID>7</ID></Adapter><Adapter><ID>0</ID><Serial>S2"
+                         "</Serial><SubDevice>129</SubDevice></Adapter></Adapters>";
+    fakes[1]->arrays["PD"] = "<PDs><PD/></PDs>";
+    fakes[1]->single = "<PD><ID>3</ID></PD>";
+    fakes[1]->condition = "<GetCreateTarget/>";
+    fakes[1]->commandCode = 57;
+
+    // The merged list holds every element in family order, the unusable one included.
+    EXPECT_EQ(hub.getArrayInfo("Adapter"),
+              "<Adapters><Adapter><ID>0</ID><Serial>S1</Serial><SubDevice>1</SubDevice></Adapter>"
+              "<Adapter><ID>7</ID></Adapter>"
+              "<Adapter><ID>0</ID><Serial>S2</Serial><SubDevice>129</SubDevice></Adapter>"
+              "</Adapters>");
+    EXPECT_EQ(fakes.log->matching("sendCommand(<Rescan/>)"),
+              (std::vector<std::string>{"A:sendCommand(<Rescan/>)", "B:sendCommand(<Rescan/>)"}));
+
+    fakes.log->clear();
+    ASSERT_TRUE(hub.selectAdapter("S2"));
+    EXPECT_EQ(fakes.log->matching("selectAdapter"),
+              std::vector<std::string>{"B:selectAdapter(S2)"});
+    EXPECT_EQ(hub.selectedAdapterSerial(), "S2");
+    EXPECT_EQ(hub.sendCommand("<DeletePackageVD/>"), 57);
+    EXPECT_EQ(fakes[1]->lastRequest, "<DeletePackageVD/>");
+    EXPECT_EQ(hub.getArrayInfo("PD"), "<PDs><PD/></PDs>");
+    EXPECT_EQ(hub.getCondition("<GetCreateTarget/>"), "<GetCreateTarget/>");
+    EXPECT_EQ(hub.getSingleInfo("PD", "3").answer, "<PD><ID>3</ID></PD>");
+    // An adapter record goes to the back end of its serial, whatever is selected.
+    EXPECT_EQ(hub.getSingleInfo("Adapter", "S1").answer, "<Adapter><ID>0</ID></Adapter>");
+    EXPECT_EQ(fakes[0]->lastSingleId, "S1");
+
+    // Type words are exact.
+    EXPECT_EQ(hub.getArrayInfo("adapter"), std::nullopt);
+    EXPECT_EQ(hub.getArrayInfo("Events"), std::nullopt);
+    EXPECT_FALSE(hub.getSingleInfo("Schedule", "1").answer);
+    EXPECT_EQ(hub.getArrayInfo(nullptr), std::nullopt);
+}
+
+TEST(UniversalAdapterWrapper, WithoutSelectionAnswersEmptyDocuments)
+{
+    FakeBackends fakes({"A"});
+    UniversalAdapterWrapper hub(fakes.factories());
+    fakes[0]->adapters = adaptersXml({{"S1", 0, 1}});
+    fakes[0]->events = "<Events><Event><Class>1</Class></Event></Events>";
+    LogCapture log;
+
+    EXPECT_EQ(hub.sendCommand("<DeletePackageVD/>"), 13);
+    EXPECT_EQ(hub.getArrayInfo("PackageVD"), "<PackageVDs/>");
+    EXPECT_EQ(hub.getArrayInfo("VDDistribution"), "<VDDistributions/>");
+    const auto pd = hub.getSingleInfo("PD", "1");
+    EXPECT_FALSE(pd.ok);
+    EXPECT_EQ(pd.answer, "<PD/>");
+    EXPECT_EQ(hub.getSingleInfo("UpdateProcess", "0").answer, "<UpdateProcess/>");
+    EXPECT_EQ(hub.getSingleInfo("Adapter", "nobody").answer, "<Adapter/>");
+    EXPECT_EQ(hub.getCondition("<GetCreateTarget/>"), std::nullopt);
+    EXPECT_EQ(hub.getEvent(), "<Events/>");
+    EXPECT_EQ(log.texts(LogCapture::Error),
+              std::vector<std::string>(3, "Current interface not selected!"));
+
+    // The selection survives a refresh that misses the adapter; a failed selection clears it.
+    ASSERT_TRUE(hub.selectAdapter("S1"));
+    fakes[0]->adapters = adaptersXml({});
+    hub.refreshAdapters(false);
+    EXPECT_EQ(hub.sendCommand("<DeletePackageVD/>"), 13);
+    fakes[0]->adapters = adaptersXml({{"S1", 0, 1}});
+    hub.refreshAdapters(false);
+    EXPECT_EQ(hub.sendCommand("<DeletePackageVD/>"), 0);
+    log.clear();
+    EXPECT_FALSE(hub.selectAdapter("S9"));
+    EXPECT_EQ(hub.selectedAdapterSerial(), "");
+    EXPECT_EQ(hub.sendCommand("<DeletePackageVD/>"), 13);
+    EXPECT_FALSE(hub.selectAdapter(nullptr));
+    EXPECT_EQ(log.texts(LogCapture::Error),
+              (std::vector<std::string>{"Adapter not found with serial S9",
+                                        "UniversalAdapterWrapper: serial number is null!"}));
+}
+
+TEST(UniversalAdapterWrapper, LaterFamilyWinsADuplicateSerial)
+{
+    FakeBackends fakes({"A", "B", "C"});
+    UniversalAdapterWrapper hub(fakes.factories());
+    fakes[0]->adapters = adaptersXml({{"S1", 0, 1}});
+    fakes[1]->adapters = adaptersXml({{"S1", 0, 128}});
+    fakes[2]->adapters = adaptersXml({{"S2", 0, 130}});
+    ASSERT_TRUE(hub.selectAdapter("S1"));
+    EXPECT_EQ(fakes.log->matching("selectAdapter"),
+              std::vector<std::string>{"B:selectAdapter(S1)"});
+    hub.sendCommand("<Rescan2/>");
+    EXPECT_EQ(fakes.log->matching("Rescan2"),
+              std::vector<std::string>{"B:sendCommand(<Rescan2/>)"});
+}
+
+TEST(UniversalAdapterWrapper, BackEndsKeepFamilyOrderWhateverOrderTheyFinishIn)
+{
+    auto log = std::make_shared<FakeCallLog>();
+    const int count = 8;
+    std::vector<UniversalAdapterWrapper::Factory> factories;
+    for (int position = 1; position <= count; ++position) {
+        factories.push_back([position, log] {
+            // Each waits until the next family has been created, so they finish last to first.
+            const std::string next = "F" + std::to_string(position + 1) + ":created";
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (position < count && log->matching(next).empty() &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const std::string name = "F" + std::to_string(position);
+            log->add(name + ":created");
+            return std::make_unique<Nolva::AbstractBridgeWrapper>(
+                    std::make_unique<FakeBridgeWrapperPrivate>(name, log));
+        });
+    }
+    {
+        UniversalAdapterWrapper hub(factories);
+        std::vector<std::string> created;
+        for (int position = count; position >= 1; --position)
+            created.push_back("F" + std::to_string(position) + ":created");
+        EXPECT_EQ(log->matching(":created"), created);
+        log->clear();
+        hub.refreshAdapters(false);
+        std::vector<std::string> rescans;
+        for (int position = 1; position <= count; ++position)
+            rescans.push_back("F" + std::to_string(position) + ":sendCommand(<Rescan/>)");
+        EXPECT_EQ(log->matching("Rescan"), rescans);
+    }
+}
+
+TEST(UniversalAdapterWrapper, FailingFamilyLeavesAnInertBackEndInItsPlace)
+{
+    using Throw = FakeBridgeWrapperPrivate::Throw;
+    LogCapture log;
+    FakeBackends fakes({"A", "B", "C", "D"}, {{"B", Throw::InConstructor}, {"C", Throw::InInit}});
+    std::optional<UniversalAdapterWrapper> hub(std::in_place, fakes.factories());
+    EXPECT_EQ(log.texts(LogCapture::Error),
+              (std::vector<std::string>{
+                      "UniversalAdapterWrapper: back end 2 failed: B constructor failed",
+                      "UniversalAdapterWrapper: back end 3 failed: C init failed"}));
+    fakes[0]->adapters = adaptersXml({{"S1", 0, 1}});
+    fakes[3]->adapters = adaptersXml({{"S4", 0, 257}});
+    fakes[3]->commandCode = 9;
+
+    EXPECT_EQ(hub->getArrayInfo("Adapter"),
+              "<Adapters><Adapter><ID>0</ID><Serial>S1</Serial><SubDevice>1</SubDevice></Adapter>"
+              "<Adapter><ID>0</ID><Serial>S4</Serial><SubDevice>257</SubDevice></Adapter>"
+              "</Adapters>");
+    ASSERT_TRUE(hub->selectAdapter("S4"));
+    EXPECT_EQ(hub->sendCommand("<X/>"), 9);
+
+    fakes.log->clear();
+    log.clear();
+    hub.reset();
+    EXPECT_EQ(log.texts(LogCapture::Info),
+              std::vector<std::string>{"UniversalAdapterWrapper: free resources"});
+    EXPECT_EQ(fakes.log->entries(),
+              (std::vector<std::string>{"A:release", "D:release", "A:~", "D:~"}));
+}
+
+} // namespace
