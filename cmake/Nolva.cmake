@@ -6,6 +6,12 @@ if(NOLVA_SANITIZE)
                               -fno-omit-frame-pointer)
 elseif(NOLVA_TSAN)
     set(NOLVA_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # Standalone fences (the lock-free queue's, the driver's memory barrier) are not modelled
+        # by ThreadSanitizer and GCC warns about each; the release/acquire operations around
+        # them still order the data.
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 if(NOLVA_SANITIZER_FLAGS)
     add_compile_options(${NOLVA_SANITIZER_FLAGS})
