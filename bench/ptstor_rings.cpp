@@ -1,6 +1,6 @@
-// Message rings of the ptstor miniport against the simulated controller with zero latency:
-// frames posted and drained per second for batches of 1, 32 and 256, register writes per batch
-// each way, and interrupts per completion.
+// Message rings of the ptstor miniport against the simulated controller with (almost) no
+// latency: frames posted and drained per second for batches of 1, 32 and 256, register writes
+// per batch each way, and interrupts per completion.
 #include "Harness.h"
 #include "HbaExtension.h"
 #include "PcieController.h"
@@ -30,7 +30,9 @@ void BM_PostAndDrain(benchmark::State &state)
     Harness harness;
     Nolva::Sim::ControllerScenario scenario;
     scenario.handshakeLatencyUs = 0;
-    scenario.completionLatencyUs = 0;
+    // One virtual microsecond per completion: the virtual clock must move, or the harness's
+    // runaway guard stops a long run of small batches.
+    scenario.completionLatencyUs = 1;
     Nolva::Sim::PcieController controller(scenario, harness.addressMap());
     const auto config = controller.configSpace();
     harness.attachDevice(&controller, &config, controller.bars());
@@ -71,7 +73,12 @@ void BM_PostAndDrain(benchmark::State &state)
                 hba->pending.pushBack(r);
             Ptstor::SendPending(hba, 0);
         });
-        harness.runUntil([&] { return g_completions >= target; }, 1000);
+        // A batch left unfinished still holds its records on the driver's lists: queueing
+        // them again would corrupt those lists.
+        if (!harness.runUntil([&] { return g_completions >= target; }, 1000)) {
+            state.SkipWithError("batch did not complete");
+            break;
+        }
         for (const RegisterAccess &a : harness.registerLog()) {
             if (a.kind != RegisterAccess::Write)
                 continue;
@@ -80,6 +87,8 @@ void BM_PostAndDrain(benchmark::State &state)
         }
         ++batches;
     }
+    if (state.error_occurred())
+        return;
     state.SetItemsProcessed(int64_t(g_completions));
     state.counters["frames/s"] =
             benchmark::Counter(double(g_completions), benchmark::Counter::kIsRate);

@@ -11,8 +11,6 @@ namespace Ptstor {
 namespace {
 
 constexpr ULONG kConfigSpaceSize = 256;
-constexpr ULONG kRemovalCheckMs = 2000;
-constexpr ULONG kTickMicroseconds = 200000;
 constexpr ULONG kMappedRanges = 2; // NumberOfAccessRanges - 4
 
 USHORT get16(const UCHAR *p)
@@ -229,7 +227,7 @@ ULONG HwFindAdapter(PVOID extension, PVOID, PVOID, char *, PORT_CONFIGURATION_IN
     if (result == SP_RETURN_FOUND) {
         WriteRegister(hba, r.interruptEnable, 0);
         hba->state = kAdapterFound;
-        StorPortNotification(RequestTimerCall, hba, &TimerTick, kTickMicroseconds);
+        StorPortNotification(RequestTimerCall, hba, &TimerTick, TimerWheel::kTickUs);
         AddTimer(hba, kRemovalCheckMs, &RemovalCheck, hba, 0);
     }
     return result;

@@ -172,6 +172,9 @@ inline void ReleasePortLock(HbaExtension *hba, PortLock *held)
 // Adapter-level routines shared by the files of the driver.
 void LayoutAdapter(HbaExtension *hba);
 void AdapterStart(HbaExtension *hba);
+// Every 2 s: marks the adapter removed when its registers read all ones, and then completes
+// its outstanding requests as gone.
+constexpr ULONG kRemovalCheckMs = 2000;
 void RemovalCheck(PVOID context, ULONG_PTR argument);
 void SendPending(HbaExtension *hba, int budget);
 void CompleteList(HbaExtension *hba);

@@ -7,11 +7,6 @@
 
 namespace Ptstor {
 
-namespace {
-constexpr ULONG kTickMicroseconds = 200000;
-constexpr ULONG kRemovalCheckMs = 2000;
-} // namespace
-
 void TimerWheelReset(HbaExtension *hba, USHORT slotCount)
 {
     TimerWheel &w = hba->timers;
@@ -59,7 +54,7 @@ void TimerTick(PVOID extension)
             w.freeStack[w.freeCount++] = i;
         }
     }
-    StorPortNotification(RequestTimerCall, hba, &TimerTick, kTickMicroseconds);
+    StorPortNotification(RequestTimerCall, hba, &TimerTick, TimerWheel::kTickUs);
 }
 
 void RemovalCheck(PVOID context, ULONG_PTR)

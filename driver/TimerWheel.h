@@ -26,6 +26,7 @@ struct TimerWheel
 {
     static constexpr USHORT kFull = 0xFFFF;
     static constexpr ULONG kTickMs = 200;
+    static constexpr ULONG kTickUs = kTickMs * 1000;
     static constexpr ULONG kMaxSlots = 514;
 
     ULONG64 now; // milliseconds, +200 per tick

@@ -256,6 +256,17 @@ TEST_F(Rings, SenseCopyIsBoundedBySenseBufferAndEntry)
     EXPECT_EQ(r.srb.ScsiStatus, 16);
 }
 
+TEST_F(Rings, SimulatorSenseIsBoundedByWhatTheCompletionHolds)
+{
+    ASSERT_TRUE(startReady(ControllerScenario{}));
+    PcieController::Completion c = PcieController::checkCondition(0x1F4, 3, 0x11, 0);
+    c.senseLength = 200; // more than the completion's 32 bytes of sense
+    controller->postCompletion(c);
+    harness.runFor(10);
+    EXPECT_EQ(controller->entriesOut(), 1u);
+    EXPECT_TRUE(harness.logged("NULL Srb map, tag:0x1f4 \n"));
+}
+
 TEST_F(Rings, ImpossibleTagsAreSkippedWithTheirMessages)
 {
     ASSERT_TRUE(startReady(ControllerScenario{}));

@@ -42,6 +42,17 @@ void *allocateZeroed(size_t size, size_t alignment)
 }
 
 char g_extendedFunctionTable[64];
+
+bool barHolds(const Harness::Bar &bar, uint64_t start, ULONG length)
+{
+    return start >= bar.physical && length <= bar.length &&
+           start - bar.physical <= bar.length - length;
+}
+
+uint32_t unitKey(UCHAR path, UCHAR target, UCHAR lun)
+{
+    return uint32_t(path) << 16 | uint32_t(target) << 8 | lun;
+}
 } // namespace
 
 void Harness::FreeDeleter::operator()(void *p) const
@@ -351,12 +362,8 @@ bool Harness::validateRange(STOR_PHYSICAL_ADDRESS address, ULONG length, bool io
     if (called(Routine::ValidateRange) || ioSpace)
         return false;
     const auto start = uint64_t(address.QuadPart);
-    for (const Bar &bar : m_bars) {
-        if (start >= bar.physical && length <= bar.length &&
-            start - bar.physical <= bar.length - length)
-            return true;
-    }
-    return false;
+    return std::any_of(m_bars.begin(), m_bars.end(),
+                       [&](const Bar &bar) { return barHolds(bar, start, length); });
 }
 
 PVOID Harness::getDeviceBase(STOR_PHYSICAL_ADDRESS address, ULONG length, bool ioSpace)
@@ -365,11 +372,9 @@ PVOID Harness::getDeviceBase(STOR_PHYSICAL_ADDRESS address, ULONG length, bool i
         return nullptr;
     const auto start = uint64_t(address.QuadPart);
     for (size_t i = 0; i < m_bars.size(); ++i) {
-        const Bar &bar = m_bars[i];
-        if (start >= bar.physical && length <= bar.length &&
-            start - bar.physical <= bar.length - length) {
+        if (barHolds(m_bars[i], start, length)) {
             m_barMapped[i] = true;
-            return m_reservation + m_barOffsets[i] + (start - bar.physical);
+            return m_reservation + m_barOffsets[i] + (start - m_bars[i].physical);
         }
     }
     return nullptr;
@@ -659,8 +664,7 @@ STOR_SCATTER_GATHER_LIST *Harness::scatterGatherList(SCSI_REQUEST_BLOCK *srb)
 
 void *Harness::logicalUnit(UCHAR path, UCHAR target, UCHAR lun)
 {
-    const uint32_t key = uint32_t(path) << 16 | uint32_t(target) << 8 | lun;
-    std::vector<uint8_t> &unit = m_logicalUnits[key];
+    std::vector<uint8_t> &unit = m_logicalUnits[unitKey(path, target, lun)];
     if (unit.empty())
         unit.assign(std::max<ULONG>(m_initData.SpecificLuExtensionSize, 1), 0);
     return unit.data();
@@ -668,13 +672,13 @@ void *Harness::logicalUnit(UCHAR path, UCHAR target, UCHAR lun)
 
 bool Harness::setQueueDepth(UCHAR path, UCHAR target, UCHAR lun, ULONG depth)
 {
-    m_queueDepths[uint32_t(path) << 16 | uint32_t(target) << 8 | lun] = depth;
+    m_queueDepths[unitKey(path, target, lun)] = depth;
     return true;
 }
 
 ULONG Harness::queueDepth(UCHAR path, UCHAR target, UCHAR lun) const
 {
-    auto it = m_queueDepths.find(uint32_t(path) << 16 | uint32_t(target) << 8 | lun);
+    auto it = m_queueDepths.find(unitKey(path, target, lun));
     return it == m_queueDepths.end() ? 0 : it->second;
 }
 

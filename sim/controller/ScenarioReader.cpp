@@ -1,6 +1,7 @@
 #include "ScenarioReader.h"
 
 #include "RecordBuilder.h"
+#include "SimMutations.h"
 #include "zr_api.h"
 
 #include <json/json.h>
@@ -165,21 +166,6 @@ uint16_t raidBit(uint8_t level)
     }
 }
 
-uint8_t defaultParity(uint8_t level)
-{
-    switch (level) {
-    case 5:
-        return 1;
-    case 6:
-    case 80:
-        return 2;
-    case 96:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 bool recordKindByName(const std::string &name, RecordKind *kind)
 {
     static const std::pair<const char *, RecordKind> names[] = {
@@ -320,7 +306,7 @@ void readArray(Reader &r, const Json::Value &value, const std::string &path, Sim
     r.optional(value, path, "ldId", &array.ldId);
     r.text(value, path, "name", LdInfo::NameLength - 1, &array.name);
     r.optional(value, path, "raid", &array.raid);
-    array.parity = defaultParity(array.raid);
+    array.parity = SimMutations::defaultParity(array.raid);
     r.optional(value, path, "parity", &array.parity);
     r.list(value, path, "members", DgInfo::MaxMembers, &array.members);
     r.list(value, path, "spares", DgInfo::MaxSpares, &array.spares);
@@ -350,7 +336,7 @@ void readArray(Reader &r, const Json::Value &value, const std::string &path, Sim
             if (!target.isMember("raid") || !target.isMember("members"))
                 r.fail(where, "\"raid\" and \"members\" are required");
             r.optional(target, where, "raid", &array.target.raid);
-            array.target.parity = defaultParity(array.target.raid);
+            array.target.parity = SimMutations::defaultParity(array.target.raid);
             r.optional(target, where, "parity", &array.target.parity);
             r.list(target, where, "members", DgInfo::MaxMembers, &array.target.members);
             array.target.sizeKiB = 0;

@@ -105,7 +105,6 @@ void SimFlash::reset()
     holdBefore.reset();
     heldAt.reset();
     refusal.reset();
-    pageDelay = std::chrono::milliseconds(0);
 }
 
 } // namespace Nolva::Sim

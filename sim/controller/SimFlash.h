@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -68,7 +67,6 @@ public:
     std::optional<unsigned> holdBefore;                  // the gate: wait before this page
     std::optional<unsigned> heldAt;                      // the page that waits at the gate
     std::optional<std::pair<unsigned, uint8_t>> refusal; // page and status, used once
-    std::chrono::milliseconds pageDelay{0};
 
 private:
     std::map<uint64_t, Progress> m_progress;

@@ -55,6 +55,9 @@ public:
     uint64_t capacity(uint8_t raid, uint8_t parity, const std::vector<uint16_t> &members,
                       uint8_t rounding) const;
 
+    // The parity count a level takes when a request or a scenario leaves it 0.
+    static uint8_t defaultParity(uint8_t raid);
+
 private:
     // Disk group creation request, read from a _CreateOrModify_DG_Param record.
     struct GroupRequest
@@ -67,7 +70,6 @@ private:
     static GroupRequest readGroupRequest(const uint8_t *param);
     // 0 when the level takes the disk count, else 14 or 57.
     static uint8_t checkLevel(uint8_t raid, std::size_t diskCount);
-    static uint8_t defaultParity(uint8_t raid);
     // 0 when every disk exists and is free (members of `own` count as free), else 55 or 56.
     uint8_t checkDisksFree(const std::vector<uint16_t> &disks, const SimArray *own) const;
 

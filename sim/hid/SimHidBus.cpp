@@ -209,6 +209,7 @@ void SimHidBus::clearCalls()
 {
     std::lock_guard<std::mutex> lock(m_state->mutex);
     m_state->calls.clear();
+    ++m_state->callLogEpoch;
 }
 
 SimHidBus::Overlap SimHidBus::overlap(const std::string &path) const

@@ -126,11 +126,15 @@ Platform::IoResult SimHidDevice::feature(bool get, uint8_t *buffer, size_t lengt
 {
     std::unique_lock<std::mutex> lock(m_bus->mutex);
     const size_t entry = m_bus->calls.size();
+    const uint64_t epoch = m_bus->callLogEpoch;
     m_bus->calls.push_back({get ? SimHidCall::Kind::GetFeature : SimHidCall::Kind::SetFeature,
                             m_device->spec.path, m_id,
                             std::vector<uint8_t>(buffer, buffer + length), length, 0});
+    // The lock is let go while the call waits or the responder runs; the log may be cleared
+    // meanwhile.
     auto finish = [&](int error, size_t count) {
-        m_bus->calls[entry].error = error;
+        if (m_bus->callLogEpoch == epoch)
+            m_bus->calls[entry].error = error;
         return Platform::IoResult{error, count};
     };
     if (const int error = failure())

@@ -37,6 +37,9 @@ struct SimHidBusState
     std::condition_variable wake;
     std::vector<std::shared_ptr<SimHidDeviceState>> devices;
     std::vector<SimHidCall> calls;
+    // Grows with every clear of the call log: a call that waited may only complete its own
+    // entry while the log it was entered in still stands.
+    uint64_t callLogEpoch = 0;
     uint64_t nextHandle = 1;
 
     std::shared_ptr<SimHidDeviceState> find(const std::string &path) const

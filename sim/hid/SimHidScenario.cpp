@@ -5,6 +5,7 @@
 #include "SimScriptedResponder.h"
 
 #include <cctype>
+#include <exception>
 #include <fstream>
 #include <json/json.h>
 #include <memory>
@@ -195,8 +196,14 @@ bool SimHidScenario::loadText(const std::string &text, SimHidBus &bus, std::stri
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value scenario;
     std::string parseError;
-    if (!reader->parse(text.data(), text.data() + text.size(), &scenario, &parseError)) {
-        error = parseError;
+    // The JSON library throws on some malformed documents (nesting beyond its limit).
+    try {
+        if (!reader->parse(text.data(), text.data() + text.size(), &scenario, &parseError)) {
+            error = parseError;
+            return false;
+        }
+    } catch (const std::exception &e) {
+        error = e.what();
         return false;
     }
     return load(scenario, bus, error);

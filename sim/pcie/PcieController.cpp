@@ -234,10 +234,21 @@ void PcieController::writeRegister(unsigned bar, uint32_t offset, uint32_t value
     }
 }
 
+uint32_t PcieController::registerValue(uint32_t offset) const
+{
+    const auto &registers = m_registers[registerBar()];
+    const auto it = registers.find(offset);
+    return it == registers.end() ? 0 : it->second;
+}
+
 uint32_t PcieController::inboundShadowBase() const
 {
-    auto it = m_registers[registerBar()].find(m_map.inShadowBaseLow);
-    return it == m_registers[registerBar()].end() ? 0 : it->second;
+    return registerValue(m_map.inShadowBaseLow);
+}
+
+uint64_t PcieController::inboundShadowAddress() const
+{
+    return uint64_t(registerValue(m_map.inShadowBaseHigh)) << 32 | inboundShadowBase();
 }
 
 // ---- events --------------------------------------------------------------------------------
@@ -469,10 +480,8 @@ void PcieController::processInbound()
         runFrame(uint64_t(get32(&entry[0])) | uint64_t(get32(&entry[4])) << 32, get32(&entry[8]));
     }
     uint8_t shadow[4];
-    const uint64_t shadowAddress = uint64_t(inboundShadowBase()) |
-                                   uint64_t(m_registers[registerBar()][m_map.inShadowBaseHigh])
-                                           << 32;
-    if (m_dma.read(shadowAddress, shadow, 4) && get32(shadow) == 0xFFF && !m_refillPending) {
+    if (m_dma.read(inboundShadowAddress(), shadow, 4) && get32(shadow) == 0xFFF &&
+        !m_refillPending) {
         m_refillPending = true;
         m_completionsSinceRefillRequest = 0;
     }
@@ -494,10 +503,7 @@ void PcieController::refillCredits()
 {
     uint8_t shadow[4];
     put32(shadow, m_depth);
-    const uint64_t shadowAddress = uint64_t(inboundShadowBase()) |
-                                   uint64_t(m_registers[registerBar()][m_map.inShadowBaseHigh])
-                                           << 32;
-    m_dma.write(shadowAddress, shadow, 4);
+    m_dma.write(inboundShadowAddress(), shadow, 4);
     m_refillPending = false;
 }
 
@@ -596,8 +602,11 @@ void PcieController::complete(const Completion &c)
     put16(&entry[2], c.tag);
     entry[4] = c.status;
     entry[5] = c.flags;
+    // A handler may claim more sense than it holds, or the host may choose tiny entries.
+    const size_t senseRoom = m_outEntrySize > 8 ? m_outEntrySize - 8 : 0;
     if (c.flags & 0x1)
-        std::memcpy(&entry[8], c.sense.data(), std::min<size_t>(c.senseLength, m_outEntrySize - 8));
+        std::memcpy(&entry[8], c.sense.data(),
+                    std::min({size_t(c.senseLength), c.sense.size(), senseRoom}));
     else if (c.flags & 0x2)
         put32(&entry[8], c.count);
     m_dma.write(address, entry, m_outEntrySize);

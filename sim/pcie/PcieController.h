@@ -140,6 +140,9 @@ private:
     void checkRefill();
     uint32_t cause() const;
     uint32_t nextPointer(uint32_t pointer) const;
+    // A plain register of the register BAR (0 until written).
+    uint32_t registerValue(uint32_t offset) const;
+    uint64_t inboundShadowAddress() const;
 
     ControllerScenario m_scenario;
     StorPort::DmaPort &m_dma;

@@ -182,6 +182,32 @@ TEST_F(SimHidBusTest, FaultsAndOverlap)
     EXPECT_EQ(ENODATA, open("/sim/hid/faulty")->serialNumber(serial));
 }
 
+TEST_F(SimHidBusTest, CallLogClearedWhileACallWaits)
+{
+    add("/sim/hid/cleared", kUnnumbered);
+    add("/sim/hid/other", kUnnumbered);
+    auto device = open("/sim/hid/cleared"); // log entry 0; the feature call below is entry 1
+    bus.hangFeatureCalls("/sim/hid/cleared", true);
+    std::thread hung([&] {
+        std::vector<uint8_t> buffer(65, 0);
+        EXPECT_EQ(ENODEV, device->getFeature(buffer.data(), 65).error);
+    });
+    while (bus.overlap("/sim/hid/cleared").now < 1)
+        std::this_thread::yield();
+    bus.clearCalls();
+    auto first = open("/sim/hid/other");
+    auto second = open("/sim/hid/other");
+    bus.unplug("/sim/hid/cleared");
+    hung.join();
+
+    const std::vector<SimHidCall> calls = bus.calls();
+    ASSERT_EQ(2u, calls.size());
+    for (const SimHidCall &call : calls) {
+        EXPECT_EQ(Kind::Open, call.kind);
+        EXPECT_EQ(0, call.error) << "the waiting call wrote into the new log";
+    }
+}
+
 TEST_F(SimHidBusTest, UnplugWakesAndKillsHandlesAndPostsEvents)
 {
     add("/sim/hid/removable", kNumbered);

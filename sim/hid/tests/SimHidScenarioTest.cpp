@@ -85,4 +85,8 @@ TEST(SimHidScenario, RejectsBadSectionsWhole)
     const std::string broken = ::testing::TempDir() + "/broken.json";
     std::ofstream(broken) << "{\"hid\": [";
     EXPECT_FALSE(SimHidScenario::loadFile(broken, bus, error));
+    error.clear();
+    EXPECT_FALSE(SimHidScenario::loadText(std::string(5000, '['), bus, error))
+            << "nesting beyond the JSON library's limit is refused, not thrown";
+    EXPECT_FALSE(error.empty());
 }
