@@ -1,12 +1,11 @@
 #include "BridgeLog.h"
 
+#include "BridgeText.h"
 #include "PrivateFolder.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -66,17 +65,6 @@ bool writeAll(int fd, const char *data, std::size_t size)
         size -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-// Decimal text with the C library's atoi rules, saturating at the 32-bit limits.
-int readDecimal(const char *text)
-{
-    const long value = std::strtol(text, nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
 }
 
 } // namespace
@@ -169,7 +157,7 @@ void BridgeLog::readSwitches()
         }
         const std::size_t equals = text.find('=');
         if (!tooLong && equals != std::string::npos)
-            enableCategory(text.substr(0, equals), readDecimal(text.c_str() + equals + 1));
+            enableCategory(text.substr(0, equals), readDecimal32(text.c_str() + equals + 1));
         text.clear();
         tooLong = false;
         if (c == EOF)

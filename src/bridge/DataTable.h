@@ -35,6 +35,9 @@ public:
     // The key of the row at position `i`, or null.
     const DataKey *keyAt(std::size_t i) const;
     std::size_t getRowCount() const { return m_rows.size(); }
+    // Every row under its key, in key order; for walks over the whole table, where rowAt would
+    // step from the first row at every position.
+    const std::map<DataKey, std::unique_ptr<DataRow>> &rows() const { return m_rows; }
 
     // Asks the store to write the changed cells of every changed row, in key order. Returns
     // false when a write failed; the other rows are still written.

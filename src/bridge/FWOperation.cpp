@@ -146,8 +146,9 @@ void FWOperation::upload_thread()
     m_log->endLine();
     const bool twoPass = features & ZrApi::AdapterInfo::FeatureTwoPassFlash;
 
-    // The path is passed as the host's bytes; the size comes from the opened file.
-    const int fd = ::open(m_filePath.c_str(), O_RDONLY | O_CLOEXEC);
+    // The path is passed as the host's bytes; the size comes from the opened file. Non-blocking,
+    // so that a FIFO named as the image cannot hold the thread (and with it the unload).
+    const int fd = ::open(m_filePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         m_log->entry(BridgeLog::ApiData, "upload_thread open file failed");
         m_log->fragment("path %s", m_filePath.c_str());

@@ -155,8 +155,7 @@ void Management::select(const char *text)
 {
     if (!text)
         return;
-    m_adapterIdParser.fromText(text);
-    m_selectedAdapter = m_adapterIdParser.value();
+    m_selectedAdapter = Info::keyAsAdapterId(text);
 
     m_log->entry(BridgeLog::InterfaceLog, "Management::select");
     m_log->fragment("adapter id %d", m_selectedAdapter);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BridgeLog.h"
-#include "DecimalParser.h"
 #include "EventReader.h"
 #include "NxpVersionCache.h"
 #include "RangeTable.h"
@@ -73,7 +72,6 @@ private:
 
     NxpVersionCache m_nxpVersionCache;
     uint8_t m_selectedAdapter = 0;
-    U8Parser m_adapterIdParser;
     std::map<std::string, std::unique_ptr<Info>> m_infos;
     std::map<std::string, std::unique_ptr<CommandInterface>> m_commands;
     std::map<std::string, std::unique_ptr<ConditionInterface>> m_conditions;

@@ -139,13 +139,13 @@ bool ScheduleDataAccess::GetScheduleInfoByID(ScheduleRecord &record, uint16_t in
     m_log->entry(BridgeLog::Util, "ScheduleDataAccess::GetScheduleInfoByID");
     m_log->fragment("index: %d", index);
     bool found = false;
-    for (std::size_t i = 0; i < m_pScheduleTable->getRowCount() && !found; ++i) {
-        const DataRow *row = m_pScheduleTable->rowAt(i);
+    for (const auto &[key, row] : m_pScheduleTable->rows()) {
         const std::string keyText = row->get(KeyColumn);
         m_log->fragment("keyIndex: %s", keyText.c_str());
         if (Schedule::readNumber<long long>(keyText) == index) {
             fillRecord(record, *row);
             found = true;
+            break;
         }
     }
     m_log->endLine();
@@ -155,8 +155,8 @@ bool ScheduleDataAccess::GetScheduleInfoByID(ScheduleRecord &record, uint16_t in
 uint16_t ScheduleDataAccess::drawIndex(int millisecond) const
 {
     std::set<std::string> taken;
-    for (std::size_t i = 0; i < m_pScheduleTable->getRowCount(); ++i)
-        taken.insert(m_pScheduleTable->keyAt(i)->get(KeyColumn));
+    for (const auto &entry : m_pScheduleTable->rows())
+        taken.insert(entry.first.get(KeyColumn));
     const uint16_t low = static_cast<uint16_t>(millisecond & 0x3FF);
     const auto indexOf = [low](uint32_t high) { return uint16_t(uint16_t(high << 10) | low); };
 
@@ -295,9 +295,8 @@ std::size_t ScheduleDataAccess::checkBgaSchedules(std::vector<uint16_t> &indexes
 
     const Schedule::LocalTime now = Schedule::localTime(m_settings.clock());
     std::size_t count = 0;
-    for (std::size_t i = 0; i < rows; ++i) {
-        DataRow *row = m_pScheduleTable->rowAt(i);
-        if (!row || !isDue(*row, now))
+    for (const auto &[key, row] : m_pScheduleTable->rows()) {
+        if (!isDue(*row, now))
             continue;
         row->set("S", "1");
         indexes.push_back(

@@ -1,10 +1,29 @@
 #include "XmlStreamPrinter.h"
 
+#include <algorithm>
+#include <cctype>
+
 std::string XmlStreamPrinter::print(const TiXmlNode &node)
 {
     XmlStreamPrinter printer;
     node.Accept(&printer);
     return std::move(printer.m_out);
+}
+
+// Length of the hexadecimal character reference ("&#x" hex digits ";") that starts at `at`, or
+// 0 when none does. Only a complete reference passes unescaped: anything else after "&#x"
+// could carry markup into the document or leave it not well-formed.
+static std::size_t hexReferenceLength(const std::string &text, std::size_t at)
+{
+    if (text.compare(at, 3, "&#x") != 0)
+        return 0;
+    std::size_t end = at + 3;
+    const std::size_t limit = std::min(text.size(), at + 3 + 6);
+    while (end < limit && std::isxdigit(static_cast<unsigned char>(text[end])))
+        ++end;
+    if (end == at + 3 || end >= text.size() || text[end] != ';')
+        return 0;
+    return end + 1 - at;
 }
 
 void XmlStreamPrinter::appendEscaped(std::string &out, const std::string &text)
@@ -15,11 +34,9 @@ void XmlStreamPrinter::appendEscaped(std::string &out, const std::string &text)
         const auto byte = static_cast<unsigned char>(text[i]);
         switch (byte) {
         case '&':
-            if (i + 2 < size && text[i + 1] == '#' && text[i + 2] == 'x') {
-                const std::size_t semicolon = text.find(';', i);
-                const std::size_t end = semicolon == std::string::npos ? size : semicolon + 1;
-                out.append(text, i, end - i);
-                i = end - 1;
+            if (const std::size_t length = hexReferenceLength(text, i)) {
+                out.append(text, i, length);
+                i += length - 1;
             } else {
                 out += "&amp;";
             }

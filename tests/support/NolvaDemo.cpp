@@ -71,7 +71,14 @@ std::vector<std::string> adapterIds(const char *answer)
 
 int main()
 {
-    const std::string path = programFolder() + "libzrbridge.so";
+    // Without its own folder the program would hand dlopen a bare name, which searches the
+    // library path: refuse instead.
+    const std::string folder = programFolder();
+    if (folder.empty()) {
+        std::fprintf(stderr, "nolva-demo: cannot find the program's folder\n");
+        return 1;
+    }
+    const std::string path = folder + "libzrbridge.so";
     void *library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         std::fprintf(stderr, "nolva-demo: cannot load %s: %s\n", path.c_str(), dlerror());
