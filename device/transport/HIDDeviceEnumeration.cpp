@@ -2,7 +2,7 @@
 
 #include "Backends.h"
 #include "DeviceOpen.h"
-#include "Utf8Text.h"
+#include "WideText.h"
 
 namespace Nolva {
 
@@ -40,15 +40,16 @@ std::vector<HIDDeviceInfo> enumerateHIDDevices(uint16_t vendorId, uint16_t produ
     if (!bus)
         return devices;
     for (const Platform::HidDeviceRecord &record : bus->enumerate()) {
-        const std::wstring path = utf8ToWide(record.path);
-        HandlePtr handle = openHandleByMode(path, 1, 1, 0);
-        if (!handle.usable())
-            continue;
         const Platform::HidAttributes &ids = record.attributes;
         if ((vendorId != 0 && ids.vendorId != vendorId) ||
             (productId != 0 && ids.productId != productId))
             continue;
         if (!record.caps)
+            continue;
+        // Only interfaces that this process can open are listed; the bus record already holds
+        // everything else, so the probe waits until the ids match.
+        const std::wstring path = utf8ToWide(record.path);
+        if (!openHandleByMode(path, 1, 1, 0).usable())
             continue;
         HIDDeviceInfo info;
         info.path = path;

@@ -9,7 +9,7 @@
 namespace Nolva {
 
 // The present HID interfaces whose ids match (0 matches any), in the bus's order. Each
-// candidate is opened for reading, shared, once; one that cannot be opened or whose
+// matching interface is opened for reading, shared, once; one that cannot be opened or whose
 // descriptor cannot be read is left out. Blocks the calling thread for the whole scan.
 std::vector<HIDDeviceInfo> enumerateHIDDevices(uint16_t vendorId, uint16_t productId);
 

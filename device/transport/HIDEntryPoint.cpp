@@ -4,7 +4,7 @@
 #include "HidDevice.h"
 #include "Log.h"
 #include "TaskRunner.h"
-#include "Utf8Text.h"
+#include "WideText.h"
 
 #include <future>
 

@@ -50,6 +50,17 @@ std::wstring hexNumber(int value)
     return text;
 }
 
+// The request at the start of a zero-filled buffer that also holds a whole feature report,
+// so that a report longer than the minimum transfer is never cut short.
+std::vector<uint8_t> transferBuffer(const std::vector<uint8_t> &request,
+                                    uint32_t featureReportLength)
+{
+    std::vector<uint8_t> buffer(
+            std::max({request.size(), kMinTransferLength, size_t{featureReportLength}}), 0);
+    std::copy(request.begin(), request.end(), buffer.begin());
+    return buffer;
+}
+
 // The transfer of one exchange; error is 0 or an errno value.
 struct Transfer
 {
@@ -97,8 +108,7 @@ std::pair<std::vector<uint8_t>, bool> getFeatureReport(const std::wstring &devic
     const OverlappedPtr overlapped = makeOverlapped();
     if (!overlapped)
         return {{}, false};
-    std::vector<uint8_t> buffer(std::max(request.size(), kMinTransferLength), 0);
-    std::copy(request.begin(), request.end(), buffer.begin());
+    std::vector<uint8_t> buffer = transferBuffer(request, featureReportLength);
 
     const Transfer transfer = exchange(true, handle, buffer, request.size(), featureReportLength);
     if (transfer.error) {
@@ -125,8 +135,7 @@ std::pair<uint32_t, bool> setFeatureReport(const std::wstring &deviceName, Handl
     const OverlappedPtr overlapped = makeOverlapped();
     if (!overlapped)
         return {0, false};
-    std::vector<uint8_t> buffer(std::max(report.size(), kMinTransferLength), 0);
-    std::copy(report.begin(), report.end(), buffer.begin());
+    std::vector<uint8_t> buffer = transferBuffer(report, featureReportLength);
 
     const Transfer transfer = exchange(false, handle, buffer, report.size(), featureReportLength);
     if (transfer.error) {

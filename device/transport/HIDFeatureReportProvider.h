@@ -16,10 +16,10 @@ int releaseAndCloseMutex(Handle &handle);
 
 // One feature exchange, run as a task. device name serves log lines only. handle is the
 // task's own reference: a close meanwhile makes the call fail, never touch freed memory.
-// The request goes at the start of a zero-filled transfer buffer of max(length, 256) bytes
-// with the report id at [0]; the device is asked for featureReportLength bytes (the request
-// length when 0). A get answers the bytes received with the id first, or without the id byte
-// when the id is 0; a set answers the count written.
+// The request goes at the start of a zero-filled transfer buffer of max(length, 256,
+// featureReportLength) bytes with the report id at [0]; the device is asked for
+// featureReportLength bytes (the request length when 0). A get answers the bytes received with
+// the id first, or without the id byte when the id is 0; a set answers the count written.
 std::pair<std::vector<uint8_t>, bool> getFeatureReport(const std::wstring &deviceName,
                                                        Handle handle,
                                                        const std::vector<uint8_t> &request,

@@ -2,7 +2,7 @@
 
 #include "DeviceOpen.h"
 #include "HidDevice.h"
-#include "Utf8Text.h"
+#include "WideText.h"
 #include "WinHotPlugRemovalHandler.h"
 
 namespace Nolva {

@@ -2,7 +2,7 @@
 
 #include "Backends.h"
 #include "Log.h"
-#include "Utf8Text.h"
+#include "WideText.h"
 #include "WideText.h"
 
 #include <atomic>

@@ -19,6 +19,9 @@ namespace Nolva::Platform {
 namespace {
 
 constexpr size_t kStringLength = 256;
+// The feature ioctls carry the length in the request number's size field; a longer length
+// would spill into the other fields of the number.
+constexpr size_t kMaxFeatureLength = _IOC_SIZEMASK;
 
 void closeIfOpen(int fd)
 {
@@ -186,6 +189,8 @@ IoResult LinuxHidDevice::getFeature(uint8_t *buffer, size_t length)
 {
     if (m_cancelled)
         return {ECANCELED, 0};
+    if (length > kMaxFeatureLength)
+        return {EMSGSIZE, 0};
     return finish(::ioctl(m_fd, HIDIOCGFEATURE(length), buffer));
 }
 
@@ -193,6 +198,8 @@ IoResult LinuxHidDevice::setFeature(const uint8_t *buffer, size_t length)
 {
     if (m_cancelled)
         return {ECANCELED, 0};
+    if (length > kMaxFeatureLength)
+        return {EMSGSIZE, 0};
     return finish(::ioctl(m_fd, HIDIOCSFEATURE(length), buffer));
 }
 

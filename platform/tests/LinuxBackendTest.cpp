@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <thread>
+#include <vector>
 
 using namespace Nolva::Platform;
 
@@ -53,6 +54,11 @@ TEST(LinuxBackend, OpenReportsErrnoAndMapsAccess)
         EXPECT_NE(0, device->attributes(ids));
         std::string text;
         EXPECT_EQ(EOPNOTSUPP, device->indexedString(1, text));
+        // Longer than the feature ioctls can carry: refused before the call.
+        std::vector<uint8_t> large(0x4000);
+        EXPECT_EQ(EMSGSIZE, device->getFeature(large.data(), large.size()).error);
+        EXPECT_EQ(EMSGSIZE, device->setFeature(large.data(), large.size()).error);
+        EXPECT_NE(EMSGSIZE, device->getFeature(large.data(), large.size() - 1).error);
         device->cancel();
         EXPECT_EQ(ECANCELED, device->attributes(ids));
         uint8_t buffer[8] = {};

@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace Nolva::Sim {
@@ -595,6 +598,26 @@ uint8_t SimState::dgDelete(uint8_t adapterId, uint16_t dgId)
     return finish(call, fault ? NotClean : status);
 }
 
+// Reads the first `size` bytes of a regular file; never blocks on a FIFO or a device.
+static bool readFileStart(const char *path, uint8_t *buffer, std::size_t size)
+{
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    std::size_t done = 0;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        while (done < size) {
+            const ssize_t n = ::read(fd, buffer + done, size - done);
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    return done == size;
+}
+
 uint8_t SimState::flashHeader(const char *path, uint8_t *type, uint8_t *version, uint16_t *deviceId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -606,9 +629,7 @@ uint8_t SimState::flashHeader(const char *path, uint8_t *type, uint8_t *version,
     if (!path || !type || !version || !deviceId)
         return finish(call, Status::InvalidParameter);
     uint8_t header[FlashHeader::Size] = {};
-    std::ifstream file(path, std::ios::binary);
-    file.read(reinterpret_cast<char *>(header), sizeof header);
-    if (file.gcount() != std::streamsize(sizeof header) ||
+    if (!readFileStart(path, header, sizeof header) ||
         std::memcmp(header + FlashHeader::Magic, FlashHeader::MagicText,
                     FlashHeader::MagicLength) != 0)
         return finish(call, Status::InvalidFlashDescriptor);

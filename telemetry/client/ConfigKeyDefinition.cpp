@@ -114,28 +114,15 @@ const std::map<std::string, ConfigKeyDefinition> &ConfigKeyDefinition::definitio
 Json::Value ConfigKeyDefinition::initialConfiguration(const std::string &clientId,
                                                       const std::string &requestType)
 {
+    // Every definition's default but the module version's, which a new client leaves unset;
+    // the file retry count has no definition and keeps its fixed start value.
     Json::Value c(Json::objectValue);
+    for (const auto &[name, definition] : definitions()) {
+        if (name != ConfigKeys::ModuleVersion)
+            c[name] = definition.check(Json::Value());
+    }
     c[ConfigKeys::ClientId] = clientId;
     c[ConfigKeys::RequestType] = requestType;
-    c[ConfigKeys::Enabled] = true;
-    c[ConfigKeys::Environment] = "test";
-    c[ConfigKeys::ProcessorMode] = "periodic_batched";
-    c[ConfigKeys::AsCapableQueueSize] = 500;
-    c[ConfigKeys::BatchedEventSize] = 100;
-    c[ConfigKeys::PeriodicInterval] = 900000;
-    c[ConfigKeys::VolumeBatchThreshold] = 100;
-    c[ConfigKeys::NumThreads] = 4;
-    c[ConfigKeys::EventRetryMax] = 5;
-    c[ConfigKeys::RetryFailedThreshold] = 100;
-    c[ConfigKeys::RetryFailedInterval] = 600000;
-    c[ConfigKeys::NetworkRetryMax] = 3;
-    c[ConfigKeys::NetworkRetryFactor] = 1.5;
-    c[ConfigKeys::Kinesis] = false;
-    c[ConfigKeys::DatabaseDirectoryPath] = "";
-    c[ConfigKeys::LogLevel] = "info";
-    c[ConfigKeys::LogFileCountMax] = "10";
-    c[ConfigKeys::LogFileSizeMax] = "26214400";
-    c[ConfigKeys::SendOverCellular] = true;
     c[ConfigKeys::FileRetryMax] = "5";
     return c;
 }

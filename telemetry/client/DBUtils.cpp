@@ -28,22 +28,28 @@ State &state()
     return *s;
 }
 
-int retryMax()
+Json::Value clientSetting(const char *key)
 {
     const TelemetryClient *client = TelemetryClient::instance();
-    if (!client)
-        return 0;
-    const Json::Value value = client->configuration()[Telemetry::ConfigKeys::EventRetryMax];
+    return client ? client->configuration()[key] : Json::Value();
+}
+
+int retryMax()
+{
+    const Json::Value value = clientSetting(Telemetry::ConfigKeys::EventRetryMax);
     return value.isInt() ? value.asInt() : 0;
 }
 
+// The rows are in the store of the configured request type, whatever request type each row
+// carries: a row's own type may name no store at all (or be empty).
 void deletePending(std::vector<Telemetry::StoredEvent> &pending, bool stream)
 {
     if (pending.empty())
         return;
     try {
+        const std::string storeName = clientSetting(Telemetry::ConfigKeys::RequestType).asString();
         auto store = std::make_shared<Telemetry::TelemetryClientDatabase>();
-        if (store->Open(TelemetryUtils::databaseFilePath(pending.front().requestType))) {
+        if (store->Open(TelemetryUtils::databaseFilePath(storeName))) {
             store->deleteEvents(pending, stream);
             store->close();
         }

@@ -6,6 +6,9 @@
 
 #include <json/value.h>
 
+#include <iterator>
+#include <utility>
+
 using Telemetry::ClientEvent;
 using Telemetry::ConfigKeyDefinition;
 
@@ -31,6 +34,42 @@ TEST(ConfigKeyDefinition, TwentyAcceptedKeysWithoutIdentityKeys)
     EXPECT_EQ(20u, definitions.size());
     for (const char *absent : {"client_id", "request_type", "file.retry.max"})
         EXPECT_EQ(0u, definitions.count(std::string("com.brennox.telemetry.client.") + absent));
+}
+
+TEST(ConfigKeyDefinition, NewClientStartsWithEveryDefault)
+{
+    const Json::Value c = ConfigKeyDefinition::initialConfiguration("id", "WQT");
+    const std::pair<const char *, Json::Value> expected[] = {
+            {"client_id", "id"},
+            {"request_type", "WQT"},
+            {"enabled", true},
+            {"environment", "test"},
+            {"processorMode", "periodic_batched"},
+            {"ascapable.processor.queue.size", 500},
+            {"batched.event.size", 100},
+            {"periodic.interval.milliseconds", 900000},
+            {"volume.batch.threshold", 100},
+            {"num.threads", 4},
+            {"event.retry.max", 5},
+            {"retry.failed.threshold", 100},
+            {"retry.failed.interval", 600000},
+            {"network.retry.max", 3},
+            {"network.retry.factor", 1.5},
+            {"kinesis", false},
+            {"database.directory.path", ""},
+            {"log.level", "info"},
+            {"log.file.count.max", "10"},
+            {"log.file.size.max", "26214400"},
+            {"sendOverCellular", true},
+            {"file.retry.max", "5"},
+    };
+    EXPECT_EQ(std::size(expected), c.size());
+    for (const auto &[suffix, value] : expected) {
+        const Json::Value &stored = c[std::string("com.brennox.telemetry.client.") + suffix];
+        EXPECT_EQ(value, stored) << suffix;
+        EXPECT_EQ(value.type(), stored.type()) << suffix;
+    }
+    EXPECT_FALSE(c.isMember("com.brennox.telemetry.client.module_version"));
 }
 
 TEST(ConfigKeyDefinition, ValueChecks)

@@ -8,6 +8,8 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <filesystem>
+
 using namespace TelemetryTest;
 using namespace std::chrono_literals;
 
@@ -251,6 +253,23 @@ TEST(BatchedProcessor, RowDeletedAfterTooMany503Or504)
     ASSERT_EQ("", Telemetry::flushDB());
     EXPECT_TRUE(readRows(storePath(), false).empty());
     EXPECT_EQ(3u, upload.count());
+}
+
+// The rows of every request type share the store of the configured one; the deletion after
+// too many 503/504 answers must reach that store and make no file of the row's own type.
+TEST(BatchedProcessor, RowOfOtherRequestTypeDeletedAfterTooMany503Or504)
+{
+    ScriptedUpload upload({503});
+    ASSERT_EQ("",
+              Telemetry::initialize("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
+    ASSERT_EQ("", Telemetry::sendEvent("BOSS", event(1)));
+    ASSERT_EQ("", Telemetry::sendEvent("", event(2)));
+    for (int pass = 0; pass < 3; ++pass)
+        ASSERT_EQ("", Telemetry::flushDB());
+    EXPECT_TRUE(readRows(storePath(), false).empty());
+    EXPECT_EQ(6u, upload.count());
+    EXPECT_FALSE(std::filesystem::exists(testFolder() + "/Telemetry/BOSS.db"));
+    EXPECT_FALSE(std::filesystem::exists(testFolder() + "/Telemetry/.db"));
 }
 
 TEST(BatchedProcessor, BadStreamRowDoesNotStopLaterUploads)

@@ -154,6 +154,34 @@ TEST_F(TransportTest, SetSendsTheFeatureLengthZeroPadded)
     EXPECT_EQ(kPath + " set feature report OK: 00 A5 ", debug.back());
 }
 
+TEST_F(TransportTest, FeatureReportLongerThanTheMinimumTransferGoesWhole)
+{
+    // 299 data bytes in one feature report without id: 300 bytes with the id byte.
+    const std::vector<uint8_t> descriptor = {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x75,
+                                             0x08, 0x96, 0x2B, 0x01, 0xB1, 0x02, 0xC0};
+    std::vector<uint8_t> answer(300);
+    for (size_t i = 1; i < answer.size(); ++i)
+        answer[i] = static_cast<uint8_t>(i);
+    HIDEntryPoint entry(addDevice(kPath, descriptor,
+                                  [&](Sim::SimHidDeviceSpec &spec) {
+                                      spec.responder = std::make_shared<Sim::SimScriptedResponder>(
+                                              std::deque<std::vector<uint8_t>>{answer});
+                                  }),
+                        3, 1);
+    ASSERT_TRUE(entry.open(false));
+    ASSERT_EQ(300u, entry.featureReportLength());
+    bus->clearCalls();
+
+    EXPECT_EQ((std::pair<uint32_t, bool>{300, true}), entry.setFeatureReport({0, 0xA5}).get());
+    const auto sets = callsOf(*bus, Kind::SetFeature);
+    ASSERT_EQ(1u, sets.size());
+    EXPECT_EQ(300u, sets[0].length);
+
+    const auto got = entry.getFeatureReport({0, 0x10}).get();
+    ASSERT_TRUE(got.second);
+    EXPECT_EQ(std::vector<uint8_t>(answer.begin() + 1, answer.end()), got.first);
+}
+
 TEST_F(TransportTest, FailedExchangesLogTheErrorCode)
 {
     LogCapture log;

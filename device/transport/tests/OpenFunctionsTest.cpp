@@ -4,7 +4,7 @@
 #include "HandleContainer.h"
 #include "HidDevice.h"
 #include "TransportFixture.h"
-#include "Utf8Text.h"
+#include "WideText.h"
 
 #include <cerrno>
 #include <mutex>
@@ -175,11 +175,12 @@ TEST(PurePathFunctions, IpcMutexName)
 
 TEST(PurePathFunctions, Utf8ToWide)
 {
+    // Each byte of a malformed, overlong, surrogate or truncated sequence becomes U+FFFD.
     EXPECT_EQ(L"Gr\u00fc\u00dfe \U0001F600", utf8ToWide("Gr\xc3\xbc\xc3\x9f"
                                                         "e \xf0\x9f\x98\x80"));
-    EXPECT_EQ(L"a\uFFFDb", utf8ToWide("a\xc0\xaf"
-                                      "b"))
+    EXPECT_EQ(L"a\uFFFD\uFFFDb", utf8ToWide("a\xc0\xaf"
+                                            "b"))
             << "overlong";
-    EXPECT_EQ(L"\uFFFD", utf8ToWide("\xed\xa0\x80")) << "a surrogate";
-    EXPECT_EQ(L"x\uFFFD", utf8ToWide("x\xe2\x82")) << "truncated";
+    EXPECT_EQ(L"\uFFFD\uFFFD\uFFFD", utf8ToWide("\xed\xa0\x80")) << "a surrogate";
+    EXPECT_EQ(L"x\uFFFD\uFFFD", utf8ToWide("x\xe2\x82")) << "truncated";
 }
