@@ -23,13 +23,13 @@ std::shared_ptr<Sim::SimHidBus> installBus()
 {
     auto monitor = std::make_shared<Sim::SimDeviceMonitor>();
     auto bus = std::make_shared<Sim::SimHidBus>(monitor);
-    Sim::SimHidDeviceSpec spec;
-    spec.path = kPath;
-    spec.vendorId = 0x1234;
-    spec.productId = 0x5678;
-    spec.serialNumber = "BENCH";
-    spec.descriptor = kDescriptor;
-    bus->addDevice(spec);
+    Sim::SimHidDeviceSetup setup;
+    setup.path = kPath;
+    setup.vendorId = 0x1234;
+    setup.productId = 0x5678;
+    setup.serialNumber = "BENCH";
+    setup.descriptor = kDescriptor;
+    bus->addDevice(setup);
     Platform::Backends backends;
     backends.hidBus = bus;
     backends.deviceOpener = std::make_shared<Sim::SimDeviceOpener>(bus);

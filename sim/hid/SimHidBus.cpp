@@ -58,17 +58,17 @@ std::vector<Platform::HidDeviceRecord> SimHidBus::enumerate()
     std::vector<Platform::HidDeviceRecord> records;
     std::lock_guard<std::mutex> lock(m_state->mutex);
     for (const auto &device : m_state->devices) {
-        const SimHidDeviceSpec &spec = device->spec;
-        if (!spec.plugged || device->openRefusal)
+        const SimHidDeviceSetup &setup = device->setup;
+        if (!setup.plugged || device->openRefusal)
             continue;
         Platform::HidDeviceRecord record;
-        record.path = spec.path;
-        record.attributes = {spec.vendorId, spec.productId, spec.version};
+        record.path = setup.path;
+        record.attributes = {setup.vendorId, setup.productId, setup.version};
         if (!device->serialRefused)
-            record.serialNumber = spec.serialNumber;
-        record.manufacturer = spec.manufacturer;
-        record.product = spec.product;
-        record.interfaceNumber = spec.interfaceNumber;
+            record.serialNumber = setup.serialNumber;
+        record.manufacturer = setup.manufacturer;
+        record.product = setup.product;
+        record.interfaceNumber = setup.interfaceNumber;
         if (!device->capsRefused)
             record.caps = device->caps.value_or(Platform::HidCaps{});
         records.push_back(std::move(record));
@@ -81,7 +81,7 @@ Platform::OpenResult SimHidBus::open(const std::string &path, const Platform::Op
     std::lock_guard<std::mutex> lock(m_state->mutex);
     Platform::OpenResult result;
     const auto device = m_state->find(path);
-    if (!device || !device->spec.plugged)
+    if (!device || !device->setup.plugged)
         result.error = ENOENT;
     else if (device->openRefusal)
         result.error = device->openRefusal;
@@ -107,19 +107,20 @@ bool SimHidBus::owns(const std::string &path) const
     return m_state->find(path) != nullptr;
 }
 
-bool SimHidBus::addDevice(SimHidDeviceSpec spec)
+bool SimHidBus::addDevice(SimHidDeviceSetup setup)
 {
-    const bool plugged = spec.plugged;
-    const std::string path = spec.path;
+    const bool plugged = setup.plugged;
+    const std::string path = setup.path;
     {
         std::lock_guard<std::mutex> lock(m_state->mutex);
         if (path.size() < 9 || m_state->find(path))
             return false;
         auto device = std::make_shared<SimHidDeviceState>();
-        device->caps = spec.capsOverride ? spec.capsOverride
-                                         : Platform::parseHidReportDescriptor(
-                                                   spec.descriptor.data(), spec.descriptor.size());
-        device->spec = std::move(spec);
+        device->caps = setup.capsOverride
+                               ? setup.capsOverride
+                               : Platform::parseHidReportDescriptor(setup.descriptor.data(),
+                                                                    setup.descriptor.size());
+        device->setup = std::move(setup);
         m_state->devices.push_back(std::move(device));
     }
     if (plugged)
@@ -131,8 +132,8 @@ bool SimHidBus::unplug(const std::string &path)
 {
     bool was = false;
     if (!change(path, [&was](SimHidDeviceState &device) {
-            was = device.spec.plugged;
-            device.spec.plugged = false;
+            was = device.setup.plugged;
+            device.setup.plugged = false;
             ++device.generation;
         }))
         return false;
@@ -145,8 +146,8 @@ bool SimHidBus::plug(const std::string &path)
 {
     bool was = true;
     if (!change(path, [&was](SimHidDeviceState &device) {
-            was = device.spec.plugged;
-            device.spec.plugged = true;
+            was = device.setup.plugged;
+            device.setup.plugged = true;
         }))
         return false;
     if (!was)

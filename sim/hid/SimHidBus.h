@@ -3,7 +3,7 @@
 #include "HidBus.h"
 #include "SimDeviceMonitor.h"
 #include "SimHidCall.h"
-#include "SimHidDeviceSpec.h"
+#include "SimHidDeviceSetup.h"
 
 #include <chrono>
 #include <functional>
@@ -40,7 +40,7 @@ public:
 
     // Control API. Each returns false for an unknown path (addDevice: for a path shorter than
     // 9 characters or already present).
-    bool addDevice(SimHidDeviceSpec spec);
+    bool addDevice(SimHidDeviceSetup setup);
     // Every handle then fails with ENODEV, waiting calls wake, and a removal is posted.
     bool unplug(const std::string &path);
     // Posts an arrival; handles opened before the unplug stay dead.

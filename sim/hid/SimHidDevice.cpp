@@ -23,19 +23,19 @@ SimHidDevice::~SimHidDevice()
     std::lock_guard<std::mutex> lock(m_bus->mutex);
     auto &handles = m_device->handles;
     handles.erase(std::remove(handles.begin(), handles.end(), this), handles.end());
-    m_bus->calls.push_back({SimHidCall::Kind::Close, m_device->spec.path, m_id, {}, 0, 0});
+    m_bus->calls.push_back({SimHidCall::Kind::Close, m_device->setup.path, m_id, {}, 0, 0});
 }
 
 bool SimHidDevice::live() const
 {
-    return !m_cancelled && m_generation == m_device->generation && m_device->spec.plugged;
+    return !m_cancelled && m_generation == m_device->generation && m_device->setup.plugged;
 }
 
 int SimHidDevice::failure() const
 {
     if (m_cancelled)
         return ECANCELED;
-    if (m_generation != m_device->generation || !m_device->spec.plugged)
+    if (m_generation != m_device->generation || !m_device->setup.plugged)
         return ENODEV;
     return 0;
 }
@@ -45,7 +45,7 @@ void SimHidDevice::cancel()
     {
         std::lock_guard<std::mutex> lock(m_bus->mutex);
         m_cancelled = true;
-        m_bus->calls.push_back({SimHidCall::Kind::Cancel, m_device->spec.path, m_id, {}, 0, 0});
+        m_bus->calls.push_back({SimHidCall::Kind::Cancel, m_device->setup.path, m_id, {}, 0, 0});
     }
     m_bus->wake.notify_all();
 }
@@ -55,9 +55,9 @@ int SimHidDevice::attributes(Platform::HidAttributes &out)
     std::lock_guard<std::mutex> lock(m_bus->mutex);
     if (const int error = failure())
         return error;
-    out.vendorId = m_device->spec.vendorId;
-    out.productId = m_device->spec.productId;
-    out.version = m_device->spec.version;
+    out.vendorId = m_device->setup.vendorId;
+    out.productId = m_device->setup.productId;
+    out.version = m_device->setup.version;
     return 0;
 }
 
@@ -89,25 +89,25 @@ int SimHidDevice::serialNumber(std::string &out)
     std::lock_guard<std::mutex> lock(m_bus->mutex);
     if (m_device->serialRefused)
         return failure() ? failure() : ENODATA;
-    return text(m_device->spec.serialNumber, out);
+    return text(m_device->setup.serialNumber, out);
 }
 
 int SimHidDevice::manufacturer(std::string &out)
 {
     std::lock_guard<std::mutex> lock(m_bus->mutex);
-    return text(m_device->spec.manufacturer, out);
+    return text(m_device->setup.manufacturer, out);
 }
 
 int SimHidDevice::product(std::string &out)
 {
     std::lock_guard<std::mutex> lock(m_bus->mutex);
-    return text(m_device->spec.product, out);
+    return text(m_device->setup.product, out);
 }
 
 int SimHidDevice::indexedString(uint8_t index, std::string &out)
 {
     std::lock_guard<std::mutex> lock(m_bus->mutex);
-    const auto &strings = m_device->spec.indexedStrings;
+    const auto &strings = m_device->setup.indexedStrings;
     const auto it = strings.find(index);
     return text(it == strings.end() ? std::nullopt : std::optional<std::string>(it->second), out);
 }
@@ -128,7 +128,7 @@ Platform::IoResult SimHidDevice::feature(bool get, uint8_t *buffer, size_t lengt
     const size_t entry = m_bus->calls.size();
     const uint64_t epoch = m_bus->callLogEpoch;
     m_bus->calls.push_back({get ? SimHidCall::Kind::GetFeature : SimHidCall::Kind::SetFeature,
-                            m_device->spec.path, m_id,
+                            m_device->setup.path, m_id,
                             std::vector<uint8_t>(buffer, buffer + length), length, 0});
     // The lock is let go while the call waits or the responder runs; the log may be cleared
     // meanwhile.
@@ -159,17 +159,17 @@ Platform::IoResult SimHidDevice::feature(bool get, uint8_t *buffer, size_t lengt
         m_bus->wake.wait(lock, [this, &device] { return failure() != 0 || !device.hang; });
         error = failure();
     }
-    std::shared_ptr<SimHidResponder> responder = device.spec.responder;
+    std::shared_ptr<SimHidResponder> responder = device.setup.responder;
     if (!responder) {
         // A family's factory may use the bus: it runs without the bus lock.
-        const uint16_t vendorId = device.spec.vendorId;
-        const uint16_t productId = device.spec.productId;
+        const uint16_t vendorId = device.setup.vendorId;
+        const uint16_t productId = device.setup.productId;
         lock.unlock();
         responder = SimHidBus::responderFor(vendorId, productId);
         lock.lock();
-        if (!device.spec.responder)
-            device.spec.responder = responder;
-        responder = device.spec.responder;
+        if (!device.setup.responder)
+            device.setup.responder = responder;
+        responder = device.setup.responder;
     }
 
     std::vector<uint8_t> report(reportLength, 0);

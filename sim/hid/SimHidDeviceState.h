@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SimHidCall.h"
-#include "SimHidDeviceSpec.h"
+#include "SimHidDeviceSetup.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -14,7 +14,7 @@ class SimHidDevice;
 // Internal to the simulated bus: the state of one interface, guarded by the bus mutex.
 struct SimHidDeviceState
 {
-    SimHidDeviceSpec spec;
+    SimHidDeviceSetup setup;
     std::optional<Platform::HidCaps> caps;
     // Grows with every unplug; handles of an older generation answer ENODEV.
     uint64_t generation = 0;
@@ -45,7 +45,7 @@ struct SimHidBusState
     std::shared_ptr<SimHidDeviceState> find(const std::string &path) const
     {
         for (const auto &device : devices)
-            if (device->spec.path == path)
+            if (device->setup.path == path)
                 return device;
         return {};
     }

@@ -87,26 +87,26 @@ bool readText(const Json::Value &device, const char *key, std::optional<std::str
     return true;
 }
 
-bool readDevice(const Json::Value &device, SimHidDeviceSpec &spec, std::string &error)
+bool readDevice(const Json::Value &device, SimHidDeviceSetup &setup, std::string &error)
 {
     if (!device.isObject() || !device["path"].isString()) {
         error = "a device needs a \"path\" text";
         return false;
     }
-    spec.path = device["path"].asString();
+    setup.path = device["path"].asString();
     unsigned vendorId = 0, productId = 0, version = 0, interfaceNumber = 255;
     if (!readNumber(device, "vendorId", 0xFFFF, 0, vendorId, error) ||
         !readNumber(device, "productId", 0xFFFF, 0, productId, error) ||
         !readNumber(device, "version", 0xFFFF, 0, version, error) ||
         !readNumber(device, "interfaceNumber", 255, 255, interfaceNumber, error) ||
-        !readText(device, "serialNumber", spec.serialNumber, error) ||
-        !readText(device, "manufacturer", spec.manufacturer, error) ||
-        !readText(device, "product", spec.product, error))
+        !readText(device, "serialNumber", setup.serialNumber, error) ||
+        !readText(device, "manufacturer", setup.manufacturer, error) ||
+        !readText(device, "product", setup.product, error))
         return false;
-    spec.vendorId = static_cast<uint16_t>(vendorId);
-    spec.productId = static_cast<uint16_t>(productId);
-    spec.version = static_cast<uint16_t>(version);
-    spec.interfaceNumber = static_cast<uint8_t>(interfaceNumber);
+    setup.vendorId = static_cast<uint16_t>(vendorId);
+    setup.productId = static_cast<uint16_t>(productId);
+    setup.version = static_cast<uint16_t>(version);
+    setup.interfaceNumber = static_cast<uint8_t>(interfaceNumber);
 
     const Json::Value &strings = device["indexedStrings"];
     if (!strings.isNull()) {
@@ -122,20 +122,20 @@ bool readDevice(const Json::Value &device, SimHidDeviceSpec &spec, std::string &
                 error = "bad indexed string \"" + key + "\"";
                 return false;
             }
-            spec.indexedStrings[static_cast<uint8_t>(index)] = strings[key].asString();
+            setup.indexedStrings[static_cast<uint8_t>(index)] = strings[key].asString();
         }
     }
 
     const Json::Value &descriptor = device["descriptor"];
     if (!descriptor.isNull() &&
-        (!descriptor.isString() || !parseHex(descriptor.asString(), spec.descriptor))) {
+        (!descriptor.isString() || !parseHex(descriptor.asString(), setup.descriptor))) {
         error = "\"descriptor\" is not hex text";
         return false;
     }
 
     const Json::Value &responder = device["responder"];
     if (responder.isString() && responder.asString() == "echo") {
-        spec.responder = std::make_shared<SimEchoResponder>();
+        setup.responder = std::make_shared<SimEchoResponder>();
     } else if (responder.isObject() && responder["scripted"].isArray()) {
         std::deque<std::vector<uint8_t>> answers;
         for (const Json::Value &answer : responder["scripted"]) {
@@ -146,7 +146,7 @@ bool readDevice(const Json::Value &device, SimHidDeviceSpec &spec, std::string &
             }
             answers.push_back(std::move(bytes));
         }
-        spec.responder = std::make_shared<SimScriptedResponder>(std::move(answers));
+        setup.responder = std::make_shared<SimScriptedResponder>(std::move(answers));
     } else if (!responder.isNull() && !(responder.isString() && responder.asString() == "family")) {
         error = "unknown \"responder\"";
         return false;
@@ -157,7 +157,7 @@ bool readDevice(const Json::Value &device, SimHidDeviceSpec &spec, std::string &
         error = "\"plugged\" is not a boolean";
         return false;
     }
-    spec.plugged = plugged.isNull() || plugged.asBool();
+    setup.plugged = plugged.isNull() || plugged.asBool();
     return true;
 }
 
@@ -222,25 +222,25 @@ bool SimHidScenario::load(const Json::Value &scenario, SimHidBus &bus, std::stri
         error = "\"hid\" is not an array";
         return false;
     }
-    std::vector<SimHidDeviceSpec> specs;
+    std::vector<SimHidDeviceSetup> setups;
     for (const Json::Value &device : devices) {
-        SimHidDeviceSpec spec;
-        if (!readDevice(device, spec, error))
+        SimHidDeviceSetup setup;
+        if (!readDevice(device, setup, error))
             return false;
-        specs.push_back(std::move(spec));
+        setups.push_back(std::move(setup));
     }
-    for (size_t i = 0; i < specs.size(); ++i) {
-        bool bad = specs[i].path.size() < 9 || bus.owns(specs[i].path);
+    for (size_t i = 0; i < setups.size(); ++i) {
+        bool bad = setups[i].path.size() < 9 || bus.owns(setups[i].path);
         for (size_t j = 0; j < i; ++j)
-            bad = bad || specs[j].path == specs[i].path;
+            bad = bad || setups[j].path == setups[i].path;
         if (bad) {
-            error = "bad or repeated path \"" + specs[i].path + "\"";
+            error = "bad or repeated path \"" + setups[i].path + "\"";
             return false;
         }
     }
-    for (SimHidDeviceSpec &spec : specs) {
-        const std::string path = spec.path;
-        if (!bus.addDevice(std::move(spec))) {
+    for (SimHidDeviceSetup &setup : setups) {
+        const std::string path = setup.path;
+        if (!bus.addDevice(std::move(setup))) {
             error = "cannot add \"" + path + "\"";
             return false;
         }

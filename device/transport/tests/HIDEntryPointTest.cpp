@@ -45,9 +45,9 @@ bool readyNow(std::future<T> &future)
 
 TEST_F(TransportTest, IdentityIsReadAtConstruction)
 {
-    const std::wstring path = addDevice(kPath, kUnnumbered, [](Sim::SimHidDeviceSpec &spec) {
-        spec.serialNumber = "S\xc3\xa9rie-7";
-        spec.indexedStrings[4] = "four";
+    const std::wstring path = addDevice(kPath, kUnnumbered, [](Sim::SimHidDeviceSetup &setup) {
+        setup.serialNumber = "S\xc3\xa9rie-7";
+        setup.indexedStrings[4] = "four";
     });
     HIDEntryPoint entry(path, 3, 1);
     EXPECT_TRUE(entry.isAvailable());
@@ -114,13 +114,13 @@ TEST_F(TransportTest, ReportIdsShapeTheAnswer)
     plainAnswer[0] = 0;
     auto numberedAnswer = answer;
     numberedAnswer[0] = 5;
-    const std::wstring plain = addDevice(kPath, kUnnumbered, [&](Sim::SimHidDeviceSpec &spec) {
-        spec.responder = std::make_shared<Sim::SimScriptedResponder>(
+    const std::wstring plain = addDevice(kPath, kUnnumbered, [&](Sim::SimHidDeviceSetup &setup) {
+        setup.responder = std::make_shared<Sim::SimScriptedResponder>(
                 std::deque<std::vector<uint8_t>>{plainAnswer});
     });
     const std::wstring numbered =
-            addDevice("/sim/hid/numbered", kNumbered, [&](Sim::SimHidDeviceSpec &spec) {
-                spec.responder = std::make_shared<Sim::SimScriptedResponder>(
+            addDevice("/sim/hid/numbered", kNumbered, [&](Sim::SimHidDeviceSetup &setup) {
+                setup.responder = std::make_shared<Sim::SimScriptedResponder>(
                         std::deque<std::vector<uint8_t>>{numberedAnswer});
             });
     HIDEntryPoint a(plain, 3, 1), b(numbered, 3, 1);
@@ -163,8 +163,8 @@ TEST_F(TransportTest, FeatureReportLongerThanTheMinimumTransferGoesWhole)
     for (size_t i = 1; i < answer.size(); ++i)
         answer[i] = static_cast<uint8_t>(i);
     HIDEntryPoint entry(addDevice(kPath, descriptor,
-                                  [&](Sim::SimHidDeviceSpec &spec) {
-                                      spec.responder = std::make_shared<Sim::SimScriptedResponder>(
+                                  [&](Sim::SimHidDeviceSetup &setup) {
+                                      setup.responder = std::make_shared<Sim::SimScriptedResponder>(
                                               std::deque<std::vector<uint8_t>>{answer});
                                   }),
                         3, 1);

@@ -23,15 +23,15 @@ protected:
         TransportTest::SetUp();
         composite0 = addDevice("/sim/hid#vid_1234&pid_5678&mi_00#a", kUnnumbered);
         composite1 = addDevice("/sim/hid#vid_1234&pid_5678&mi_01#a", kNumbered);
-        single = addDevice("/sim/hid/single", kUnnumbered, [](Sim::SimHidDeviceSpec &spec) {
-            spec.productId = 0x9999;
-            spec.version = 0x0102;
+        single = addDevice("/sim/hid/single", kUnnumbered, [](Sim::SimHidDeviceSetup &setup) {
+            setup.productId = 0x9999;
+            setup.version = 0x0102;
         });
         refusing = addDevice("/sim/hid/refusing", kUnnumbered);
         bus->refuseCaps("/sim/hid/refusing", true);
-        noSerial = addDevice("/sim/hid/no-serial", kUnnumbered, [](Sim::SimHidDeviceSpec &spec) {
-            spec.vendorId = 0x4321;
-            spec.serialNumber.reset();
+        noSerial = addDevice("/sim/hid/no-serial", kUnnumbered, [](Sim::SimHidDeviceSetup &setup) {
+            setup.vendorId = 0x4321;
+            setup.serialNumber.reset();
         });
     }
 

@@ -57,18 +57,18 @@ protected:
     void SetUp() override
     {
         TransportTest::SetUp();
-        addDevice("/sim/hid/match", kUnnumbered, [](auto &spec) { spec.plugged = false; });
-        addDevice("/sim/hid/other-ids", kUnnumbered, [](auto &spec) {
-            spec.plugged = false;
-            spec.vendorId = 0x4321;
+        addDevice("/sim/hid/match", kUnnumbered, [](auto &setup) { setup.plugged = false; });
+        addDevice("/sim/hid/other-ids", kUnnumbered, [](auto &setup) {
+            setup.plugged = false;
+            setup.vendorId = 0x4321;
         });
-        addDevice("/sim/hid/no-serial", kUnnumbered, [](auto &spec) {
-            spec.plugged = false;
-            spec.serialNumber.reset();
+        addDevice("/sim/hid/no-serial", kUnnumbered, [](auto &setup) {
+            setup.plugged = false;
+            setup.serialNumber.reset();
         });
-        addDevice("/sim/hid/marker", kUnnumbered, [](auto &spec) {
-            spec.plugged = false;
-            spec.serialNumber = "MARK";
+        addDevice("/sim/hid/marker", kUnnumbered, [](auto &setup) {
+            setup.plugged = false;
+            setup.serialNumber = "MARK";
         });
     }
 

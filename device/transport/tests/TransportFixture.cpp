@@ -35,19 +35,19 @@ void TransportTest::TearDown()
 
 std::wstring TransportTest::addDevice(const std::string &path,
                                       const std::vector<uint8_t> &descriptor,
-                                      std::function<void(Sim::SimHidDeviceSpec &)> adjust)
+                                      std::function<void(Sim::SimHidDeviceSetup &)> adjust)
 {
-    Sim::SimHidDeviceSpec spec;
-    spec.path = path;
-    spec.vendorId = 0x1234;
-    spec.productId = 0x5678;
-    spec.serialNumber = "SERIAL-1";
-    spec.product = "Enclosure";
-    spec.manufacturer = "Maker";
-    spec.descriptor = descriptor;
+    Sim::SimHidDeviceSetup setup;
+    setup.path = path;
+    setup.vendorId = 0x1234;
+    setup.productId = 0x5678;
+    setup.serialNumber = "SERIAL-1";
+    setup.product = "Enclosure";
+    setup.manufacturer = "Maker";
+    setup.descriptor = descriptor;
     if (adjust)
-        adjust(spec);
-    EXPECT_TRUE(bus->addDevice(spec)) << path;
+        adjust(setup);
+    EXPECT_TRUE(bus->addDevice(setup)) << path;
     return std::wstring(path.begin(), path.end());
 }
 

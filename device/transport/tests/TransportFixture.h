@@ -28,7 +28,7 @@ protected:
     // Adds a plugged device with ids 0x1234/0x5678, serial "SERIAL-1", product "Enclosure",
     // maker "Maker"; returns its path as wide text.
     std::wstring addDevice(const std::string &path, const std::vector<uint8_t> &descriptor,
-                           std::function<void(Nolva::Sim::SimHidDeviceSpec &)> adjust = {});
+                           std::function<void(Nolva::Sim::SimHidDeviceSetup &)> adjust = {});
 
     std::shared_ptr<Nolva::Sim::SimDeviceMonitor> monitor;
     std::shared_ptr<Nolva::Sim::SimHidBus> bus;

@@ -36,14 +36,14 @@ protected:
     void add(const std::string &path, const std::vector<uint8_t> &descriptor,
              std::shared_ptr<SimHidResponder> responder = {})
     {
-        SimHidDeviceSpec spec;
-        spec.path = path;
-        spec.vendorId = 0x1234;
-        spec.productId = 0x5678;
-        spec.serialNumber = "SERIAL";
-        spec.descriptor = descriptor;
-        spec.responder = std::move(responder);
-        ASSERT_TRUE(bus.addDevice(std::move(spec)));
+        SimHidDeviceSetup setup;
+        setup.path = path;
+        setup.vendorId = 0x1234;
+        setup.productId = 0x5678;
+        setup.serialNumber = "SERIAL";
+        setup.descriptor = descriptor;
+        setup.responder = std::move(responder);
+        ASSERT_TRUE(bus.addDevice(std::move(setup)));
     }
 
     std::shared_ptr<HidDevice> open(const std::string &path, bool exclusive = false)
@@ -281,7 +281,7 @@ TEST_F(SimHidBusTest, OpenerRoutesPathsOfItsBus)
     EXPECT_TRUE(opener.open("/sim/hid/routed", request).handle);
     EXPECT_EQ(ENOENT, opener.open("/dev/hidraw0", request).error);
     EXPECT_FALSE(bus.addDevice({})) << "short path";
-    SimHidDeviceSpec again;
+    SimHidDeviceSetup again;
     again.path = "/sim/hid/routed";
     EXPECT_FALSE(bus.addDevice(again)) << "taken path";
 }

@@ -15,7 +15,7 @@ namespace Nolva::Sim {
 // One simulated HID interface. The caps come from the report descriptor through the same
 // parser as on Linux, unless capsOverride is set. Without a responder the one registered for
 // the ids answers (SimHidBus::registerResponderFactory), else an echo.
-struct SimHidDeviceSpec
+struct SimHidDeviceSetup
 {
     std::string path; // at least 9 characters, unique on the bus
     uint16_t vendorId = 0;
