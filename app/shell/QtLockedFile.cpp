@@ -55,9 +55,10 @@ bool QtLockedFile::lock(LockMode mode, bool block)
         return unlock();
     if (mode == m_lockMode)
         return true;
-    if (m_lockMode != NoLock)
-        unlock();
 
+    // flock converts a lock held on this descriptor; the conversion may drop the old lock before
+    // it takes the new one, so nothing counts as held until it succeeds.
+    m_lockMode = NoLock;
     const OpenMode openedWith = openMode();
     const int operation = (mode == ReadLock ? LOCK_SH : LOCK_EX) | (block ? 0 : LOCK_NB);
     for (int attempt = 0; attempt < maxLockAttempts; ++attempt) {

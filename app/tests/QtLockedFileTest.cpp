@@ -63,6 +63,24 @@ TEST_F(QtLockedFileTest, ReadersShareAndExcludeAWriter)
     EXPECT_FALSE(writer.lock(QtLockedFile::WriteLock, false));
 }
 
+TEST_F(QtLockedFileTest, AHeldLockChangesModeOnTheSameFile)
+{
+    QtLockedFile holder(path), other(path);
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(holder.lock(QtLockedFile::ReadLock, false));
+    const ino_t locked = inodeOf(holder);
+
+    ASSERT_TRUE(holder.lock(QtLockedFile::WriteLock, false));
+    EXPECT_EQ(holder.lockMode(), QtLockedFile::WriteLock);
+    EXPECT_EQ(inodeOf(holder), locked);
+    EXPECT_EQ(inodeAtPath(path), locked);
+    EXPECT_FALSE(other.lock(QtLockedFile::ReadLock, false));
+
+    ASSERT_TRUE(holder.lock(QtLockedFile::ReadLock, false));
+    EXPECT_TRUE(other.lock(QtLockedFile::ReadLock, false));
+}
+
 TEST_F(QtLockedFileTest, LockOnAFileDeletedByItsHolderMovesToTheFileAtThePath)
 {
     QtLockedFile holder(path);
