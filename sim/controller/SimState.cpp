@@ -364,28 +364,28 @@ uint8_t SimState::adapterConfig(uint8_t adapterId, uint8_t *count, uint8_t *conf
 
 uint8_t SimState::oemInfo(uint8_t adapterId, uint8_t *record)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Call &call = begin("ZR_Adapter_Get_OEM_Info", {adapterId});
-    if (record)
-        call.recordIn.assign(record, record + OemInfo::Size);
-    if (const auto fault = takeFault(call.function))
-        return finish(call, *fault);
-    if (!record || !Oem::hasHeader(record))
-        return finish(call, Status::InvalidParameter);
-    const SimAdapter *adapter = adapterLocked(adapterId);
-    if (!adapter)
-        return finish(call, Status::InvalidAdapter);
-    RecordBuilder::oemInfo(*adapter, record);
-    call.recordOut.assign(record, record + OemInfo::Size);
-    return finish(call, Status::Ok);
+    return oemRead("ZR_Adapter_Get_OEM_Info", adapterId, record,
+                   [](const SimAdapter &adapter, uint8_t *out) {
+                       RecordBuilder::oemInfo(adapter, out);
+                       return true;
+                   });
 }
 
 uint8_t SimState::oemData(uint8_t adapterId, uint8_t *record)
 {
+    return oemRead("ZR_Adapter_Get_OEM_Data", adapterId, record,
+                   [](const SimAdapter &adapter, uint8_t *out) {
+                       return RecordBuilder::oemData(adapter, get8(out, OemData::Type), out);
+                   });
+}
+
+uint8_t SimState::oemRead(const char *function, uint8_t adapterId, uint8_t *record,
+                          const std::function<bool(const SimAdapter &, uint8_t *)> &fill)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    Call &call = begin("ZR_Adapter_Get_OEM_Data", {adapterId});
+    Call &call = begin(function, {adapterId});
     if (record)
-        call.recordIn.assign(record, record + OemData::Size);
+        call.recordIn.assign(record, record + Oem::RecordSize);
     if (const auto fault = takeFault(call.function))
         return finish(call, *fault);
     if (!record || !Oem::hasHeader(record))
@@ -393,9 +393,9 @@ uint8_t SimState::oemData(uint8_t adapterId, uint8_t *record)
     const SimAdapter *adapter = adapterLocked(adapterId);
     if (!adapter)
         return finish(call, Status::InvalidAdapter);
-    if (!RecordBuilder::oemData(*adapter, get8(record, OemData::Type), record))
+    if (!fill(*adapter, record))
         return finish(call, Status::NotSupported);
-    call.recordOut.assign(record, record + OemData::Size);
+    call.recordOut.assign(record, record + Oem::RecordSize);
     return finish(call, Status::Ok);
 }
 

@@ -116,6 +116,10 @@ public:
     static void appendEvent(SimAdapter &adapter, SimEvent event);
 
 private:
+    // One OEM record read: logs the record in and out, checks its header, and lets `fill`
+    // answer for the adapter (false: the request is not supported).
+    uint8_t oemRead(const char *function, uint8_t adapterId, uint8_t *record,
+                    const std::function<bool(const SimAdapter &, uint8_t *)> &fill);
     struct Fault
     {
         uint8_t status = 0;
