@@ -11,13 +11,27 @@
 // - EventPollSteady: one getEvent poll with nothing new.
 // - EventPollBacklog: one getEvent poll that reads a backlog of 300 events in 10 batches, every
 //   tenth an array event that reads the array list again.
+// - ListAnswer/<info>: the list answers "PD", "PackageVD", "VDDistribution" and "Adapter" of one
+//   adapter with 128 disks in 32 four-disk arrays (maximum transfer 32 KiB), read through the
+//   exports of the loaded library, with the simulator's call log off. The counter `ratio` is
+//   the answers' time over the time tinyxml2's own XMLPrinter takes to print the same document
+//   (parsed once) as often, both measured as CPU time of the thread, alternately in the same
+//   loop. An iteration is a batch of answers, then as many prints, so that reading the clock
+//   weighs nothing; its time is the batch's answers', and the items are the answers.
 
 #include "Management.h"
 
 #include "SimController.h"
 
-#include <benchmark/benchmark.h>
+#include "zrbridge.h"
 
+#include <benchmark/benchmark.h>
+#include <tinyxml2.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -185,6 +199,128 @@ void EventPollBacklog(benchmark::State &state)
     state.SetItemsProcessed(static_cast<int64_t>(reported));
 }
 
+// One adapter, 128 disks in 32 four-disk RAID 5 arrays, maximum transfer 32 KiB.
+std::string listScenario()
+{
+    std::string json = "{\"controller\": {\"adapters\": [{\"serial\": \"LIST\", "
+                       "\"maxPd\": 128, \"maxTransferKiB\": 32, \"disks\": [";
+    for (unsigned d = 0; d < Disks; ++d) {
+        json += (d ? ", " : "") + std::string("{\"id\": ") + std::to_string(d) +
+                ", \"sizeKiB\": 3907029168, \"model\": \"BENCH DISK\"}";
+    }
+    json += "], \"arrays\": [";
+    for (unsigned g = 0; g < Disks / 4; ++g) {
+        json += (g ? ", " : "") + std::string("{\"dgId\": ") + std::to_string(g) +
+                ", \"name\": \"Array" + std::to_string(g) + "\", \"raid\": 5, \"members\": [";
+        for (unsigned m = 0; m < 4; ++m)
+            json += (m ? ", " : "") + std::to_string(4 * g + m);
+        json += "]}";
+    }
+    return json + "]}]}}";
+}
+
+// The bridge library as the GUI program loads it: by absolute path, resolved at run time.
+class LoadedBridge
+{
+public:
+    LoadedBridge()
+        : m_handle(dlopen(ZRBRIDGE_LIBRARY, RTLD_NOW | RTLD_LOCAL))
+    {
+        if (!m_handle)
+            return;
+        m_select = reinterpret_cast<SelectAdapterFn>(dlsym(m_handle, "selectAdapter"));
+        m_getArray = reinterpret_cast<GetArrayInfoFn>(dlsym(m_handle, "getArrayInfo"));
+    }
+    ~LoadedBridge()
+    {
+        if (m_handle)
+            dlclose(m_handle);
+    }
+    LoadedBridge(const LoadedBridge &) = delete;
+    LoadedBridge &operator=(const LoadedBridge &) = delete;
+
+    bool loaded() const { return m_select && m_getArray; }
+    void select(const char *adapter) const { m_select(adapter); }
+    const char *list(const char *info) const
+    {
+        const char *answer = nullptr;
+        m_getArray(info, &answer);
+        return answer;
+    }
+
+private:
+    void *m_handle;
+    SelectAdapterFn m_select = nullptr;
+    GetArrayInfoFn m_getArray = nullptr;
+};
+
+// CPU time of the calling thread, in seconds: the machine may be shared, and time spent
+// waiting for a CPU is no cost of the answer.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+void ListAnswer(benchmark::State &state, const char *info, const char *mustHold)
+{
+    // Loading the library initialises the controller API, which reads the configured
+    // scenario: the benchmark's own is loaded after it.
+    const LoadedBridge bridge;
+    if (!bridge.loaded()) {
+        state.SkipWithError("the bridge library does not load");
+        return;
+    }
+    SimController &sim = SimController::instance();
+    sim.reset();
+    sim.setCallLogEnabled(false);
+    std::string error;
+    if (!sim.loadScenarioText(listScenario(), &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    bridge.select("0");
+    const char *first = bridge.list(info);
+    const std::string answer = first ? first : "";
+    tinyxml2::XMLDocument document;
+    if (answer.find(mustHold) == std::string::npos ||
+        document.Parse(answer.c_str()) != tinyxml2::XML_SUCCESS) {
+        state.SkipWithError("the answer lacks what the case measures");
+        return;
+    }
+    auto print = [&document] {
+        tinyxml2::XMLPrinter printer(nullptr, true);
+        document.Print(&printer);
+        benchmark::DoNotOptimize(printer.CStr());
+    };
+    // Batches of about 200 us of answers.
+    double once = threadSeconds();
+    for (int i = 0; i < 10; ++i)
+        benchmark::DoNotOptimize(bridge.list(info));
+    once = (threadSeconds() - once) / 10;
+    const int batch = once > 0 ? std::max(1, int(200e-6 / once)) : 1;
+
+    double answerTime = 0;
+    double printTime = 0;
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        for (int i = 0; i < batch; ++i)
+            benchmark::DoNotOptimize(bridge.list(info));
+        const double answered = threadSeconds();
+        for (int i = 0; i < batch; ++i)
+            print();
+        const double printed = threadSeconds();
+        answerTime += answered - start;
+        printTime += printed - answered;
+        state.SetIterationTime(answered - start);
+    }
+    state.SetItemsProcessed(state.iterations() * batch);
+    state.SetLabel("batches of " + std::to_string(batch) + " answers");
+    state.counters["ratio"] = printTime > 0 ? answerTime / printTime : 0;
+    state.counters["bytes"] = double(answer.size());
+}
+
 } // namespace
 
 BENCHMARK(GuiRefresh)->ArgName("maxTransferKiB")->Arg(1)->Arg(32)->Unit(benchmark::kMillisecond);
@@ -192,5 +328,17 @@ BENCHMARK(PdWithSmart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MigratingPackageVd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EventPollSteady)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EventPollBacklog)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ListAnswer, PD, "PD", "<ID>127</ID>")
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ListAnswer, PackageVD, "PackageVD", "<ID>31</ID>")
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ListAnswer, VDDistribution, "VDDistribution", "<ID>31</ID>")
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ListAnswer, Adapter, "Adapter", "<ID>0</ID>")
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -8,11 +9,24 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <type_traits>
 #include <vector>
 
 namespace Nolva::Platform {
+
+// Admits one task at a time. Every task that touches one device goes through that device's
+// lane, so a device whose calls never return holds one pool thread, not one per call.
+class TaskLane
+{
+public:
+    bool busy() const { return m_busy.load(); }
+
+private:
+    friend class TaskRunner;
+    std::atomic<bool> m_busy{false};
+};
 
 // A small pool for device tasks. It grows a thread while every thread is busy, up to
 // maxThreads, so a task that waits on a device does not hold back the others. Futures come
@@ -44,6 +58,25 @@ public:
             }
         });
         return future;
+    }
+
+    // Runs task as run() does when lane is idle, and holds the lane until task has returned:
+    // the lane is free again before the future becomes ready. Empty, with nothing queued,
+    // while the lane is busy.
+    template <typename F>
+    auto tryRun(const std::shared_ptr<TaskLane> &lane, F task)
+            -> std::optional<std::future<std::invoke_result_t<F>>>
+    {
+        if (lane->m_busy.exchange(true))
+            return std::nullopt;
+        return run([lane, task = std::move(task)]() mutable {
+            const struct Release
+            {
+                TaskLane &lane;
+                ~Release() { lane.m_busy = false; }
+            } release{*lane};
+            return task();
+        });
     }
 
     void post(std::function<void()> task);

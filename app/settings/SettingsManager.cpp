@@ -1,14 +1,14 @@
 #include "SettingsManager.h"
 
+#include "PrivateFolder.h"
+
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkProxyFactory>
 #include <QStandardPaths>
 #include <QUrl>
-
-#include <sys/stat.h>
-#include <sys/types.h>
 
 namespace {
 
@@ -22,14 +22,21 @@ constexpr bool showRequestPermissionPopupDefault = true;
 constexpr bool systemProxyDefault = true;
 constexpr bool restoreAdapterConfigDefault = true;
 
-// Creates the folder 0700 in one step, so it is never open to others; its missing parents get
-// the usual mode.
-bool makePrivateFolder(const QString &path)
+// The application-data folder under the platform's private-folder rule: below the per-user
+// data home each of its folders ("nolva", then "Nolva RAID Manager") is created 0700, or, when
+// it exists, accepted only as the user's own and tightened to 0700.
+bool preparePrivateFolder(const QString &path)
 {
-    const QString parent = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(parent))
-        return false;
-    return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || QFileInfo(path).isDir();
+    QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QString relative = home.isEmpty() ? QString() : QDir(home).relativeFilePath(path);
+    if (relative.isEmpty() || relative.startsWith(QLatin1String("..")) ||
+        QDir::isAbsolutePath(relative)) {
+        // Not below the data home: the folder itself is the program's, its parents are not.
+        home = QFileInfo(path).absolutePath();
+        relative = QFileInfo(path).fileName();
+    }
+    return Nolva::Platform::preparePrivateFolders(QFile::encodeName(home).toStdString(),
+                                                  QFile::encodeName(relative).toStdString());
 }
 
 } // namespace
@@ -116,13 +123,15 @@ bool SettingsManager::initialize()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, path);
 
-    const QFileInfo folder(path);
-    if (folder.exists()) {
-        if (!folder.isReadable())
-            return false;
-    } else if (path.isEmpty() || !makePrivateFolder(path)) {
+    if (path.isEmpty() || !preparePrivateFolder(path) || !QFileInfo(path).isReadable())
         return false;
-    }
+    // Qt keeps the INI file in a folder named after the organisation inside that folder.
+    const QString organisation = QCoreApplication::organizationName().isEmpty()
+                                         ? QStringLiteral("Unknown Organization")
+                                         : QCoreApplication::organizationName();
+    if (!Nolva::Platform::preparePrivateFolders(QFile::encodeName(path).toStdString(),
+                                                QFile::encodeName(organisation).toStdString()))
+        return false;
     applyProxySetting();
     return true;
 }

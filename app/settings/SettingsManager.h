@@ -41,10 +41,12 @@ public:
     Q_INVOKABLE void showFile(const QString &path) const;
 
     // Start-up: INI becomes the default settings format, with the application-data folder as
-    // the path of both scopes (Qt adds the organisation sub-folder). A missing folder is
-    // created 0700 (its parents with the usual mode); then the proxy setting is applied.
-    // False, with no proxy setting applied, when the folder is unreadable or cannot be made.
-    // Needs the organisation and application names set.
+    // the path of both scopes (Qt adds the organisation sub-folder). The folders below the
+    // per-user data home ("nolva", "Nolva RAID Manager" and the organisation sub-folder) go
+    // through the platform's private-folder rule: created 0700, or accepted only as the user's
+    // own and tightened to 0700; then the proxy setting is applied. False, with no proxy
+    // setting applied, when a folder is refused, unreadable or cannot be made. Needs the
+    // organisation and application names set.
     static bool initialize();
     static void applyProxySetting();
     static QDir appDataDir();

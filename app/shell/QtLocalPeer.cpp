@@ -7,7 +7,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
+
+#include <memory>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -33,6 +36,19 @@ void warnReceptionFailed(const QString &reason)
 }
 
 } // namespace
+
+// One accepted connection on its way to a message. Shared by the connection's slots, whose
+// context is the peer: the peer's destruction cuts them before its server deletes the sockets.
+// The timer is a child of the socket, so the state goes with the socket.
+struct QtLocalPeer::Reception
+{
+    QLocalSocket *socket = nullptr;
+    QTimer *timer = nullptr;
+    bool haveLength = false;
+    bool done = false;
+    QByteArray text;
+    int received = 0;
+};
 
 QtLocalPeer::QtLocalPeer(QObject *parent, const QString &appId)
     : QObject(parent)
@@ -127,53 +143,92 @@ bool QtLocalPeer::send(const QString &message, int timeoutMs, bool waitForClose)
 
 void QtLocalPeer::acceptConnection()
 {
-    QLocalSocket *socket = m_server->nextPendingConnection();
-    if (!socket)
-        return;
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    if (!peerIsSameUser(*socket)) {
-        warnReceptionFailed(QStringLiteral("(peer is another user)"));
-        socket->abort();
-        return;
-    }
-
-    const QDeadlineTimer headerDeadline(m_timing.headerWaitMs);
-    while (socket->bytesAvailable() < 4) {
-        if (!socket->isValid())
-            return;
-        if (!socket->waitForReadyRead(int(headerDeadline.remainingTime())) &&
-            socket->bytesAvailable() < 4) {
-            warnReceptionFailed(socket->errorString());
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsSameUser(*socket)) {
+            warnReceptionFailed(QStringLiteral("(peer is another user)"));
             socket->abort();
+            continue;
+        }
+        const auto reception = std::make_shared<Reception>();
+        reception->socket = socket;
+        reception->timer = new QTimer(socket);
+        reception->timer->setSingleShot(true);
+        connect(socket, &QLocalSocket::readyRead, this, [this, reception] { receive(*reception); });
+        // A sender may write its message and hang up at once: what is buffered still counts.
+        connect(socket, &QLocalSocket::disconnected, this, [this, reception] {
+            receive(*reception);
+            reception->done = true;
+        });
+        connect(reception->timer, &QTimer::timeout, this,
+                [this, reception] { receptionTimedOut(*reception); });
+        reception->timer->start(m_timing.headerWaitMs);
+        receive(*reception);
+    }
+}
+
+void QtLocalPeer::receive(Reception &reception)
+{
+    if (reception.done)
+        return;
+    QLocalSocket &socket = *reception.socket;
+    if (!reception.haveLength) {
+        if (socket.bytesAvailable() < 4)
+            return;
+        uchar header[4];
+        socket.read(reinterpret_cast<char *>(header), sizeof(header));
+        const quint32 length = qFromBigEndian<quint32>(header);
+        if (length > maxMessageBytes) {
+            warnReceptionFailed(QStringLiteral("(announced length %1 too large)").arg(length));
+            reception.done = true;
+            socket.abort();
             return;
         }
+        reception.haveLength = true;
+        reception.text = QByteArray(int(length), '\0');
     }
-    uchar header[4];
-    socket->read(reinterpret_cast<char *>(header), sizeof(header));
-    const quint32 length = qFromBigEndian<quint32>(header);
-    if (length > maxMessageBytes) {
-        warnReceptionFailed(QStringLiteral("(announced length %1 too large)").arg(length));
-        socket->abort();
+    while (reception.received < reception.text.size() && socket.bytesAvailable() > 0) {
+        const qint64 got = socket.read(reception.text.data() + reception.received,
+                                       reception.text.size() - reception.received);
+        if (got < 0) {
+            warnReceptionFailed(socket.errorString());
+            reception.done = true;
+            socket.abort();
+            return;
+        }
+        if (got == 0)
+            break;
+        reception.received += int(got);
+    }
+    if (reception.received < reception.text.size()) {
+        reception.timer->start(m_timing.chunkWaitMs);
         return;
     }
+    deliver(reception);
+}
 
-    // Bytes that never arrive within the waits stay zero; the message keeps its announced length.
-    QByteArray text(int(length), '\0');
-    qint64 received = 0;
-    qint64 got = 0;
-    do {
-        got = socket->read(text.data() + received, qint64(length) - received);
-        if (got > 0)
-            received += got;
-    } while (got >= 0 && received < qint64(length) &&
-             socket->waitForReadyRead(m_timing.chunkWaitMs));
-    if (got < 0) {
-        warnReceptionFailed(socket->errorString());
-        socket->abort();
+void QtLocalPeer::receptionTimedOut(Reception &reception)
+{
+    if (reception.done)
+        return;
+    if (reception.haveLength) {
+        // Bytes that never arrived stay zero; the message keeps its announced length.
+        deliver(reception);
         return;
     }
+    warnReceptionFailed(QStringLiteral("(no message within %1 ms)").arg(m_timing.headerWaitMs));
+    reception.done = true;
+    reception.socket->abort();
+}
 
-    socket->write(ack);
-    socket->waitForBytesWritten(m_timing.ackWriteWaitMs);
-    emit messageReceived(QString::fromUtf8(text), socket);
+void QtLocalPeer::deliver(Reception &reception)
+{
+    reception.done = true;
+    reception.timer->stop();
+    if (reception.socket->state() == QLocalSocket::ConnectedState) {
+        reception.socket->write(ack);
+        reception.socket->flush();
+    }
+    // Last: a receiver may act on the socket or end the program.
+    emit messageReceived(QString::fromUtf8(reception.text), reception.socket);
 }

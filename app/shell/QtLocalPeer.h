@@ -10,19 +10,22 @@ class QLocalServer;
 // The instance lock and the channel between copies of the program of one user. The first copy
 // takes the lock file and listens on a local socket beside it (both in the user's private
 // folder); a later copy sends it one text message per connection: a 32-bit big-endian length
-// and the UTF-8 text, answered with "ack". GUI thread; the sender blocks in its waits, each
-// bounded by the given time-out.
+// and the UTF-8 text, answered with "ack". GUI thread. The primary reads each connection as its
+// bytes arrive, with a timer of its own per connection, so no connection ever holds the event
+// loop; the sender blocks in its waits, each bounded by the given time-out.
 class QtLocalPeer : public QObject
 {
     Q_OBJECT
 
 public:
-    // Waits of the receiver and the sender's pause between its two connection attempts.
+    // Limits of the receiver and the sender's pause between its two connection attempts. A
+    // connection whose 4-byte length has not arrived headerWaitMs after it was accepted is
+    // dropped unanswered; once the length is in, a pause of chunkWaitMs in the text ends the
+    // message: it is acknowledged and handed on at its announced length, the missing bytes zero.
     struct Timing
     {
         int headerWaitMs = 1000;
         int chunkWaitMs = 2000;
-        int ackWriteWaitMs = 1000;
         int retryPauseMs = 250;
     };
 
@@ -58,6 +61,12 @@ private slots:
     void acceptConnection();
 
 private:
+    struct Reception;
+
+    void receive(Reception &reception);
+    void receptionTimedOut(Reception &reception);
+    void deliver(Reception &reception);
+
     QString m_socketPath;
     QtLockedFile m_lockFile;
     QLocalServer *m_server;

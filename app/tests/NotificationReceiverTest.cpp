@@ -59,6 +59,10 @@ TEST(EventClassReader, FollowsTheEventRecordRules)
             {"<Event/>", -1},
             {"<Event><Class>abc</Class></Event>", 0},
             {"<Event><Class/></Event>", 0},
+            {"<Event><Class>4294967298</Class></Event>", 0},
+            {"<Event><Class>2147483648</Class></Event>", 0},
+            {"<Event><Class>-2147483649</Class></Event>", 0},
+            {"<Event><Class> 2 </Class></Event>", 2},
             {"<Event><Params><Class>1</Class></Params></Event>", -1},
             {"<Event><class>1</class></Event>", -1},
             {"<event><Class>1</Class></event>", std::nullopt},
@@ -68,6 +72,19 @@ TEST(EventClassReader, FollowsTheEventRecordRules)
     };
     for (const Case &test : cases)
         EXPECT_EQ(readEventClass(QString::fromUtf8(test.xml)), test.expected) << test.xml;
+
+    const QString deep = QStringLiteral("<Event>") + QStringLiteral("<a>").repeated(100000) +
+                         QStringLiteral("</a>").repeated(100000) + QStringLiteral("</Event>");
+    EXPECT_EQ(readEventClass(deep), std::nullopt);
+}
+
+std::string repeated(const std::string &text, int times)
+{
+    std::string result;
+    result.reserve(text.size() * size_t(times));
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
 }
 
 std::string event(int evtClass, int code)
@@ -173,6 +190,20 @@ TEST_F(NotificationReceiverTest, SortsEventsByClass)
              true,
              {"raw:5:0"}},
             {"not a document", "<Events><Event>", false, {}},
+            {"a class past 32 bits is not class 2",
+             "<Events><Event><Class>4294967298</Class><Code>6</Code></Event>" + event(2, 7) +
+                     "</Events>",
+             true,
+             {"adapter:6:0", "hd:7:0", "raw:6,7:0"}},
+            {"events nested in an event are part of it",
+             "<Events><Event><Class>1</Class><Code>8</Code>" + event(2, 9) + "</Event></Events>",
+             true,
+             {"vd:8:0", "raw:8:0"}},
+            {"100,000 levels deep",
+             "<Events>" + event(1, 5) + repeated("<Event>", 100000) + repeated("</Event>", 100000) +
+                     "</Events>",
+             false,
+             {}},
     };
     for (const Case &test : cases) {
         recorder.seen.clear();

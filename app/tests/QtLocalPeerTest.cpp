@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -99,6 +101,77 @@ TEST(QtLocalPeerTest, PrimaryAnswersRawClients)
             EXPECT_TRUE(warnings.empty());
         }
     }
+}
+
+// Connections that send nothing, or only part of their length, each wait on a timer of their
+// own: a real message is answered while all of them still wait, and the event loop keeps
+// turning. Each idle connection is still dropped at its own limit.
+TEST(QtLocalPeerTest, IdleConnectionsNeverHoldTheEventLoop)
+{
+    int argc = 1;
+    QCoreApplication app(argc, arguments);
+    QtLocalPeer peer(nullptr, QStringLiteral("idle test"));
+    QtLocalPeer::Timing timing;
+    timing.headerWaitMs = 3000;
+    peer.setTiming(timing);
+    ASSERT_FALSE(peer.isSecondary());
+    LogCapture log;
+    QSignalSpy received(&peer, &QtLocalPeer::messageReceived);
+
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 20; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(peer.socketPath());
+        ASSERT_TRUE(idle.back()->waitForConnected(2000));
+        if (i % 2 == 1)
+            idle.back()->write(QByteArray("\0\0", 2));
+    }
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(1);
+
+    EXPECT_EQ(exchange(peer.socketPath(), frame(19, "ActivateInstanceCmd")), "ack");
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("ActivateInstanceCmd"));
+    const int ticksAtAnswer = ticks;
+    const QDeadlineTimer turning(2000);
+    while (ticks < ticksAtAnswer + 5 && !turning.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_GE(ticks, ticksAtAnswer + 5);
+    for (const auto &client : idle)
+        EXPECT_EQ(client->state(), QLocalSocket::ConnectedState);
+    EXPECT_TRUE(log.texts(LogCapture::Warning).empty());
+
+    // A sender that writes its message and hangs up at once is still heard.
+    {
+        QLocalSocket client;
+        client.connectToServer(peer.socketPath());
+        ASSERT_TRUE(client.waitForConnected(2000));
+        client.write(frame(5, "Hello"));
+        client.waitForBytesWritten(2000);
+    }
+    const QDeadlineTimer limit(timing.headerWaitMs + 5000);
+    const auto allDropped = [&idle] {
+        for (const auto &client : idle) {
+            if (client->state() != QLocalSocket::UnconnectedState)
+                return false;
+        }
+        return true;
+    };
+    while ((!allDropped() || received.count() < 2) && !limit.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (const auto &client : idle) {
+            if (client->state() != QLocalSocket::UnconnectedState)
+                client->waitForDisconnected(0);
+        }
+    }
+    ASSERT_EQ(received.count(), 2);
+    EXPECT_EQ(received.at(1).at(0).toString(), QStringLiteral("Hello"));
+    EXPECT_TRUE(allDropped());
+    const std::vector<std::string> warnings = log.texts(LogCapture::Warning);
+    ASSERT_EQ(warnings.size(), idle.size()) << (warnings.empty() ? "" : warnings.back());
+    EXPECT_EQ(warnings[0], "QtLocalPeer: Message reception failed (no message within 3000 ms)");
 }
 
 class QtSingleApplicationTest : public ::testing::Test

@@ -1,12 +1,19 @@
 #include "SettingsManager.h"
 
+#include "PrivateFolder.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QNetworkProxyFactory>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Registered by the test resource's static initialiser; unregisters it.
 int qCleanupResources_shell_tests();
@@ -132,6 +139,50 @@ TEST_F(SettingsManagerTest, LicenseTextIsEmptyWithoutTheResource)
 {
     qCleanupResources_shell_tests();
     EXPECT_TRUE(SettingsManager().licenseText().isEmpty());
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status
+    {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// The settings folder "$XDG_DATA_HOME/nolva/Nolva RAID Manager", its "nolva" parent and the
+// organisation folder Qt keeps the INI file in follow the private-folder rule that the bridge
+// library also applies to "nolva": created 0700, an existing one of the user's tightened to
+// 0700 (an older start-up left "nolva" 0755), a symbolic link or another user's refused.
+TEST_F(SettingsManagerTest, InitializeMakesTheSettingsFoldersPrivate)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("nolva"));
+    QCoreApplication::setApplicationName(QStringLiteral("Nolva RAID Manager"));
+    const QString data = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
+    const QString nolva = data + QStringLiteral("/nolva");
+    const QString folder = nolva + QStringLiteral("/Nolva RAID Manager");
+    ASSERT_EQ(SettingsManager::appDataPath(), folder);
+
+    ASSERT_TRUE(SettingsManager::initialize());
+    for (const QString &path : {nolva, folder, folder + QStringLiteral("/nolva")})
+        EXPECT_EQ(modeOf(path), 0700u) << path.toStdString();
+    {
+        SettingsManager settings;
+        settings.setDataUsePoliciesAccepted(true);
+    }
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/nolva/Nolva RAID Manager.ini")));
+
+    ASSERT_EQ(::chmod(QFile::encodeName(nolva).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0775), 0);
+    EXPECT_TRUE(SettingsManager::initialize());
+    EXPECT_EQ(modeOf(nolva), 0700u);
+    EXPECT_EQ(modeOf(folder), 0700u);
+
+    Nolva::Platform::setFolderChecks({[] { return ::geteuid() + 1; }, nullptr});
+    EXPECT_FALSE(SettingsManager::initialize());
+    Nolva::Platform::setFolderChecks({});
+
+    ASSERT_TRUE(QDir().rename(folder, data + QStringLiteral("/elsewhere")));
+    ASSERT_TRUE(QFile::link(data + QStringLiteral("/elsewhere"), folder));
+    EXPECT_FALSE(SettingsManager::initialize());
 }
 
 } // namespace

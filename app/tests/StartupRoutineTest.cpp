@@ -50,7 +50,8 @@ TEST(StartupRoutineTest, ApplicationObjectGetsTheIdentityAndAPrivateSettingsFold
     const QString folder = SettingsManager::appDataPath();
     EXPECT_EQ(folder, parent + QStringLiteral("/Nolva RAID Manager"));
     EXPECT_EQ(modeOf(folder), 0700u);
-    EXPECT_EQ(modeOf(parent), 0750u);
+    // The user's own "nolva" folder, only too wide, is tightened like every per-user folder.
+    EXPECT_EQ(modeOf(parent), 0700u);
     EXPECT_EQ(SettingsManager::eventsFilePath(), folder + QStringLiteral("/events.dat"));
     EXPECT_EQ(SettingsManager::updateFilePath(), folder + QStringLiteral("/update.dat"));
 

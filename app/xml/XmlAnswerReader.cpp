@@ -1,6 +1,7 @@
 #include "XmlAnswerReader.h"
 
-#include <QDomNodeList>
+#include "XmlDepthLimit.h"
+
 #include <QSharedData>
 #include <QTextStream>
 
@@ -30,7 +31,7 @@ bool XmlAnswerReader::setContent(const QString &text)
     d->text = text;
     // A fresh document: QDomDocument copies share one tree, so detaching must not reuse it.
     d->document = QDomDocument();
-    if (d->document.setContent(text, false))
+    if (XmlDepthLimit::accepts(text) && d->document.setContent(text, false))
         return true;
     // Qt keeps the part read before the error; an unparsable answer has no root at all.
     d->document = QDomDocument();
@@ -64,25 +65,45 @@ QDomNode XmlAnswerReader::rootFirstChild() const
 
 QStringList XmlAnswerReader::splitElements(const QString &xml, const QString &tagName)
 {
-    if (xml.isEmpty() || tagName.isEmpty())
+    if (xml.isEmpty() || tagName.isEmpty() || !XmlDepthLimit::accepts(xml))
         return {};
     QDomDocument document;
     if (!document.setContent(xml, false))
         return {};
-    const QDomNodeList elements = document.elementsByTagName(tagName);
-    const int count = elements.size();
     QStringList result;
-    result.reserve(count);
     QString saved;
     QTextStream stream(&saved);
-    for (int i = 0; i < count; ++i) {
-        elements.at(i).save(stream, 4);
-        stream.flush();
-        result.append(saved);
-        saved.clear();
-        stream.seek(0);
+    // Document order without recursion; a matching element's subtree is not entered.
+    const QDomNode root = document.documentElement();
+    QDomNode node = root;
+    while (!node.isNull()) {
+        const QDomElement element = node.toElement();
+        if (!element.isNull() && element.tagName() == tagName) {
+            element.save(stream, 4);
+            stream.flush();
+            result.append(saved);
+            saved.clear();
+            stream.seek(0);
+        } else if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (node != root && node.nextSibling().isNull())
+            node = node.parentNode();
+        if (node == root)
+            break;
+        node = node.nextSibling();
     }
     return result;
+}
+
+bool XmlAnswerReader::looksNumeric(const QString &text)
+{
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-');
+    }
+    return false;
 }
 
 QVariant XmlAnswerReader::findValue(const QDomNode &start, const QString &tagName,

@@ -7,6 +7,7 @@
 #include "WideText.h"
 
 #include <future>
+#include <optional>
 
 namespace Nolva {
 
@@ -28,6 +29,29 @@ std::shared_ptr<HidDevice> hidDevice(const HandlePtr &handle)
     return std::dynamic_pointer_cast<HidDevice>(handle.get());
 }
 
+constexpr std::chrono::milliseconds kPollInterval{1};
+
+struct Identity
+{
+    Platform::HidAttributes ids;
+    std::wstring serialNumber;
+    std::wstring productString;
+    std::wstring manufacturerString;
+};
+
+// Polls on the clock, so that a test clock decides when the time is up.
+template <typename T>
+bool waitUntil(std::future<T> &future, Platform::SteadyClock::time_point deadline,
+               const Platform::SteadyClock &clock)
+{
+    while (future.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (clock.now() >= deadline)
+            return false;
+        clock.sleepFor(kPollInterval);
+    }
+    return true;
+}
+
 std::wstring readText(const std::shared_ptr<HidDevice> &device,
                       int (HidDevice::*read)(std::string &))
 {
@@ -37,8 +61,9 @@ std::wstring readText(const std::shared_ptr<HidDevice> &device,
 
 } // namespace
 
-HIDEntryPoint::HIDEntryPoint(const std::wstring &devicePath, int accessMode, int shareFlag)
-    : HIDFeatureReportProvider(devicePath, accessMode, shareFlag)
+HIDEntryPoint::HIDEntryPoint(const std::wstring &devicePath, int accessMode, int shareFlag,
+                             const Platform::SteadyClock &clock)
+    : HIDFeatureReportProvider(devicePath, accessMode, shareFlag, clock)
     , HIDInputReportProvider(devicePath, accessMode, shareFlag)
     , m_data(std::make_unique<Data>())
 {
@@ -52,21 +77,35 @@ HIDEntryPoint::HIDEntryPoint(const std::wstring &devicePath, int accessMode, int
     if (!device)
         return;
 
-    Platform::TaskRunner &pool = Platform::TaskRunner::shared();
-    auto attributes = pool.run([device] {
+    const auto deadline = clock.now() + kIdentityTimeout;
+    auto read = [device] {
+        Identity identity;
         Platform::HidAttributes ids;
-        return device->attributes(ids) == 0 ? ids : Platform::HidAttributes{};
-    });
-    auto serial = pool.run([device] { return readText(device, &HidDevice::serialNumber); });
-    auto product = pool.run([device] { return readText(device, &HidDevice::product); });
-    auto maker = pool.run([device] { return readText(device, &HidDevice::manufacturer); });
-
-    const Platform::HidAttributes ids = attributes.get();
-    d.vendorId = ids.vendorId;
-    d.productId = ids.productId;
-    d.serialNumber = serial.get();
-    d.productString = product.get();
-    d.manufacturerString = maker.get();
+        if (device->attributes(ids) == 0)
+            identity.ids = ids;
+        identity.serialNumber = readText(device, &HidDevice::serialNumber);
+        identity.productString = readText(device, &HidDevice::product);
+        identity.manufacturerString = readText(device, &HidDevice::manufacturer);
+        return identity;
+    };
+    std::optional<std::future<Identity>> task;
+    for (;;) {
+        task = Platform::TaskRunner::shared().tryRun(deviceLane(), read);
+        if (task && waitUntil(*task, deadline, clock))
+            break;
+        if (task || clock.now() >= deadline) {
+            logWarning() << wideToUtf8(devicePath) << ": device identity not read within "
+                         << kIdentityTimeout.count() << " ms";
+            return;
+        }
+        clock.sleepFor(kPollInterval);
+    }
+    const Identity identity = task->get();
+    d.vendorId = identity.ids.vendorId;
+    d.productId = identity.ids.productId;
+    d.serialNumber = identity.serialNumber;
+    d.productString = identity.productString;
+    d.manufacturerString = identity.manufacturerString;
 }
 
 HIDEntryPoint::~HIDEntryPoint()

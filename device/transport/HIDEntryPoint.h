@@ -4,6 +4,7 @@
 #include "HIDInputReportProvider.h"
 #include "IEntryPoint.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,9 +21,15 @@ class HIDEntryPoint
 public:
     struct Data;
 
-    // Opens the identity handle and reads ids and strings in parallel tasks; a device that
-    // cannot be opened gives empty strings, ids 0 and isAvailable() false.
-    HIDEntryPoint(const std::wstring &devicePath, int accessMode, int shareFlag);
+    static constexpr std::chrono::milliseconds kIdentityTimeout{1000};
+
+    // Opens the identity handle and reads ids and strings in one task through the device's
+    // lane, waiting at most kIdentityTimeout on clock (also for the lane, which another entry
+    // point on the path may be using). A device that cannot be opened gives empty strings,
+    // ids 0 and isAvailable() false; one whose identity is not read in time gives empty
+    // strings and ids 0. clock also times lockIPCMutex and must outlive the entry point.
+    HIDEntryPoint(const std::wstring &devicePath, int accessMode, int shareFlag,
+                  const Platform::SteadyClock &clock = Platform::SteadyClock::system());
     ~HIDEntryPoint() override;
 
     bool isAvailable() const override;

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace Nolva {
 
@@ -19,9 +21,26 @@ struct HIDFeatureReportProvider::Data : HandleContainer
 {
     uint32_t featureReportLength = 0;
     HandlePtr ipcMutex{releaseAndCloseMutex};
+    std::shared_ptr<Platform::TaskLane> lane;
+    const Platform::SteadyClock *clock = nullptr;
 };
 
 namespace {
+
+// The one lane of a device path in the process; it lives while a provider or a task uses it.
+std::shared_ptr<Platform::TaskLane> laneOf(const std::wstring &devicePath)
+{
+    static std::mutex mutex;
+    static std::map<std::wstring, std::weak_ptr<Platform::TaskLane>> lanes;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (std::shared_ptr<Platform::TaskLane> lane = lanes[devicePath].lock())
+        return lane;
+    for (auto it = lanes.begin(); it != lanes.end();)
+        it = it->second.expired() ? lanes.erase(it) : std::next(it);
+    auto lane = std::make_shared<Platform::TaskLane>();
+    lanes[devicePath] = lane;
+    return lane;
+}
 
 constexpr size_t kMinTransferLength = 256;
 
@@ -61,7 +80,8 @@ std::vector<uint8_t> transferBuffer(const std::vector<uint8_t> &request,
     return buffer;
 }
 
-// The transfer of one exchange; error is 0 or an errno value.
+// The transfer of one exchange; error is 0 or an errno value. count never exceeds the length
+// the device was asked for, whatever the back end reports.
 struct Transfer
 {
     int error = 0;
@@ -78,7 +98,7 @@ Transfer exchange(bool get, const Handle &handle, std::vector<uint8_t> &buffer,
             std::min(buffer.size(), std::max<size_t>(featureReportLength, requestLength));
     const Platform::IoResult result = get ? device->getFeature(buffer.data(), length)
                                           : device->setFeature(buffer.data(), length);
-    return {result.error, result.count};
+    return {result.error, std::min(result.count, length)};
 }
 
 void logFailure(const wchar_t *what, const std::wstring &deviceName,
@@ -115,7 +135,7 @@ std::pair<std::vector<uint8_t>, bool> getFeatureReport(const std::wstring &devic
         logFailure(L" get feature report failed: ", deviceName, request, transfer.error, true);
         return {{}, false};
     }
-    const size_t n = std::min(transfer.count, buffer.size());
+    const size_t n = transfer.count;
     wlogDebug() << deviceName << std::wstring(L" get feature report OK: ")
                 << hexBytes(request.data(), request.size()) << std::wstring(L" and return answer: ")
                 << hexBytes(buffer.data(), n);
@@ -158,12 +178,15 @@ int releaseAndCloseMutex(Handle &handle)
 }
 
 HIDFeatureReportProvider::HIDFeatureReportProvider(const std::wstring &devicePath, int accessMode,
-                                                   int shareFlag)
+                                                   int shareFlag,
+                                                   const Platform::SteadyClock &clock)
     : m_featureData(std::make_unique<Data>())
 {
     m_featureData->devicePath = devicePath;
     m_featureData->accessMode = accessMode;
     m_featureData->shareFlag = shareFlag;
+    m_featureData->lane = laneOf(devicePath);
+    m_featureData->clock = &clock;
 }
 
 HIDFeatureReportProvider::~HIDFeatureReportProvider() = default;
@@ -190,34 +213,56 @@ void HIDFeatureReportProvider::closeFeatureHandle()
     m_featureData->close();
 }
 
+const std::shared_ptr<Platform::TaskLane> &HIDFeatureReportProvider::deviceLane() const
+{
+    return m_featureData->lane;
+}
+
+namespace {
+
+template <typename T>
+std::future<T> ready(T value)
+{
+    std::promise<T> promise;
+    promise.set_value(std::move(value));
+    return promise.get_future();
+}
+
+// Starts exchange(path, handle, bytes, length) on the device's lane; failure, ready at once,
+// for bytes longer than the feature report or while the lane runs an earlier exchange.
+template <typename Result, typename Exchange>
+std::future<Result> startExchange(const HIDFeatureReportProvider::Data &d,
+                                  const std::vector<uint8_t> &bytes, const wchar_t *failedText,
+                                  Result failure, Exchange exchange)
+{
+    if (bytes.size() > d.featureReportLength)
+        return ready(std::move(failure));
+    auto task = Platform::TaskRunner::shared().tryRun(
+            d.lane,
+            [path = d.devicePath, handle = d.handle.get(), bytes, length = d.featureReportLength,
+             exchange] { return exchange(path, handle, bytes, length); });
+    if (task)
+        return std::move(*task);
+    wlogError() << d.devicePath << std::wstring(failedText) << hexBytes(bytes.data(), bytes.size())
+                << std::wstring(L"an earlier exchange is still running");
+    return ready(std::move(failure));
+}
+
+} // namespace
+
 std::future<std::pair<std::vector<uint8_t>, bool>>
 HIDFeatureReportProvider::getFeatureReport(const std::vector<uint8_t> &request)
 {
-    const Data &d = *m_featureData;
-    if (request.size() > d.featureReportLength) {
-        std::promise<std::pair<std::vector<uint8_t>, bool>> refused;
-        refused.set_value({{}, false});
-        return refused.get_future();
-    }
-    return Platform::TaskRunner::shared().run([path = d.devicePath, handle = d.handle.get(),
-                                               request, length = d.featureReportLength] {
-        return Nolva::getFeatureReport(path, handle, request, length);
-    });
+    return startExchange(*m_featureData, request, L" get feature report failed: ",
+                         std::pair<std::vector<uint8_t>, bool>{{}, false},
+                         &Nolva::getFeatureReport);
 }
 
 std::future<std::pair<uint32_t, bool>>
 HIDFeatureReportProvider::setFeatureReport(const std::vector<uint8_t> &report)
 {
-    const Data &d = *m_featureData;
-    if (report.size() > d.featureReportLength) {
-        std::promise<std::pair<uint32_t, bool>> refused;
-        refused.set_value({0, false});
-        return refused.get_future();
-    }
-    return Platform::TaskRunner::shared().run(
-            [path = d.devicePath, handle = d.handle.get(), report, length = d.featureReportLength] {
-                return Nolva::setFeatureReport(path, handle, report, length);
-            });
+    return startExchange(*m_featureData, report, L" set feature report failed: ",
+                         std::pair<uint32_t, bool>{0, false}, &Nolva::setFeatureReport);
 }
 
 uint32_t HIDFeatureReportProvider::featureReportLength() const
@@ -241,12 +286,11 @@ bool HIDFeatureReportProvider::lockIPCMutex(int64_t timeoutMs)
         return true;
     }
     const std::string name = wideToUtf8(ipcMutexName());
-    const Platform::SteadyClock &clock = Platform::SteadyClock::system();
-    const auto start = clock.now();
-    const auto timeout = std::chrono::milliseconds(timeoutMs);
+    const Platform::SteadyClock &clock = *d.clock;
+    const auto deadline = Platform::lockDeadline(clock.now(), std::chrono::milliseconds(timeoutMs));
     for (;;) {
         // The time is up right after an attempt; nothing is held then.
-        if (clock.now() - start >= timeout) {
+        if (clock.now() >= deadline) {
             logError() << "Failed to lock IPC mutex";
             return false;
         }
@@ -256,7 +300,12 @@ bool HIDFeatureReportProvider::lockIPCMutex(int64_t timeoutMs)
             clock.sleepFor(std::chrono::milliseconds(1));
             continue;
         }
-        const auto result = lock->lock(timeout, clock);
+        // What the opens left of the timeout; a deadline that never passes stays so.
+        const auto left =
+                deadline == Platform::SteadyClock::time_point::max()
+                        ? std::chrono::milliseconds::max()
+                        : std::chrono::ceil<std::chrono::milliseconds>(deadline - clock.now());
+        const auto result = lock->lock(left, clock);
         if (result != Platform::NamedLock::LockResult::Acquired &&
             result != Platform::NamedLock::LockResult::Abandoned) {
             logWarning() << "Failed to lock IPC mutex WaitForSingleObject";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HandlePtr.h"
+#include "SteadyClock.h"
 
 #include <cstdint>
 #include <future>
@@ -8,6 +9,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace Nolva::Platform {
+class TaskLane;
+}
 
 namespace Nolva {
 
@@ -19,7 +24,8 @@ int releaseAndCloseMutex(Handle &handle);
 // The request goes at the start of a zero-filled transfer buffer of max(length, 256,
 // featureReportLength) bytes with the report id at [0]; the device is asked for
 // featureReportLength bytes (the request length when 0). A get answers the bytes received with
-// the id first, or without the id byte when the id is 0; a set answers the count written.
+// the id first, or without the id byte when the id is 0, never more than were asked for; a set
+// answers the count written.
 std::pair<std::vector<uint8_t>, bool> getFeatureReport(const std::wstring &deviceName,
                                                        Handle handle,
                                                        const std::vector<uint8_t> &request,
@@ -30,12 +36,21 @@ std::pair<uint32_t, bool> setFeatureReport(const std::wstring &deviceName, Handl
 
 // Feature reports of one HID interface on a handle of its own, and the per-device named lock
 // that serialises exchanges with other processes.
+//
+// Exchanges run on the shared task pool through the device's lane (one per device path in the
+// process, shared by every provider on that path): a device runs one exchange at a time and so
+// never holds more than one pool thread. An exchange asked for while another one of the device
+// is still running, for instance one that never completes and whose caller stopped waiting,
+// fails at once with a ready (empty, false) / (0, false): it neither takes a thread nor waits
+// behind the running one. Closing the handle ends a running exchange.
 class HIDFeatureReportProvider
 {
 public:
     struct Data;
 
-    HIDFeatureReportProvider(const std::wstring &devicePath, int accessMode, int shareFlag);
+    // clock times lockIPCMutex and must outlive the provider.
+    HIDFeatureReportProvider(const std::wstring &devicePath, int accessMode, int shareFlag,
+                             const Platform::SteadyClock &clock = Platform::SteadyClock::system());
     virtual ~HIDFeatureReportProvider();
     HIDFeatureReportProvider(const HIDFeatureReportProvider &) = delete;
     HIDFeatureReportProvider &operator=(const HIDFeatureReportProvider &) = delete;
@@ -55,13 +70,16 @@ public:
     // "Global\" followed by the device path from index 8, at most 243 characters of it.
     std::wstring ipcMutexName() const;
     // Holds the device's named lock on return true (also when it was abandoned); holds
-    // nothing on return false. A timeout of 0 ms or less always fails.
+    // nothing on return false. A timeout of 0 ms or less always fails; one too long for the
+    // clock never runs out. Failed opens of the lock use up the same timeout.
     bool lockIPCMutex(int64_t timeoutMs);
     // Releases a held lock; always true.
     bool unlockIPCMutex();
 
 protected:
     void closeFeatureHandle();
+    // The lane of the device path, through which every pool task on the device runs.
+    const std::shared_ptr<Platform::TaskLane> &deviceLane() const;
 
 private:
     std::unique_ptr<Data> m_featureData;

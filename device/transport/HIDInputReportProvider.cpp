@@ -64,6 +64,9 @@ void observeInputReports(HIDInputReportProvider::Data &d,
             continue;
         if (result.error) {
             logError() << "ReadFile error: " << result.error << ", " << std::strerror(result.error);
+            // A device that is gone, or a handle cancelled for good, fails every later read.
+            if (result.error == ENODEV || result.error == ECANCELED)
+                break;
             pause(d, kRetryPause);
             continue;
         }
@@ -88,6 +91,7 @@ void observeInputReports(HIDInputReportProvider::Data &d,
         }
         d.queue.enqueue({std::move(report), time});
     }
+    d.running = false;
 }
 
 } // namespace
@@ -135,6 +139,11 @@ bool HIDInputReportProvider::startObserver()
     std::lock_guard<std::mutex> lock(d.control);
     if (d.running)
         return true;
+    // A reader that ended on its own (its device gone) is joined before a new one starts.
+    if (d.reader.joinable()) {
+        d.reader.join();
+        d.readerDevice.reset();
+    }
     auto device = std::dynamic_pointer_cast<Platform::HidDevice>(d.handle.get());
     if (!device)
         return false;
@@ -155,7 +164,7 @@ bool HIDInputReportProvider::stopObserver()
 {
     Data &d = *m_inputData;
     std::lock_guard<std::mutex> lock(d.control);
-    if (!d.running)
+    if (!d.reader.joinable())
         return true;
     assert(d.reader.get_id() != std::this_thread::get_id());
     logDebug() << "HIDInputReportProvider: Waiting for observer thread stopped!";

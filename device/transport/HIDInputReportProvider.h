@@ -10,7 +10,9 @@
 namespace Nolva {
 
 // Input reports of one HID interface on a handle of its own: one reader thread collects them
-// into a lock-free queue, which any thread may pop from or push back into.
+// into a lock-free queue, which any thread may pop from or push back into. Read errors are
+// logged and retried, except on a device that is gone (or a handle cancelled for good): the
+// reader then logs its one "ReadFile error" line and ends.
 class HIDInputReportProvider
 {
 public:
@@ -27,9 +29,10 @@ public:
     // True at once with a usable handle; otherwise opens, reads the report lengths and starts
     // the reader. A failed step closes the handle again, so the next open starts over.
     bool open();
-    // Starts the one reader (a second call does nothing); false when it could not start.
+    // Starts the one reader (a second call while it runs does nothing; a reader that ended on
+    // its own is joined and replaced); false when it could not start.
     bool startObserver();
-    // Stops and joins the reader when one runs; always true.
+    // Stops and joins the reader when one was started; always true.
     bool stopObserver();
 
     bool hasInputReports() const;

@@ -249,9 +249,11 @@ TEST_F(RecordReadTest, TextConversions)
         qulonglong size;
     };
     const Case cases[] = {
-            {" 12 \n", 12, true, 12 * 1024}, {"abc", 0, true, 0},   {"FALSE", 0, false, 0},
-            {"False ", 0, false, 0},         {" 0\n", 0, false, 0}, {"", 0, false, 0},
-            {nullptr, -1, false, 0},
+            {" 12 \n", 12, true, 12 * 1024}, {"abc", 0, true, 0},
+            {"FALSE", 0, false, 0},          {"False ", 0, false, 0},
+            {" 0\n", 0, false, 0},           {"", 0, false, 0},
+            {nullptr, -1, false, 0},         {"4294967298", 0, true, 4294967298ull * 1024},
+            {"-2147483649", 0, true, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(missing)");
@@ -315,6 +317,49 @@ TEST_F(RecordReadTest, RejectedTextsChangeNothingButRawXml)
     EXPECT_TRUE(log.emitted().isEmpty()) << log.emitted().join(' ').toStdString();
     EventBridgeData event;
     EXPECT_FALSE(event.parseXml(QStringLiteral("<Events><Event/></Events>")));
+}
+
+// Qt's DOM works recursively: a record text nested past the bound is rejected before it reaches
+// it, like any text that does not parse.
+TEST_F(RecordReadTest, TextsNestedPastTheBoundAreRejected)
+{
+    const auto nested = [](const char *root, int depth) {
+        return QStringLiteral("<%1>").arg(QLatin1String(root)) +
+               QStringLiteral("<a>").repeated(depth) + QStringLiteral("</a>").repeated(depth) +
+               QStringLiteral("</%1>").arg(QLatin1String(root));
+    };
+    AdapterBridgeData adapter;
+    PackageVDBridgeData array;
+    PDBridgeData disk;
+    EventBridgeData event;
+    ScheduleBridgeData schedule;
+    BuzzerBridgeData buzzer;
+    UpdateProcessBridgeData progress;
+    struct Record
+    {
+        AbstractBridgeData *record;
+        const QObject *object;
+        const char *root;
+    };
+    const Record records[] = {
+            {&adapter, &adapter, "Adapter"},
+            {&array, &array, "PackageVD"},
+            {&disk, &disk, "PD"},
+            {&event, &event, "Event"},
+            {&schedule, &schedule, "Schedule"},
+            {&buzzer, &buzzer, "Buzzer"},
+            {&progress, &progress, "UpdateProcess"},
+    };
+    for (const Record &r : records) {
+        SCOPED_TRACE(r.root);
+        EXPECT_TRUE(r.record->parseXml(nested(r.root, 63)));
+        const auto before = properties(*r.object);
+        const QString deep = nested(r.root, 100000);
+        EXPECT_FALSE(r.record->parseXml(deep));
+        EXPECT_EQ(r.record->rawXml(), deep);
+        EXPECT_FALSE(r.record->parseXml(nested(r.root, 64)));
+        EXPECT_EQ(properties(*r.object), before);
+    }
 }
 
 TEST_F(RecordReadTest, ListElementsGivenTwiceContributeBoth)

@@ -3,17 +3,38 @@
 #include "Backends.h"
 #include "PrivateFolder.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace Nolva::Platform {
+
+namespace {
+
+// A thread's identity as a lock owner: a serial number that no other thread of the process is
+// ever given (a thread id can be handed to a new thread once its holder ended), alive exactly
+// as long as the thread.
+struct ThreadToken
+{
+    uint64_t serial;
+};
+
+const std::shared_ptr<const ThreadToken> &threadToken()
+{
+    static std::atomic<uint64_t> next{1};
+    thread_local const std::shared_ptr<const ThreadToken> token =
+            std::make_shared<const ThreadToken>(ThreadToken{next++});
+    return token;
+}
+
+} // namespace
 
 struct FlockNamedLock::Shared
 {
@@ -23,7 +44,9 @@ struct FlockNamedLock::Shared
     pid_t pid = 0;
     std::string key;
     std::mutex mutex;
-    std::thread::id owner;
+    // Guarded by mutex: the owning thread (serial 0 for none) and its lock count.
+    uint64_t owner = 0;
+    std::weak_ptr<const ThreadToken> ownerAlive;
     unsigned count = 0;
 };
 
@@ -113,18 +136,26 @@ NamedLock::LockResult FlockNamedLock::lock(std::chrono::milliseconds timeout,
                                            const SteadyClock &clock)
 {
     Shared &s = *m_shared;
-    const auto self = std::this_thread::get_id();
-    const auto deadline = clock.now() + timeout;
+    const std::shared_ptr<const ThreadToken> &self = threadToken();
+    const auto deadline = lockDeadline(clock.now(), timeout);
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(s.mutex);
-            if (s.count > 0 && s.owner == self) {
+            if (s.count > 0 && s.owner == self->serial) {
                 ++s.count;
                 return LockResult::Acquired;
             }
+            // The owning thread ended while holding: the file lock is still this process's.
+            if (s.count > 0 && s.ownerAlive.expired()) {
+                s.owner = self->serial;
+                s.ownerAlive = self;
+                s.count = 1;
+                return LockResult::Abandoned;
+            }
             if (s.count == 0) {
                 if (::flock(s.fd, LOCK_EX | LOCK_NB) == 0) {
-                    s.owner = self;
+                    s.owner = self->serial;
+                    s.ownerAlive = self;
                     s.count = 1;
                     return takeOver(s.fd) ? LockResult::Abandoned : LockResult::Acquired;
                 }
@@ -142,12 +173,13 @@ int FlockNamedLock::unlock()
 {
     Shared &s = *m_shared;
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.count == 0 || s.owner != std::this_thread::get_id())
+    if (s.count == 0 || s.owner != threadToken()->serial)
         return EPERM;
     if (--s.count == 0) {
         (void)!::ftruncate(s.fd, 0);
         ::flock(s.fd, LOCK_UN);
-        s.owner = std::thread::id();
+        s.owner = 0;
+        s.ownerAlive.reset();
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "NamedLock.h"
 #include "Backends.h"
+#include "FakeSteadyClock.h"
 #include "FlockNamedLock.h"
 #include "PrivateFolder.h"
 
@@ -20,23 +21,6 @@ using LockResult = NamedLock::LockResult;
 using std::chrono::milliseconds;
 
 namespace {
-
-// A clock that only moves when slept on: timeouts pass without real waiting.
-class FakeClock : public SteadyClock
-{
-public:
-    time_point now() const override { return time_point(std::chrono::nanoseconds(m_now.load())); }
-    void sleepFor(std::chrono::nanoseconds duration) const override
-    {
-        m_now += duration.count();
-        ++m_sleeps;
-    }
-    int sleeps() const { return m_sleeps; }
-
-private:
-    mutable std::atomic<int64_t> m_now{1000000000};
-    mutable std::atomic<int> m_sleeps{0};
-};
 
 class NamedLockTest : public ::testing::Test
 {
@@ -187,7 +171,7 @@ TEST_F(NamedLockTest, TimeoutRunsOnTheInjectedClock)
     auto lock = open("clocked");
     ASSERT_EQ(LockResult::Acquired, lock->lock(milliseconds(0)));
     std::thread other([&] {
-        FakeClock clock;
+        FakeSteadyClock clock;
         EXPECT_EQ(LockResult::TimedOut, open("clocked")->lock(milliseconds(50), clock));
         EXPECT_EQ(50, clock.sleeps()) << "one try per millisecond";
     });
@@ -222,4 +206,84 @@ TEST_F(NamedLockTest, HolderThatUnlocksLeavesAPlainLock)
     const pid_t child = holdInChild("clean", 0, true);
     waitpid(child, nullptr, 0);
     EXPECT_EQ(LockResult::Acquired, open("clean")->lock(milliseconds(1000)));
+}
+
+TEST_F(NamedLockTest, DeadlinesSaturateAtTheClocksRange)
+{
+    using TimePoint = SteadyClock::time_point;
+    using std::chrono::seconds;
+    const TimePoint max = TimePoint::max();
+    const TimePoint nearMax = max - milliseconds(2);
+    const struct
+    {
+        TimePoint now;
+        milliseconds timeout;
+        TimePoint deadline;
+    } table[] = {
+            {TimePoint(seconds(1)), milliseconds(1000), TimePoint(seconds(2))},
+            {TimePoint(seconds(1)), milliseconds(0), TimePoint(seconds(1))},
+            {TimePoint(seconds(1)), milliseconds(-5), TimePoint(seconds(1))},
+            {TimePoint(seconds(1)), milliseconds::min(), TimePoint(seconds(1))},
+            {TimePoint(seconds(1)), milliseconds::max(), max},
+            {TimePoint(seconds(1)), milliseconds(INT64_MAX / 1000000), max},
+            {TimePoint(seconds(1)), milliseconds(9223372034854),
+             TimePoint(std::chrono::nanoseconds(9223372035854000000))},
+            {nearMax, milliseconds(1), nearMax + milliseconds(1)},
+            {nearMax, milliseconds(3), max},
+            {TimePoint(seconds(-5)), milliseconds::max(), max},
+            {TimePoint(seconds(-5)), milliseconds(2000), TimePoint(seconds(-3))},
+    };
+    for (const auto &row : table)
+        EXPECT_EQ(row.deadline, lockDeadline(row.now, row.timeout))
+                << row.now.time_since_epoch().count() << " + " << row.timeout.count() << " ms";
+}
+
+TEST_F(NamedLockTest, TimeoutsPastTheClocksRangeNeverRunOut)
+{
+    auto lock = open("endless");
+    std::atomic<bool> held{false}, release{false};
+    std::thread holder([&] {
+        auto mine = open("endless");
+        EXPECT_EQ(LockResult::Acquired, mine->lock(milliseconds(5000)));
+        held = true;
+        while (!release)
+            std::this_thread::yield();
+        EXPECT_EQ(0, mine->unlock());
+    });
+    while (!held)
+        std::this_thread::yield();
+
+    FakeSteadyClock clock;
+    EXPECT_EQ(LockResult::TimedOut, lock->lock(milliseconds::min(), clock));
+    EXPECT_EQ(0, clock.sleeps()) << "a negative timeout tries once";
+
+    clock.onSleep = [&](int count) {
+        if (count == 20) {
+            release = true;
+            holder.join();
+        }
+    };
+    EXPECT_EQ(LockResult::Acquired, lock->lock(milliseconds::max(), clock));
+    EXPECT_EQ(20, clock.sleeps()) << "waits until the holder lets go";
+    EXPECT_EQ(0, lock->unlock());
+    if (holder.joinable()) {
+        release = true;
+        holder.join();
+    }
+}
+
+TEST_F(NamedLockTest, ThreadThatEndsHoldingLeavesAnAbandonedLock)
+{
+    auto lock = open("thread-ended");
+    std::thread([&] { EXPECT_EQ(LockResult::Acquired, lock->lock(milliseconds(0))); }).join();
+    // A thread started now may be given the ended thread's id; it is still not the owner.
+    std::thread([&] {
+        EXPECT_EQ(LockResult::Abandoned, lock->lock(milliseconds(0)));
+        EXPECT_EQ(0, lock->unlock());
+        EXPECT_EQ(EPERM, lock->unlock()) << "one lock, one unlock";
+    }).join();
+    std::thread([&] {
+        EXPECT_EQ(LockResult::Acquired, lock->lock(milliseconds(0))) << "released for good";
+        EXPECT_EQ(0, lock->unlock());
+    }).join();
 }

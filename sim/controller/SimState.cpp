@@ -335,14 +335,14 @@ uint8_t SimState::adapterInfo(uint8_t adapterId, uint8_t *count, uint8_t *info)
         for (std::size_t i = 0; i < n; ++i)
             RecordBuilder::adapterInfo(m_adapters[i], info + i * AdapterInfo::Size);
         *count = static_cast<uint8_t>(n);
-        call.recordOut.assign(info, info + n * AdapterInfo::Size);
+        keepOutput(call, info, info + n * AdapterInfo::Size);
         return finish(call, Status::Ok);
     }
     const SimAdapter *adapter = adapterLocked(adapterId);
     if (!adapter)
         return finish(call, Status::InvalidAdapter);
     RecordBuilder::adapterInfo(*adapter, info);
-    call.recordOut.assign(info, info + AdapterInfo::Size);
+    keepOutput(call, info, info + AdapterInfo::Size);
     return finish(call, Status::Ok);
 }
 
@@ -358,7 +358,7 @@ uint8_t SimState::adapterConfig(uint8_t adapterId, uint8_t *count, uint8_t *conf
     if (!adapter)
         return finish(call, Status::InvalidAdapter);
     RecordBuilder::adapterConfig(*adapter, config);
-    call.recordOut.assign(config, config + AdapterConfig::Size);
+    keepOutput(call, config, config + AdapterConfig::Size);
     return finish(call, Status::Ok);
 }
 
@@ -395,7 +395,7 @@ uint8_t SimState::oemRead(const char *function, uint8_t adapterId, uint8_t *reco
         return finish(call, Status::InvalidAdapter);
     if (!fill(*adapter, record))
         return finish(call, Status::NotSupported);
-    call.recordOut.assign(record, record + Oem::RecordSize);
+    keepOutput(call, record, record + Oem::RecordSize);
     return finish(call, Status::Ok);
 }
 
@@ -472,7 +472,7 @@ void SimState::fillPage(ListKind kind, uint8_t adapterId, const SimAdapter &adap
     }
     put16(page, Page::Return, returned);
     put16(page, Page::Next, next);
-    call.recordOut.assign(records, records + placed * size);
+    keepOutput(call, records, records + placed * size);
 }
 
 const SimArray *SimState::arrayByLdLocked(const SimAdapter &adapter, uint16_t ldId)
@@ -501,7 +501,7 @@ uint8_t SimState::targetInfo(uint8_t adapterId, uint16_t ldId, uint8_t *record)
     if (!RecordBuilder::migrates(*array))
         return finish(call, Status::LdHasNoBga);
     RecordBuilder::ldTarget(*adapter, *array, record);
-    call.recordOut.assign(record, record + LdInfo::Size);
+    keepOutput(call, record, record + LdInfo::Size);
     return finish(call, Status::Ok);
 }
 
@@ -526,7 +526,7 @@ uint8_t SimState::smartInfo(uint8_t adapterId, uint16_t diskId, uint8_t maxAttri
     const std::size_t room = std::min<std::size_t>(maxAttributes, Smart::MaxEntries);
     const std::size_t bytes = Smart::Entries + room * Smart::EntrySize;
     std::memcpy(record, full, bytes);
-    call.recordOut.assign(record, record + bytes);
+    keepOutput(call, record, record + bytes);
     return finish(call, Status::Ok);
 }
 
@@ -551,7 +551,7 @@ uint8_t SimState::events(uint8_t adapterId, uint8_t maxCount, uint8_t *count, ui
         RecordBuilder::event(adapter->events[adapter->eventCursor + i], records + i * Event::Size);
     adapter->eventCursor += placed;
     *count = misreport.value_or(static_cast<uint8_t>(placed));
-    call.recordOut.assign(records, records + placed * Event::Size);
+    keepOutput(call, records, records + placed * Event::Size);
     return finish(call, Status::Ok);
 }
 
@@ -579,7 +579,7 @@ uint8_t SimState::mutate(const char *function, std::vector<int64_t> arguments, u
     SimMutations mutations(*adapter);
     const uint8_t status = mutation(mutations);
     if (record)
-        call.recordOut.assign(record, record + recordSize);
+        keepOutput(call, record, record + recordSize);
     return finish(call, status);
 }
 
@@ -636,7 +636,7 @@ uint8_t SimState::flashHeader(const char *path, uint8_t *type, uint8_t *version,
     *type = get8(header, FlashHeader::Type);
     getBytes(header, FlashHeader::Version, version, FlashVersionSize);
     *deviceId = get16(header, FlashHeader::DeviceId);
-    call.recordOut.assign(header, header + sizeof header);
+    keepOutput(call, header, header + sizeof header);
     return finish(call, Status::Ok);
 }
 
@@ -1087,6 +1087,12 @@ SimState::Call &SimState::begin(const char *function, std::vector<int64_t> argum
     call->function = function;
     call->arguments = std::move(arguments);
     return *call;
+}
+
+void SimState::keepOutput(Call &call, const uint8_t *begin, const uint8_t *end) const
+{
+    if (m_logEnabled)
+        call.recordOut.assign(begin, end);
 }
 
 uint8_t SimState::finish(Call &call, uint8_t status)

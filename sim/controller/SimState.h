@@ -138,6 +138,8 @@ private:
     static const SimArray *arrayByLdLocked(const SimAdapter &adapter, uint16_t ldId);
     Call &begin(const char *function, std::vector<int64_t> arguments);
     uint8_t finish(Call &call, uint8_t status);
+    // Keeps the bytes the controller wrote in the call's record, while the log is on.
+    void keepOutput(Call &call, const uint8_t *begin, const uint8_t *end) const;
     std::optional<uint8_t> takeFault(const std::string &function);
     void fillPage(ListKind kind, uint8_t adapterId, const SimAdapter &adapter, uint8_t *page,
                   Call &call);

@@ -200,6 +200,11 @@ bool SimHidBus::hangFeatureCalls(const std::string &path, bool hang)
     return change(path, [hang](SimHidDeviceState &device) { device.hang = hang; });
 }
 
+bool SimHidBus::answerFeatureGetsWith(const std::string &path, std::optional<size_t> bytes)
+{
+    return change(path, [bytes](SimHidDeviceState &device) { device.getAnswerLength = bytes; });
+}
+
 std::vector<SimHidCall> SimHidBus::calls() const
 {
     std::lock_guard<std::mutex> lock(m_state->mutex);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Nolva::Sim {
 
@@ -55,6 +56,11 @@ public:
     bool delayFeatureCalls(const std::string &path, std::chrono::milliseconds delay);
     // Feature calls wait until released, cancelled or unplugged.
     bool hangFeatureCalls(const std::string &path, bool hang);
+    // From now on every successful get answers bytes bytes instead of the report length (none:
+    // the report length again): fewer is a short answer; more is a driver that reports more
+    // than it was asked for: the buffer still receives at most the length asked, but the
+    // count says bytes.
+    bool answerFeatureGetsWith(const std::string &path, std::optional<size_t> bytes);
 
     std::vector<SimHidCall> calls() const;
     void clearCalls();

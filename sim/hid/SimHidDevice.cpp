@@ -186,11 +186,11 @@ Platform::IoResult SimHidDevice::feature(bool get, uint8_t *buffer, size_t lengt
         return finish(error, 0);
     if (!get)
         return finish(0, length);
-    report.resize(reportLength, 0);
+    const size_t answered = device.getAnswerLength.value_or(reportLength);
+    report.resize(std::max(answered, reportLength), 0);
     report[0] = buffer[0];
-    const size_t count = std::min(length, reportLength);
-    std::memcpy(buffer, report.data(), count);
-    return finish(0, count);
+    std::memcpy(buffer, report.data(), std::min(length, answered));
+    return finish(0, device.getAnswerLength ? answered : std::min(length, reportLength));
 }
 
 Platform::IoResult SimHidDevice::readInput(uint8_t *buffer, size_t length)
@@ -205,8 +205,10 @@ Platform::IoResult SimHidDevice::readInput(uint8_t *buffer, size_t length)
     }
     const std::vector<uint8_t> report = std::move(m_input.front());
     m_input.pop_front();
+    // An empty report (a device with ids sent one without its id) reads as 0 bytes.
     const size_t count = std::min(length, report.size());
-    std::memcpy(buffer, report.data(), count);
+    if (count > 0)
+        std::memcpy(buffer, report.data(), count);
     return {0, count};
 }
 

@@ -25,6 +25,7 @@ struct SimHidDeviceState
     int failError = 0;
     std::chrono::milliseconds delay{0};
     bool hang = false;
+    std::optional<size_t> getAnswerLength;
     unsigned overlapNow = 0;
     unsigned overlapMost = 0;
     std::vector<SimHidDevice *> handles;

@@ -8,6 +8,7 @@ bool APIPdInfoData::fetch()
 {
     uint8_t status = ZR_PD_GetHDInfo_Ext(adapterId(), page());
     if (status != 0) {
+        noteFailedCall();
         resetHeader(startKey());
         status = ZR_PD_GetHDInfo(adapterId(), page());
     }

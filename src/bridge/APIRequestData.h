@@ -3,15 +3,22 @@
 #include "APIAdapterInfoData.h"
 #include "APIData.h"
 #include "ApiRecord.h"
+#include "PageBuffer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 // A list the controller hands out page by page. The wrapper keeps one page (the 16-byte
-// ZrApi::Page header and the records), sized from the adapter's maximum transfer size and
-// asking for at most 32 records, and an index of the page's record keys in ascending order.
+// ZrApi::Page header and the records) and an index of the page's record keys in ascending
+// order. A page request asks for at most 32 records, and never for more than fit into the
+// adapter's maximum transfer size.
+//
+// The page buffer is sized for the records a request asks for (bounded by the maximum transfer
+// size), grows when a later request asks for more and comes from the library's store of page
+// buffers (PageBuffer), so a wrapper costs neither an allocation of the whole transfer size nor
+// its zero-filling.
 //
 // A walk visits the records of each page in key order and asks for the next page as soon as
 // the current one is used up, so n pages take n + 1 requests, the last one an empty page.
@@ -34,7 +41,7 @@ public:
     T *find(uint16_t key, bool &found) override
     {
         found = false;
-        if (m_page.empty())
+        if (!hasPage())
             return &m_slot;
         std::size_t position = 0;
         if (lookUp(key, position)) {
@@ -54,27 +61,24 @@ public:
         return &m_slot;
     }
 
-    // Empties the index and zero-fills the whole page. Only the bytes a request may have
-    // written since the last reset are cleared: the rest of the page is still zero.
+    // Empties the index and zero-fills the page. Only the bytes a request may have written
+    // since the last reset are cleared (the header and the records a call returned, every
+    // record asked for after a failed call): the rest of the page is still zero.
     void reset() override
     {
-        m_index.clear();
-        std::fill(m_page.begin(), m_page.begin() + m_written, uint8_t(0));
-        m_written = 0;
+        m_indexSize = 0;
+        m_page.clear();
     }
 
-    uint16_t currentKey() override
-    {
-        return m_cursor < m_index.size() ? m_index[m_cursor].first : 0;
-    }
+    uint16_t currentKey() override { return m_cursor < m_indexSize ? m_index[m_cursor].first : 0; }
 
     void moveToNext() override
     {
-        if (m_page.empty())
+        if (!hasPage())
             return;
-        if (m_cursor < m_index.size())
+        if (m_cursor < m_indexSize)
             ++m_cursor;
-        if (m_cursor < m_index.size() || m_walkOver)
+        if (m_cursor < m_indexSize || m_walkOver)
             return;
         BridgeLog &log = *this->m_log;
         if (log.enabled(BridgeLog::ApiData)) {
@@ -89,9 +93,9 @@ public:
 
     bool isEnd() override
     {
-        if (m_page.empty())
+        if (!hasPage())
             return true;
-        return m_cursor >= m_index.size() && (pageNext() == ZrApi::Page::End || m_walkOver);
+        return m_cursor >= m_indexSize && (pageNext() == ZrApi::Page::End || m_walkOver);
     }
 
     void requestAll(uint8_t adapterId) override
@@ -102,7 +106,7 @@ public:
         m_requestCount = m_recordsPerPage;
         m_cursor = 0;
         m_walkOver = true;
-        if (m_page.empty())
+        if (!hasPage())
             return;
         resetHeader(0);
         walkFetch();
@@ -115,7 +119,12 @@ public:
         m_requestCount = 1;
     }
 
+    // Bytes of the page exchanged with the controller: the header and room for the records
+    // of the largest request made since the wrapper was pointed at its adapter; 0 before the
+    // first request and for an adapter that gets no page.
     uint32_t pageSize() const { return static_cast<uint32_t>(m_page.size()); }
+    // Bytes of memory behind the page.
+    std::size_t pageCapacity() const { return m_page.capacity(); }
     uint16_t recordsPerPage() const { return m_recordsPerPage; }
 
 protected:
@@ -134,11 +143,15 @@ protected:
     uint16_t startKey() const { return m_startKey; }
 
     // Writes the page header for a request that starts at `key`, with the wrapper's request
-    // type and count.
+    // type and count, first making the page large enough for the records asked for.
     void resetHeader(uint16_t key)
     {
+        const std::size_t wanted = std::min(
+                ZrApi::Page::HeaderSize + std::size_t(m_requestCount) * T::Size, m_pageLimit);
+        if (m_page.size() < wanted)
+            m_page.resize(wanted);
         m_startKey = key;
-        m_written = std::max(m_written, ZrApi::Page::HeaderSize);
+        m_page.noteWritten(ZrApi::Page::HeaderSize);
         uint8_t *header = m_page.data();
         std::memset(header, 0, ZrApi::Page::HeaderSize);
         ZrApi::put8(header, ZrApi::Page::Type, static_cast<uint8_t>(m_requestType));
@@ -170,26 +183,42 @@ protected:
         log.endLine();
     }
 
+    // Notes that a call which failed may have written any record asked for, for a fetch that
+    // makes a second call into the same page.
+    void noteFailedCall()
+    {
+        m_page.noteWritten(ZrApi::Page::HeaderSize + std::size_t(m_requestCount) * T::Size);
+    }
+
     // After the list call: indexes the page's records when the call succeeded (a key that
-    // repeats keeps its first position); returns whether the return field is not zero.
+    // repeats keeps its first position); returns whether the return field is not zero. No more
+    // records are indexed than the request asked for and the page holds.
     bool indexPage(uint8_t status)
     {
-        const std::size_t count = std::min<std::size_t>(pageReturn(), capacity());
-        // The call wrote at most the records asked for, or as many as it claims.
-        const std::size_t written = std::max<std::size_t>(count, m_requestCount) * T::Size;
-        m_written = std::max(m_written, std::min(m_page.size(), ZrApi::Page::HeaderSize + written));
+        const std::size_t count = std::min<std::size_t>(
+                {std::size_t(pageReturn()), std::size_t(m_requestCount), capacity()});
+        // A call that succeeded wrote the records it returns; one that failed may have written
+        // any of the records asked for.
+        m_page.noteWritten(ZrApi::Page::HeaderSize +
+                           (status == 0 ? count : std::size_t(m_requestCount)) * T::Size);
         if (status == 0) {
+            // Insertion in key order, the earlier position first among equal keys: pages
+            // come in key order, so this is one pass in the usual case, and allocates nothing.
             const uint8_t *records = m_page.data() + ZrApi::Page::HeaderSize;
+            std::size_t size = 0;
             for (std::size_t i = 0; i < count; ++i) {
                 const uint16_t key = ZrApi::get16(records + i * T::Size, m_keyOffset);
-                m_index.emplace_back(key, static_cast<uint16_t>(i));
+                std::size_t at = size;
+                while (at > 0 && m_index[at - 1].first > key)
+                    --at;
+                if (at > 0 && m_index[at - 1].first == key)
+                    continue;
+                std::move_backward(m_index.begin() + at, m_index.begin() + size,
+                                   m_index.begin() + size + 1);
+                m_index[at] = Entry(key, static_cast<uint16_t>(i));
+                ++size;
             }
-            std::stable_sort(m_index.begin(), m_index.end(),
-                             [](const Entry &a, const Entry &b) { return a.first < b.first; });
-            m_index.erase(
-                    std::unique(m_index.begin(), m_index.end(),
-                                [](const Entry &a, const Entry &b) { return a.first == b.first; }),
-                    m_index.end());
+            m_indexSize = size;
         }
         return pageReturn() != 0;
     }
@@ -197,34 +226,38 @@ protected:
 private:
     using Entry = std::pair<uint16_t, uint16_t>; // key, position in the page
 
-    // Points the wrapper at an adapter and sizes its page from the adapter's maximum
-    // transfer size; nothing happens when it already reads that adapter (so adapter 255,
-    // the initial id, never gets a page).
+    bool hasPage() const { return m_pageLimit != 0; }
+
+    // Points the wrapper at an adapter and takes the page's bounds from the adapter's maximum
+    // transfer size; nothing happens when it already reads that adapter (so adapter 255, the
+    // initial id, never gets a page).
     void switchAdapter(uint8_t adapterId)
     {
         if (adapterId == m_adapterId)
             return;
         m_adapterId = adapterId;
-        m_index.clear();
+        m_indexSize = 0;
         m_cursor = 0;
-        m_written = 0;
-        std::vector<uint8_t>().swap(m_page);
+        m_page.release();
 
         APIAdapterInfoData info;
         info.requestOne(adapterId);
         bool found = false;
         const AdapterInfoRecord *record = info.find(adapterId, found);
-        uint32_t size = 2048;
+        // An adapter whose information cannot be read gets pages of 2 records, bounded by
+        // 2048 bytes.
+        uint32_t transfer = 2048;
         m_recordsPerPage = 2;
         if (found) {
-            size = uint32_t(ZrApi::get16(record->bytes, ZrApi::AdapterInfo::MaxTransferKiB)) * 1024;
-            const uint32_t fit =
-                    size > ZrApi::Page::HeaderSize ? (size - ZrApi::Page::HeaderSize) / T::Size : 0;
+            transfer = uint32_t(ZrApi::get16(record->bytes, ZrApi::AdapterInfo::MaxTransferKiB)) *
+                       1024;
+            const uint32_t fit = transfer > ZrApi::Page::HeaderSize
+                                         ? (transfer - ZrApi::Page::HeaderSize) / T::Size
+                                         : 0;
             m_recordsPerPage =
                     static_cast<uint16_t>(std::min<uint32_t>(fit, ZrApi::Page::MaxRecords));
         }
-        if (size != 0)
-            m_page.assign(size, 0);
+        m_pageLimit = transfer;
     }
 
     // A fetch that moves the walk: the page's next key becomes the saved one, the cursor
@@ -235,15 +268,16 @@ private:
         fetch();
         m_nextKey = pageNext();
         m_cursor = 0;
-        m_walkOver = m_index.empty() || (m_nextKey != ZrApi::Page::End && m_nextKey <= m_startKey);
+        m_walkOver = m_indexSize == 0 || (m_nextKey != ZrApi::Page::End && m_nextKey <= m_startKey);
     }
 
     bool lookUp(uint16_t key, std::size_t &position) const
     {
-        const auto it =
-                std::lower_bound(m_index.begin(), m_index.end(), key,
+        const Entry *const end = m_index.data() + m_indexSize;
+        const Entry *const it =
+                std::lower_bound(m_index.data(), end, key,
                                  [](const Entry &entry, uint16_t k) { return entry.first < k; });
-        if (it == m_index.end() || it->first != key)
+        if (it == end || it->first != key)
             return false;
         position = it->second;
         return true;
@@ -255,11 +289,13 @@ private:
                     T::Size);
     }
 
+    // Records the page has room for; never more than one request may ask for.
     std::size_t capacity() const
     {
-        return m_page.size() > ZrApi::Page::HeaderSize
-                       ? (m_page.size() - ZrApi::Page::HeaderSize) / T::Size
-                       : 0;
+        const std::size_t room = m_page.size() > ZrApi::Page::HeaderSize
+                                         ? (m_page.size() - ZrApi::Page::HeaderSize) / T::Size
+                                         : 0;
+        return std::min<std::size_t>(room, ZrApi::Page::MaxRecords);
     }
 
     uint16_t pageReturn() const
@@ -273,8 +309,8 @@ private:
     }
 
     const std::size_t m_keyOffset;
-    std::vector<uint8_t> m_page; // empty: no page
-    std::size_t m_written = 0;   // bytes of the page that may be non-zero
+    PageBuffer m_page;           // empty until the first request on an adapter with a page
+    std::size_t m_pageLimit = 0; // largest page: the maximum transfer size; 0 for no page
     uint16_t m_recordsPerPage = 0;
     uint8_t m_adapterId = ZrApi::NoAdapter;
     std::size_t m_cursor = 0;
@@ -283,6 +319,7 @@ private:
     bool m_walkOver = true;
     uint16_t m_requestType = ZrApi::Page::TypeOne;
     uint16_t m_requestCount = 1;
-    std::vector<Entry> m_index; // ascending keys
+    std::array<Entry, ZrApi::Page::MaxRecords> m_index{}; // ascending keys
+    std::size_t m_indexSize = 0;
     T m_slot{};
 };

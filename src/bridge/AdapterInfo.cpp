@@ -111,7 +111,7 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
     oemData.requestOne(id);
     const uint8_t *oem = oemData.find(id, found)->data();
 
-    DocumentMiddle document;
+    DocumentMiddle &document = answerDocument();
     StructMiddle &record = document.addRecord(name());
     const uint8_t *c = config.data();
     const uint16_t deviceId = get16(info, InfoField::DeviceId);
@@ -149,13 +149,13 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
                       stripeSizes(get16(info, InfoField::SupportedStripeSizes)));
     addNumber<uint8_t>(record, "SyncSpeed", get8(c, AdapterConfig::SyncSpeed));
     addNumber<uint16_t>(record, "Vendor", get16(info, InfoField::VendorId));
-    result = document.toXml();
+    document.appendXml(result);
     return configRead;
 }
 
 void AdapterInfo::getArray(uint8_t adapterId, std::string &result)
 {
-    DocumentMiddle document(listName());
+    DocumentMiddle &document = answerDocument(listName());
     APIAdapterInfoData infoData;
     APIAdapterConfigData configData;
     for (infoData.requestAll(adapterId); !infoData.isEnd(); infoData.moveToNext()) {
@@ -171,5 +171,5 @@ void AdapterInfo::getArray(uint8_t adapterId, std::string &result)
         addNumber<uint16_t>(record, "SubDevice",
                             listSubDevice(get16(info, InfoField::SubDevice), maxPd));
     }
-    result = document.toXml();
+    document.appendXml(result);
 }

@@ -63,5 +63,8 @@ void AddSchedule::run()
     case ScheduleDataAccess::AddResult::NotWritten:
         m_status = ZrApi::Status::Failed;
         break;
+    case ScheduleDataAccess::AddResult::BadText:
+        m_status = ZrApi::Status::InvalidRequest;
+        break;
     }
 }

@@ -1,7 +1,8 @@
 #include "ArrayField.h"
 
-#include <tinyxml.h>
+#include "XmlStreamPrinter.h"
 
+#include <charconv>
 #include <utility>
 
 ArrayField::ArrayField(std::string itemName, bool indexed)
@@ -14,13 +15,16 @@ void ArrayField::addItem(std::string text)
     m_items.push_back(std::move(text));
 }
 
-void ArrayField::writeTo(TiXmlNode &element) const
+void ArrayField::writeTo(XmlStreamPrinter &printer) const
 {
     for (std::size_t i = 0; i < m_items.size(); ++i) {
-        auto *item = new TiXmlElement(m_itemName);
-        element.LinkEndChild(item);
-        if (m_indexed)
-            item->SetAttribute("index", std::to_string(i));
-        item->LinkEndChild(new TiXmlText(m_items[i]));
+        printer.openElement(m_itemName);
+        if (m_indexed) {
+            char index[24];
+            const auto end = std::to_chars(index, index + sizeof index, i).ptr;
+            printer.attribute("index", std::string_view(index, std::size_t(end - index)));
+        }
+        printer.text(m_items[i]);
+        printer.closeElement(m_itemName);
     }
 }

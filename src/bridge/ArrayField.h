@@ -2,6 +2,7 @@
 
 #include "FieldMiddle.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,15 @@ class ArrayField : public FieldMiddle
 public:
     ArrayField(std::string itemName, bool indexed);
 
+    // Makes room for `count` items, for writers that know how many follow.
+    void reserve(std::size_t count) { m_items.reserve(count); }
     void addItem(std::string text);
 
     const std::string &itemName() const { return m_itemName; }
     const std::vector<std::string> &items() const { return m_items; }
     bool indexed() const { return m_indexed; }
 
-    void writeTo(TiXmlNode &element) const override;
+    void writeTo(XmlStreamPrinter &printer) const override;
 
 private:
     std::string m_itemName;

@@ -18,6 +18,13 @@ void CheckSchedule::run()
 {
     ScheduleDataAccess access;
     m_log->entry(BridgeLog::ApiData, "CheckSchedule::run");
+    if (!access.loaded()) {
+        m_log->fragment("schedules not read from %s: nothing checked, nothing changed",
+                        access.path().empty() ? "(no usable db.xml location)"
+                                              : access.path().c_str());
+        m_log->endLine();
+        return;
+    }
     m_log->endLine();
     access.RunSchedule();
 }

@@ -4,7 +4,9 @@
 
 // "CheckSchedule": starts every schedule that is due and records each start in db.xml. The
 // library has no timer: schedules run only when a caller sends this. Always answers 0; the
-// started tasks' results are kept in the schedules.
+// started tasks' results are kept in the schedules. When db.xml cannot be read (no usable
+// location, its lock not taken in time, a damaged file) nothing starts and nothing changes,
+// which the log says.
 class CheckSchedule final : public CommandInterface
 {
 public:

@@ -41,12 +41,5 @@ const DataKey *DataTable::keyAt(std::size_t i) const
 
 bool DataTable::writeBack()
 {
-    bool written = true;
-    for (const auto &[key, row] : m_rows) {
-        if (!m_store)
-            break;
-        if (row->changed() && !m_store->updateNode(key, row.get()))
-            written = false;
-    }
-    return written;
+    return !m_store || m_store->updateNodes(*this);
 }

@@ -39,8 +39,9 @@ public:
     // step from the first row at every position.
     const std::map<DataKey, std::unique_ptr<DataRow>> &rows() const { return m_rows; }
 
-    // Asks the store to write the changed cells of every changed row, in key order. Returns
-    // false when a write failed; the other rows are still written.
+    // Asks the store to write the changed cells of every changed row, in key order, in one
+    // store operation (one load and at most one save of the file). Returns false when that
+    // failed; then no row was written.
     bool writeBack();
 
 private:

@@ -1,7 +1,9 @@
 #include "DocumentMiddle.h"
 
 #include "ArrayField.h"
+#include "BridgeLog.h"
 #include "SingleField.h"
+#include "XmlDepth.h"
 #include "XmlStreamPrinter.h"
 
 #include <tinyxml.h>
@@ -29,10 +31,24 @@ DocumentMiddle::DocumentMiddle(std::string name)
     : m_name(std::move(name))
 {}
 
-StructMiddle &DocumentMiddle::addRecord(const std::string &recordName)
+StructMiddle &DocumentMiddle::addRecord(std::string_view recordName)
 {
-    m_records.push_back(std::make_unique<StructMiddle>(recordName));
+    if (m_spare.empty()) {
+        m_records.push_back(std::make_unique<StructMiddle>(std::string(recordName)));
+    } else {
+        m_records.push_back(std::move(m_spare.back()));
+        m_spare.pop_back();
+        m_records.back()->reset(recordName);
+    }
     return *m_records.back();
+}
+
+void DocumentMiddle::reset(std::string_view name)
+{
+    m_name.assign(name.data(), name.size());
+    for (auto &record : m_records)
+        m_spare.push_back(std::move(record));
+    m_records.clear();
 }
 
 void DocumentMiddle::fromXml(const char *text)
@@ -41,6 +57,14 @@ void DocumentMiddle::fromXml(const char *text)
     // the nodes built before it in the tree, and those are read like a complete request.
     if (!text)
         return;
+    // TinyXML parses recursively: a deep text would overflow the caller's stack.
+    if (XmlDepth::exceeds(text)) {
+        BridgeLog::Holder log;
+        log->entry(BridgeLog::InterfaceLog, "DocumentMiddle::fromXml");
+        log->fragment("refused: elements nested deeper than %zu levels", XmlDepth::Limit);
+        log->endLine();
+        return;
+    }
     TiXmlDocument xml;
     xml.Parse(text);
     const TiXmlElement *root = xml.FirstChildElement();
@@ -63,11 +87,21 @@ void DocumentMiddle::fromXml(const char *text)
 
 std::string DocumentMiddle::toXml() const
 {
-    if (m_name.empty())
-        return m_records.size() == 1 ? m_records.front()->toXml() : std::string();
+    std::string text;
+    appendXml(text);
+    return text;
+}
 
-    TiXmlElement document(m_name);
+void DocumentMiddle::appendXml(std::string &out) const
+{
+    XmlStreamPrinter printer(out);
+    if (m_name.empty()) {
+        if (m_records.size() == 1)
+            m_records.front()->writeTo(printer);
+        return;
+    }
+    printer.openElement(m_name);
     for (const auto &record : m_records)
-        record->writeTo(document);
-    return XmlStreamPrinter::print(document);
+        record->writeTo(printer);
+    printer.closeElement(m_name);
 }

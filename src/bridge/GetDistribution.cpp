@@ -44,18 +44,21 @@ bool GetDistribution::getSingle(uint8_t adapterId, const std::string &key, std::
 
     APIPdInfoData disks;
     disks.requestOne(adapterId);
-    DocumentMiddle document;
-    addRecord(document, group, capacity, disks);
-    result = document.toXml();
+    DocumentMiddle &document = answerDocument();
+    VDDistribution distribution;
+    addRecord(document, group, capacity, disks, distribution);
+    document.appendXml(result);
     return true;
 }
 
 void GetDistribution::getArray(uint8_t adapterId, std::string &result)
 {
-    DocumentMiddle document(listName());
+    DocumentMiddle &document = answerDocument(listName());
     APIDGInfoData groups;
     APIVDInfoData arrays;
     APIPdInfoData disks;
+    // One distribution for the query, reset for each record.
+    VDDistribution distribution;
     arrays.requestAll(adapterId);
     disks.requestAll(adapterId);
     for (groups.requestAll(adapterId); !groups.isEnd(); groups.moveToNext()) {
@@ -66,20 +69,20 @@ void GetDistribution::getArray(uint8_t adapterId, std::string &result)
             continue;
         const uint64_t capacity = arrayCapacity(arrays, arrayId, found);
         if (capacity != 0)
-            addRecord(document, group, capacity, disks);
+            addRecord(document, group, capacity, disks, distribution);
     }
-    result = document.toXml();
+    document.appendXml(result);
 }
 
 void GetDistribution::addRecord(DocumentMiddle &document, const DgInfoRecord &group,
-                                uint64_t capacity, APIPdInfoData &disks) const
+                                uint64_t capacity, APIPdInfoData &disks,
+                                VDDistribution &distribution) const
 {
     const uint8_t *g = group.data();
     StructMiddle &record = document.addRecord(name());
     addNumber<uint16_t>(record, "ID", get16(g, DgInfo::Id));
 
     const uint8_t memberCount = get8(g, DgInfo::MemberCount);
-    VDDistribution distribution;
     distribution.reset(get8(g, DgInfo::Raid), memberCount, get8(g, DgInfo::ParityCount));
     distribution.setVDSize(capacity);
     const std::size_t members = boundedCount(memberCount, DgInfo::MemberIds, DgInfo::Size, 2);

@@ -5,6 +5,7 @@
 
 class APIPdInfoData;
 class DocumentMiddle;
+class VDDistribution;
 
 // "VDDistribution": how the raw capacity of an array's member disks divides into usable,
 // redundant and unused capacity, keyed by disk-group id on the selected adapter. The list
@@ -23,7 +24,7 @@ public:
 
 private:
     // Adds the record of disk group `group` whose array has `capacity`, summing the member
-    // disks' capacities through `disks`.
+    // disks' capacities through `disks` into `distribution`, which it resets first.
     void addRecord(DocumentMiddle &document, const DgInfoRecord &group, uint64_t capacity,
-                   APIPdInfoData &disks) const;
+                   APIPdInfoData &disks, VDDistribution &distribution) const;
 };

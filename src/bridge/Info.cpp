@@ -5,9 +5,16 @@
 
 Info::Info(std::string name)
     : m_name(std::move(name))
+    , m_listName(m_name + "s")
 {}
 
 Info::~Info() = default;
+
+DocumentMiddle &Info::answerDocument(std::string_view documentName)
+{
+    m_answer.reset(documentName);
+    return m_answer;
+}
 
 bool Info::allowedDuringFlash() const
 {

@@ -2,12 +2,16 @@
 
 #include "ArrayField.h"
 #include "DecimalParser.h"
+#include "DocumentMiddle.h"
 #include "StructMiddle.h"
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 // Base of the infos: the answers to questions about controller state. The dispatcher
 // registers each info under its name, which is also the element name of every record it
@@ -21,7 +25,10 @@
 // zeros and empty texts; only the truth value of a single query reports it.
 //
 // Infos are created once at library load and keep no state between calls: each query makes
-// its controller data wrappers as local objects. Called on the export caller's thread only.
+// its controller data wrappers as local objects. What an info keeps is memory: the document it
+// builds its answers in is emptied at each query and reused, so that its records and field
+// tables cost no allocation once the info has answered as many. Called on the export caller's
+// thread only.
 class Info
 {
 public:
@@ -45,26 +52,34 @@ public:
     static uint8_t keyAsAdapterId(const std::string &key);
     static uint16_t keyAsId(const std::string &key);
 
+    // The unsigned decimal text of `value`, as the value parsers print it: written into
+    // `text`, which has room for any 64-bit value.
+    template <typename T>
+    static std::string_view numberText(T value, char (&text)[24])
+    {
+        static_assert(std::is_unsigned_v<T> && sizeof(T) <= 8);
+        const char *end = std::to_chars(text, text + sizeof text, value).ptr;
+        return std::string_view(text, static_cast<std::size_t>(end - text));
+    }
+
     // Adds the child `child` holding `value` as the decimal text of type T's width.
     template <typename T>
-    static void addNumber(StructMiddle &record, const char *child, T value)
+    static void addNumber(StructMiddle &record, std::string_view child, T value)
     {
-        DecimalParser<T> parser;
-        parser.toText(value);
-        record.addValue(child, parser.text());
+        char text[24];
+        record.addValue(child, numberText<T>(value, text));
     }
 
     // Adds the list child `child` with one item `item` per value, T wide each.
     template <typename T, typename Values>
-    static void addList(StructMiddle &record, const char *child, const char *item,
+    static void addList(StructMiddle &record, std::string_view child, const char *item,
                         const Values &values)
     {
         auto list = std::make_unique<ArrayField>(item, false);
-        DecimalParser<T> parser;
-        for (const auto value : values) {
-            parser.toText(static_cast<T>(value));
-            list->addItem(parser.text());
-        }
+        list->reserve(std::size(values));
+        char text[24];
+        for (const auto value : values)
+            list->addItem(std::string(numberText<T>(static_cast<T>(value), text)));
         record.addField(child, std::move(list));
     }
 
@@ -79,8 +94,14 @@ public:
 
 protected:
     // The name of the list answer: the info's name with "s" appended.
-    std::string listName() const { return m_name + "s"; }
+    const std::string &listName() const { return m_listName; }
+
+    // The document of this query's answer, emptied and named `documentName` (no name for a
+    // single answer). Valid until the next query of this info.
+    DocumentMiddle &answerDocument(std::string_view documentName = {});
 
 private:
     std::string m_name;
+    std::string m_listName;
+    DocumentMiddle m_answer;
 };

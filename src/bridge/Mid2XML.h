@@ -1,13 +1,13 @@
 #pragma once
 
-class TiXmlNode;
+class XmlStreamPrinter;
 
-// Anything of the record model that can write itself below an XML node.
+// Anything of the record model that can write itself below an XML element.
 class Mid2XML
 {
 public:
     virtual ~Mid2XML() = default;
 
-    // Appends this part of the answer below `parent`; the new nodes belong to `parent`.
-    virtual void writeTo(TiXmlNode &parent) const = 0;
+    // Prints this part of the answer as content of the element that `printer` has open.
+    virtual void writeTo(XmlStreamPrinter &printer) const = 0;
 };

@@ -72,7 +72,7 @@ bool PackageVDInfo::getSingle(uint8_t adapterId, const std::string &key, std::st
         return false;
     const uint8_t *g = group.data();
 
-    DocumentMiddle document;
+    DocumentMiddle &document = answerDocument();
     StructMiddle &record = document.addRecord(name());
     addGroupFields(record, group);
     const uint64_t total = get64(g, DgInfo::TotalCapacity);
@@ -133,13 +133,13 @@ bool PackageVDInfo::getSingle(uint8_t adapterId, const std::string &key, std::st
             addList<uint16_t>(record, "TargetDisks", "ID", disks);
         }
     }
-    result = document.toXml();
+    document.appendXml(result);
     return found;
 }
 
 void PackageVDInfo::getArray(uint8_t adapterId, std::string &result)
 {
-    DocumentMiddle document(listName());
+    DocumentMiddle &document = answerDocument(listName());
     APIDGInfoData groups;
     APIVDInfoData arrays;
     APIVDStatusData statuses;
@@ -164,5 +164,5 @@ void PackageVDInfo::getArray(uint8_t adapterId, std::string &result)
         uint8_t kind = 0;
         addTaskFields(record, *array, statuses, kind);
     }
-    result = document.toXml();
+    document.appendXml(result);
 }

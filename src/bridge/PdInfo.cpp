@@ -66,7 +66,7 @@ bool PdInfo::getSingle(uint8_t adapterId, const std::string &key, std::string &r
     const uint8_t *b = task.data();
     const uint8_t *r = raidStatus.data();
 
-    DocumentMiddle document;
+    DocumentMiddle &document = answerDocument();
     StructMiddle &record = document.addRecord(name());
     addNumber<uint8_t>(record, "AdapterID", get8(h, HdInfo::AdapterId));
     addNumber<uint16_t>(record, "BGAPercentage", get16(b, HdBgaStatus::Progress));
@@ -86,7 +86,7 @@ bool PdInfo::getSingle(uint8_t adapterId, const std::string &key, std::string &r
     record.addValue("Serial", fixedText(h + HdInfo::Serial, HdInfo::SerialLength));
     addNumber<uint64_t>(record, "Size", get64(h, HdInfo::Capacity));
     addSmart(record, adapterId, diskId);
-    result = document.toXml();
+    document.appendXml(result);
     return raidStatusFound;
 }
 
@@ -132,7 +132,7 @@ void PdInfo::addSmart(StructMiddle &record, uint8_t adapterId, uint16_t diskId)
 
 void PdInfo::getArray(uint8_t adapterId, std::string &result)
 {
-    DocumentMiddle document(listName());
+    DocumentMiddle &document = answerDocument(listName());
     APIPdInfoData disks;
     APIPdRaidStatus raidStatuses;
     raidStatuses.requestAll(adapterId);
@@ -150,5 +150,5 @@ void PdInfo::getArray(uint8_t adapterId, std::string &result)
             addSpareGroup(record, r);
         addNumber<uint64_t>(record, "Size", get64(h, HdInfo::Capacity));
     }
-    result = document.toXml();
+    document.appendXml(result);
 }

@@ -84,13 +84,27 @@ bool isDateReached(const LocalTime &now, const std::string &date8)
 bool isIntervalElapsed(const LocalTime &now, const std::string &start8, int st)
 {
     const int64_t interval = st == 2 ? 7 : st == 3 ? 30 : 1;
-    const int64_t difference = today(now) - readNumber<int64_t>(start8);
-    return difference >= 0 && difference >= interval;
+    // today - start >= interval, compared without a subtraction that a stored number of any
+    // size could overflow.
+    return readNumber<int64_t>(start8) <= today(now) - interval;
+}
+
+bool readTimeOfDay(const std::string &time, int &hhmm)
+{
+    std::istringstream stream(time);
+    int64_t value = 0;
+    if (!(stream >> value) || value < 0 || value > 2359)
+        return false;
+    hhmm = static_cast<int>(value);
+    return true;
 }
 
 bool isInTimeWindow(const LocalTime &now, const std::string &time)
 {
-    const int64_t difference = int64_t(now.hour) * 100 + now.minute - readNumber<int64_t>(time);
+    int hhmm = 0;
+    if (!readTimeOfDay(time, hhmm))
+        return false;
+    const int difference = now.hour * 100 + now.minute - hhmm;
     return difference >= 0 && difference <= 10;
 }
 

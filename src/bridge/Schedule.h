@@ -55,7 +55,11 @@ bool isDateReached(const LocalTime &now, const std::string &date8);
 // Whether today minus `start8`, as yyyyMMdd numbers, is at least 7 (weekly, st 2), 30
 // (monthly, st 3) or 1 (any other st).
 bool isIntervalElapsed(const LocalTime &now, const std::string &start8, int st);
-// Whether hhmm of now minus `time` is between 0 and 10 ("0955": 09:55 to 09:59 only).
+// Reads a time cell: its leading number when that is a time of day 0000 to 2359 as hhmm; false
+// for any other number, for a number out of every integer range and for text without one.
+bool readTimeOfDay(const std::string &time, int &hhmm);
+// Whether hhmm of now minus `time` is between 0 and 10 ("0955": 09:55 to 09:59 only). A time
+// that readTimeOfDay refuses is never in the window.
 bool isInTimeWindow(const LocalTime &now, const std::string &time);
 // The weekday 0 to 6 that `text` names; above 6, and negative, count as 6.
 uint32_t weekdayOf(const std::string &text);

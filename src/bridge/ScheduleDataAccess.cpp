@@ -230,6 +230,8 @@ ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleReco
             return AddResult::Added;
         case XmlTableStore::AddResult::Failed:
             return AddResult::NotWritten;
+        case XmlTableStore::AddResult::Unwritable:
+            return AddResult::BadText;
         case XmlTableStore::AddResult::KeyTaken:
             break;
         }
@@ -254,6 +256,10 @@ bool ScheduleDataAccess::isDue(const DataRow &row, const Schedule::LocalTime &no
     const int st = readNumber<int>(padLeft(row.get("ST"), 1));
     const int s = readNumber<int>(padLeft(row.get("S"), 1));
     if (s == 1)
+        return false;
+    // A time that is no time of day (0000 to 2359) is never due, run once or recurring.
+    int hhmm = 0;
+    if (!readTimeOfDay(row.get("Time"), hhmm))
         return false;
     if (st == 0)
         return s != 2 &&
@@ -303,7 +309,14 @@ std::size_t ScheduleDataAccess::checkBgaSchedules(std::vector<uint16_t> &indexes
                 static_cast<uint16_t>(Schedule::readNumber<long long>(row->get(KeyColumn))));
         ++count;
     }
-    m_pScheduleTable->writeBack();
+    if (count > 0 && !m_pScheduleTable->writeBack()) {
+        m_log->entry(BridgeLog::ApiData, "checkBgaSchedules");
+        m_log->fragment(" marks not saved to %s: %zu due schedules not started",
+                        m_settings.path.c_str(), count);
+        m_log->endLine();
+        indexes.resize(indexes.size() - count);
+        count = 0;
+    }
 
     m_log->entry(BridgeLog::ApiData, "checkBgaSchedules");
     m_log->fragment(" runCount %zu", count);

@@ -46,7 +46,8 @@ public:
     enum class AddResult {
         Added,
         Full,       // 32 schedules exist already
-        NotWritten, // the lock, the file or its "BGASchedules" element failed
+        NotWritten, // no db.xml location, or the lock, the file or its list element failed
+        BadText,    // a text of the record cannot be held by an XML file; nothing was written
     };
 
     ScheduleDataAccess();
@@ -58,6 +59,8 @@ public:
 
     // Whether construction read the schedule list.
     bool loaded() const { return m_loaded; }
+    // The db.xml path; empty when the process has no usable location for it.
+    const std::string &path() const { return m_settings.path; }
 
     // Fills up to 32 of `records` with the stored schedules in key (text) order; `count` is
     // the number filled.
@@ -72,7 +75,9 @@ public:
     bool RemoveSchedule(uint16_t index);
     // Marks the due schedules "1", starts their tasks and records each start.
     void RunSchedule();
-    // The due check: marks each due schedule "1" in the file and appends its index.
+    // The due check: marks each due schedule "1" in the file (one save for all of them) and
+    // appends its index. When the marks cannot be saved nothing is appended and 0 returned, so
+    // that no task starts unrecorded.
     std::size_t checkBgaSchedules(std::vector<uint16_t> &indexes);
 
 private:

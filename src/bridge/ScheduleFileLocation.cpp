@@ -2,17 +2,16 @@
 
 #include <PrivateFolder.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 #include <dlfcn.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const char *const FileName = "db.xml";
+const char *const DataFolder = "nolva";
 
 std::string folderOf(const std::string &path)
 {
@@ -43,32 +42,16 @@ std::string homeFolder()
     return std::string();
 }
 
-// Creates every missing folder of `path` (an absolute path ending in '/') 0700.
-bool makeFolders(const std::string &path)
-{
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1)) {
-        const std::string folder = path.substr(0, slash);
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    return true;
-}
-
-std::string decide()
-{
-    const ScheduleFileLocation::Facts facts = ScheduleFileLocation::processFacts();
-    const std::string path = ScheduleFileLocation::choose(facts);
-    if (path.empty() || folderOf(path) == folderOf(facts.libraryPath))
-        return path;
-    const std::string folder = folderOf(path);
-    if (!makeFolders(withSlash(facts.dataHome)) ||
-        !Nolva::Platform::preparePrivateFolder(folder.substr(0, folder.size() - 1)))
-        return std::string();
-    return path;
-}
-
 } // namespace
+
+std::string ScheduleFileLocation::prepare(const Facts &facts)
+{
+    const std::string path = choose(facts);
+    if (path.empty() || (facts.libraryFolderWritable && !folderOf(facts.libraryPath).empty()))
+        return path;
+    return Nolva::Platform::preparePrivateFolders(facts.dataHome, DataFolder) ? path
+                                                                              : std::string();
+}
 
 std::string ScheduleFileLocation::choose(const Facts &facts)
 {
@@ -77,7 +60,7 @@ std::string ScheduleFileLocation::choose(const Facts &facts)
         return libraryFolder + FileName;
     if (facts.dataHome.empty() || facts.dataHome.front() != '/')
         return std::string();
-    return withSlash(facts.dataHome) + "nolva/" + FileName;
+    return withSlash(facts.dataHome) + DataFolder + "/" + FileName;
 }
 
 ScheduleFileLocation::Facts ScheduleFileLocation::processFacts()
@@ -87,7 +70,8 @@ ScheduleFileLocation::Facts ScheduleFileLocation::processFacts()
     if (dladdr(reinterpret_cast<void *>(&ScheduleFileLocation::processFacts), &info) &&
         info.dli_fname && *info.dli_fname == '/') {
         facts.libraryPath = info.dli_fname;
-        facts.libraryFolderWritable = ::access(folderOf(facts.libraryPath).c_str(), W_OK) == 0;
+        facts.libraryFolderWritable =
+                Nolva::Platform::isWritableFolder(folderOf(facts.libraryPath));
     }
     const char *dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome == '/') {
@@ -102,6 +86,6 @@ ScheduleFileLocation::Facts ScheduleFileLocation::processFacts()
 
 const std::string &ScheduleFileLocation::path()
 {
-    static const std::string path = decide();
+    static const std::string path = prepare(processFacts());
     return path;
 }

@@ -3,8 +3,9 @@
 #include <string>
 
 // Where db.xml lies: in the folder of the loaded bridge library when the process may write
-// there, otherwise in "$XDG_DATA_HOME/nolva/" (by default "~/.local/share/nolva/"), which is
-// created 0700. Decided once per process.
+// there, otherwise in "$XDG_DATA_HOME/nolva/" (by default "~/.local/share/nolva/"), which the
+// private-folder rule of the platform layer creates 0700, or accepts (tightening a mode that is
+// only too wide) when the program made it first. Decided once per process.
 class ScheduleFileLocation
 {
 public:
@@ -18,7 +19,11 @@ public:
 
     // The path of db.xml for these facts; empty when neither folder is known.
     static std::string choose(const Facts &facts);
-    // The facts of this process: the library found through one of its own functions.
+    // choose(), with the data folder made ready when it is chosen; empty when that folder is
+    // not usable (another user's, a symbolic link, not creatable).
+    static std::string prepare(const Facts &facts);
+    // The facts of this process: the library found through one of its own functions, its
+    // folder's writability through the platform's (injectable) check.
     static Facts processFacts();
     // The process's db.xml path, chosen at the first call; the data folder is created then
     // when it is chosen. Empty when no usable folder exists. Thread-safe.

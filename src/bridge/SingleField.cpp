@@ -1,14 +1,12 @@
 #include "SingleField.h"
 
-#include <tinyxml.h>
+#include "XmlStreamPrinter.h"
 
-#include <utility>
-
-SingleField::SingleField(std::string value)
-    : m_value(std::move(value))
+SingleField::SingleField(std::string_view value)
+    : m_value(value)
 {}
 
-void SingleField::writeTo(TiXmlNode &element) const
+void SingleField::writeTo(XmlStreamPrinter &printer) const
 {
-    element.LinkEndChild(new TiXmlText(m_value));
+    printer.text(m_value);
 }

@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-std::string XmlStreamPrinter::print(const TiXmlNode &node)
-{
-    XmlStreamPrinter printer;
-    node.Accept(&printer);
-    return std::move(printer.m_out);
-}
+namespace {
 
 // Length of the hexadecimal character reference ("&#x" hex digits ";") that starts at `at`, or
 // 0 when none does. Only a complete reference passes unescaped: anything else after "&#x"
 // could carry markup into the document or leave it not well-formed.
-static std::size_t hexReferenceLength(const std::string &text, std::size_t at)
+std::size_t hexReferenceLength(std::string_view text, std::size_t at)
 {
     if (text.compare(at, 3, "&#x") != 0)
         return 0;
@@ -26,73 +21,107 @@ static std::size_t hexReferenceLength(const std::string &text, std::size_t at)
     return end + 1 - at;
 }
 
-void XmlStreamPrinter::appendEscaped(std::string &out, const std::string &text)
+bool needsEscape(unsigned char byte)
+{
+    return byte < 32 || byte == '&' || byte == '<' || byte == '>' || byte == '"' || byte == '\'';
+}
+
+// Calls `plain(run)` for each run of bytes that print as they are and `escaped(piece)` for
+// each piece that replaces or passes through a byte that does not.
+template <typename Plain, typename Escaped>
+void escape(std::string_view text, Plain plain, Escaped escaped)
 {
     static const char hexDigits[] = "0123456789ABCDEF";
     const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size; ++i) {
+    std::size_t i = 0;
+    while (i < size) {
+        std::size_t end = i;
+        while (end < size && !needsEscape(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (end != i)
+            plain(text.substr(i, end - i));
+        i = end;
+        if (i == size)
+            break;
+
         const auto byte = static_cast<unsigned char>(text[i]);
         switch (byte) {
         case '&':
             if (const std::size_t length = hexReferenceLength(text, i)) {
-                out.append(text, i, length);
-                i += length - 1;
-            } else {
-                out += "&amp;";
+                plain(text.substr(i, length));
+                i += length;
+                continue;
             }
+            escaped("&amp;");
             break;
         case '<':
-            out += "&lt;";
+            escaped("&lt;");
             break;
         case '>':
-            out += "&gt;";
+            escaped("&gt;");
             break;
         case '"':
-            out += "&quot;";
+            escaped("&quot;");
             break;
         case '\'':
-            out += "&apos;";
+            escaped("&apos;");
             break;
-        default:
-            if (byte < 32) {
-                out += "&#x";
-                out += hexDigits[byte >> 4];
-                out += hexDigits[byte & 0x0F];
-                out += ';';
-            } else {
-                out += static_cast<char>(byte);
-            }
+        default: {
+            const char reference[] = {'&', '#', 'x', hexDigits[byte >> 4], hexDigits[byte & 0x0F],
+                                      ';'};
+            escaped(std::string_view(reference, sizeof reference));
         }
+        }
+        ++i;
     }
 }
 
-bool XmlStreamPrinter::VisitEnter(const TiXmlElement &element, const TiXmlAttribute *firstAttribute)
+} // namespace
+
+XmlStreamPrinter::XmlStreamPrinter(std::string &out)
+    : m_out(out)
+    , m_cursor(out.data() + out.size())
+    , m_end(m_cursor)
+{}
+
+void XmlStreamPrinter::grow(std::size_t bytes)
 {
-    m_out += '<';
-    m_out += element.ValueStr();
-    for (const TiXmlAttribute *a = firstAttribute; a; a = a->Next()) {
-        m_out += ' ';
-        m_out += a->NameTStr();
-        m_out += "=\"";
-        appendEscaped(m_out, a->ValueStr());
-        m_out += '"';
-    }
-    m_out += element.FirstChild() ? ">" : " />";
-    return true;
+    // The text grows a chunk at a time (its capacity by doubling), so that only the chunk
+    // about to be written is zero-filled first.
+    constexpr std::size_t chunk = 1024;
+    const std::size_t used = static_cast<std::size_t>(m_cursor - m_out.data());
+    m_out.resize(used + std::max(bytes, chunk));
+    m_cursor = m_out.data() + used;
+    m_end = m_out.data() + m_out.size();
 }
 
-bool XmlStreamPrinter::VisitExit(const TiXmlElement &element)
+void XmlStreamPrinter::finish()
 {
-    if (element.FirstChild()) {
-        m_out += "</";
-        m_out += element.ValueStr();
-        m_out += '>';
-    }
-    return true;
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_out.resize(static_cast<std::size_t>(m_cursor - m_out.data()));
 }
 
-bool XmlStreamPrinter::Visit(const TiXmlText &text)
+void XmlStreamPrinter::attribute(std::string_view name, std::string_view value)
 {
-    appendEscaped(m_out, text.ValueStr());
-    return true;
+    room(name.size() + 3);
+    *m_cursor++ = ' ';
+    copy(name);
+    *m_cursor++ = '=';
+    *m_cursor++ = '"';
+    appendEscaped(value);
+    put("\"");
+}
+
+void XmlStreamPrinter::appendEscaped(std::string_view text)
+{
+    const auto write = [this](std::string_view piece) { put(piece); };
+    escape(text, write, write);
+}
+
+void XmlStreamPrinter::appendEscaped(std::string &out, std::string_view text)
+{
+    const auto write = [&out](std::string_view piece) { out.append(piece.data(), piece.size()); };
+    escape(text, write, write);
 }

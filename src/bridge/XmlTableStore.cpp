@@ -7,7 +7,9 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -86,16 +88,93 @@ bool hasText(const XMLElement *element, const std::string &value)
     return text && value == text;
 }
 
-// Replaces the element's content by `value`; an empty value leaves it empty. Text of blanks
-// only is written as CDATA, since loading drops blank text between elements.
+// Replaces the element's content by `value`; an empty value leaves it empty.
 void setText(XMLElement *element, const std::string &value)
 {
     element->DeleteChildren();
-    if (value.empty())
-        return;
-    tinyxml2::XMLText *text = element->GetDocument()->NewText(value.c_str());
-    text->SetCData(value.find_first_not_of(" \t\r\n") == std::string::npos);
-    element->InsertEndChild(text);
+    if (!value.empty())
+        element->InsertEndChild(element->GetDocument()->NewText(value.c_str()));
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The compact printer, except for two kinds of text that a reader would not return as they
+// went in: a carriage return (a reader turns it into a line feed) and a text of blanks only
+// (a reader drops it as space between elements). Those texts are printed with the carriage
+// returns, and the first character of a blank-only text, as character references.
+class CellPrinter : public tinyxml2::XMLPrinter
+{
+public:
+    CellPrinter()
+        : XMLPrinter(nullptr, true)
+    {}
+
+    bool Visit(const tinyxml2::XMLText &text) override
+    {
+        const char *value = text.Value();
+        const bool blankOnly = *value && std::all_of(value, value + std::strlen(value), isBlank);
+        if (text.CData() || (!blankOnly && !std::strchr(value, '\r')))
+            return XMLPrinter::Visit(text);
+        PushText("", false); // ends the open start tag
+        for (const char *p = value; *p; ++p) {
+            if (*p == '\r' || (blankOnly && p == value)) {
+                char reference[8];
+                std::snprintf(reference, sizeof reference, "&#%d;", *p);
+                Write(reference);
+            } else if (*p == '&') {
+                Write("&amp;");
+            } else if (*p == '<') {
+                Write("&lt;");
+            } else if (*p == '>') {
+                Write("&gt;");
+            } else {
+                Putc(*p);
+            }
+        }
+        return true;
+    }
+};
+
+// The code point of the UTF-8 sequence at `p` (at most `left` bytes), and its length in
+// `length`; -1 for a sequence that is not well-formed (cut short, overlong, a surrogate or
+// above U+10FFFF).
+long decodeUtf8(const unsigned char *p, std::size_t left, std::size_t &length)
+{
+    const unsigned char first = p[0];
+    long code = 0;
+    long least = 0;
+    if (first < 0x80) {
+        length = 1;
+        return first;
+    }
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+        code = first & 0x1F;
+        least = 0x80;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        code = first & 0x0F;
+        least = 0x800;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        code = first & 0x07;
+        least = 0x10000;
+    } else {
+        return -1;
+    }
+    if (length > left)
+        return -1;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return -1;
+        code = (code << 6) | (p[i] & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return -1;
+    return code;
 }
 
 std::string cellText(const XMLElement *cell)
@@ -128,6 +207,30 @@ std::string folderOf(const std::string &path)
 }
 
 } // namespace
+
+bool XmlTableStore::canHold(const std::string &text)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 0;
+        const long code = decodeUtf8(bytes + i, text.size() - i, length);
+        const bool allowed = code == 0x09 || code == 0x0A || code == 0x0D ||
+                             (code >= 0x20 && code != 0xFFFE && code != 0xFFFF);
+        if (!allowed)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+bool XmlTableStore::canHoldChangedCells(const DataRow &row)
+{
+    for (const std::string &name : row.changedNames()) {
+        if (!canHold(row.get(name)))
+            return false;
+    }
+    return true;
+}
 
 // One store operation: the lock, then the document when the lock was taken and the file read.
 class XmlTableStore::Operation
@@ -213,7 +316,7 @@ bool XmlTableStore::load(XMLDocument &document) const
 
 bool XmlTableStore::save(const XMLDocument &document) const
 {
-    tinyxml2::XMLPrinter printer(nullptr, true);
+    CellPrinter printer;
     document.Print(&printer);
 
     std::string temporary = m_path + ".XXXXXX";
@@ -275,6 +378,8 @@ XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listTag,
                                                 const std::string &rowTag, const DataRow &row,
                                                 const DataKey *uniqueKey)
 {
+    if (!canHoldChangedCells(row))
+        return AddResult::Unwritable;
     Operation operation(*this);
     if (!operation.loaded())
         return AddResult::Failed;
@@ -305,33 +410,62 @@ bool XmlTableStore::updateNode(const DataKey &key, const DataRow *row)
 {
     if (!row || !row->changed())
         return true;
+    if (!canHoldChangedCells(*row))
+        return false;
     Operation operation(*this);
     if (!operation.loaded())
         return false;
-    if (key.columns().empty())
+    return !applyRow(operation.document(), key, *row) || save(operation.document());
+}
+
+bool XmlTableStore::updateNodes(const DataTable &table)
+{
+    bool anyChanged = false;
+    for (const auto &entry : table.rows()) {
+        if (!entry.second->changed())
+            continue;
+        if (!canHoldChangedCells(*entry.second))
+            return false;
+        anyChanged = true;
+    }
+    if (!anyChanged)
         return true;
+    Operation operation(*this);
+    if (!operation.loaded())
+        return false;
+    bool changed = false;
+    for (const auto &[key, row] : table.rows()) {
+        if (row->changed() && applyRow(operation.document(), key, *row))
+            changed = true;
+    }
+    return !changed || save(operation.document());
+}
+
+bool XmlTableStore::applyRow(XMLDocument &document, const DataKey &key, const DataRow &row)
+{
+    if (key.columns().empty())
+        return false;
     const std::string &column = *key.columns().begin();
     const std::string value = key.get(column);
-    XMLElement *keyElement =
-            findElement(operation.document(), column,
-                        [&value](XMLElement *element) { return hasText(element, value); });
+    XMLElement *keyElement = findElement(
+            document, column, [&value](XMLElement *element) { return hasText(element, value); });
     XMLElement *rowElement = keyElement ? keyElement->Parent()->ToElement() : nullptr;
     if (!rowElement)
-        return true;
+        return false;
 
     bool changed = false;
     for (XMLElement *cell = rowElement->FirstChildElement(); cell;
          cell = cell->NextSiblingElement()) {
         const std::string name = cell->Name();
-        if (!row->changedNames().count(name))
+        if (!row.changedNames().count(name))
             continue;
-        const std::string text = row->get(name);
+        const std::string text = row.get(name);
         if (cellText(cell) == text && (!text.empty() || cell->NoChildren()))
             continue;
         setText(cell, text);
         changed = true;
     }
-    return !changed || save(operation.document());
+    return changed;
 }
 
 bool XmlTableStore::removeNode(const std::string &rowTag, const std::string &keyTag,

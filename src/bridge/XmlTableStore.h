@@ -24,9 +24,13 @@ class XMLDocument;
 // file. Files are read with a size bound; a file that is missing, too large or not well-formed
 // yields no document.
 //
-// Format: the declaration `version="1.0"` (no encoding), then the elements, printed compact
-// with no whitespace between elements. Cell texts are bytes: 8-bit values and runs of blanks
-// survive a save and a load unchanged.
+// Format: the declaration `version="1.0"` (no encoding, so UTF-8), then the elements, printed
+// compact with no whitespace between elements. Every text an XML 1.0 file can hold survives a
+// save and a load unchanged: carriage returns and texts of blanks only are printed with
+// character references, since a reader would turn the one into a line feed and drop the other.
+// Texts a strict reader would refuse (invalid UTF-8, control characters other than tab, line
+// feed and carriage return) are never written: the operation fails and the file stays as it
+// was.
 class XmlTableStore
 {
 public:
@@ -35,10 +39,16 @@ public:
     static constexpr long MaxFileSize = 4 * 1024 * 1024;
 
     enum class AddResult {
-        Added,    // the row element was appended and the file saved
-        Failed,   // nothing was written: lock, unreadable file or no list element
-        KeyTaken, // nothing was written: the document holds the unique key already
+        Added,      // the row element was appended and the file saved
+        Failed,     // nothing was written: lock, unreadable file or no list element
+        KeyTaken,   // nothing was written: the document holds the unique key already
+        Unwritable, // nothing was written: a cell text that an XML 1.0 file cannot hold
     };
+
+    // Whether an XML 1.0 file can hold `text`: well-formed UTF-8 of characters other than the
+    // control characters below U+0020 (tab, line feed and carriage return excepted), U+FFFE and
+    // U+FFFF.
+    static bool canHold(const std::string &text);
 
     // Keeps `path` and, when no file exists there, creates the empty document (the
     // declaration, "root" and an empty "BGASchedules") under the lock. An empty path makes a
@@ -51,7 +61,8 @@ public:
     XmlTableStore &operator=(const XmlTableStore &) = delete;
 
     const std::string &path() const { return m_path; }
-    std::string lockPath() const { return m_path + ".lock"; }
+    // "<path>.lock"; empty for a store without a path, which touches no file at all.
+    std::string lockPath() const { return m_path.empty() ? std::string() : m_path + ".lock"; }
 
     // Reads the children of the first element that `listPath` ("root/BGASchedules") names into
     // a new table whose store is this one. Each child is a row, each of its child elements a
@@ -71,8 +82,12 @@ public:
     // Writes the changed cells of `row` into the existing cell elements of the row element
     // whose first key column holds the key's value; cells without an element are not added.
     // A null or unchanged row does nothing and succeeds. Returns false when the lock or the
-    // document failed.
+    // document failed, or a changed cell holds a text the file cannot hold.
     bool updateNode(const DataKey &key, const DataRow *row);
+    // updateNode for every changed row of `table`, in key order, in one operation: the file is
+    // loaded once and saved at most once. Fails as a whole, writing nothing, when one changed
+    // cell holds a text the file cannot hold.
+    bool updateNodes(const DataTable &table);
 
     // Removes the first row element (in document order) holding an element `keyTag` whose text
     // is the key's value for that name. `rowTag` is not used. Returns false when the lock or
@@ -81,6 +96,10 @@ public:
 
 private:
     class Operation;
+
+    static bool canHoldChangedCells(const DataRow &row);
+    // Writes the changed cells of `row` into the row element of `key`; whether any text changed.
+    static bool applyRow(tinyxml2::XMLDocument &document, const DataKey &key, const DataRow &row);
 
     void createIfMissing();
     bool load(tinyxml2::XMLDocument &document) const;

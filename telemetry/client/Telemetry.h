@@ -5,8 +5,8 @@
 #include <string>
 
 // Entry points of the telemetry client. They are meant to be called from one thread. Each
-// returns an empty text on success and the failure's text otherwise; refusals that the client
-// only reports as diagnostic lines are not failures.
+// returns an empty text on success and the failure's text otherwise, and none throws; refusals
+// that the client only reports as diagnostic lines are not failures.
 namespace Telemetry {
 
 // Creates the client on the first call and (re)applies configuration (a JSON object text whose

@@ -20,10 +20,21 @@ std::string toLower(std::string text)
     return text;
 }
 
-void applyTimeouts(CURL *curl, const TransportOptions &options)
+// The client reads nothing of an answer but its code: the body is dropped as it arrives, so an
+// answer of any length costs no memory and never reaches the program's standard output (libcurl's
+// default destination).
+std::size_t discardBody(char *, std::size_t size, std::size_t count, void *)
+{
+    return size * count;
+}
+
+// Time-outs and the answer's destination, shared by the upload and the proxy probe.
+void applyCommonOptions(CURL *curl, const TransportOptions &options)
 {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discardBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
 }
 
 // Whether the local test proxy answers on its port.
@@ -36,7 +47,7 @@ bool proxyAnswers(const TransportOptions &options)
     curl_easy_setopt(probe, CURLOPT_URL, ProxyProbeUrl);
     curl_easy_setopt(probe, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(probe, CURLOPT_PROXY, "");
-    applyTimeouts(probe, options);
+    applyCommonOptions(probe, options);
     const CURLcode result = curl_easy_perform(probe);
     curl_easy_cleanup(probe);
     return result == CURLE_OK;
@@ -135,7 +146,7 @@ int sendPostRequest(const std::string &requestType, const std::string &body,
         connectTo = curl_slist_append(connectTo, entry.c_str());
     if (connectTo)
         curl_easy_setopt(curl, CURLOPT_CONNECT_TO, connectTo);
-    applyTimeouts(curl, options);
+    applyCommonOptions(curl, options);
 
     if ((env == "dogfood" || env == "test") && proxyAnswers(options))
         curl_easy_setopt(curl, CURLOPT_PROXY, ProxyUrl);

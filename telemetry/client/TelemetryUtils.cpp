@@ -3,6 +3,7 @@
 #include "ClientState.h"
 
 #include <KeyedMachineId.h>
+#include <PrivateFolder.h>
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -55,29 +56,6 @@ void replace(std::shared_ptr<const T> &slot, T function)
     slot.swap(next);
 }
 
-// Creates every missing folder of path with mode 0700; an existing folder is success.
-bool makeFolders(const std::string &path)
-{
-    if (path.empty())
-        return false;
-    std::size_t position = 0;
-    while (position != std::string::npos) {
-        position = path.find('/', position + 1);
-        const std::string prefix = path.substr(0, position);
-        if (prefix.empty())
-            continue;
-        if (mkdir(prefix.c_str(), 0700) == 0)
-            continue;
-        if (errno != EEXIST)
-            return false;
-        struct stat st
-        {};
-        if (stat(prefix.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::string toJsonString(const Json::Value &value)
@@ -88,24 +66,32 @@ std::string toJsonString(const Json::Value &value)
     return Json::writeString(builder, value);
 }
 
-Json::Value parseJson(const std::string &text)
+// Reads text with the reader's default settings. The reader throws past its nesting limit (1000
+// levels, which also bounds its recursion); that text is one that does not parse.
+static bool readJson(const std::string &text, Json::Value &value)
 {
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value value;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors))
+    try {
+        return reader->parse(text.data(), text.data() + text.size(), &value, &errors);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+Json::Value parseJson(const std::string &text)
+{
+    Json::Value value;
+    if (!readJson(text, value))
         return Json::Value();
     return value;
 }
 
 bool isValidJson(const std::string &text)
 {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
-    std::string errors;
-    return reader->parse(text.data(), text.data() + text.size(), &value, &errors);
+    return readJson(text, value);
 }
 
 std::string trim(const std::string &text)
@@ -222,7 +208,10 @@ std::string databaseFilePath(const std::string &name)
         debugLog("TelemetryUtils | databaseFilePath | Invalid store name '%s'", name.c_str());
         throw std::runtime_error("Can not create the DB Directory");
     }
-    if (Telemetry::databaseDirectory().empty() || !makeFolders(folder)) {
+    // The store's folder follows the private-folder rule: the missing folders of the database
+    // directory are created 0700, and "Telemetry" must be the user's own (tightened to 0700).
+    if (Telemetry::databaseDirectory().empty() ||
+        !Nolva::Platform::preparePrivateFolders(Telemetry::databaseDirectory(), "Telemetry")) {
         debugLog("Can't create the database file on path - '%s'. Error occured", folder.c_str());
         throw std::runtime_error("Can not create the DB Directory");
     }

@@ -32,7 +32,8 @@ std::string buildEnvelope(const Telemetry::ClientEvent &event, bool stream,
 
 // Compact JSON: no white space, members in byte order, reals with 15 significant digits.
 std::string toJsonString(const Json::Value &value);
-// The parsed value, or null when the text does not parse.
+// The parsed value, or null when the text does not parse (a text nested deeper than the reader's
+// limit of 1000 levels included). Neither function throws.
 Json::Value parseJson(const std::string &text);
 bool isValidJson(const std::string &text);
 

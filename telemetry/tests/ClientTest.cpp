@@ -161,6 +161,35 @@ TEST(TelemetryClient, EventRefusals)
     EXPECT_EQ(0u, upload.count());
 }
 
+// Texts nested past the JSON reader's limit are invalid texts, never exceptions out of an entry
+// point, however deep they are.
+TEST(TelemetryClient, DeepTextsAreRefused)
+{
+    LogCapture log;
+    ScriptedUpload upload;
+    for (std::size_t levels : {1001u, 100000u}) {
+        // The database path comes before the part that cannot be read and is not taken.
+        const std::string config =
+                "{\"com.brennox.telemetry.client.database.directory.path\":" +
+                TelemetryUtils::toJsonString(testFolder()) +
+                ",\"com.brennox.telemetry.client.module_version\":" + nestedJson(levels) + "}";
+        EXPECT_EQ(DirectoryError, Telemetry::initialize("id", "WQT", config)) << levels;
+    }
+
+    ASSERT_EQ("",
+              Telemetry::initialize("id", "WQT", configuration({{"processorMode", "asreceived"}})));
+    for (std::size_t levels : {1001u, 100000u})
+        EXPECT_EQ("", Telemetry::sendEvent("WQT", "{\"payload\":" + nestedJson(levels) + "}"));
+    const std::vector<std::string> lines = log.lines();
+    EXPECT_EQ(2,
+              std::count(lines.begin(), lines.end(), "Not a valid JSON. Event not processed.\n"));
+    EXPECT_EQ(0u, upload.count());
+
+    // Within the limit the event is sent.
+    EXPECT_EQ("", Telemetry::sendEvent("WQT", "{\"payload\":" + nestedJson(997) + "}"));
+    EXPECT_TRUE(upload.waitForCalls(1));
+}
+
 TEST(TelemetryClient, OptionalHeadersIgnoredInStreamMode)
 {
     ScriptedUpload upload;

@@ -159,6 +159,17 @@ std::string testFolder()
     return runtime && *runtime ? runtime : "/nonexistent-test-folder";
 }
 
+std::string nestedJson(std::size_t levels, bool objects)
+{
+    std::string text;
+    text.reserve(levels * 6 + 1);
+    for (std::size_t i = 0; i < levels; ++i)
+        text += objects ? "{\"a\":" : "[";
+    text += '1';
+    text.append(levels, objects ? '}' : ']');
+    return text;
+}
+
 std::string configuration(const std::map<std::string, Json::Value> &suffixValues)
 {
     Json::Value config(Json::objectValue);

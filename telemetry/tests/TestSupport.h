@@ -76,6 +76,9 @@ std::string testFolder();
 // A client configuration text: the given keys (suffixes) over a store in testFolder().
 std::string configuration(const std::map<std::string, Json::Value> &suffixValues);
 
+// A JSON text of `levels` nested arrays (or single-member objects) around the number 1.
+std::string nestedJson(std::size_t levels, bool objects = false);
+
 // Rows of one table of a store file, read with a separate connection.
 struct Row
 {

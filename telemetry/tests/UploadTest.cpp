@@ -5,6 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizer's allocator replaces malloc's and answers for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 using namespace TelemetryTest;
 using namespace std::chrono_literals;
 using Nolva::Test::HttpsServer;
@@ -74,6 +85,93 @@ std::string storePath()
 }
 
 const char *const Event = R"({"payload":[{"action":"x","n":1}],"header":{"ignored":true}})";
+
+// Counts what the process writes to standard output (file descriptor 1 and stdout) while it lives.
+class StdoutCounter
+{
+public:
+    StdoutCounter()
+    {
+        std::fflush(stdout);
+        int ends[2];
+        ok = pipe2(ends, O_CLOEXEC) == 0;
+        if (!ok)
+            return;
+        m_saved = dup(STDOUT_FILENO);
+        ok = m_saved >= 0 && dup2(ends[1], STDOUT_FILENO) >= 0;
+        close(ends[1]);
+        m_reader = std::thread([this, in = ends[0]] {
+            char buffer[65536];
+            ssize_t n;
+            while ((n = read(in, buffer, sizeof buffer)) > 0)
+                m_bytes += static_cast<std::size_t>(n);
+            close(in);
+        });
+    }
+    ~StdoutCounter() { finish(); }
+
+    // Restores standard output and returns the number of bytes written to it.
+    std::size_t finish()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stdout);
+            dup2(m_saved, STDOUT_FILENO);
+            close(m_saved);
+            m_saved = -1;
+        }
+        if (m_reader.joinable())
+            m_reader.join();
+        return m_bytes;
+    }
+
+    bool ok = false;
+
+private:
+    int m_saved = -1;
+    std::thread m_reader;
+    std::atomic<std::size_t> m_bytes{0};
+};
+
+// Bytes the process holds in live heap blocks.
+std::size_t heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+// Samples the heap in use every millisecond while it lives and keeps the largest value.
+class HeapPeak
+{
+public:
+    HeapPeak()
+        : m_peak(heapInUse())
+        , m_sampler([this] {
+            while (!m_stop) {
+                std::size_t now = heapInUse();
+                if (now > m_peak)
+                    m_peak = now;
+                std::this_thread::sleep_for(1ms);
+            }
+        })
+    {}
+    ~HeapPeak() { stop(); }
+    std::size_t stop()
+    {
+        m_stop = true;
+        if (m_sampler.joinable())
+            m_sampler.join();
+        return m_peak;
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<std::size_t> m_peak;
+    std::thread m_sampler;
+};
 
 } // namespace
 
@@ -180,6 +278,51 @@ TEST(Upload, SilentServerTimesOut)
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     EXPECT_TRUE(log.contains("Datacollection curl error: "));
     service.server.stop();
+}
+
+// However long the service's answer is, it costs no memory and never reaches standard output; the
+// transfer time-out ends an answer without end.
+TEST(Upload, AnswerBodyIsDiscarded)
+{
+    struct Case
+    {
+        const char *name;
+        std::uint64_t bytes;
+        bool endless;
+        long timeoutMs;
+    };
+    const Case cases[] = {{"ten megabytes", 10u << 20, false, 30000}, {"endless", 0, true, 1000}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        LoopbackService service(certificates().trusted(), c.timeoutMs);
+        ASSERT_TRUE(service.ok);
+        ScriptedAnswer answer = status(200);
+        answer.generatedBodyBytes = c.bytes;
+        answer.endlessBody = c.endless;
+        service.server.setAnswer("POST", "/datacollection/rest/v1/noauth/structured", answer);
+
+        const std::size_t before = heapInUse();
+        StdoutCounter out;
+        ASSERT_TRUE(out.ok);
+        HeapPeak peak;
+        const auto start = std::chrono::steady_clock::now();
+        const int code = TelemetryUtils::sendPostRequest("WQT", "{}", "prod", false);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        const std::size_t highest = peak.stop();
+        EXPECT_EQ(0u, out.finish());
+
+        EXPECT_EQ(200, code);
+        EXPECT_LT(highest - std::min(before, highest), std::size_t(4) << 20);
+        ASSERT_EQ(1u, service.server.requests().size());
+        if (c.endless) {
+            EXPECT_TRUE(log.contains("Datacollection curl error: "));
+            EXPECT_LT(elapsed, 10s);
+        } else {
+            EXPECT_TRUE(log.lines().empty());
+        }
+        service.server.stop();
+    }
 }
 
 struct TlsCase

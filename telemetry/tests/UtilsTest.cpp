@@ -134,6 +134,27 @@ TEST(TelemetryUtils, TextHelpers)
     EXPECT_TRUE(TelemetryUtils::parseJson("{oops").isNull());
 }
 
+// The JSON reader refuses nesting past its limit of 1000 levels: such a text is invalid, whatever
+// its depth, and never an exception.
+TEST(TelemetryUtils, DeepJsonIsInvalid)
+{
+    struct Case
+    {
+        std::size_t levels;
+        bool objects;
+        bool valid;
+    };
+    const Case cases[] = {{999, false, true},   {999, true, true},   {1000, false, false},
+                          {1001, false, false}, {1001, true, false}, {100000, false, false},
+                          {100000, true, false}};
+    for (const Case &c : cases) {
+        const std::string text = nestedJson(c.levels, c.objects);
+        EXPECT_EQ(c.valid, TelemetryUtils::isValidJson(text)) << c.levels << " " << c.objects;
+        EXPECT_EQ(c.valid, !TelemetryUtils::parseJson(text).isNull())
+                << c.levels << " " << c.objects;
+    }
+}
+
 TEST(TelemetryUtils, DatabaseFilePath)
 {
     LogCapture log;

@@ -65,18 +65,22 @@ const char *reason(int status)
     }
 }
 
-bool writeAll(SSL *ssl, const std::string &data)
+bool writeAll(SSL *ssl, const char *data, std::size_t size)
 {
     std::size_t written = 0;
-    while (written < data.size()) {
-        const int n =
-                SSL_write(ssl, data.data() + written,
-                          static_cast<int>(std::min<std::size_t>(data.size() - written, 1 << 20)));
+    while (written < size) {
+        const int n = SSL_write(ssl, data + written,
+                                static_cast<int>(std::min<std::size_t>(size - written, 1 << 20)));
         if (n <= 0)
             return false;
         written += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+bool writeAll(SSL *ssl, const std::string &data)
+{
+    return writeAll(ssl, data.data(), data.size());
 }
 
 } // namespace
@@ -199,6 +203,12 @@ bool HttpsServer::pause(std::chrono::milliseconds duration)
 {
     std::unique_lock<std::mutex> guard(m_lock);
     return !m_changed.wait_for(guard, duration, [this] { return m_stopping; });
+}
+
+bool HttpsServer::stopping() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_stopping;
 }
 
 void HttpsServer::acceptLoop()
@@ -359,16 +369,32 @@ void HttpsServer::serve(int socket)
         finish(false);
         return;
     }
+    const bool generated = answer.endlessBody || answer.generatedBodyBytes > 0;
     std::string response =
             "HTTP/1.1 " + std::to_string(answer.status) + " " + reason(answer.status) + "\r\n";
     for (const auto &[name, value] : answer.headers)
         response += name + ": " + value + "\r\n";
-    if (answer.status != 204)
-        response += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+    if (answer.status != 204 && !answer.endlessBody)
+        response += "Content-Length: " +
+                    std::to_string(generated ? answer.generatedBodyBytes : answer.body.size()) +
+                    "\r\n";
     response += "Connection: close\r\n\r\n";
-    if (answer.status != 204)
+    if (answer.status != 204 && !generated)
         response += answer.body;
-    const bool written = writeAll(ssl, response);
+    bool written = writeAll(ssl, response);
+    if (written && generated && answer.status != 204) {
+        const std::string filler(16384, 'x');
+        std::uint64_t left = answer.generatedBodyBytes;
+        while (written && (answer.endlessBody || left > 0) && !stopping()) {
+            const std::size_t n = answer.endlessBody
+                                          ? filler.size()
+                                          : static_cast<std::size_t>(
+                                                    std::min<std::uint64_t>(left, filler.size()));
+            written = writeAll(ssl, filler.data(), n);
+            left -= answer.endlessBody ? 0 : n;
+        }
+        written = written && !answer.endlessBody && left == 0;
+    }
     finish(written);
 }
 

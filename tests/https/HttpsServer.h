@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,6 +24,11 @@ struct ScriptedAnswer
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     std::chrono::milliseconds delay{0}; // before the answer is written
+    // A body made while it is written, in place of `body`, so that the server's memory stays
+    // flat: this many bytes of filler with a Content-Length, or, with endlessBody, filler without
+    // a length until the peer goes away or the server stops.
+    std::uint64_t generatedBodyBytes = 0;
+    bool endlessBody = false;
 };
 
 // One request as the server received it.
@@ -68,6 +74,7 @@ private:
     ScriptedAnswer answerFor(const std::string &method, const std::string &path) const;
     // Sleeps up to duration; returns early (false) when the server stops.
     bool pause(std::chrono::milliseconds duration);
+    bool stopping() const;
 
     PemIdentity m_identity;
     const std::chrono::milliseconds m_lifetime;

@@ -1,10 +1,12 @@
 #include "HIDEntryPoint.h"
+#include "FakeSteadyClock.h"
 #include "LogCapture.h"
 #include "SimScriptedResponder.h"
 #include "TransportFixture.h"
 
 #include <cerrno>
 #include <dirent.h>
+#include <optional>
 #include <thread>
 
 using namespace Nolva;
@@ -105,37 +107,6 @@ TEST_F(TransportTest, RefusalsNeverReachTheDevice)
     EXPECT_EQ(1u, callsOf(*bus, Kind::GetFeature).size());
 }
 
-TEST_F(TransportTest, ReportIdsShapeTheAnswer)
-{
-    std::vector<uint8_t> answer(65);
-    for (size_t i = 0; i < answer.size(); ++i)
-        answer[i] = static_cast<uint8_t>(i);
-    auto plainAnswer = answer;
-    plainAnswer[0] = 0;
-    auto numberedAnswer = answer;
-    numberedAnswer[0] = 5;
-    const std::wstring plain = addDevice(kPath, kUnnumbered, [&](Sim::SimHidDeviceSetup &setup) {
-        setup.responder = std::make_shared<Sim::SimScriptedResponder>(
-                std::deque<std::vector<uint8_t>>{plainAnswer});
-    });
-    const std::wstring numbered =
-            addDevice("/sim/hid/numbered", kNumbered, [&](Sim::SimHidDeviceSetup &setup) {
-                setup.responder = std::make_shared<Sim::SimScriptedResponder>(
-                        std::deque<std::vector<uint8_t>>{numberedAnswer});
-            });
-    HIDEntryPoint a(plain, 3, 1), b(numbered, 3, 1);
-    ASSERT_TRUE(a.open(false) && b.open(false));
-
-    const auto unnumberedResult = a.getFeatureReport({0, 0x10}).get();
-    ASSERT_TRUE(unnumberedResult.second);
-    EXPECT_EQ(std::vector<uint8_t>(plainAnswer.begin() + 1, plainAnswer.end()),
-              unnumberedResult.first)
-            << "65 bytes without id give the 64 after the id byte";
-    const auto numberedResult = b.getFeatureReport({5}).get();
-    ASSERT_TRUE(numberedResult.second);
-    EXPECT_EQ(numberedAnswer, numberedResult.first) << "id 5 gives all 65, id first";
-}
-
 TEST_F(TransportTest, SetSendsTheFeatureLengthZeroPadded)
 {
     LogCapture log;
@@ -219,7 +190,6 @@ TEST_F(TransportTest, CloseDuringAHungGet)
     EXPECT_FALSE(entry.getFeatureReport({0, 1}).get().second);
     EXPECT_TRUE(callsOf(*bus, Kind::GetFeature).empty()) << "no device call after close";
 
-    auto abandoned = entry.getFeatureReport({0, 1});
     EXPECT_TRUE(entry.open(false)) << "a reopen makes a new handle";
     EXPECT_TRUE(entry.getFeatureReport({0, 1}).get().second);
 }
@@ -250,23 +220,115 @@ TEST_F(TransportTest, ReopenAfterACapsFailureReadsTheCaps)
     EXPECT_TRUE(eventually([&] { return entry.hasInputReports(); })) << "the reader runs";
 }
 
-TEST_F(TransportTest, OverlapDetectorSeesConcurrentAndSerialisedGets)
+TEST_F(TransportTest, HungDeviceHoldsOnePoolThreadAndStarvesNoOne)
 {
-    HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
+    LogCapture log;
+    const std::wstring hung = addDevice(kPath, kUnnumbered);
+    const std::wstring other = addDevice("/sim/hid/other", kUnnumbered);
+    HIDEntryPoint entry(hung, 3, 1);
     ASSERT_TRUE(entry.open(false));
-    bus->delayFeatureCalls(kPath, 50ms);
-    entry.getFeatureReport({0, 1}).get();
-    entry.getFeatureReport({0, 2}).get();
-    EXPECT_EQ(1u, bus->overlap(kPath).most);
-
     bus->hangFeatureCalls(kPath, true);
-    auto first = entry.getFeatureReport({0, 1});
-    auto second = entry.getFeatureReport({0, 2});
-    ASSERT_TRUE(eventually([&] { return bus->overlap(kPath).now == 2; }));
+    auto stuck = entry.getFeatureReport({0, 1});
+    ASSERT_TRUE(eventually([&] { return bus->overlap(kPath).now == 1; }));
+
+    // Callers that stopped waiting for the stuck get go on asking: each fails at once.
+    for (int i = 0; i < 40; ++i) {
+        auto get = entry.getFeatureReport({0, 2});
+        ASSERT_TRUE(readyNow(get)) << i;
+        EXPECT_EQ((std::pair<std::vector<uint8_t>, bool>{{}, false}), get.get());
+    }
+    auto set = entry.setFeatureReport({0, 3});
+    ASSERT_TRUE(readyNow(set));
+    EXPECT_EQ((std::pair<uint32_t, bool>{0, false}), set.get());
+    const auto errors = log.texts(LogCapture::Error);
+    ASSERT_EQ(41u, errors.size());
+    EXPECT_EQ(kPath + " get feature report failed: 00 02 an earlier exchange is still running",
+              errors.front());
+    EXPECT_EQ(kPath + " set feature report failed: 00 03 an earlier exchange is still running",
+              errors.back());
+
+    // Another device is found, opened and answered meanwhile.
+    std::promise<bool> otherWorks;
+    auto otherResult = otherWorks.get_future();
+    std::thread elsewhere([&] {
+        HIDEntryPoint device(other, 3, 1);
+        otherWorks.set_value(device.serialNumber() == L"SERIAL-1" && device.open(false) &&
+                             device.getFeatureReport({0, 4}).get().second);
+    });
+    const bool prompt = otherResult.wait_for(10s) == std::future_status::ready;
+    // A second entry point on the hung device waits for its identity at most its bound.
+    std::optional<std::wstring> serial;
+    Platform::FakeSteadyClock clock;
+    if (prompt) {
+        HIDEntryPoint again(hung, 3, 1, clock);
+        serial = again.serialNumber();
+    }
     bus->hangFeatureCalls(kPath, false);
-    EXPECT_TRUE(first.get().second);
-    EXPECT_TRUE(second.get().second);
-    EXPECT_EQ(2u, bus->overlap(kPath).most);
+    elsewhere.join();
+    ASSERT_TRUE(prompt);
+    EXPECT_TRUE(otherResult.get());
+    EXPECT_EQ(L"", serial);
+    EXPECT_EQ(HIDEntryPoint::kIdentityTimeout, clock.now() - Platform::FakeSteadyClock().now());
+    EXPECT_EQ(std::vector<std::string>{kPath + ": device identity not read within 1000 ms"},
+              log.texts(LogCapture::Warning));
+
+    EXPECT_TRUE(stuck.get().second) << "the stuck get ends when the device answers";
+    EXPECT_TRUE(entry.getFeatureReport({0, 5}).get().second) << "and the device is free again";
+    EXPECT_EQ(1u, bus->overlap(kPath).most) << "never two calls of one device at once";
+}
+
+TEST_F(TransportTest, ReportIdsAndAnswerLengthsShapeTheAnswer)
+{
+    std::vector<uint8_t> answer(65);
+    for (size_t i = 1; i < answer.size(); ++i)
+        answer[i] = static_cast<uint8_t>(i);
+    auto numberedAnswer = answer;
+    numberedAnswer[0] = 5;
+    const auto scripted = [](const std::vector<uint8_t> &report) {
+        return [report](Sim::SimHidDeviceSetup &setup) {
+            setup.responder = std::make_shared<Sim::SimScriptedResponder>(
+                    std::deque<std::vector<uint8_t>>(16, report));
+        };
+    };
+    const std::string numberedPath = "/sim/hid/numbered";
+    HIDEntryPoint plain(addDevice(kPath, kUnnumbered, scripted(answer)), 3, 1);
+    HIDEntryPoint numbered(addDevice(numberedPath, kNumbered, scripted(numberedAnswer)), 3, 1);
+    ASSERT_TRUE(plain.open(false) && numbered.open(false));
+
+    // The device answers bytes (its whole report when none); the entry point gives
+    // answer[from, to): without ids the bytes after the id byte, with ids all, id first.
+    const struct
+    {
+        bool numbered;
+        std::optional<size_t> bytes;
+        size_t from;
+        size_t to;
+    } table[] = {
+            {false, std::nullopt, 1, 65},
+            {false, 10, 1, 10},
+            {false, 2, 1, 2},
+            {false, 1, 1, 1},
+            {false, 0, 1, 1},
+            {false, 300, 1, 65},
+            {true, std::nullopt, 0, 65},
+            {true, 10, 0, 10},
+            {true, 1, 0, 1},
+            {true, 0, 0, 0},
+            {true, 300, 0, 65},
+    };
+    for (const auto &row : table) {
+        const std::string name = std::string(row.numbered ? "numbered " : "plain ") +
+                                 (row.bytes ? std::to_string(*row.bytes) : "whole");
+        bus->answerFeatureGetsWith(row.numbered ? numberedPath : kPath, row.bytes);
+        const auto &expected = row.numbered ? numberedAnswer : answer;
+        const auto got =
+                (row.numbered ? numbered.getFeatureReport({5}) : plain.getFeatureReport({0, 0x10}))
+                        .get();
+        EXPECT_TRUE(got.second) << name;
+        EXPECT_EQ(std::vector<uint8_t>(expected.begin() + row.from, expected.begin() + row.to),
+                  got.first)
+                << name;
+    }
 }
 
 TEST_F(TransportTest, InputReportsArriveInOrderWithTimes)
@@ -324,16 +386,26 @@ TEST_F(TransportTest, StoppingWithoutAReaderLogsNothing)
               log.texts(LogCapture::Debug));
 }
 
-TEST_F(TransportTest, UnplugEndsAvailabilityButNotTheReader)
+TEST_F(TransportTest, UnplugEndsTheReaderWithOneLine)
 {
+    LogCapture log;
     HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
     ASSERT_TRUE(entry.open(true));
+    const size_t threads = threadCount();
     bus->unplug(kPath);
     EXPECT_FALSE(entry.isAvailable());
-    EXPECT_FALSE(entry.getFeatureReport({0, 1}).get().second);
-    std::this_thread::sleep_for(30ms);
+    ASSERT_TRUE(eventually([&] { return threadCount() < threads; })) << "the reader ends";
+    EXPECT_EQ(std::vector<std::string>{"ReadFile error: 19, No such device"},
+              log.texts(LogCapture::Error));
     EXPECT_TRUE(entry.stopObserver());
+
+    bus->plug(kPath);
     entry.close();
+    ASSERT_TRUE(entry.open(true)) << "a new handle gets a new reader";
+    bus->pushInput(kPath, {0x42});
+    HIDInputReportProvider::InputReport report;
+    ASSERT_TRUE(eventually([&] { return entry.popInputReport(report); }));
+    EXPECT_EQ(std::vector<uint8_t>{0x42}, report.first);
 }
 
 TEST_F(TransportTest, OpenLogsItsFlag)

@@ -1,11 +1,16 @@
+#include "FakeSteadyClock.h"
+#include "FlockNamedLock.h"
 #include "HIDEntryPoint.h"
 #include "LogCapture.h"
 #include "NamedLock.h"
+#include "PrivateFolder.h"
 #include "TransportFixture.h"
 #include "WideText.h"
 
 #include <atomic>
+#include <climits>
 #include <csignal>
+#include <cstdio>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -125,4 +130,82 @@ TEST_F(TransportTest, SecondEntryPointWaitsOnAnotherThread)
     released = true;
     first.unlockIPCMutex();
     other.join();
+}
+
+TEST_F(TransportTest, TimeoutsAtTheEdgesOfTheRange)
+{
+    HIDEntryPoint entry(kPath, 3, 1);
+    const struct
+    {
+        int64_t timeout;
+        bool locked;
+    } table[] = {{INT64_MAX, true}, {INT64_MAX - 1, true}, {INT64_MAX / 1000, true}, {1000, true},
+                 {0, false},        {-1, false},           {INT64_MIN, false}};
+    for (const auto &row : table) {
+        EXPECT_EQ(row.locked, entry.lockIPCMutex(row.timeout)) << row.timeout;
+        entry.unlockIPCMutex();
+        EXPECT_TRUE(freeForOthers(entry.ipcMutexName())) << row.timeout;
+    }
+
+    // A held lock: a timeout too long for the clock waits until the holder lets go.
+    std::atomic<bool> held{false}, release{false};
+    std::thread holder([&] {
+        int error = 0;
+        auto lock = Platform::openOrCreateNamedLock(wideToUtf8(entry.ipcMutexName()), error);
+        EXPECT_EQ(LockResult::Acquired, lock->lock(5000ms));
+        held = true;
+        while (!release)
+            std::this_thread::yield();
+        lock->unlock();
+    });
+    while (!held)
+        std::this_thread::yield();
+    Platform::FakeSteadyClock clock;
+    clock.onSleep = [&](int count) {
+        if (count == 10) {
+            release = true;
+            holder.join();
+        }
+    };
+    HIDEntryPoint waiting(kPath, 3, 1, clock);
+    EXPECT_TRUE(waiting.lockIPCMutex(INT64_MAX));
+    EXPECT_EQ(10, clock.sleeps());
+    waiting.unlockIPCMutex();
+    if (holder.joinable()) {
+        release = true;
+        holder.join();
+    }
+}
+
+TEST_F(TransportTest, FailedOpensUseUpTheSameTimeout)
+{
+    // The lock folder appears only after 700 ms, and then another holder keeps the lock.
+    const std::string staged = Platform::privateFolder() + "staged-locks";
+    const std::string late = Platform::privateFolder() + "late-locks";
+    ASSERT_TRUE(Platform::preparePrivateFolder(staged));
+    Platform::Backends backends = Platform::installedBackends();
+    backends.lockFolder = late + "/";
+    Platform::installBackends(backends);
+
+    Platform::FakeSteadyClock clock;
+    HIDEntryPoint entry(kPath, 3, 1, clock);
+    int error = 0;
+    auto holder = Platform::FlockNamedLock::open(staged + "/", wideToUtf8(entry.ipcMutexName()),
+                                                 true, error);
+    ASSERT_TRUE(holder) << error;
+    ASSERT_EQ(LockResult::Acquired, holder->lock(0ms, Platform::SteadyClock::system()));
+    clock.onSleep = [&](int count) {
+        if (count == 700) {
+            EXPECT_EQ(0, std::rename(staged.c_str(), late.c_str()));
+        }
+    };
+
+    LogCapture log;
+    const auto start = clock.now();
+    EXPECT_FALSE(entry.lockIPCMutex(1000));
+    EXPECT_EQ(1000ms, clock.now() - start) << "the lock waits what the opens left";
+    EXPECT_GE(clock.sleeps(), 1000);
+    EXPECT_EQ(std::vector<std::string>{"Failed to lock IPC mutex WaitForSingleObject"},
+              log.texts(LogCapture::Warning));
+    holder->unlock();
 }

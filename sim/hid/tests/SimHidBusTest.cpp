@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <thread>
 
 using namespace Nolva;
@@ -271,6 +273,46 @@ TEST_F(SimHidBusTest, InputReachesEveryReaderWithItsId)
 
     plainA->interruptRead();
     EXPECT_EQ(EINTR, plainA->readInput(buffer, sizeof buffer).error);
+
+    // A device with ids that sends an empty report, without even its id: a read of 0 bytes.
+    bus.pushInput("/sim/hid/numbered", {});
+    std::fill(std::begin(buffer), std::end(buffer), 0xEE);
+    const auto empty = numbered->readInput(buffer, sizeof buffer);
+    EXPECT_EQ(0, empty.error);
+    EXPECT_EQ(0u, empty.count);
+    EXPECT_EQ(0xEE, buffer[0]);
+}
+
+TEST_F(SimHidBusTest, GetsAnswerTheInjectedLength)
+{
+    std::vector<uint8_t> answer(65);
+    for (size_t i = 1; i < answer.size(); ++i)
+        answer[i] = static_cast<uint8_t>(i);
+    add("/sim/hid/answers", kUnnumbered,
+        std::make_shared<SimScriptedResponder>(std::deque<std::vector<uint8_t>>(5, answer)));
+    auto device = open("/sim/hid/answers");
+    ASSERT_TRUE(device);
+    const struct
+    {
+        std::optional<size_t> bytes;
+        size_t count;
+        size_t written;
+    } table[] = {{3, 3, 3}, {0, 0, 0}, {300, 300, 65}, {65, 65, 65}, {std::nullopt, 65, 65}};
+    for (const auto &row : table) {
+        const std::string name = row.bytes ? std::to_string(*row.bytes) : "none";
+        ASSERT_TRUE(bus.answerFeatureGetsWith("/sim/hid/answers", row.bytes));
+        std::vector<uint8_t> buffer(256, 0xEE);
+        buffer[0] = 0;
+        const auto get = device->getFeature(buffer.data(), 65);
+        EXPECT_EQ(0, get.error) << name;
+        EXPECT_EQ(row.count, get.count) << name;
+        EXPECT_EQ(std::vector<uint8_t>(answer.begin(), answer.begin() + row.written),
+                  std::vector<uint8_t>(buffer.begin(), buffer.begin() + row.written))
+                << name;
+        EXPECT_EQ(0xEE, buffer[std::max<size_t>(row.written, 1)])
+                << name << ": nothing past the bytes answered or the length asked";
+    }
+    EXPECT_FALSE(bus.answerFeatureGetsWith("/sim/hid/absent", 3));
 }
 
 TEST_F(SimHidBusTest, OpenerRoutesPathsOfItsBus)

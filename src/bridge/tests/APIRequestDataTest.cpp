@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -104,6 +105,15 @@ protected:
     SimController &sim = SimController::instance();
 };
 
+// The bytes of a page of `records` records of the wrapper's kind.
+template <typename W>
+uint32_t pageBytes(W &wrapper, std::size_t records)
+{
+    bool found = false;
+    using Record = std::remove_pointer_t<decltype(wrapper.find(0, found))>;
+    return static_cast<uint32_t>(ZrApi::Page::HeaderSize + records * Record::Size);
+}
+
 std::vector<uint16_t> oddKeys(unsigned count)
 {
     std::vector<uint16_t> keys;
@@ -132,7 +142,6 @@ TEST_F(APIRequestDataTest, RecordsPerPageFollowTheMaximumTransferSize)
         const auto firstRequest = [this, &c](auto &&wrapper, const char *function) {
             sim.clearCallLog();
             wrapper.requestAll(0);
-            EXPECT_EQ(wrapper.pageSize(), c.maxKiB * 1024u) << function;
             const std::vector<Call> calls = callsOf(function);
             EXPECT_EQ(sim.callCount("ZR_Adapter_GetInfo"), 1u) << function;
             EXPECT_FALSE(calls.empty()) << function;
@@ -142,6 +151,8 @@ TEST_F(APIRequestDataTest, RecordsPerPageFollowTheMaximumTransferSize)
             EXPECT_EQ(calls[0].headerIn.key, 0) << function;
             EXPECT_EQ(calls[0].headerIn.next, 0xFFFF) << function;
             EXPECT_EQ(calls[0].headerIn.returned, 0) << function;
+            // The page holds what the request asks for.
+            EXPECT_EQ(wrapper.pageSize(), pageBytes(wrapper, calls[0].headerIn.req)) << function;
             return static_cast<int>(calls[0].headerIn.req);
         };
         EXPECT_EQ(firstRequest(APIVDInfoData(), "ZR_LD_GetInfo"), c.ld);
@@ -155,6 +166,66 @@ TEST_F(APIRequestDataTest, RecordsPerPageFollowTheMaximumTransferSize)
         EXPECT_EQ(firstRequest(APIPdBgaInfoData(), "ZR_PD_GetBGAStatus"), c.hdBga);
         EXPECT_EQ(firstRequest(APIPdRaidStatus(), "ZR_PD_GetHDRaidStatus"), c.hdRaid);
     }
+}
+
+// The page is sized for the records a request asks for, not for the maximum transfer size: a
+// controller that reports 65535 KiB costs a page of 32 records, and a lookup one of 1 record.
+TEST_F(APIRequestDataTest, PageFitsTheRecordsAskedFor)
+{
+    // The largest page any list asks for: 32 disk-group records.
+    const std::size_t largestPage = ZrApi::Page::HeaderSize + 32 * ZrApi::DgInfo::Size;
+    for (const uint16_t maxKiB : {1, 32, 65535}) {
+        SCOPED_TRACE("max transfer " + std::to_string(maxKiB) + " KiB");
+        load({adapterJson(maxKiB, 40, 10)});
+        const auto check = [maxKiB, largestPage](auto &&walked, auto &&looked, uint16_t key) {
+            walked.requestAll(0);
+            EXPECT_EQ(walked.pageSize(), pageBytes(walked, walked.recordsPerPage()));
+            EXPECT_LE(walked.pageSize(), maxKiB * 1024u);
+            EXPECT_LE(walked.pageCapacity(), largestPage);
+            EXPECT_FALSE(walked.isEnd());
+
+            looked.requestOne(0);
+            EXPECT_EQ(looked.pageSize(), 0u); // no request yet
+            bool found = false;
+            looked.find(key, found);
+            EXPECT_TRUE(found);
+            EXPECT_EQ(looked.pageSize(), pageBytes(looked, 1));
+            EXPECT_LE(looked.pageCapacity(), largestPage);
+        };
+        check(APIVDInfoData(), APIVDInfoData(), 2);
+        check(APIDGInfoData(), APIDGInfoData(), 2);
+        check(APIPdInfoData(), APIPdInfoData(), 1);
+        check(APIDGConfigData(), APIDGConfigData(), 2);
+        check(APIVDStatusData(), APIVDStatusData(), 2);
+        check(APIVDConfigData(), APIVDConfigData(), 2);
+        check(APIPdConfigData(), APIPdConfigData(), 1);
+        check(APIBLKInfoData(), APIBLKInfoData(), 0x100); // the simulator's first block id
+        check(APIPdBgaInfoData(), APIPdBgaInfoData(), 1);
+        check(APIPdRaidStatus(), APIPdRaidStatus(), 1);
+    }
+}
+
+// A walk that outgrows a lookup's one-record page still reads every record, and a lookup after
+// it finds the walk's records without a call.
+TEST_F(APIRequestDataTest, PageGrowsFromALookupToAWalk)
+{
+    load({adapterJson(32, 40, 0)});
+    APIPdInfoData disks;
+    disks.requestOne(0);
+    bool found = false;
+    disks.find(7, found);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(disks.pageSize(), pageBytes(disks, 1));
+
+    EXPECT_EQ(walk(disks, 0, ZrApi::HdInfo::Id), oddKeys(40));
+    EXPECT_EQ(disks.pageSize(), pageBytes(disks, 32));
+    disks.requestAll(0);
+    disks.requestOne(0);
+    sim.clearCallLog();
+    const HdInfoRecord *record = disks.find(63, found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(ZrApi::get16(record->data(), ZrApi::HdInfo::Id), 63);
+    EXPECT_TRUE(sim.callLog().empty());
 }
 
 TEST_F(APIRequestDataTest, AdapterWithoutTransferSizeGetsNoPage)
@@ -179,7 +250,7 @@ TEST_F(APIRequestDataTest, UnreadableAdapterGetsTwoRecordPages)
     ASSERT_TRUE(sim.failNext("ZR_Adapter_GetInfo", 13));
     APIPdInfoData disks;
     EXPECT_EQ(walk(disks, 0, ZrApi::HdInfo::Id), oddKeys(5));
-    EXPECT_EQ(disks.pageSize(), 2048u);
+    EXPECT_EQ(disks.pageSize(), pageBytes(disks, 2));
     const std::vector<Call> calls = callsOf("ZR_PD_GetHDInfo_Ext");
     ASSERT_EQ(calls.size(), 4u); // pages of 2, 2 and 1 record, then the empty one
     for (const Call &call : calls)
@@ -303,7 +374,7 @@ TEST_F(APIRequestDataTest, RequestOneAsksForSingleRecordsAndKeepsThePage)
     disks.find(5, found);
     EXPECT_TRUE(found);
     EXPECT_EQ(functions(), (std::vector<std::string>{"ZR_Adapter_GetInfo", "ZR_PD_GetHDInfo_Ext"}));
-    EXPECT_EQ(disks.pageSize(), 32u * 1024u);
+    EXPECT_EQ(disks.pageSize(), pageBytes(disks, 1));
 
     // Adapter 255 is the initial id: never switched to, no page, no call.
     APIPdInfoData none;

@@ -3,6 +3,7 @@
 #include "ScheduleDataAccess.h"
 #include "ScheduleTestSupport.h"
 
+#include <PrivateFolder.h>
 #include <SimController.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <regex>
@@ -155,6 +157,69 @@ TEST_F(ScheduleCommandsTest, AddsThatCannotBeStoredSaySo)
     writeFile(path(), "<?xml version=\"1.0\"?><root/>");
     EXPECT_EQ(add(Weekly), 1);
     EXPECT_EQ(readFile(path()), "<?xml version=\"1.0\"?><root/>");
+}
+
+// Texts of a request that an XML file cannot hold are refused with 6 before anything is
+// written; a carriage return is stored and listed as it was sent.
+TEST_F(ScheduleCommandsTest, TextsTheFileCannotHoldAreRefused)
+{
+    const std::string start = "<PackageVDID>0</PackageVDID><VDBGAType>2</VDBGAType>"
+                              "<ScheduleType>1</ScheduleType><SettingTime>0930</SettingTime>"
+                              "<SettingDateSupplement>0</SettingDateSupplement>";
+    ASSERT_EQ(add(start + "<SettingDate>1</SettingDate>"), 0);
+    const std::string before = readFile(path());
+    EXPECT_EQ(add(start + "<SettingDate>a&#x1;b</SettingDate>"), 6);
+    EXPECT_EQ(add(start + "<SettingDate>caf\xe9</SettingDate>"), 6);
+    EXPECT_EQ(readFile(path()), before);
+
+    ASSERT_EQ(add(start + "<SettingDate>a&#xD;b</SettingDate>"), 0);
+    EXPECT_NE(schedules().find("<SettingDate>a&#x0D;b</SettingDate>"), std::string::npos)
+            << schedules();
+}
+
+// With no usable place for db.xml, or its lock held elsewhere, an add answers 1, and a check
+// answers 0 but starts and changes nothing and says so in the log. Without a place no file is
+// touched at all, not even a lock file in the working folder.
+TEST_F(ScheduleCommandsTest, WithoutTheFileAddsFailAndChecksChangeNothing)
+{
+    const std::string logFolder = Nolva::Platform::privateFolder();
+    ASSERT_FALSE(logFolder.empty());
+    writeFile(logFolder + "bridge.ini", "api_data=1\n");
+    m_management.reset(); // the next logger reads the switches
+    m_management = std::make_unique<Management>();
+
+    ASSERT_EQ(add(Weekly), 0);
+    const std::string stored = readFile(path());
+    {
+        FileLock holder(path() + ".lock", 0ms);
+        ASSERT_TRUE(holder.locked());
+        EXPECT_EQ(add(Weekly), 1);
+        EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
+    }
+    EXPECT_EQ(readFile(path()), stored);
+
+    TempFolder working;
+    const std::string previous = std::filesystem::current_path();
+    std::filesystem::current_path(working.path());
+    ScheduleDataAccess::Settings settings = ScheduleDataAccess::currentSettings();
+    settings.path.clear();
+    ScheduleDataAccess::setCurrentSettings(settings);
+    EXPECT_EQ(add(Weekly), 1);
+    EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
+    EXPECT_EQ(schedules(), "<Schedules />");
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(std::filesystem::is_empty(working.path()));
+
+    m_management.reset();
+    const std::string log = readFile(logFolder + "bridge.log");
+    EXPECT_NE(log.find("CheckSchedule::run:(schedules not read from " + path() +
+                       ": nothing checked, nothing changed)"),
+              std::string::npos)
+            << log;
+    EXPECT_NE(log.find("CheckSchedule::run:(schedules not read from (no usable db.xml "
+                       "location): nothing checked, nothing changed)"),
+              std::string::npos)
+            << log;
 }
 
 TEST_F(ScheduleCommandsTest, UnprintableSerialBytesBecomeQuestionMarks)

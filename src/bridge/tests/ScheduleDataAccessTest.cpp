@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -389,6 +392,106 @@ TEST_F(ScheduleDataAccessTest, WithoutTheAdapterListNothingStarts)
     ScheduleRecord record;
     ScheduleDataAccess(m_settings).GetScheduleInfoByID(record, 1);
     EXPECT_EQ(record[ScheduleRecord::Status], "1");
+}
+
+// Cells no time of day or number fits, in every cell the due check reads (the sanitizer
+// build stops at any overflow). Of the schedules that differ only in their time, only the one
+// with a time of day is due; a run-once schedule with a damaged time is never due.
+TEST_F(ScheduleDataAccessTest, DamagedCellsAreNeverDueAndNeverOverflow)
+{
+    const std::string huge = "-99999999999999999999";
+    const std::string recurring = "<ST>1</ST><S>0</S><Date>1</Date><start>202603040800</start>";
+    std::vector<std::string> rows;
+    int index = 1;
+    for (const std::string &time :
+         std::vector<std::string>{"0955", "2400", "-5", huge, "99999999999999999999", "", "abc",
+                                  "-9223372036854775808"})
+        rows.push_back("<index>" + std::to_string(index++) + "</index>" + recurring + "<Time>" +
+                       time + "</Time>");
+    for (const std::string &cells : std::vector<std::string>{
+                 "<ST>0</ST><S>0</S><Date>20260303</Date><Time>" + huge + "</Time>",
+                 "<ST>0</ST><S>0</S><Date>" + huge + "</Date><Time>2400</Time>",
+                 "<ST>1</ST><S>" + huge + "</S><Date>" + huge + "</Date><Time>0955</Time><start>" +
+                         huge + "</start>",
+                 "<ST>2</ST><S>2</S><DS>" + huge + "</DS><Date>" + huge +
+                         "</Date><Time>0955</Time><start>" + huge + "</start>",
+                 "<ST>3</ST><S>2</S><DS>99999999999999999999</DS><Date>4294967295</Date>"
+                 "<Time>0955</Time><start>99999999999999999999</start>",
+                 "<ST>99999999999999999999</ST><S>0</S><Time>0955</Time>"})
+        rows.push_back("<index>" + std::to_string(index++) + "</index>" + cells);
+    writeSchedules(rows);
+
+    std::vector<uint16_t> due;
+    ScheduleDataAccess(m_settings).checkBgaSchedules(due);
+    ASSERT_FALSE(due.empty());
+    EXPECT_EQ(due.front(), 1u);
+    for (const uint16_t found : due)
+        EXPECT_TRUE(found == 1 || found > 10) << found;
+}
+
+// One pass of the due check replaces db.xml once, however many rows it marks.
+TEST_F(ScheduleDataAccessTest, MarkingSeveralDueRowsSavesTheFileOnce)
+{
+    const std::string due = "<ST>0</ST><S>0</S><Date>20260101</Date><Time>0000</Time>";
+    writeSchedules({"<index>1</index>" + due, "<index>2</index>" + due,
+                    "<index>3</index><ST>0</ST><S>2</S><Date>20260101</Date><Time>0</Time>",
+                    "<index>4</index>" + due});
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, m_folder.path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+
+    std::vector<uint16_t> indexes;
+    EXPECT_EQ(ScheduleDataAccess(m_settings).checkBgaSchedules(indexes), 3u);
+
+    int replaced = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char *p = buffer; p < buffer + got;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(p);
+            if ((event->mask & IN_MOVED_TO) && event->len && std::string(event->name) == "db.xml")
+                ++replaced;
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(replaced, 1);
+    for (const ScheduleRecord &record : all())
+        EXPECT_EQ(record[ScheduleRecord::Status], record[ScheduleRecord::Index] == "3" ? "2" : "1");
+}
+
+// A check that cannot take the file's lock, or has no file at all, starts nothing and changes
+// nothing; with no location it touches no file, not even a lock file in the working folder.
+TEST_F(ScheduleDataAccessTest, ACheckWithoutTheFileChangesNothing)
+{
+    const std::string due = "<SN></SN><A>0</A><BT>2</BT><ST>0</ST><S>0</S>"
+                            "<Date>20260101</Date><Time>0000</Time>";
+    writeSchedules({"<index>1</index>" + due});
+    const std::string before = readFile(m_settings.path);
+    {
+        m_settings.lockTimeout = 20ms;
+        FileLock holder(m_settings.path + ".lock", 0ms);
+        ASSERT_TRUE(holder.locked());
+        ScheduleDataAccess access(m_settings);
+        EXPECT_FALSE(access.loaded());
+        access.RunSchedule();
+    }
+    EXPECT_TRUE(m_tasks.calls.empty());
+    EXPECT_EQ(readFile(m_settings.path), before);
+
+    TempFolder working;
+    const std::string previous = std::filesystem::current_path();
+    std::filesystem::current_path(working.path());
+    m_settings.path.clear();
+    {
+        ScheduleDataAccess access(m_settings);
+        EXPECT_FALSE(access.loaded());
+        EXPECT_EQ(access.AddSchedule(request()), ScheduleDataAccess::AddResult::NotWritten);
+        EXPECT_FALSE(access.RemoveSchedule(1));
+        access.RunSchedule();
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(m_tasks.calls.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(working.path()));
 }
 
 } // namespace

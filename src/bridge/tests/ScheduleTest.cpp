@@ -73,3 +73,49 @@ TEST(ScheduleTest, PeriodsSinceADate)
 }
 
 } // namespace
+
+namespace {
+
+// Time cells as "AddSchedule" or a damaged db.xml may hold them, tried at every minute of a
+// day (the sanitizer build stops at any overflow). Only a time of day 0000 to 2359 is ever in
+// the window; `valid` is its hhmm.
+TEST(ScheduleTest, OnlyTimesOfDayAreEverInTheWindow)
+{
+    struct Case
+    {
+        const char *cell;
+        int valid; // -1: never in the window
+    };
+    const Case cases[] = {
+            {"0955", 955},
+            {"930", 930},
+            {" 0000", 0},
+            {"2359", 2359},
+            {"2355x", 2355},
+            {"2400", -1},
+            {"9999", -1},
+            {"-5", -1},
+            {"-0", 0},
+            {"-99999999999999999999", -1},
+            {"99999999999999999999", -1},
+            {"-9223372036854775808", -1},
+            {"9223372036854775807", -1},
+            {"", -1},
+            {"abc", -1},
+            {"+", -1},
+    };
+    for (const Case &c : cases) {
+        int hhmm = -2;
+        EXPECT_EQ(readTimeOfDay(c.cell, hhmm), c.valid >= 0) << c.cell;
+        for (int minute = 0; minute < 24 * 60; ++minute) {
+            const LocalTime now = at(2026, 3, 4, minute / 60, minute % 60);
+            const int difference = now.hour * 100 + now.minute - c.valid;
+            const bool expected = c.valid >= 0 && difference >= 0 && difference <= 10;
+            ASSERT_EQ(isInTimeWindow(now, c.cell), expected) << c.cell << " at " << minute;
+        }
+    }
+    EXPECT_FALSE(isIntervalElapsed(at(2026, 3, 4, 0, 0), "99999999999999999999", 1));
+    EXPECT_TRUE(isIntervalElapsed(at(2026, 3, 4, 0, 0), "-99999999999999999999", 3));
+}
+
+} // namespace

@@ -82,23 +82,75 @@ TEST_F(XmlTableStoreTest, ReadsCellsInAnyOrderFromAnIndentedFile)
     EXPECT_FALSE(row->changed());
 }
 
-TEST_F(XmlTableStoreTest, CellTextsSurviveASaveAndALoadUnchanged)
+// Every text an XML 1.0 file can hold comes back from the file as it went in, through an add
+// and through an update; a text it cannot hold is refused and the file left as it was.
+TEST_F(XmlTableStoreTest, CellTextsSurviveASaveAndALoadOrAreRefused)
 {
-    XmlTableStore store(m_path);
-    const std::string texts[] = {"a  b", std::string("caf\xe9"), "\xff", " lead", "<&>\"'", "  "};
+    struct Case
     {
+        std::string text;
+        bool held;
+    };
+    const Case cases[] = {
+            {"a  b", true},
+            {" lead", true},
+            {"<&>\"'", true},
+            {" ", true},
+            {"  \t\n ", true},
+            {"\r", true},
+            {"a\rb", true},
+            {"a\r\nb\n", true},
+            {"tab\there", true},
+            {"caf\xc3\xa9", true},      // U+00E9
+            {"\xf0\x9f\x98\x80", true}, // U+1F600, above U+FFFF
+            {"\xef\xbf\xbd\x7f", true}, // U+FFFD and DEL
+            {"a&#x9;b", true},
+            {std::string("\x01"), false},
+            {"a\x1f", false},
+            {"caf\xe9", false}, // Latin-1, not UTF-8
+            {"\xff", false},
+            {"\xc0\xaf", false},         // overlong "/"
+            {"\xed\xa0\x80", false},     // a surrogate
+            {"\xef\xbf\xbe", false},     // U+FFFE
+            {"\xf4\x90\x80\x80", false}, // above U+10FFFF
+            {"\xe2\x82", false},         // cut short
+    };
+    XmlTableStore store(m_path);
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        EXPECT_EQ(XmlTableStore::canHold(c.text), c.held);
+        const std::string index = std::to_string(n++);
+        const std::string before = readFile(m_path);
         auto table = load(store);
-        for (int i = 0; i < 6; ++i) {
-            DataRow row(*table);
-            row.set("index", std::to_string(i));
-            row.set("SN", texts[i]);
-            ASSERT_EQ(store.addNode("BGASchedules", "Sch", row), XmlTableStore::AddResult::Added);
+        DataRow row(*table);
+        row.set("index", index);
+        row.set("SN", c.text);
+        row.set("S", "0");
+        EXPECT_EQ(store.addNode("BGASchedules", "Sch", row),
+                  c.held ? XmlTableStore::AddResult::Added : XmlTableStore::AddResult::Unwritable);
+        if (!c.held) {
+            EXPECT_EQ(readFile(m_path), before);
+            continue;
         }
+        table = load(store);
+        DataRow *stored = table->findRow(indexKey(index));
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->get("SN"), c.text);
+
+        stored->set("S", c.text);
+        EXPECT_TRUE(store.updateNode(indexKey(index), stored));
+        EXPECT_EQ(load(store)->findRow(indexKey(index))->get("S"), c.text);
     }
+
     auto table = load(store);
-    ASSERT_EQ(table->getRowCount(), 6u);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(table->findRow(indexKey(std::to_string(i)))->get("SN"), texts[i]) << i;
+    DataRow *row = table->findRow(indexKey("0"));
+    ASSERT_NE(row, nullptr);
+    const std::string before = readFile(m_path);
+    row->set("S", "\x02");
+    EXPECT_FALSE(store.updateNode(indexKey("0"), row));
+    EXPECT_FALSE(table->writeBack());
+    EXPECT_EQ(readFile(m_path), before);
 }
 
 TEST_F(XmlTableStoreTest, UpdateWritesOnlyChangedCellsOfExistingElements)

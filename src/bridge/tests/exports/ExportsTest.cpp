@@ -237,4 +237,48 @@ TEST_F(ExportsTest, WithoutSwitchFileNoLogFileIsCreated)
     EXPECT_FALSE(fileExists(path("bridge.log")));
 }
 
+// A request nested 50,000 elements deep (about 350 KB) would overflow the host's stack in a
+// recursive parser; each export that parses a request refuses it as an invalid request and
+// logs the refusal.
+std::string deepRequest(const char *root)
+{
+    std::string text = std::string("<") + root + ">";
+    for (int i = 0; i < 50000; ++i)
+        text += "<a>";
+    for (int i = 0; i < 50000; ++i)
+        text += "</a>";
+    return text + "</" + root + ">";
+}
+
+const char *const DeepRefusal =
+        "DocumentMiddle::fromXml:(refused: elements nested deeper than 64 levels)";
+
+TEST_F(ExportsTest, SendCommandRefusesADeepRequest)
+{
+    std::ofstream(path("bridge.ini")) << "interface_log=1\n";
+    withBridge([](BridgeLibrary &bridge) {
+        EXPECT_EQ(bridge.sendCommand(deepRequest("Rescan").c_str()), 6);
+        EXPECT_EQ(bridge.sendCommand("<Rescan/>"), 0);
+    });
+    const std::string log = readFile(path("bridge.log"));
+    EXPECT_NE(log.find(DeepRefusal), std::string::npos) << log.substr(0, 2000);
+}
+
+TEST_F(ExportsTest, GetConditionRefusesADeepRequest)
+{
+    std::ofstream(path("bridge.ini")) << "interface_log=1\n";
+    withBridge([](BridgeLibrary &bridge) {
+        bridge.selectAdapter("0");
+        const char *answer = "untouched";
+        bridge.getCondition(deepRequest("GetOEMStatus").c_str(), &answer);
+        EXPECT_STREQ(answer, "untouched");
+        bridge.getCondition("<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue>"
+                            "</GetOEMStatus>",
+                            &answer);
+        EXPECT_STRNE(answer, "untouched");
+    });
+    const std::string log = readFile(path("bridge.log"));
+    EXPECT_NE(log.find(DeepRefusal), std::string::npos) << log.substr(0, 2000);
+}
+
 } // namespace
