@@ -27,18 +27,21 @@ void DebugPrint(HbaExtension *, const char *text, ...)
 
     LARGE_INTEGER now;
     KeQuerySystemTime(&now);
-    if (g_driver.firstMessageTime == 0)
-        g_driver.firstMessageTime = now.QuadPart;
+    // Shared by every adapter and processor without a lock: relaxed atomic words.
+    LONGLONG first = __atomic_load_n(&g_driver.firstMessageTime, __ATOMIC_RELAXED);
+    if (first == 0) {
+        first = now.QuadPart;
+        __atomic_store_n(&g_driver.firstMessageTime, first, __ATOMIC_RELAXED);
+    }
     char buffer[kDebugBufferSize];
     size_t used = 0;
     buffer[0] = '\0';
-    if (now.QuadPart - g_driver.lastMessageTime > 1000) {
-        format(buffer, sizeof(buffer),
-               "%8.8ld:", long((now.QuadPart - g_driver.firstMessageTime) / 100000));
+    if (now.QuadPart - __atomic_load_n(&g_driver.lastMessageTime, __ATOMIC_RELAXED) > 1000) {
+        format(buffer, sizeof(buffer), "%8.8ld:", long((now.QuadPart - first) / 100000));
         while (buffer[used])
             ++used;
     }
-    g_driver.lastMessageTime = now.QuadPart;
+    __atomic_store_n(&g_driver.lastMessageTime, now.QuadPart, __ATOMIC_RELAXED);
 
     va_list args;
     va_start(args, text);

@@ -42,11 +42,6 @@ ULONG readSettings(const UNICODE_STRING *registryPath)
 }
 } // namespace
 
-NTSTATUS PnpDispatch(DEVICE_OBJECT *device, IRP *irp)
-{
-    return g_driver.portPnpDispatch(device, irp);
-}
-
 } // namespace Ptstor
 
 NTSTATUS DriverEntry(DRIVER_OBJECT *DriverObject, UNICODE_STRING *RegistryPath)
@@ -63,7 +58,11 @@ NTSTATUS DriverEntry(DRIVER_OBJECT *DriverObject, UNICODE_STRING *RegistryPath)
     init.HwInitializationDataSize = sizeof(init);
     init.AdapterInterfaceType = PCIBus;
     init.HwInitialize = &HwInitialize;
+    init.HwStartIo = &HwStartIo;
+    init.HwBuildIo = &HwBuildIo;
     init.HwInterrupt = &HwInterrupt;
+    init.HwResetBus = &HwResetBus;
+    init.HwAdapterControl = &HwAdapterControl;
     init.HwFindAdapter = &HwFindAdapter;
     init.DeviceExtensionSize = DeviceExtensionSize(maxIo);
     init.SpecificLuExtensionSize = kLunExtensionSize;

@@ -124,8 +124,10 @@ ULONG64 LocalSeconds()
     return ULONG64(local.QuadPart / 10000000 - 11644473600LL);
 }
 
-void LayoutAdapter(HbaExtension *hba)
+void LayoutAdapter(HbaExtension *hba, bool recovery)
 {
+    const ULONG failure = hba->mu.handshakeFailure;
+    const bool failed = AdapterState(hba) == kAdapterFailed;
     const ULONG n = RingDepth(hba->maxIo);
     PUCHAR base = hba->uncachedVirtual;
     const ULONG64 physical = UncachedPhysical(hba);
@@ -144,19 +146,45 @@ void LayoutAdapter(HbaExtension *hba)
     hba->internalFree.reset();
     for (ULONG i = 0; i < kInternalRequests; ++i) {
         RequestContext *request = &hba->internalRecords[i];
+        std::memset(request, 0, sizeof(*request));
         request->hba = hba;
         request->dataBuffer = hba->internalBuffers + i * kInternalBufferSize;
         request->framePhysical = physical + (reinterpret_cast<PUCHAR>(request) - base);
         request->tag = TagPool::kNone;
         request->flags = kRequestInternal;
+        request->stopDevice = kNoDevice;
+        // One entry of 512 bytes describes the record's buffer.
+        const ULONG64 buffer = physical + (hba->internalBuffers + i * kInternalBufferSize - base);
+        UCHAR *entry = request->frame.sgList;
+        const ULONG words[4] = {ULONG(buffer), ULONG(buffer >> 32), kSgLastEntry,
+                                kInternalBufferSize};
+        std::memcpy(entry, words, sizeof(words));
         hba->internalFree.pushBack(request);
     }
     hba->tags.reset();
     std::memset(hba->tagMap, 0, sizeof(hba->tagMap));
     hba->outstanding = 0;
     hba->inFlight = 0;
-    hba->resetSnapshot = 0;
+    hba->handedToReady = 0;
+    hba->outOfInboundEvents = 0;
+    hba->activeLuns = 0;
+    hba->shutdownLuns = 0;
+    hba->stoppedLuns = 0;
+    hba->firstStartedTarget = 0xFFFFFFFFu;
+    if (hba->discoveryGeneration == 0)
+        hba->discoveryGeneration = 1;
+    CombineLayout(hba);
     TimerWheelReset(hba, USHORT(hba->maxIoConfigured == 1 ? 256 : TimerWheel::kMaxSlots));
+    if (recovery) {
+        hba->mu.handshakeFailure = failure;
+        if (failed)
+            SetAdapterState(hba, kAdapterFailed);
+    } else {
+        hba->resetSnapshot = 0;
+        hba->resetWindow = 0;
+        hba->resetCountdown = 0;
+        hba->resetNumber = 0;
+    }
 }
 
 ULONG HwFindAdapter(PVOID extension, PVOID, PVOID, char *, PORT_CONFIGURATION_INFORMATION *config,
@@ -226,7 +254,7 @@ ULONG HwFindAdapter(PVOID extension, PVOID, PVOID, char *, PORT_CONFIGURATION_IN
     DebugPrint(hba, "zr_findadapter ret=%x, max_io=%d\n", unsigned(result), int(hba->maxIo));
     if (result == SP_RETURN_FOUND) {
         WriteRegister(hba, r.interruptEnable, 0);
-        hba->state = kAdapterFound;
+        SetAdapterState(hba, kAdapterFound);
         StorPortNotification(RequestTimerCall, hba, &TimerTick, TimerWheel::kTickUs);
         AddTimer(hba, kRemovalCheckMs, &RemovalCheck, hba, 0);
     }
@@ -257,8 +285,8 @@ BOOLEAN HwInitialize(PVOID extension)
         if (accepted)
             return TRUE;
     }
-    if (hba->state == kAdapterFound) {
-        hba->state = kAdapterStarted;
+    if (AdapterState(hba) == kAdapterFound) {
+        SetAdapterState(hba, kAdapterStarted);
         AdapterStart(hba);
     }
     return TRUE;
@@ -269,8 +297,8 @@ BOOLEAN PassiveInitialize(PVOID extension)
     auto *hba = static_cast<HbaExtension *>(extension);
     StorPortNotification(InitializeDpc, hba, &hba->dpc, &DpcRoutine);
     hba->hasDpc = TRUE;
-    if (hba->state == kAdapterFound) {
-        hba->state = kAdapterStarted;
+    if (AdapterState(hba) == kAdapterFound) {
+        SetAdapterState(hba, kAdapterStarted);
         AdapterStart(hba);
     }
     return TRUE;

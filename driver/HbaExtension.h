@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Combine.h"
 #include "MessageUnit.h"
 #include "RegisterMap.h"
 #include "RequestContext.h"
@@ -28,8 +29,6 @@ constexpr ULONG kInternalRequests = 8;
 constexpr ULONG kInternalBufferSize = 512;
 constexpr ULONG kRequestRecordSize = sizeof(RequestContext);
 constexpr ULONG kLunExtensionSize = 120;
-constexpr ULONG kCombineDevices = 256;
-constexpr ULONG kCombineDeviceRecordSize = 80;
 
 // Ring depth n for a request limit: max_io clamped to 2..256.
 constexpr ULONG RingDepth(ULONG maxIo)
@@ -116,11 +115,26 @@ struct HbaExtension
     ULONG completedTotal;
     ULONG postedTotal;
     ULONG outOfInboundEvents;
+    ULONG handedToReady;
+    USHORT activeLuns;
+    USHORT shutdownLuns;
+    USHORT stoppedLuns;
+    UCHAR sleepState; // chosen at stop: 3 standby, 5 power off, 1 after stop
+    UCHAR reserved1;
+    ULONG busGeneration;
+    ULONG discoveryGeneration;
+    ULONG firstStartedTarget; // 0xFFFFFFFF: none
+
+    // Bus-reset bookkeeping; kept across the recovery of a reset.
+    ULONG resetWindow;   // local seconds, 0: not started
     ULONG resetSnapshot; // 0xFF or 0: no open bus-reset record
+    UCHAR resetCountdown;
+    UCHAR resetNumber;
+    ULONG outboundResyncs;
 
     TagPool tags;
     RequestContext *tagMap[TagPool::kTags];
-    UCHAR combineDevices[kCombineDevices * kCombineDeviceRecordSize];
+    CombineEngine combine;
     MessageUnit mu;
     TimerWheel timers;
     TimerSlot timerSlots[TimerWheel::kMaxSlots]; // last: a dump-mode extension stops at 256
@@ -131,6 +145,29 @@ constexpr ULONG DeviceExtensionSize(ULONG maxIo)
 {
     return ULONG(offsetof(HbaExtension, timerSlots)) +
            (maxIo == 1 ? 256 : TimerWheel::kMaxSlots) * ULONG(sizeof(TimerSlot));
+}
+
+// State that HwBuildIo reads without a lock while the interrupt path, the DPC or the timer
+// changes it: acquire loads and release stores.
+inline UCHAR AdapterState(const HbaExtension *hba)
+{
+    return __atomic_load_n(&hba->state, __ATOMIC_ACQUIRE);
+}
+inline void SetAdapterState(HbaExtension *hba, UCHAR state)
+{
+    __atomic_store_n(&hba->state, state, __ATOMIC_RELEASE);
+}
+inline bool IsRemoved(const HbaExtension *hba)
+{
+    return __atomic_load_n(&hba->removed, __ATOMIC_ACQUIRE);
+}
+inline void MarkRemoved(HbaExtension *hba)
+{
+    __atomic_store_n(&hba->removed, BOOLEAN(TRUE), __ATOMIC_RELEASE);
+}
+inline USHORT Capability(const HbaExtension *hba)
+{
+    return __atomic_load_n(&hba->capability, __ATOMIC_ACQUIRE);
 }
 
 inline ULONG ReadRegister(HbaExtension *hba, ULONG offset)
@@ -170,7 +207,9 @@ inline void ReleasePortLock(HbaExtension *hba, PortLock *held)
 }
 
 // Adapter-level routines shared by the files of the driver.
-void LayoutAdapter(HbaExtension *hba);
+// Lays the adapter's software state out again from zero. A recovery keeps the reset
+// bookkeeping, the handshake failure counter and a failed adapter state.
+void LayoutAdapter(HbaExtension *hba, bool recovery = false);
 void AdapterStart(HbaExtension *hba);
 // Every 2 s: marks the adapter removed when its registers read all ones, and then completes
 // its outstanding requests as gone.
@@ -181,5 +220,23 @@ void CompleteList(HbaExtension *hba);
 void DrainAll(HbaExtension *hba);
 void ApplyFirmwareStatus(HbaExtension *hba, RequestContext *request, const volatile UCHAR *entry);
 ULONG64 LocalSeconds();
+
+// I/O submission and completion.
+void NormalCompletion(HbaExtension *hba, RequestContext *request);
+void InternalCompletion(HbaExtension *hba, RequestContext *request);
+RequestContext *GetInternalRequest(HbaExtension *hba, USHORT deviceId);
+// Maps the SRB's internal status to its SRB status, SCSI status and sense data, once.
+void FinishStatus(HbaExtension *hba, RequestContext *request);
+LunExtension *PrepareUnit(HbaExtension *hba, UCHAR path, UCHAR target, UCHAR lun);
+LunExtension *UnitOf(HbaExtension *hba, RequestContext *request);
+void QueuePending(HbaExtension *hba, RequestContext *request);
+// A read or write (CDB 08, 28, A8, 88, 0A, 2A, AA, 8A) or a verify (2F, 8F).
+bool IsReadWriteVerify(UCHAR opcode);
+
+// Resets, timers, power and removal.
+void Watchdog(HbaExtension *hba);
+void BusChange(HbaExtension *hba);
+void ResetProcedure(HbaExtension *hba, ULONG actions);
+void FlushUntilIdle(HbaExtension *hba);
 
 } // namespace Ptstor

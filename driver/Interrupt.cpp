@@ -13,7 +13,7 @@ BOOLEAN HwInterrupt(PVOID extension)
         return FALSE;
     ULONG cause = ReadRegister(hba, r.interruptCause);
     if (cause == 0xFFFFFFFFu) {
-        hba->removed = TRUE;
+        MarkRemoved(hba);
         return TRUE;
     }
     cause &= enable;
@@ -22,15 +22,20 @@ BOOLEAN HwInterrupt(PVOID extension)
     hba->accumulatedCause |= cause;
     WriteRegister(hba, r.interruptEnable, 0);
 
-    if (hba->state == kAdapterReady && hba->hasDpc) {
+    if (AdapterState(hba) == kAdapterReady && hba->hasDpc) {
         BOOLEAN queued = FALSE;
         StorPortNotification(IssueDpc, hba, &hba->dpc, nullptr, nullptr, &queued);
         return TRUE;
     }
     if (MuCauseDispatch(hba, cause, cause)) {
-        if (hba->state != kAdapterReady && hba->mu.handshakeState == kHandshakeDone)
-            hba->state = kAdapterReady;
-        if (hba->state == kAdapterReady) {
+        if (AdapterState(hba) != kAdapterReady && HandshakeState(&hba->mu) == kHandshakeDone)
+            SetAdapterState(hba, kAdapterReady);
+        if (AdapterState(hba) == kAdapterReady && hba->hasDpc) {
+            // The lists belong to the StartIo lock, which HwStartIo may hold on another
+            // processor: the DPC sends what waited for the handshake.
+            BOOLEAN queued = FALSE;
+            StorPortNotification(IssueDpc, hba, &hba->dpc, nullptr, nullptr, &queued);
+        } else if (AdapterState(hba) == kAdapterReady) {
             MuDrainCompletions(&hba->mu);
             CompleteList(hba);
             SendPending(hba, 0);
@@ -53,9 +58,9 @@ void DpcRoutine(STOR_DPC *, PVOID extension, PVOID, PVOID)
     AcquirePortLock(hba, StartIoLock, &lock);
     WriteRegister(hba, hba->regs.interruptEnable, 0);
     const bool completions = MuCauseDispatch(hba, hba->interruptEnableValue, 0);
-    if (hba->state != kAdapterReady && hba->mu.handshakeState == kHandshakeDone)
-        hba->state = kAdapterReady;
-    if (completions && hba->state == kAdapterReady) {
+    if (AdapterState(hba) != kAdapterReady && HandshakeState(&hba->mu) == kHandshakeDone)
+        SetAdapterState(hba, kAdapterReady);
+    if (completions && AdapterState(hba) == kAdapterReady) {
         MuDrainCompletions(&hba->mu);
         CompleteList(hba);
     }

@@ -24,24 +24,6 @@ inline ULONG64 roundUp(ULONG64 value, ULONG64 to)
     return (value + to - 1) / to * to;
 }
 
-// Shared memory that the firmware reads and writes behind the compiler's back.
-inline ULONG sharedRead32(const void *p)
-{
-    return *static_cast<const volatile ULONG *>(p);
-}
-inline USHORT sharedRead16(const void *p)
-{
-    return *static_cast<const volatile USHORT *>(p);
-}
-inline void sharedWrite32(void *p, ULONG value)
-{
-    *static_cast<volatile ULONG *>(p) = value;
-}
-inline void sharedWrite16(void *p, USHORT value)
-{
-    *static_cast<volatile USHORT *>(p) = value;
-}
-
 inline USHORT get16(const UCHAR *p)
 {
     return USHORT(p[0] | p[1] << 8);
@@ -71,7 +53,7 @@ UCHAR pageChecksum(const UCHAR *page, ULONG length)
 
 ULONG start(MessageUnit *mu)
 {
-    mu->handshakeState = kHandshakeStarted;
+    SetHandshakeState(mu, kHandshakeStarted);
     mu->page = nullptr;
     mu->firmwareByte = 0;
     WriteRegister(mu->hba, mu->hba->regs.hostMessage1, kHostSignature);
@@ -82,7 +64,7 @@ void applyCapabilityPage(MessageUnit *mu, const UCHAR *page)
 {
     HbaExtension *hba = mu->hba;
     const USHORT capability = get16(page + 36);
-    hba->capability = capability;
+    __atomic_store_n(&hba->capability, capability, __ATOMIC_RELEASE);
 
     const USHORT devices = get16(page + 6);
     if (devices < 128)
@@ -235,7 +217,7 @@ void finish(MessageUnit *mu)
     programRings(mu);
     const bool dynamic = ReadRegister(hba, hba->regs.sourceMode) & 0x8000;
     DebugPrint(hba, "Support %s source mode!!!\n", dynamic ? "dynamtic" : "static");
-    mu->handshakeState = kHandshakeDone;
+    SetHandshakeState(mu, kHandshakeDone);
     mu->doorbellMask = 0xE;
     WriteRegister(hba, hba->regs.firmwareDoorbellMask, mu->doorbellMask);
     hba->interruptEnableValue = hba->regs.doorbellBit | hba->regs.messageUnitBit;
@@ -299,12 +281,12 @@ void MuHandshakeStep(MessageUnit *mu)
     WriteRegister(hba, r.firmwareMessage0, 0);
 
     ULONG reply = 1;
-    if (mu->handshakeState == kHandshakeIdle) {
+    if (HandshakeState(mu) == kHandshakeIdle) {
         reply = start(mu);
     } else {
         ULONG state = word & 0xFFFF;
         if ((word >> 16) != 1) {
-            mu->handshakeState = kHandshakeIdle;
+            SetHandshakeState(mu, kHandshakeIdle);
             state = 1;
         }
         if (word == 0)
@@ -353,8 +335,8 @@ void MuCheckHandshake(PVOID context, ULONG_PTR rearmed)
     if (mu->handshakeFailure >= kWatchFailMs) {
         mu->watchState = 4;
         mu->handshakeFailure = 0;
-        mu->handshakeState = kHandshakeFailed;
-        hba->state = kAdapterFailed;
+        SetHandshakeState(mu, kHandshakeFailed);
+        SetAdapterState(hba, kAdapterFailed);
     }
     if (mu->watchState == 4 && mu->handshakeFailure >= kWatchDrainMs) {
         mu->handshakeFailure = 0;
@@ -368,10 +350,10 @@ void MuCheckHandshake(PVOID context, ULONG_PTR rearmed)
     // An idle watch arms and, in the same call, starts the handshake (state 1 below).
     if (mu->watchState == 0) {
         mu->watchState = 1;
-        mu->handshakeState = kHandshakeIdle;
+        SetHandshakeState(mu, kHandshakeIdle);
         mu->handshakeElapsed = 0;
         mu->handshakeFailure = 0;
-    } else if (mu->handshakeState == kHandshakeDone) {
+    } else if (HandshakeState(mu) == kHandshakeDone) {
         mu->watchState = 3;
         return;
     }
@@ -399,7 +381,7 @@ void MuCheckHandshake(PVOID context, ULONG_PTR rearmed)
         mu->doorbellMask = 1;
         WriteRegister(hba, r.firmwareDoorbellMask, mu->doorbellMask);
         mu->outstanding = 0;
-        mu->handshakeState = kHandshakeIdle;
+        SetHandshakeState(mu, kHandshakeIdle);
         hba->interruptEnableValue = r.doorbellBit | r.messageUnitBit;
         WriteRegister(hba, r.interruptEnable, 0);
         MuHandshakeStep(mu);
@@ -410,13 +392,15 @@ void MuCheckHandshake(PVOID context, ULONG_PTR rearmed)
 
 ULONG MuFrameWords(const HbaExtension *hba, const RequestContext *request)
 {
+    if (request->combineMarker == kMarkerVendor)
+        return 512;
     const ULONG entry = hba->capability & kCapabilityCompactSg ? 12 : 16;
     return (32 + entry * request->frame.sgCount) / 4;
 }
 
 int MuPostRequests(HbaExtension *hba, int budget)
 {
-    if (hba->state != kAdapterReady)
+    if (AdapterState(hba) != kAdapterReady)
         return 0;
     MessageUnit *mu = &hba->mu;
     const RegisterMap &r = hba->regs;
@@ -477,6 +461,10 @@ int MuPostRequests(HbaExtension *hba, int budget)
         sharedWrite32(entry + 8, MuFrameWords(hba, request));
         ++hba->inFlight;
         ++hba->postedTotal;
+        if (LunExtension *unit = request->unit) {
+            ++unit->inFlight;
+            ++unit->postedInWindow;
+        }
         mu->watchdog = 0;
         ++posted;
     }
@@ -590,7 +578,7 @@ bool MuCauseDispatch(HbaExtension *hba, ULONG mask, ULONG cause)
     if (cause == 0)
         cause = ReadRegister(hba, r.interruptCause);
     if (cause == 0xFFFFFFFFu) {
-        hba->removed = TRUE;
+        MarkRemoved(hba);
         return false;
     }
     cause &= mask;
@@ -600,10 +588,12 @@ bool MuCauseDispatch(HbaExtension *hba, ULONG mask, ULONG cause)
         WriteRegister(hba, r.firmwareDoorbell, doorbell);
         if (doorbell & 1)
             MuHandshakeStep(mu);
-        // Bit 2 (bus change) and bits 1 and 3 are only recorded here.
+        // Bits 1 and 3 are only recorded.
+        if ((doorbell & 4) && HandshakeState(mu) == kHandshakeDone)
+            BusChange(hba);
         hba->accumulatedDoorbell |= doorbell;
     }
-    if (mu->handshakeState != kHandshakeDone)
+    if (HandshakeState(mu) != kHandshakeDone)
         return false;
     if (cause & r.messageUnitBit) {
         const ULONG value =
@@ -614,7 +604,7 @@ bool MuCauseDispatch(HbaExtension *hba, ULONG mask, ULONG cause)
         if (value & r.outboundReadyBit)
             return true;
     }
-    return hba->state != kAdapterReady;
+    return AdapterState(hba) != kAdapterReady;
 }
 
 } // namespace Ptstor

@@ -65,6 +65,35 @@ constexpr USHORT kCapabilityDynamicSource = 0x0040;
 constexpr USHORT kCapabilityCombined = 0x0080;
 constexpr USHORT kCapabilityDepthExponent = 0x4000;
 
+// Shared memory that the firmware reads and writes while the driver runs (ring tags, shadows,
+// ring entries): loads acquire and stores release, so that an entry's body is seen once its tag
+// is.
+inline ULONG sharedRead32(const void *p)
+{
+    return __atomic_load_n(static_cast<const ULONG *>(p), __ATOMIC_ACQUIRE);
+}
+inline USHORT sharedRead16(const void *p)
+{
+    return __atomic_load_n(static_cast<const USHORT *>(p), __ATOMIC_ACQUIRE);
+}
+inline void sharedWrite32(void *p, ULONG value)
+{
+    __atomic_store_n(static_cast<ULONG *>(p), value, __ATOMIC_RELEASE);
+}
+inline void sharedWrite16(void *p, USHORT value)
+{
+    __atomic_store_n(static_cast<USHORT *>(p), value, __ATOMIC_RELEASE);
+}
+
+inline ULONG HandshakeState(const MessageUnit *mu)
+{
+    return __atomic_load_n(&mu->handshakeState, __ATOMIC_ACQUIRE);
+}
+inline void SetHandshakeState(MessageUnit *mu, ULONG state)
+{
+    __atomic_store_n(&mu->handshakeState, state, __ATOMIC_RELEASE);
+}
+
 // Bytes of the message-unit region for a ring depth n.
 constexpr ULONG MessageUnitRegionSize(ULONG n)
 {

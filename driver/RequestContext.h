@@ -2,10 +2,13 @@
 
 #include "storport.h"
 
+#include <cstddef>
+
 namespace Ptstor {
 
 struct HbaExtension;
 struct RequestContext;
+struct LunExtension;
 
 typedef void RequestCompletionRoutine(HbaExtension *hba, RequestContext *request);
 
@@ -41,11 +44,14 @@ constexpr USHORT kRequestRebuildSg = 0x0080;
 
 // Internal request status (carried in the SRB's ScsiStatus until the status is finished).
 constexpr UCHAR kStatusSuccess = 0;
+constexpr UCHAR kStatusNotReady = 1;
+constexpr UCHAR kStatusMediumError = 2;
 constexpr UCHAR kStatusBusy = 3;
 constexpr UCHAR kStatusInvalidRequest = 4;
 constexpr UCHAR kStatusNoDevice = 6;
 constexpr UCHAR kStatusError = 8;
 constexpr UCHAR kStatusCheckCondition = 16;
+constexpr UCHAR kStatusBusReset = 18;
 constexpr UCHAR kStatusBuilt = 0x80;
 
 // One request record (2416 bytes): the SRB extension of every OS request, and the record of
@@ -70,16 +76,53 @@ struct RequestContext
     UCHAR combineMarker;
     UCHAR sgMaximum;
     UCHAR sgUsed;
-    UCHAR reserved[2416 - 2048 - 80];
+    LunExtension *unit;      // cached logical unit, null until known
+    RequestContext *subNext; // next record of a combined record's sub-request list
+    RequestContext *subTail; // combined record: the last sub-request
+    USHORT stopDevice;       // an accepted stop-disk control: the device to stop
+    UCHAR reserved[2416 - 2048 - 80 - 26];
 };
 static_assert(sizeof(RequestContext) == 2416, "request records are 2416 bytes");
+static_assert(offsetof(RequestContext, frame) == 0, "the frame's address is the record's");
 
-// Sets the internal status of the record's SRB (no SRB: nothing to carry it).
+constexpr USHORT kNoDevice = 0xFFFF;
+
+// Sets the internal status of the record's SRB (no SRB: nothing to carry it). Once the status is
+// finished the SRB carries its SCSI status, which stays.
 inline void SetInternalStatus(RequestContext *request, UCHAR status)
 {
-    if (request->srb)
+    if (request->srb && !(request->flags & kRequestStatusFinished))
         request->srb->ScsiStatus = status;
 }
+
+// StorPort's per-logical-unit extension (120 bytes).
+struct LunExtension
+{
+    LunExtension *self; // set when prepared
+    RequestContext *listHead[2];
+    ULONG flags; // bit 0 active, bit 1 seen, bit 2 started by START STOP UNIT
+    ULONG busGeneration;
+    ULONG discoveryGeneration;
+    ULONG reserved0;
+    ULONG64 windowEnd; // timer-wheel milliseconds
+    ULONG windowStartCount;
+    ULONG postedInWindow;
+    ULONG firmwareCompletionsInWindow;
+    ULONG startedInWindow;
+    ULONG completedInWindow;
+    USHORT outstanding;
+    USHORT inFlight;
+    USHORT errors;
+    USHORT peak;
+    USHORT depthSet;
+    USHORT targetDepth;
+    UCHAR reserved1[120 - 80];
+};
+static_assert(sizeof(LunExtension) == 120, "the logical-unit extension is 120 bytes");
+
+constexpr ULONG kLunActive = 0x1;
+constexpr ULONG kLunSeen = 0x2;
+constexpr ULONG kLunStarted = 0x4;
 
 // A doubly linked list of request records, oldest first.
 struct RequestList

@@ -34,6 +34,7 @@ struct TimerWheel
     USHORT slotCount;
     USHORT freeCount;
     USHORT freeStack[kMaxSlots];
+    TimerSlot *slots[kMaxSlots]; // slot index to slot
 };
 
 void TimerWheelReset(HbaExtension *hba, USHORT slotCount);

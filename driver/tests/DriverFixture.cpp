@@ -1,5 +1,6 @@
 #include "DriverFixture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace PtstorTest {
@@ -144,8 +145,32 @@ const std::vector<Ptstor::RequestContext *> &DriverFixture::completed()
     return g_completed;
 }
 
+SrbHost &DriverFixture::srbs()
+{
+    if (!host)
+        host = std::make_unique<SrbHost>(harness);
+    return *host;
+}
+
+HostRequest &DriverFixture::transferSrb(SrbHost::Op op, unsigned cdbSize, uint64_t lba,
+                                        uint32_t blocks, uint8_t target, uint8_t lun, size_t offset)
+{
+    HostRequest &r = srbs().create(std::max<size_t>(size_t(blocks) * 512, 512), offset);
+    srbs().setTransfer(r, op, cdbSize, target, lun, lba, blocks);
+    return r;
+}
+
+bool DriverFixture::runUntilSrbsDone(uint64_t boundMs)
+{
+    return harness.runUntil([this] { return srbs().outstanding() == 0; }, boundMs);
+}
+
 void DriverFixture::TearDown()
 {
+    if (host) {
+        EXPECT_EQ(host->faults(), 0u) << (host->faultLog().empty() ? "" : host->faultLog()[0]);
+        EXPECT_EQ(host->outstanding(), 0u) << "SRBs that never completed";
+    }
     EXPECT_EQ(harness.addressMap().dmaFaults(), 0u);
     EXPECT_FALSE(harness.guardTripped()) << harness.guardReason();
     if (controller) {

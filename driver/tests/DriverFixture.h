@@ -4,6 +4,7 @@
 #include "HbaExtension.h"
 #include "PcieController.h"
 #include "Ptstor.h"
+#include "SrbHost.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ using Nolva::Sim::ControllerScenario;
 using Nolva::Sim::PcieController;
 using Nolva::StorPort::Harness;
 using Nolva::StorPort::RegisterAccess;
+using Nolva::StorPort::SrbHost;
+using HostRequest = SrbHost::Request;
 
 extern const char16_t kParametersKey[];
 
@@ -49,16 +52,25 @@ protected:
         uint8_t sense[32] = {};
         Harness::DmaBuffer data;
     };
-    // A READ(10)/WRITE(10) of `blocks` blocks at lba, its data in `segments` pieces (the last takes the rest).
+    // A READ(10)/WRITE(10) of `blocks` blocks at lba, its data in `segments` pieces (the last takes
+    // the rest).
     Request &transfer(bool write, uint32_t lba, uint16_t blocks, unsigned segments = 1);
     Request &noData(uint8_t opcode);
     // Queues requests on the pending list and sends them, under the StartIo lock.
     void submit(const std::vector<Request *> &requests);
     static const std::vector<Ptstor::RequestContext *> &completed();
 
+    // The SRB host over the harness (created on first use).
+    SrbHost &srbs();
+    // A READ/WRITE/VERIFY SRB of the given CDB size, its buffer `offset` bytes into a page.
+    HostRequest &transferSrb(SrbHost::Op op, unsigned cdbSize, uint64_t lba, uint32_t blocks,
+                             uint8_t target = 0, uint8_t lun = 0, size_t offset = 0);
+    bool runUntilSrbsDone(uint64_t boundMs = 2000);
+
     void TearDown() override;
 
     Harness harness;
+    std::unique_ptr<SrbHost> host;
     std::unique_ptr<PcieController> controller;
     std::vector<std::unique_ptr<Request>> requests;
 };

@@ -16,18 +16,17 @@ protected:
     size_t writes(uint32_t offset) const { return writesTo(offset).size(); }
 };
 
-std::string roundTripName(
-    const ::testing::TestParamInfo<std::tuple<ControllerKind, bool>> &info)
+std::string roundTripName(const ::testing::TestParamInfo<std::tuple<ControllerKind, bool>> &info)
 {
     static const char *kinds[] = {"OlderA", "OlderB", "Newer", "SecondVendor"};
-    return std::string(kinds[int(std::get<0>(info.param))])
-           + (std::get<1>(info.param) ? "Compact" : "Standard");
+    return std::string(kinds[int(std::get<0>(info.param))]) +
+           (std::get<1>(info.param) ? "Compact" : "Standard");
 }
 
-class RoundTrip : public Rings,
-                  public ::testing::WithParamInterface<std::tuple<ControllerKind, bool>>
-{
-};
+class RoundTrip
+    : public Rings
+    , public ::testing::WithParamInterface<std::tuple<ControllerKind, bool>>
+{};
 
 TEST_P(RoundTrip, DataReachesTheLunAndComesBack)
 {
@@ -67,12 +66,12 @@ TEST_P(RoundTrip, DataReachesTheLunAndComesBack)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KindsAndSgForms, RoundTrip,
-    ::testing::Combine(::testing::Values(ControllerKind::OlderA, ControllerKind::OlderB,
-                                         ControllerKind::Newer),
-                       ::testing::Bool()),
-    roundTripName);
+INSTANTIATE_TEST_SUITE_P(KindsAndSgForms, RoundTrip,
+                         ::testing::Combine(::testing::Values(ControllerKind::OlderA,
+                                                              ControllerKind::OlderB,
+                                                              ControllerKind::Newer),
+                                            ::testing::Bool()),
+                         roundTripName);
 
 // Crash-dump mode: no DPC, a ring of two, and the interrupt routine does the work.
 TEST_F(Rings, DumpModeCompletesInTheInterruptRoutine)
@@ -351,6 +350,7 @@ TEST_F(Rings, AllOnesCauseMarksTheAdapterRemoved)
 TEST_F(Rings, RemovalCheckFindsAGoneController)
 {
     ASSERT_TRUE(startReady(ControllerScenario{}));
+    harness.runFor(1); // the DPC that follows the handshake
     hba()->outstanding = 3;
     hba()->inFlight = 2;
     controller->remove();

@@ -2,8 +2,9 @@
 
 #include "DmaPort.h"
 
+#include <atomic>
 #include <cstdint>
-#include <vector>
+#include <map>
 
 namespace Nolva::StorPort {
 
@@ -28,16 +29,21 @@ public:
 
     bool read(uint64_t physical, void *data, size_t length) override;
     bool write(uint64_t physical, const void *data, size_t length) override;
+    bool storeRelease(uint64_t physical, uint32_t value, unsigned bytes) override;
+    bool loadAcquire(uint64_t physical, uint32_t *value, unsigned bytes) override;
 
-    unsigned dmaFaults() const { return m_dmaFaults; }
-    uint64_t bytesRead() const { return m_bytesRead; }
-    uint64_t bytesWritten() const { return m_bytesWritten; }
+    unsigned dmaFaults() const { return m_dmaFaults.load(std::memory_order_relaxed); }
+    uint64_t bytesRead() const { return m_bytesRead.load(std::memory_order_relaxed); }
+    uint64_t bytesWritten() const { return m_bytesWritten.load(std::memory_order_relaxed); }
 
 private:
-    std::vector<Region> m_regions;
-    unsigned m_dmaFaults = 0;
-    uint64_t m_bytesRead = 0;
-    uint64_t m_bytesWritten = 0;
+    // Keyed by virtual and by physical start: lookups are logarithmic in the regions.
+    std::map<uintptr_t, Region> m_byVirtual;
+    std::map<uint64_t, Region> m_byPhysical;
+    uint64_t m_generation = 0; // changes with every map and unmap
+    std::atomic<unsigned> m_dmaFaults{0};
+    std::atomic<uint64_t> m_bytesRead{0};
+    std::atomic<uint64_t> m_bytesWritten{0};
 };
 
 } // namespace Nolva::StorPort

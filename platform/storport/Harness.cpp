@@ -3,19 +3,49 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 
 namespace Nolva::StorPort {
 
 namespace {
 Harness *g_current = nullptr;
+// Per thread: the level it runs at and the port locks it holds.
+thread_local KIRQL t_irql = PASSIVE_LEVEL;
+thread_local std::array<bool, 4> t_locksHeld{};
+
+// Locks the mutex only in threaded mode.
+class MaybeLock
+{
+public:
+    MaybeLock(std::mutex &m, bool on)
+        : m_mutex(on ? &m : nullptr)
+    {
+        if (m_mutex)
+            m_mutex->lock();
+    }
+    ~MaybeLock()
+    {
+        if (m_mutex)
+            m_mutex->unlock();
+    }
+    MaybeLock(const MaybeLock &) = delete;
+    MaybeLock &operator=(const MaybeLock &) = delete;
+
+private:
+    std::mutex *m_mutex;
+};
 
 constexpr KIRQL kDeviceIrql = 8;
 constexpr uint64_t kPage = 4096;
 // 2026-12-14 00:00:00 UTC in 100 ns units since 1601-01-01.
 constexpr LONGLONG kSystemTimeBase = (1797206400LL + 11644473600LL) * 10000000LL;
 constexpr uint64_t kRunawaySteps = 200'000;
+constexpr uint64_t kBenchRunawaySteps = 4'000'000'000ull;
+constexpr unsigned kUnitSlots = 256 * 256;
 constexpr unsigned kUnclaimedLimit = 1000;
 
 uint64_t roundUp(uint64_t value, uint64_t to)
@@ -54,6 +84,12 @@ uint32_t unitKey(UCHAR path, UCHAR target, UCHAR lun)
     return uint32_t(path) << 16 | uint32_t(target) << 8 | lun;
 }
 } // namespace
+
+void Harness::setBenchMode(bool on)
+{
+    m_bench = on;
+    m_logRegisters = !on;
+}
 
 void Harness::FreeDeleter::operator()(void *p) const
 {
@@ -149,11 +185,150 @@ DRIVER_DISPATCH *Harness::defaultPnpDispatch() const
     return &Harness::defaultPnp;
 }
 
-NTSTATUS Harness::defaultPnp(DEVICE_OBJECT *, IRP *irp)
+NTSTATUS Harness::defaultPnp(DEVICE_OBJECT *device, IRP *irp)
 {
-    if (g_current)
+    if (g_current) {
         ++g_current->m_defaultPnpCalls;
+        const IO_STACK_LOCATION *stack = irp ? irp->CurrentStackLocation : nullptr;
+        g_current->m_portPnpIrps.push_back({device, UCHAR(stack ? stack->MinorFunction : 0)});
+    }
     return irp ? irp->Status : STATUS_SUCCESS;
+}
+
+// ---- PnP and the I/O manager ---------------------------------------------------------------
+
+DEVICE_OBJECT *Harness::addDisk(UCHAR path, UCHAR target, UCHAR lun)
+{
+    auto disk = std::make_unique<Disk>();
+    disk->object.DeviceType = FILE_DEVICE_DISK;
+    disk->object.DeviceExtension = disk.get();
+    disk->address = SCSI_ADDRESS{sizeof(SCSI_ADDRESS), m_portNumber, path, target, lun};
+    m_disks.push_back(std::move(disk));
+    return &m_disks.back()->object;
+}
+
+NTSTATUS Harness::sendPnp(DEVICE_OBJECT *device, UCHAR minor)
+{
+    IO_STACK_LOCATION stack{};
+    stack.MajorFunction = IRP_MJ_PNP;
+    stack.MinorFunction = minor;
+    stack.DeviceObject = device;
+    IRP irp{};
+    irp.Status = STATUS_SUCCESS;
+    irp.CurrentStackLocation = &stack;
+    DRIVER_DISPATCH *routine = m_driverObject.MajorFunction[IRP_MJ_PNP];
+    if (!routine)
+        return STATUS_UNSUCCESSFUL;
+    NTSTATUS status = STATUS_UNSUCCESSFUL;
+    atIrql(PASSIVE_LEVEL, [&] { status = routine(device, &irp); });
+    return status;
+}
+
+IRP *Harness::buildIoctl(ULONG code, DEVICE_OBJECT *device, PVOID input, ULONG inputLength,
+                         PVOID output, ULONG outputLength, KEVENT *event, IO_STATUS_BLOCK *status)
+{
+    if (!device)
+        return nullptr;
+    auto pending = std::make_unique<PendingIrp>();
+    PendingIrp &p = *pending;
+    p.buffer.assign(std::max(inputLength, outputLength), 0);
+    if (input && inputLength)
+        std::memcpy(p.buffer.data(), input, inputLength);
+    p.output = output;
+    p.outputLength = outputLength;
+    p.stack.MajorFunction = IRP_MJ_DEVICE_CONTROL;
+    p.stack.DeviceObject = device;
+    p.stack.IoControlCode = code;
+    p.stack.InputBufferLength = inputLength;
+    p.stack.OutputBufferLength = outputLength;
+    p.irp.CurrentStackLocation = &p.stack;
+    p.irp.UserEvent = event;
+    p.irp.UserIosb = status;
+    p.irp.SystemBuffer = p.buffer.data();
+    m_irps.push_back(std::move(pending));
+    return &p.irp;
+}
+
+void Harness::completeIrp(PendingIrp &p, NTSTATUS status, ULONG_PTR information)
+{
+    p.irp.IoStatus.Status = status;
+    p.irp.IoStatus.Information = information;
+    if (p.output && status == STATUS_SUCCESS)
+        std::memcpy(p.output, p.buffer.data(), std::min<size_t>(p.outputLength, information));
+    if (p.irp.UserIosb)
+        *p.irp.UserIosb = p.irp.IoStatus;
+    if (p.irp.UserEvent)
+        p.irp.UserEvent->Signaled = 1;
+}
+
+NTSTATUS Harness::callDriver(DEVICE_OBJECT *device, IRP *irp)
+{
+    auto found = std::find_if(m_irps.begin(), m_irps.end(),
+                              [&](const auto &p) { return &p->irp == irp; });
+    if (found == m_irps.end() || !device)
+        return STATUS_INVALID_PARAMETER;
+    PendingIrp &p = **found;
+    const ULONG code = p.stack.IoControlCode;
+    for (const auto &disk : m_disks) {
+        if (&disk->object != device)
+            continue;
+        if (code != IOCTL_SCSI_GET_ADDRESS || p.outputLength < sizeof(SCSI_ADDRESS)) {
+            completeIrp(p, STATUS_INVALID_PARAMETER, 0);
+            return STATUS_INVALID_PARAMETER;
+        }
+        std::memcpy(p.buffer.data(), &disk->address, sizeof(SCSI_ADDRESS));
+        completeIrp(p, STATUS_SUCCESS, sizeof(SCSI_ADDRESS));
+        return STATUS_SUCCESS;
+    }
+    if (device != &m_portDevice || code != IOCTL_SCSI_MINIPORT || m_ioctlIrp ||
+        p.stack.InputBufferLength < sizeof(SRB_IO_CONTROL)) {
+        completeIrp(p, STATUS_INVALID_PARAMETER, 0);
+        return STATUS_INVALID_PARAMETER;
+    }
+    // The port turns the control into an IO_CONTROL request to the miniport; the IRP completes
+    // with it.
+    if (!m_ioctlExtension.data)
+        m_ioctlExtension = allocateDma(m_initData.SrbExtensionSize);
+    if (!m_ioctlData.data || m_ioctlData.size < p.buffer.size())
+        m_ioctlData = allocateDma(std::max<size_t>(p.buffer.size(), 4096));
+    std::memcpy(m_ioctlData.data, p.buffer.data(), p.buffer.size());
+    m_ioctlSrb = SCSI_REQUEST_BLOCK{};
+    m_ioctlSrb.Length = sizeof(SCSI_REQUEST_BLOCK);
+    m_ioctlSrb.Function = SRB_FUNCTION_IO_CONTROL;
+    m_ioctlSrb.QueueTag = SP_UNTAGGED;
+    m_ioctlSrb.DataBuffer = m_ioctlData.data;
+    m_ioctlSrb.DataTransferLength = ULONG(p.buffer.size());
+    m_ioctlSrb.SrbFlags = SRB_FLAGS_DATA_IN | SRB_FLAGS_DATA_OUT;
+    m_ioctlSrb.TimeOutValue = 60;
+    m_ioctlSrb.SrbExtension = m_ioctlExtension.data;
+    m_ioctlIrp = &p;
+    submitSrb(&m_ioctlSrb);
+    return m_ioctlIrp ? STATUS_PENDING : p.irp.IoStatus.Status;
+}
+
+NTSTATUS Harness::waitFor(KEVENT *event)
+{
+    if (!event)
+        return STATUS_INVALID_PARAMETER;
+    const bool set = runUntil([event] { return event->Signaled != 0; }, 60000);
+    return set ? STATUS_SUCCESS : STATUS_TIMEOUT;
+}
+
+NTSTATUS Harness::deviceObjectPointer(const UNICODE_STRING *name, FILE_OBJECT **file,
+                                      DEVICE_OBJECT **device)
+{
+    if (!name || !name->Buffer || !file || !device)
+        return STATUS_INVALID_PARAMETER;
+    const std::string expected = "\\Device\\ScsiPort" + std::to_string(m_portNumber);
+    std::string given;
+    for (USHORT i = 0; i < name->Length / sizeof(WCHAR); ++i)
+        given += char(name->Buffer[i]);
+    if (given != expected)
+        return STATUS_OBJECT_NAME_NOT_FOUND;
+    m_portFile.DeviceObject = &m_portDevice;
+    *file = &m_portFile;
+    *device = &m_portDevice;
+    return STATUS_SUCCESS;
 }
 
 // ---- driving -------------------------------------------------------------------------------
@@ -167,7 +342,7 @@ NTSTATUS Harness::runDriverEntry(DriverEntryRoutine *entry, bool dump,
     m_registryPath.Buffer = m_registryPathText.data();
     m_registryPath.Length = USHORT(m_registryPathText.size() * sizeof(WCHAR));
     m_registryPath.MaximumLength = m_registryPath.Length;
-    m_irql = PASSIVE_LEVEL;
+    t_irql = PASSIVE_LEVEL;
     return dump ? entry(nullptr, nullptr) : entry(&m_driverObject, &m_registryPath);
 }
 
@@ -206,7 +381,7 @@ ULONG Harness::findAdapter()
     m_config.SrbExtensionSize = m_initData.SrbExtensionSize;
     m_config.SpecificLuExtensionSize = m_initData.SpecificLuExtensionSize;
     BOOLEAN again = TRUE;
-    m_irql = PASSIVE_LEVEL;
+    t_irql = PASSIVE_LEVEL;
     return m_initData.HwFindAdapter(m_deviceExtension.get(), nullptr, nullptr, nullptr, &m_config,
                                     &again);
 }
@@ -217,7 +392,7 @@ bool Harness::initializeAdapter()
     bool ok = false;
     withLock(InterruptLock, [&] { ok = m_initData.HwInitialize(m_deviceExtension.get()); });
     if (ok && m_passiveInit) {
-        m_irql = PASSIVE_LEVEL;
+        t_irql = PASSIVE_LEVEL;
         ok = m_passiveInit(m_deviceExtension.get());
     }
     return ok;
@@ -254,7 +429,7 @@ bool Harness::step(uint64_t limitUs)
     if (!m_guard.empty() || !m_deviceExtension)
         return false;
     if (m_nowUs == m_lastStepTime) {
-        if (++m_stepsAtThisTime > kRunawaySteps) {
+        if (++m_stepsAtThisTime > (m_bench ? kBenchRunawaySteps : kRunawaySteps)) {
             trip("runaway: no progress of the clock");
             return false;
         }
@@ -280,10 +455,16 @@ bool Harness::step(uint64_t limitUs)
         m_device->advanceTo(m_nowUs);
         return true;
     }
+    const uint64_t deadline = m_client ? m_client->nextDeadlineUs() : PciDevice::kNoEvent;
+    if (deadline <= m_nowUs) {
+        m_client->deadline(m_nowUs);
+        return true;
+    }
+    next = std::min(next, deadline);
     if (m_timer)
         next = std::min(next, m_timerDueUs);
     if (next > limitUs) {
-        m_nowUs = std::max(m_nowUs, limitUs);
+        m_nowUs = std::max(m_nowUs.load(), limitUs);
         return false;
     }
     m_nowUs = next;
@@ -327,23 +508,61 @@ void Harness::runTimer()
     withLock(StartIoLock, [&] { timer(m_deviceExtension.get()); });
 }
 
+bool Harness::submitSrb(SCSI_REQUEST_BLOCK *srb)
+{
+    // The per-request path of the port, without the general helpers' indirection.
+    const KIRQL old = t_irql;
+    t_irql = DISPATCH_LEVEL;
+    const bool started = m_initData.HwBuildIo(m_deviceExtension.get(), srb);
+    if (started) {
+        if (t_locksHeld[StartIoLock]) {
+            trip("port lock taken twice");
+        } else {
+            MaybeLock real(m_portLocks[StartIoLock], m_threaded);
+            t_locksHeld[StartIoLock] = true;
+            m_initData.HwStartIo(m_deviceExtension.get(), srb);
+            t_locksHeld[StartIoLock] = false;
+        }
+    }
+    t_irql = old;
+    return started;
+}
+
+bool Harness::resetBus(ULONG pathId)
+{
+    bool answer = false;
+    withLock(StartIoLock, [&] { answer = m_initData.HwResetBus(m_deviceExtension.get(), pathId); });
+    return answer;
+}
+
+SCSI_ADAPTER_CONTROL_STATUS Harness::adapterControl(SCSI_ADAPTER_CONTROL_TYPE type,
+                                                    PVOID parameters)
+{
+    SCSI_ADAPTER_CONTROL_STATUS status = ScsiAdapterControlUnsuccessful;
+    atIrql(DISPATCH_LEVEL, [&] {
+        status = m_initData.HwAdapterControl(m_deviceExtension.get(), type, parameters);
+    });
+    return status;
+}
+
 void Harness::withLock(STOR_SPINLOCK lock, const std::function<void()> &fn)
 {
-    if (m_locksHeld[lock]) {
+    if (t_locksHeld[lock]) {
         trip("port lock taken twice");
         return;
     }
-    m_locksHeld[lock] = true;
-    atIrql(lock == InterruptLock ? kDeviceIrql : std::max(m_irql, DISPATCH_LEVEL), fn);
-    m_locksHeld[lock] = false;
+    MaybeLock real(m_portLocks[lock], m_threaded);
+    t_locksHeld[lock] = true;
+    atIrql(lock == InterruptLock ? kDeviceIrql : std::max(t_irql, DISPATCH_LEVEL), fn);
+    t_locksHeld[lock] = false;
 }
 
 void Harness::atIrql(KIRQL irql, const std::function<void()> &fn)
 {
-    const KIRQL old = m_irql;
-    m_irql = irql;
+    const KIRQL old = t_irql;
+    t_irql = irql;
     fn();
-    m_irql = old;
+    t_irql = old;
 }
 
 // ---- port routines -------------------------------------------------------------------------
@@ -398,6 +617,28 @@ PVOID Harness::getUncachedExtension(ULONG length)
     return m_uncached;
 }
 
+Harness::DmaBuffer Harness::allocateScattered(size_t size)
+{
+    const size_t pages = std::max<size_t>(1, roundUp(size, kPage) / kPage);
+    auto *p = static_cast<uint8_t *>(allocateZeroed(pages * kPage, kPage));
+    if (!p)
+        return {};
+    const uint64_t first = m_nextDmaPhysical;
+    for (size_t i = 0; i < pages; ++i) {
+        // Pages go down in physical memory, so no two neighbours are contiguous.
+        const uint64_t physical = first + (pages - 1 - i) * 2 * kPage;
+        if (!m_map.map(p + i * kPage, physical, kPage)) {
+            for (size_t j = 0; j < i; ++j)
+                m_map.unmap(p + j * kPage);
+            std::free(p);
+            return {};
+        }
+    }
+    m_nextDmaPhysical += pages * 2 * kPage + kPage;
+    m_dmaBuffers.emplace_back(p);
+    return {p, first + (pages - 1) * 2 * kPage, size};
+}
+
 Harness::DmaBuffer Harness::allocateDma(size_t size, uint64_t physical)
 {
     if (physical == 0) {
@@ -433,8 +674,22 @@ ULONG Harness::notification(SCSI_NOTIFICATION_TYPE type, va_list args)
     switch (type) {
     case RequestComplete: {
         auto *srb = va_arg(args, SCSI_REQUEST_BLOCK *);
-        m_completedSrbs.push_back(srb);
-        m_sgLists.erase(srb);
+        if (srb == &m_ioctlSrb && m_ioctlIrp) {
+            PendingIrp *irp = m_ioctlIrp;
+            m_ioctlIrp = nullptr;
+            std::memcpy(irp->buffer.data(), m_ioctlData.data, irp->buffer.size());
+            completeIrp(*irp,
+                        (srb->SrbStatus & 0x3F) == SRB_STATUS_SUCCESS ? STATUS_SUCCESS
+                                                                      : STATUS_UNSUCCESSFUL,
+                        irp->buffer.size());
+            return STOR_STATUS_SUCCESS;
+        }
+        if (!m_bench && !m_threaded) {
+            m_completedSrbs.push_back(srb);
+            m_sgLists.erase(srb);
+        }
+        if (m_client)
+            m_client->requestCompleted(srb);
         return STOR_STATUS_SUCCESS;
     }
     case NextRequest:
@@ -444,11 +699,13 @@ ULONG Harness::notification(SCSI_NOTIFICATION_TYPE type, va_list args)
         auto *timer = va_arg(args, HW_TIMER *);
         const ULONG us = va_arg(args, ULONG);
         called(Routine::RequestTimerCall);
+        MaybeLock state(m_stateMutex, m_threaded);
         m_timer = us ? timer : nullptr;
         m_timerDueUs = m_nowUs + us;
         return STOR_STATUS_SUCCESS;
     }
     case BusChangeDetected:
+        static_cast<void>(va_arg(args, int));
         called(Routine::BusChangeDetected);
         return STOR_STATUS_SUCCESS;
     case EnablePassiveInitialization: {
@@ -472,12 +729,14 @@ ULONG Harness::notification(SCSI_NOTIFICATION_TYPE type, va_list args)
         PVOID a1 = va_arg(args, PVOID);
         PVOID a2 = va_arg(args, PVOID);
         auto *queued = va_arg(args, BOOLEAN *);
+        MaybeLock state(m_stateMutex, m_threaded);
         const bool fail = called(Routine::IssueDpc) || !dpc->Routine || dpc->Queued;
         if (!fail) {
             dpc->Queued = TRUE;
             dpc->Argument1 = a1;
             dpc->Argument2 = a2;
             m_dpcQueue.push_back(dpc);
+            m_dpcReady.notify_one();
         }
         if (queued)
             *queued = fail ? FALSE : TRUE;
@@ -487,25 +746,29 @@ ULONG Harness::notification(SCSI_NOTIFICATION_TYPE type, va_list args)
         const auto lock = STOR_SPINLOCK(va_arg(args, int));
         PVOID context = va_arg(args, PVOID);
         auto *handle = va_arg(args, STOR_LOCK_HANDLE *);
-        if (lock < DpcLock || lock > InterruptLock || m_locksHeld[lock]) {
+        if (lock < DpcLock || lock > InterruptLock || t_locksHeld[lock]) {
             trip("port lock taken twice");
             return STOR_STATUS_UNSUCCESSFUL;
         }
-        m_locksHeld[lock] = true;
+        if (m_threaded)
+            m_portLocks[lock].lock();
+        t_locksHeld[lock] = true;
         handle->Lock = lock;
         handle->Context = context;
-        handle->OldIrql = m_irql;
-        m_irql = lock == InterruptLock ? kDeviceIrql : std::max(m_irql, DISPATCH_LEVEL);
+        handle->OldIrql = t_irql;
+        t_irql = lock == InterruptLock ? kDeviceIrql : std::max(t_irql, DISPATCH_LEVEL);
         return STOR_STATUS_SUCCESS;
     }
     case ReleaseSpinLock: {
         auto *handle = va_arg(args, STOR_LOCK_HANDLE *);
-        if (handle->Lock < DpcLock || handle->Lock > InterruptLock || !m_locksHeld[handle->Lock]) {
+        if (handle->Lock < DpcLock || handle->Lock > InterruptLock || !t_locksHeld[handle->Lock]) {
             trip("port lock released but not held");
             return STOR_STATUS_UNSUCCESSFUL;
         }
-        m_locksHeld[handle->Lock] = false;
-        m_irql = handle->OldIrql;
+        t_locksHeld[handle->Lock] = false;
+        t_irql = handle->OldIrql;
+        if (m_threaded)
+            m_portLocks[handle->Lock].unlock();
         return STOR_STATUS_SUCCESS;
     }
     case GetExtendedFunctionTable: {
@@ -556,6 +819,7 @@ ULONG Harness::readRegister(PULONG address)
         trip("register read outside the mapped BARs");
         return 0xFFFFFFFFu;
     }
+    MaybeLock device(m_deviceMutex, m_threaded);
     const uint32_t value = m_device->readRegister(bar, offset);
     if (m_logRegisters)
         m_registerLog.push_back({RegisterAccess::Read, bar, offset, value});
@@ -572,6 +836,7 @@ void Harness::writeRegister(PULONG address, ULONG value)
     }
     if (m_logRegisters)
         m_registerLog.push_back({RegisterAccess::Write, bar, offset, value});
+    MaybeLock device(m_deviceMutex, m_threaded);
     m_device->writeRegister(bar, offset, value);
 }
 
@@ -596,7 +861,12 @@ void Harness::resume()
 void Harness::completeRequest(UCHAR path, UCHAR target, UCHAR lun, UCHAR status)
 {
     called(Routine::CompleteRequest);
-    m_completeRequests.push_back({path, target, lun, status});
+    {
+        MaybeLock state(m_stateMutex, m_threaded);
+        m_completeRequests.push_back({path, target, lun, status});
+    }
+    if (m_client)
+        m_client->completeAll(path, target, lun, status);
 }
 
 NTSTATUS Harness::queryRegistry(ULONG relativeTo, const WCHAR *path,
@@ -633,8 +903,35 @@ NTSTATUS Harness::queryRegistry(ULONG relativeTo, const WCHAR *path,
 
 STOR_SCATTER_GATHER_LIST *Harness::scatterGatherList(SCSI_REQUEST_BLOCK *srb)
 {
-    if (!srb || !srb->DataBuffer || srb->DataTransferLength == 0)
+    if (called(Routine::GetScatterGatherList) || !srb || !srb->DataBuffer ||
+        srb->DataTransferLength == 0)
         return nullptr;
+    // At most one element per page touched, plus one per region boundary inside a page.
+    const size_t most = (srb->DataTransferLength + 2 * kPage - 2) / kPage + 1;
+    STOR_SCATTER_GATHER_LIST *own = m_client ? m_client->scatterGatherStorage(srb, most) : nullptr;
+    if (own) {
+        auto *va = static_cast<uint8_t *>(srb->DataBuffer);
+        ULONG left = srb->DataTransferLength;
+        ULONG n = 0;
+        while (left && n < most) {
+            uint64_t physical = 0;
+            size_t contiguous = 0;
+            if (!m_map.physicalOf(va, &physical, &contiguous))
+                return nullptr;
+            const uint64_t toPage = kPage - physical % kPage;
+            const ULONG length = ULONG(std::min<uint64_t>({left, contiguous, toPage}));
+            own->List[n].PhysicalAddress.QuadPart = LONGLONG(physical);
+            own->List[n].Length = length;
+            ++n;
+            va += length;
+            left -= length;
+        }
+        if (left)
+            return nullptr;
+        own->NumberOfElements = n;
+        return own;
+    }
+    MaybeLock state(m_stateMutex, m_threaded);
     std::vector<STOR_SCATTER_GATHER_ELEMENT> elements;
     auto *va = static_cast<uint8_t *>(srb->DataBuffer);
     ULONG left = srb->DataTransferLength;
@@ -664,14 +961,27 @@ STOR_SCATTER_GATHER_LIST *Harness::scatterGatherList(SCSI_REQUEST_BLOCK *srb)
 
 void *Harness::logicalUnit(UCHAR path, UCHAR target, UCHAR lun)
 {
-    std::vector<uint8_t> &unit = m_logicalUnits[unitKey(path, target, lun)];
+    MaybeLock state(m_stateMutex, m_threaded);
+    const size_t size = std::max<ULONG>(m_initData.SpecificLuExtensionSize, 1);
+    if (path == 0) {
+        if (m_logicalUnits.empty())
+            m_logicalUnits.resize(kUnitSlots);
+        auto &unit = m_logicalUnits[size_t(target) | size_t(lun) << 8];
+        if (!unit)
+            unit.reset(static_cast<uint8_t *>(allocateZeroed(size, 16)));
+        return unit.get();
+    }
+    std::vector<uint8_t> &unit = m_otherUnits[unitKey(path, target, lun)];
     if (unit.empty())
-        unit.assign(std::max<ULONG>(m_initData.SpecificLuExtensionSize, 1), 0);
+        unit.assign(size, 0);
     return unit.data();
 }
 
 bool Harness::setQueueDepth(UCHAR path, UCHAR target, UCHAR lun, ULONG depth)
 {
+    if (called(Routine::SetDeviceQueueDepth))
+        return false;
+    MaybeLock state(m_stateMutex, m_threaded);
     m_queueDepths[unitKey(path, target, lun)] = depth;
     return true;
 }
@@ -684,6 +994,9 @@ ULONG Harness::queueDepth(UCHAR path, UCHAR target, UCHAR lun) const
 
 void Harness::debugPrint(const char *text)
 {
+    if (m_bench)
+        return;
+    MaybeLock state(m_stateMutex, m_threaded);
     for (const char *c = text; *c; ++c) {
         m_output += *c;
         if (*c == '\n') {
@@ -709,6 +1022,124 @@ size_t Harness::countLogged(const std::string &text) const
          at = m_output.find(text, at + text.size()))
         ++count;
     return count;
+}
+
+KIRQL Harness::irql() const
+{
+    return t_irql;
+}
+
+// ---- threaded mode -------------------------------------------------------------------------
+
+bool Harness::runThreaded(unsigned submitters, const std::function<void(unsigned)> &body,
+                          const std::function<bool()> &done, uint64_t boundMs)
+{
+    if (!m_deviceExtension)
+        return false;
+    m_logRegisters = false;
+    m_threaded = true;
+    m_stopThreads = false;
+    const auto started = std::chrono::steady_clock::now();
+    const uint64_t startUs = m_nowUs;
+    std::vector<std::thread> service;
+    service.emplace_back([this, startUs] { deviceThread(startUs); });
+    service.emplace_back([this] { interruptThread(); });
+    service.emplace_back([this] { dpcThread(); });
+    service.emplace_back([this] { timerThread(); });
+    std::vector<std::thread> workers;
+    for (unsigned i = 0; i < submitters; ++i)
+        workers.emplace_back([&body, i] { body(i); });
+    for (std::thread &t : workers)
+        t.join();
+    bool finished = false;
+    while (!(finished = done())) {
+        if (std::chrono::steady_clock::now() - started > std::chrono::milliseconds(boundMs))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    {
+        std::lock_guard<std::mutex> state(m_stateMutex);
+        m_stopThreads = true;
+        m_dpcReady.notify_all();
+    }
+    for (std::thread &t : service)
+        t.join();
+    m_threaded = false;
+    return finished;
+}
+
+void Harness::deviceThread(uint64_t startUs)
+{
+    const auto started = std::chrono::steady_clock::now();
+    while (!m_stopThreads) {
+        const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - started);
+        const uint64_t now = startUs + uint64_t(elapsed.count());
+        m_nowUs = now;
+        {
+            std::lock_guard<std::mutex> device(m_deviceMutex);
+            m_device->advanceTo(now);
+        }
+        std::this_thread::yield();
+    }
+}
+
+void Harness::interruptThread()
+{
+    while (!m_stopThreads) {
+        bool line = false;
+        {
+            std::lock_guard<std::mutex> device(m_deviceMutex);
+            line = m_device->interruptLine();
+        }
+        if (!line) {
+            std::this_thread::yield();
+            continue;
+        }
+        ++m_interruptCalls;
+        withLock(InterruptLock, [&] { m_initData.HwInterrupt(m_deviceExtension.get()); });
+    }
+}
+
+void Harness::dpcThread()
+{
+    for (;;) {
+        STOR_DPC *dpc = nullptr;
+        PVOID argument1 = nullptr, argument2 = nullptr;
+        {
+            std::unique_lock<std::mutex> state(m_stateMutex);
+            m_dpcReady.wait(state, [this] { return m_stopThreads || !m_dpcQueue.empty(); });
+            if (m_stopThreads)
+                return;
+            dpc = m_dpcQueue.front();
+            m_dpcQueue.erase(m_dpcQueue.begin());
+            dpc->Queued = FALSE;
+            argument1 = dpc->Argument1;
+            argument2 = dpc->Argument2;
+        }
+        ++m_dpcCalls;
+        atIrql(DISPATCH_LEVEL,
+               [&] { dpc->Routine(dpc, m_deviceExtension.get(), argument1, argument2); });
+    }
+}
+
+void Harness::timerThread()
+{
+    while (!m_stopThreads) {
+        HW_TIMER *timer = nullptr;
+        {
+            std::lock_guard<std::mutex> state(m_stateMutex);
+            if (m_timer && m_timerDueUs <= m_nowUs) {
+                timer = m_timer;
+                m_timer = nullptr;
+            }
+        }
+        if (timer) {
+            ++m_timerCalls;
+            withLock(StartIoLock, [&] { timer(m_deviceExtension.get()); });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 LONGLONG Harness::systemTime() const

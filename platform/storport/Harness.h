@@ -5,10 +5,13 @@
 #include "storport.h"
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,8 @@ enum class Routine {
     Resume,
     CompleteRequest,
     BusChangeDetected,
+    GetScatterGatherList,
+    SetDeviceQueueDepth,
     Count
 };
 
@@ -45,8 +50,27 @@ struct RegisterAccess
     uint32_t value;
 };
 
+// What the port does with requests: the SRB host (SrbHost.h) follows each SRB from submission to
+// its completion. Called on the harness's thread, from inside the miniport's calls.
+class PortClient
+{
+public:
+    virtual ~PortClient() = default;
+    // RequestComplete for one SRB.
+    virtual void requestCompleted(SCSI_REQUEST_BLOCK *srb) = 0;
+    // StorPortCompleteRequest: every SRB held for the address (SP_UNTAGGED: all) completes.
+    virtual void completeAll(UCHAR path, UCHAR target, UCHAR lun, UCHAR status) = 0;
+    // Storage for the SRB's scatter/gather list of up to `elements` entries, or null (the
+    // harness keeps its own).
+    virtual STOR_SCATTER_GATHER_LIST *scatterGatherStorage(SCSI_REQUEST_BLOCK *srb,
+                                                           size_t elements) = 0;
+    // The port's own time-outs: the time of the next one, and what it does when due.
+    virtual uint64_t nextDeadlineUs() const = 0;
+    virtual void deadline(uint64_t nowUs) = 0;
+};
+
 // A user-space storage port for one miniport and one adapter, on a virtual clock. One harness
-// exists at a time (the port routines are free functions that reach it); it is not thread-safe:
+// exists at a time (the port routines are free functions that reach it); outside runThreaded()
 // everything runs on the thread that drives it.
 //
 // Registers: StorPortGetDeviceBase answers addresses inside a PROT_NONE reservation, so only the
@@ -97,6 +121,11 @@ public:
     void setPerformanceOptions(ULONG flags) { m_perfFlags = flags; }
     // Local time = system time + offset (100 ns units).
     void setLocalTimeOffset(int64_t offset100ns) { m_localOffset = offset100ns; }
+    void setPortClient(PortClient *client) { m_client = client; }
+    // Bench mode: no debug text, register log or completed-SRB record (counters only), and the
+    // runaway guard allows long runs at one instant (a zero-latency device).
+    void setBenchMode(bool on);
+    bool benchMode() const { return m_bench; }
     // Fails calls nth .. nth+count-1 (1-based) of the routine; count 0 fails from nth on.
     void failCall(Routine routine, unsigned nth = 1, unsigned count = 1);
     unsigned callCount(Routine routine) const;
@@ -119,6 +148,21 @@ public:
     // Steps until the predicate holds (checked between steps); false when the bound (virtual ms)
     // passed or the guard tripped first.
     bool runUntil(const std::function<bool()> &done, uint64_t boundMs);
+    // ---- threaded mode (stress and ThreadSanitizer runs) ----
+    // Runs the adapter on real threads: the device on its own thread (its clock is real elapsed
+    // time), the interrupt routine, the DPC and the timer each on one, and `submitters` threads
+    // running body(index). The port locks are real mutexes (order: StartIo, then interrupt);
+    // the device is reached under one mutex. Returns when every submitter returned and done()
+    // holds, or boundMs of real time passed (false).
+    bool runThreaded(unsigned submitters, const std::function<void(unsigned)> &body,
+                     const std::function<bool()> &done, uint64_t boundMs);
+    bool threaded() const { return m_threaded; }
+
+    // HwBuildIo at dispatch level without locks; when it answers true, HwStartIo under the
+    // StartIo lock. False when HwBuildIo completed the SRB itself.
+    bool submitSrb(SCSI_REQUEST_BLOCK *srb);
+    bool resetBus(ULONG pathId);
+    SCSI_ADAPTER_CONTROL_STATUS adapterControl(SCSI_ADAPTER_CONTROL_TYPE type, PVOID parameters);
     // Calls the interrupt routine once now, as the port does for a shared line.
     bool fireInterrupt();
     // Runs fn holding the given port lock, at the IRQL that lock implies.
@@ -126,8 +170,32 @@ public:
     // Runs fn as a port callback at the given IRQL (for tests that call miniport routines).
     void atIrql(KIRQL irql, const std::function<void()> &fn);
 
+    // ---- PnP and the I/O manager ----
+    // A disk device object (FILE_DEVICE_DISK) of this port at (path, target, lun); it answers
+    // IOCTL_SCSI_GET_ADDRESS. The port's own device is "\Device\ScsiPort<n>".
+    DEVICE_OBJECT *addDisk(UCHAR path, UCHAR target, UCHAR lun);
+    void setPortNumber(UCHAR number) { m_portNumber = number; }
+    DEVICE_OBJECT *portDevice() { return &m_portDevice; }
+    // A PnP IRP with this minor function, through the driver object's PnP routine.
+    NTSTATUS sendPnp(DEVICE_OBJECT *device, UCHAR minor);
+    struct PnpIrp
+    {
+        DEVICE_OBJECT *device;
+        UCHAR minor;
+    };
+    // The IRPs that reached StorPort's own PnP routine.
+    const std::vector<PnpIrp> &portPnpIrps() const { return m_portPnpIrps; }
+    unsigned dereferences() const { return m_dereferences; }
+    IRP *buildIoctl(ULONG code, DEVICE_OBJECT *device, PVOID input, ULONG inputLength, PVOID output,
+                    ULONG outputLength, KEVENT *event, IO_STATUS_BLOCK *status);
+    NTSTATUS callDriver(DEVICE_OBJECT *device, IRP *irp);
+    NTSTATUS waitFor(KEVENT *event);
+    NTSTATUS deviceObjectPointer(const UNICODE_STRING *name, FILE_OBJECT **file,
+                                 DEVICE_OBJECT **device);
+    void dereference() { ++m_dereferences; }
+
     // ---- observation ----
-    uint64_t nowUs() const { return m_nowUs; }
+    uint64_t nowUs() const { return m_nowUs.load(std::memory_order_relaxed); }
     void *deviceExtension() const { return m_deviceExtension.get(); }
     DRIVER_OBJECT *driverObject() { return m_hasDriverObject ? &m_driverObject : nullptr; }
     DRIVER_DISPATCH *defaultPnpDispatch() const;
@@ -139,6 +207,9 @@ public:
     uint8_t *uncachedExtension() const { return m_uncached; }
     AddressMap &addressMap() { return m_map; }
     DmaBuffer allocateDma(size_t size, uint64_t physical = 0);
+    // Whole pages each mapped at its own physical address with a gap after it: virtually
+    // contiguous, physically discontiguous. physical is that of the first page.
+    DmaBuffer allocateScattered(size_t size);
 
     // Debug output, one entry per completed line (without its line break).
     const std::vector<std::string> &lines() const { return m_lines; }
@@ -193,7 +264,7 @@ public:
     void debugPrint(const char *text);
     LONGLONG systemTime() const;
     LONGLONG localTime(LONGLONG systemTime) const { return systemTime + m_localOffset; }
-    KIRQL irql() const { return m_irql; }
+    KIRQL irql() const;
     bool called(Routine routine); // counts the call; true when it is to fail
 
 private:
@@ -225,7 +296,7 @@ private:
     bool m_dma64 = true;
     ULONG m_perfFlags = STOR_PERF_DPC_REDIRECTION;
     int64_t m_localOffset = 0;
-    std::array<unsigned, size_t(Routine::Count)> m_calls{};
+    std::array<std::atomic<unsigned>, size_t(Routine::Count)> m_calls{};
     std::array<FailPlan, size_t(Routine::Count)> m_fails{};
 
     // driver
@@ -253,21 +324,20 @@ private:
     unsigned m_defaultPnpCalls = 0;
 
     // execution
-    uint64_t m_nowUs = 0;
-    KIRQL m_irql = PASSIVE_LEVEL;
-    std::array<bool, 4> m_locksHeld{};
+    std::atomic<uint64_t> m_nowUs{0};
     bool m_inInterrupt = false;
     uint64_t m_stepsAtThisTime = 0;
     uint64_t m_lastStepTime = UINT64_MAX;
     unsigned m_unclaimed = 0;
     std::string m_guard;
-    unsigned m_interruptCalls = 0;
-    unsigned m_dpcCalls = 0;
-    unsigned m_timerCalls = 0;
+    std::atomic<unsigned> m_interruptCalls{0};
+    std::atomic<unsigned> m_dpcCalls{0};
+    std::atomic<unsigned> m_timerCalls{0};
     std::vector<CompleteRequestCall> m_completeRequests;
     std::vector<SCSI_REQUEST_BLOCK *> m_completedSrbs;
     std::map<SCSI_REQUEST_BLOCK *, std::vector<uint8_t>> m_sgLists;
-    std::map<uint32_t, std::vector<uint8_t>> m_logicalUnits;
+    std::vector<std::unique_ptr<uint8_t, FreeDeleter>> m_logicalUnits; // path 0, by target|lun<<8
+    std::map<uint32_t, std::vector<uint8_t>> m_otherUnits;
     std::map<uint32_t, ULONG> m_queueDepths;
 
     // output
@@ -276,6 +346,48 @@ private:
     std::vector<std::string> m_lines;
     std::vector<RegisterAccess> m_registerLog;
     bool m_logRegisters = true;
+    bool m_bench = false;
+    PortClient *m_client = nullptr;
+
+    // threaded mode
+    std::atomic<bool> m_threaded{false};
+    std::atomic<bool> m_stopThreads{false};
+    std::mutex m_portLocks[4];
+    std::mutex m_deviceMutex;
+    std::mutex m_stateMutex; // leaf: debug text, records, queues and maps of the harness
+    std::condition_variable m_dpcReady;
+    void deviceThread(uint64_t startUs);
+    void interruptThread();
+    void dpcThread();
+    void timerThread();
+
+    // PnP and the I/O manager
+    struct Disk
+    {
+        DEVICE_OBJECT object;
+        SCSI_ADDRESS address;
+    };
+    struct PendingIrp
+    {
+        IRP irp{};
+        IO_STACK_LOCATION stack{};
+        std::vector<uint8_t> buffer;
+        PVOID output = nullptr;
+        ULONG outputLength = 0;
+    };
+    void completeIrp(PendingIrp &irp, NTSTATUS status, ULONG_PTR information);
+    UCHAR m_portNumber = 2;
+    DEVICE_OBJECT m_portDevice{};
+    FILE_OBJECT m_portFile{};
+    std::vector<std::unique_ptr<Disk>> m_disks;
+    std::vector<std::unique_ptr<PendingIrp>> m_irps;
+    std::vector<PnpIrp> m_portPnpIrps;
+    unsigned m_dereferences = 0;
+    // The IO_CONTROL request that carries an IOCTL_SCSI_MINIPORT to the miniport.
+    SCSI_REQUEST_BLOCK m_ioctlSrb{};
+    DmaBuffer m_ioctlExtension;
+    DmaBuffer m_ioctlData;
+    PendingIrp *m_ioctlIrp = nullptr;
 };
 
 } // namespace Nolva::StorPort

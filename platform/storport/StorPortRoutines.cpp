@@ -2,6 +2,7 @@
 #include "Harness.h"
 #include "storport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -195,4 +196,73 @@ void KeMemoryBarrier()
 {
     __atomic_thread_fence(__ATOMIC_SEQ_CST);
     host().fence();
+}
+
+void KeInitializeEvent(KEVENT *Event, EVENT_TYPE, BOOLEAN State)
+{
+    Event->Signaled = State ? 1 : 0;
+}
+
+NTSTATUS KeWaitForSingleObject(PVOID Object, KWAIT_REASON, KPROCESSOR_MODE, BOOLEAN,
+                               LARGE_INTEGER *)
+{
+    return host().waitFor(static_cast<KEVENT *>(Object));
+}
+
+IRP *IoBuildDeviceIoControlRequest(ULONG IoControlCode, DEVICE_OBJECT *DeviceObject,
+                                   PVOID InputBuffer, ULONG InputBufferLength, PVOID OutputBuffer,
+                                   ULONG OutputBufferLength, BOOLEAN, KEVENT *Event,
+                                   IO_STATUS_BLOCK *IoStatusBlock)
+{
+    return host().buildIoctl(IoControlCode, DeviceObject, InputBuffer, InputBufferLength,
+                             OutputBuffer, OutputBufferLength, Event, IoStatusBlock);
+}
+
+NTSTATUS IofCallDriver(DEVICE_OBJECT *DeviceObject, IRP *Irp)
+{
+    return host().callDriver(DeviceObject, Irp);
+}
+
+NTSTATUS IoGetDeviceObjectPointer(UNICODE_STRING *ObjectName, ACCESS_MASK, FILE_OBJECT **FileObject,
+                                  DEVICE_OBJECT **DeviceObject)
+{
+    return host().deviceObjectPointer(ObjectName, FileObject, DeviceObject);
+}
+
+void ObDereferenceObject(PVOID)
+{
+    host().dereference();
+}
+
+void RtlInitUnicodeString(UNICODE_STRING *Destination, const WCHAR *Source)
+{
+    size_t length = 0;
+    while (Source && Source[length])
+        ++length;
+    Destination->Buffer = const_cast<WCHAR *>(Source);
+    Destination->Length = USHORT(length * sizeof(WCHAR));
+    Destination->MaximumLength = USHORT(Destination->Length + (Source ? sizeof(WCHAR) : 0));
+}
+
+int _vsnwprintf(WCHAR *Buffer, size_t Count, const WCHAR *Format, va_list Args)
+{
+    // Formats through the narrow printf: the driver's wide formats are ASCII.
+    std::string format;
+    for (const WCHAR *c = Format; *c; ++c)
+        format += char(*c & 0x7F);
+    char text[512];
+    va_list copy;
+    va_copy(copy, Args);
+    const int n = std::vsnprintf(text, sizeof(text), format.c_str(), copy);
+    va_end(copy);
+    if (n < 0)
+        return -1;
+    const size_t length = std::min<size_t>(size_t(n), sizeof(text) - 1);
+    for (size_t i = 0; i < length && i < Count; ++i)
+        Buffer[i] = WCHAR(static_cast<unsigned char>(text[i]));
+    if (length < Count) {
+        Buffer[length] = 0;
+        return int(length);
+    }
+    return -1;
 }

@@ -27,6 +27,8 @@ constexpr BOOLEAN TRUE = 1;
 constexpr BOOLEAN FALSE = 0;
 
 constexpr NTSTATUS STATUS_SUCCESS = 0;
+constexpr NTSTATUS STATUS_PENDING = 0x103;
+constexpr NTSTATUS STATUS_TIMEOUT = 0x102;
 constexpr NTSTATUS STATUS_BUFFER_OVERFLOW = static_cast<NTSTATUS>(0x80000005u);
 constexpr NTSTATUS STATUS_UNSUCCESSFUL = static_cast<NTSTATUS>(0xC0000001u);
 constexpr NTSTATUS STATUS_INVALID_PARAMETER = static_cast<NTSTATUS>(0xC000000Du);
@@ -63,22 +65,47 @@ constexpr UCHAR IRP_MN_REMOVE_DEVICE = 0x02;
 constexpr UCHAR IRP_MN_STOP_DEVICE = 0x04;
 constexpr ULONG FILE_DEVICE_DISK = 0x07;
 
+constexpr int IRP_MJ_DEVICE_CONTROL = 0x0E;
+
 struct IRP;
 struct DEVICE_OBJECT
 {
     ULONG DeviceType;
     PVOID DeviceExtension;
 };
+struct FILE_OBJECT
+{
+    DEVICE_OBJECT *DeviceObject;
+};
 struct IO_STACK_LOCATION
 {
     UCHAR MajorFunction;
     UCHAR MinorFunction;
     DEVICE_OBJECT *DeviceObject;
+    ULONG IoControlCode;
+    ULONG InputBufferLength;
+    ULONG OutputBufferLength;
+};
+struct IO_STATUS_BLOCK
+{
+    NTSTATUS Status;
+    ULONG_PTR Information;
+};
+enum EVENT_TYPE { NotificationEvent = 0, SynchronizationEvent = 1 };
+enum KWAIT_REASON { Executive = 0 };
+enum KPROCESSOR_MODE { KernelMode = 0, UserMode = 1 };
+struct KEVENT
+{
+    volatile LONG Signaled;
 };
 struct IRP
 {
     NTSTATUS Status;
     IO_STACK_LOCATION *CurrentStackLocation;
+    IO_STATUS_BLOCK IoStatus;
+    IO_STATUS_BLOCK *UserIosb;
+    KEVENT *UserEvent;
+    PVOID SystemBuffer; // buffered I/O: input in, output out
 };
 typedef NTSTATUS DRIVER_DISPATCH(DEVICE_OBJECT *DeviceObject, IRP *Irp);
 
@@ -92,6 +119,21 @@ inline IO_STACK_LOCATION *IoGetCurrentIrpStackLocation(IRP *irp)
 {
     return irp->CurrentStackLocation;
 }
+
+constexpr ULONG IOCTL_SCSI_GET_ADDRESS = 0x41018;
+constexpr ULONG IOCTL_SCSI_MINIPORT = 0x4D008;
+constexpr ULONG FILE_READ_ATTRIBUTES = 0x80;
+typedef ULONG ACCESS_MASK;
+
+struct SCSI_ADDRESS
+{
+    ULONG Length;
+    UCHAR PortNumber;
+    UCHAR PathId;
+    UCHAR TargetId;
+    UCHAR Lun;
+};
+static_assert(sizeof(SCSI_ADDRESS) == 8, "SCSI_ADDRESS is 8 bytes");
 
 // ---- SCSI requests -------------------------------------------------------------------------
 
@@ -140,6 +182,28 @@ struct SCSI_REQUEST_BLOCK
 };
 typedef SCSI_REQUEST_BLOCK *PSCSI_REQUEST_BLOCK;
 
+// A PnP request (Function SRB_FUNCTION_PNP): the common block and the action. For a query of
+// capabilities DataBuffer holds a STOR_DEVICE_CAPABILITIES.
+enum STOR_PNP_ACTION {
+    StorStartDevice = 0x0,
+    StorRemoveDevice = 0x2,
+    StorStopDevice = 0x4,
+    StorQueryCapabilities = 0x9,
+    StorFilterResourceRequirements = 0xD
+};
+struct SCSI_PNP_REQUEST_BLOCK : SCSI_REQUEST_BLOCK
+{
+    STOR_PNP_ACTION PnPAction;
+    ULONG SrbPnPFlags;
+};
+constexpr ULONG STOR_CAPABILITY_REMOVABLE = 0x10;
+struct STOR_DEVICE_CAPABILITIES
+{
+    USHORT Version;
+    USHORT Reserved;
+    ULONG Capabilities; // bit 4 removable
+};
+
 // Header of an IO_CONTROL request's data buffer; the control's own data follows it.
 struct SRB_IO_CONTROL
 {
@@ -176,12 +240,17 @@ enum INTERRUPT_SYNCHRONIZATION_MODE {
     InterruptSynchronizeAll = 1,
     InterruptSynchronizePerMessage = 2
 };
-enum SCSI_ADAPTER_CONTROL_TYPE {
+enum SCSI_ADAPTER_CONTROL_TYPE : int {
     ScsiQuerySupportedControlTypes = 0,
     ScsiStopAdapter = 1,
     ScsiRestartAdapter = 2,
     ScsiSetBootConfig = 3,
     ScsiSetRunningConfig = 4
+};
+struct SCSI_SUPPORTED_CONTROL_TYPE_LIST
+{
+    ULONG MaxControlType;
+    BOOLEAN SupportedTypeList[1];
 };
 enum SCSI_ADAPTER_CONTROL_STATUS { ScsiAdapterControlSuccess = 0, ScsiAdapterControlUnsuccessful };
 
@@ -413,3 +482,22 @@ void ExSystemTimeToLocalTime(LARGE_INTEGER *SystemTime, LARGE_INTEGER *LocalTime
 KIRQL KeGetCurrentIrql();
 // Full memory fence; the host records it in the register log.
 void KeMemoryBarrier();
+
+// ---- I/O manager (the PnP hook) ------------------------------------------------------------
+
+void KeInitializeEvent(KEVENT *Event, EVENT_TYPE Type, BOOLEAN State);
+// Waits (the host runs its scheduler) until the event is set; STATUS_TIMEOUT past the host's
+// bound.
+NTSTATUS KeWaitForSingleObject(PVOID Object, KWAIT_REASON WaitReason, KPROCESSOR_MODE WaitMode,
+                               BOOLEAN Alertable, LARGE_INTEGER *Timeout);
+IRP *IoBuildDeviceIoControlRequest(ULONG IoControlCode, DEVICE_OBJECT *DeviceObject,
+                                   PVOID InputBuffer, ULONG InputBufferLength, PVOID OutputBuffer,
+                                   ULONG OutputBufferLength, BOOLEAN InternalDeviceIoControl,
+                                   KEVENT *Event, IO_STATUS_BLOCK *IoStatusBlock);
+NTSTATUS IofCallDriver(DEVICE_OBJECT *DeviceObject, IRP *Irp);
+NTSTATUS IoGetDeviceObjectPointer(UNICODE_STRING *ObjectName, ACCESS_MASK DesiredAccess,
+                                  FILE_OBJECT **FileObject, DEVICE_OBJECT **DeviceObject);
+void ObDereferenceObject(PVOID Object);
+void RtlInitUnicodeString(UNICODE_STRING *Destination, const WCHAR *Source);
+// At most Count characters; -1 when the text did not fit (no terminator then).
+int _vsnwprintf(WCHAR *Buffer, size_t Count, const WCHAR *Format, va_list Args);

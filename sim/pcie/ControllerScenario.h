@@ -54,9 +54,11 @@ struct ControllerScenario
 
     struct Lun
     {
+        enum Kind { Dense, Sparse, Null };
         uint8_t target;
         uint8_t lun;
-        uint32_t blocks;
+        uint64_t blocks;
+        Kind kind = Dense;
     };
     std::vector<Lun> luns = {{0, 0, 2048}};
 };

@@ -57,34 +57,28 @@ PcieController::PcieController(ControllerScenario scenario, StorPort::DmaPort &d
                     : *newerMap())
     , m_newerMap(&m_map == newerMap())
 {
-    for (const ControllerScenario::Lun &l : m_scenario.luns)
-        m_units[uint16_t(l.target | l.lun << 8)] = std::make_unique<RamLun>(l.blocks);
+    for (const ControllerScenario::Lun &l : m_scenario.luns) {
+        const auto kind = l.kind == ControllerScenario::Lun::Sparse ? RamLun::Kind::Sparse
+                          : l.kind == ControllerScenario::Lun::Null ? RamLun::Kind::Null
+                                                                    : RamLun::Kind::Dense;
+        m_units[uint16_t(l.target | l.lun << 8)] = std::make_unique<RamLun>(kind, l.blocks);
+    }
 
-    auto transfer = [](bool toHost) {
-        return [toHost](PcieController &c, Command &cmd) {
-            if (!cmd.unit)
-                return checkCondition(cmd.tag, 0x4, 0x05, 0);
-            const uint64_t lba = be32(&cmd.cdb[2]);
-            const uint32_t blocks = uint32_t(cmd.cdb[7]) << 8 | cmd.cdb[8];
-            if (!cmd.unit->contains(lba, blocks))
-                return checkCondition(cmd.tag, 0x5, 0x21, 0);
-            const uint32_t bytes = blocks * RamLun::kBlockSize;
-            const bool ok = toHost ? c.copyToHost(cmd, cmd.unit->at(lba), bytes)
-                                   : c.copyFromHost(cmd, cmd.unit->at(lba), bytes);
-            if (!ok)
-                return checkCondition(cmd.tag, 0x5, 0x24, 0);
-            Completion done;
-            done.tag = cmd.tag;
-            done.flags = 0x2;
-            done.count = bytes;
-            return done;
-        };
-    };
-    m_handlers[0x28] = transfer(true);
-    m_handlers[0x2A] = transfer(false);
-    const CommandHandler noData = [](PcieController &, Command &cmd) {
+    const CommandHandler transfer = [](PcieController &c, Command &cmd) { return c.transfer(cmd); };
+    for (uint8_t opcode : {0x08, 0x0A, 0x28, 0x2A, 0xA8, 0xAA, 0x88, 0x8A, 0x2F, 0x8F})
+        m_handlers[opcode] = transfer;
+    const CommandHandler vendor = [](PcieController &c, Command &cmd) { return c.vendor(cmd); };
+    m_handlers[0xC9] = vendor;
+    m_handlers[0xCB] = vendor;
+    const CommandHandler noData = [](PcieController &c, Command &cmd) {
+        if (cmd.cdb[0] == 0x1B)
+            c.m_startStops.emplace_back(uint16_t(cmd.target | cmd.lun << 8), cmd.cdb[4] & 1);
         if (!cmd.unit && cmd.target != 0x7F)
             return checkCondition(cmd.tag, 0x4, 0x05, 0);
+        if (cmd.cdb[0] == 0x1B && cmd.unit)
+            cmd.unit->started = cmd.cdb[4] & 1;
+        if (cmd.cdb[0] == 0xE1 && cmd.cdb[1] == 0x01 && cmd.cdb[2] == 0x0B && cmd.target == 0x7F)
+            ++c.m_coreShutdowns;
         Completion done;
         done.tag = cmd.tag;
         return done;
@@ -220,17 +214,35 @@ void PcieController::writeRegister(unsigned bar, uint32_t offset, uint32_t value
         m_outboundCause &= ~value;
     } else if (offset == m.inWritePointer) {
         m_hostWritePointer = value;
-        if (m_ringsReady)
-            schedule(0, [this] { processInbound(); });
+        ++m_inboundPointerWrites;
+        // One pass reads every entry up to the pointer: a pass already due takes this one too.
+        if (m_ringsReady && !m_inboundScheduled) {
+            m_inboundScheduled = true;
+            schedule(0, [this] {
+                m_inboundScheduled = false;
+                processInbound();
+            });
+        }
     } else if (offset == m.outReadPointer) {
         m_hostReadPointer = value;
+        ++m_outboundPointerWrites;
+        if (!m_backlog.empty())
+            schedule(0, [this] { drainBacklog(); });
     } else if (offset == m.sourceMode) {
         m_registers[bar][offset] = m_scenario.keepSourceModeBit15 ? value : value & ~0x8000u;
     } else {
-        if (offset == m.resetOutEnable || offset == m.controlStatus || offset == m.resetMask ||
-            offset == m.softReset || offset == m.resetRequest || offset == m.resetEnable)
+        const bool reset = offset == m.resetOutEnable || offset == m.controlStatus ||
+                           offset == m.resetMask || offset == m.softReset ||
+                           offset == m.resetRequest || offset == m.resetEnable;
+        if (reset)
             m_resetWrites.emplace_back(offset, value);
         m_registers[bar][offset] = value;
+        const bool trigger =
+                reset && ((m_newerMap && offset == m.resetRequest && value == 0x40000000u) ||
+                          (m_scenario.kind == ControllerKind::OlderA && offset == m.softReset &&
+                           value == 1));
+        if (trigger)
+            hardwareReset();
     }
 }
 
@@ -260,18 +272,41 @@ void PcieController::schedule(uint64_t delayUs, std::function<void()> event)
 
 uint64_t PcieController::nextEventUs() const
 {
-    return m_events.empty() ? kNoEvent : m_events.begin()->first;
+    uint64_t next = m_events.empty() ? kNoEvent : m_events.begin()->first;
+    if (!m_due.empty())
+        next = std::min(next, m_due.front().at);
+    return next;
 }
 
 void PcieController::advanceTo(uint64_t nowUs)
 {
     m_now = std::max(m_now, nowUs);
-    while (!m_events.empty() && m_events.begin()->first <= m_now) {
-        std::function<void()> event = std::move(m_events.begin()->second);
-        m_events.erase(m_events.begin());
-        if (!m_removed)
-            event();
+    for (;;) {
+        const bool event = !m_events.empty() && m_events.begin()->first <= m_now;
+        const bool due = !m_due.empty() && m_due.front().at <= m_now;
+        if (!event && !due)
+            break;
+        if (event && (!due || m_events.begin()->first <= m_due.front().at)) {
+            std::function<void()> run = std::move(m_events.begin()->second);
+            m_events.erase(m_events.begin());
+            if (!m_removed)
+                run();
+        } else {
+            const DueCompletion d = m_due.front();
+            m_due.pop_front();
+            if (!m_removed && d.generation == m_generation)
+                complete(d.completion);
+        }
     }
+}
+
+void PcieController::scheduleCompletion(const Completion &completion)
+{
+    const uint64_t at = m_now + m_scenario.completionLatencyUs;
+    auto it = m_due.end();
+    while (it != m_due.begin() && std::prev(it)->at > at)
+        --it;
+    m_due.insert(it, DueCompletion{at, m_generation, completion});
 }
 
 // ---- handshake -----------------------------------------------------------------------------
@@ -301,6 +336,8 @@ void PcieController::onHostMessage()
         status = 2;
     }
     uint32_t reply = state;
+    if (state == 2 && m_ringsReady)
+        dropRings(); // a new handshake: the host laid its rings out again
     switch (state) {
     case 2:
         if (m_h2fMessage[1] != m_scenario.hostSignature) {
@@ -463,6 +500,8 @@ uint32_t PcieController::nextPointer(uint32_t pointer) const
 
 void PcieController::processInbound()
 {
+    if (!m_ringsReady)
+        return;
     const bool spare = m_scenario.capability & 0x8;
     for (uint32_t guard = 0; m_firmwareIn != m_hostWritePointer && guard <= m_depth; ++guard) {
         m_firmwareIn = nextPointer(m_firmwareIn);
@@ -479,8 +518,8 @@ void PcieController::processInbound()
         ++m_entriesIn;
         runFrame(uint64_t(get32(&entry[0])) | uint64_t(get32(&entry[4])) << 32, get32(&entry[8]));
     }
-    uint8_t shadow[4];
-    if (m_dma.read(inboundShadowAddress(), shadow, 4) && get32(shadow) == 0xFFF &&
+    uint32_t shadow = 0;
+    if (m_dma.loadAcquire(inboundShadowAddress(), &shadow, 4) && shadow == 0xFFF &&
         !m_refillPending) {
         m_refillPending = true;
         m_completionsSinceRefillRequest = 0;
@@ -501,9 +540,7 @@ void PcieController::checkRefill()
 
 void PcieController::refillCredits()
 {
-    uint8_t shadow[4];
-    put32(shadow, m_depth);
-    m_dma.write(inboundShadowAddress(), shadow, 4);
+    m_dma.storeRelease(inboundShadowAddress(), m_depth, 4);
     m_refillPending = false;
 }
 
@@ -514,7 +551,12 @@ void PcieController::runFrame(uint64_t frame, uint32_t words)
         ++m_frameErrors;
         return;
     }
-    Command cmd;
+    // One command record is reused, its segment list's storage with it.
+    std::vector<Command::Segment> segments = std::move(m_command.segments);
+    segments.clear();
+    m_command = Command{};
+    m_command.segments = std::move(segments);
+    Command &cmd = m_command;
     cmd.target = header[0];
     cmd.lun = header[1];
     cmd.tag = get16(&header[2]);
@@ -524,9 +566,13 @@ void PcieController::runFrame(uint64_t frame, uint32_t words)
     const unsigned count = header[7];
     const bool compact = m_scenario.capability & 0x10;
     const unsigned entrySize = compact ? 12 : 16;
-    if (words != (32 + entrySize * count) / 4)
+    const bool vendorFrame = header[16] == 0xC9 || header[16] == 0xCB;
+    if (words != (vendorFrame ? 512u : (32 + entrySize * count) / 4) || count > entriesPerFrame())
         ++m_frameErrors;
-    std::vector<uint8_t> list(size_t(count) * entrySize);
+    cmd.frame = frame;
+    cmd.words = words;
+    std::vector<uint8_t> &list = m_list;
+    list.resize(size_t(count) * entrySize);
     if (count && !m_dma.read(frame + 32, list.data(), list.size())) {
         ++m_frameErrors;
         list.clear();
@@ -560,20 +606,26 @@ void PcieController::runFrame(uint64_t frame, uint32_t words)
         case Fault::Tag:
             done.tag = f.tag;
             break;
+        case Fault::OverCount:
+            done = Completion{};
+            done.tag = cmd.tag;
+            done.flags = 0x2;
+            done.count = cmd.dataLength + 4096;
+            break;
         }
     }
     if (m_withhold) {
         m_held.push_back(done);
         return;
     }
-    schedule(m_scenario.completionLatencyUs, [this, done] { complete(done); });
+    scheduleCompletion(done);
 }
 
 void PcieController::releaseCompletions()
 {
     m_withhold = false;
     for (const Completion &c : m_held)
-        schedule(m_scenario.completionLatencyUs, [this, c] { complete(c); });
+        scheduleCompletion(c);
     m_held.clear();
 }
 
@@ -582,10 +634,38 @@ void PcieController::postCompletion(const Completion &completion)
     complete(completion);
 }
 
+bool PcieController::outboundFull() const
+{
+    return ((m_firmwareOut ^ m_hostReadPointer) & (m_map.slotMask | m_map.toggleBit)) ==
+           m_map.toggleBit;
+}
+
+void PcieController::drainBacklog()
+{
+    while (!m_backlog.empty() && m_ringsReady && !outboundFull()) {
+        const Completion c = m_backlog.front();
+        m_backlog.pop_front();
+        writeEntry(c);
+    }
+}
+
 void PcieController::complete(const Completion &c)
 {
     if (!m_ringsReady)
         return;
+    // The firmware never writes past the host's read pointer: the entry waits.
+    if (outboundFull() || !m_backlog.empty()) {
+        if (outboundFull())
+            ++m_outboundWaits;
+        m_backlog.push_back(c);
+        drainBacklog();
+        return;
+    }
+    writeEntry(c);
+}
+
+void PcieController::writeEntry(const Completion &c)
+{
     m_firmwareOut = nextPointer(m_firmwareOut);
     const uint32_t slot = m_firmwareOut & m_map.slotMask;
     uint32_t index = slot;
@@ -596,9 +676,9 @@ void PcieController::complete(const Completion &c)
     }
     const uint64_t address = m_outboundRing + uint64_t(index) * m_outEntrySize;
     uint8_t entry[64] = {};
-    if (m_dma.read(address, entry, 4) && get16(&entry[2]) != kEmptyTag)
+    uint32_t previous = 0;
+    if (m_dma.loadAcquire(address + 2, &previous, 2) && previous != kEmptyTag)
         ++m_overruns;
-    std::memset(entry, 0, sizeof(entry));
     put16(&entry[2], c.tag);
     entry[4] = c.status;
     entry[5] = c.flags;
@@ -609,17 +689,19 @@ void PcieController::complete(const Completion &c)
                     std::min({size_t(c.senseLength), c.sense.size(), senseRoom}));
     else if (c.flags & 0x2)
         put32(&entry[8], c.count);
-    m_dma.write(address, entry, m_outEntrySize);
+    // The body first, the tag last: the host owns the entry once it sees the tag.
+    m_dma.write(address, entry, 2);
+    m_dma.write(address + 4, entry + 4, m_outEntrySize - 4);
+    m_dma.storeRelease(address + 2, c.tag, 2);
 
-    uint8_t shadow[8] = {};
-    put32(shadow, m_firmwareOut);
     if (m_scenario.kind == ControllerKind::OlderB) {
-        m_dma.write(m_outboundShadowB, shadow, 4);
+        m_dma.storeRelease(m_outboundShadowB, m_firmwareOut, 4);
     } else {
         const auto &r = m_registers[registerBar()];
         auto low = r.find(m_map.outShadowBaseLow), high = r.find(m_map.outShadowBaseHigh);
         if (low != r.end() && high != r.end())
-            m_dma.write(uint64_t(low->second) | uint64_t(high->second) << 32, shadow, 8);
+            m_dma.storeRelease(uint64_t(low->second) | uint64_t(high->second) << 32, m_firmwareOut,
+                               4);
     }
     ++m_entriesOut;
     if (!(m_outboundCause & m_map.outReadyBit))
@@ -668,6 +750,210 @@ bool PcieController::copyFromHost(const Command &command, uint8_t *data, uint32_
         length -= n;
     }
     return length == 0;
+}
+
+bool PcieController::copyRange(const Command &command, uint64_t from, uint8_t *data,
+                               uint32_t length, bool toHost)
+{
+    for (const Command::Segment &s : command.segments) {
+        if (!length)
+            break;
+        if (from >= s.length) {
+            from -= s.length;
+            continue;
+        }
+        const uint32_t n = uint32_t(std::min<uint64_t>(length, s.length - from));
+        const bool ok = toHost ? m_dma.write(s.address + from, data, n)
+                               : m_dma.read(s.address + from, data, n);
+        if (!ok)
+            return false;
+        from = 0;
+        data += n;
+        length -= n;
+    }
+    return length == 0;
+}
+
+uint32_t PcieController::entriesPerFrame() const
+{
+    const uint32_t exponent = m_commandList.inboundExponent ? m_commandList.inboundExponent : 9;
+    const uint32_t size = 4u << std::min<uint32_t>(exponent, 9);
+    const uint32_t entry = (m_scenario.capability & 0x10) ? 12 : 16;
+    return size > 32 ? (size - 32) / entry : 0;
+}
+
+PcieController::Completion PcieController::transfer(Command &cmd)
+{
+    if (!cmd.unit)
+        return checkCondition(cmd.tag, 0x4, 0x05, 0);
+    const uint8_t *cdb = cmd.cdb.data();
+    uint64_t lba = 0, blocks = 0;
+    switch (cdb[0]) {
+    case 0x08:
+    case 0x0A:
+        lba = uint64_t(cdb[1] & 0x1F) << 16 | uint64_t(cdb[2]) << 8 | cdb[3];
+        blocks = cdb[4] ? cdb[4] : 256;
+        break;
+    case 0x28:
+    case 0x2A:
+    case 0x2F:
+        lba = be32(&cdb[2]);
+        blocks = uint32_t(cdb[7]) << 8 | cdb[8];
+        break;
+    case 0xA8:
+    case 0xAA:
+        lba = be32(&cdb[2]);
+        blocks = be32(&cdb[6]);
+        break;
+    default: // 0x88, 0x8A, 0x8F
+        lba = uint64_t(be32(&cdb[2])) << 32 | be32(&cdb[6]);
+        blocks = be32(&cdb[10]);
+        break;
+    }
+    if (!cmd.unit->contains(lba, blocks))
+        return checkCondition(cmd.tag, 0x5, 0x21, 0);
+    Completion done;
+    done.tag = cmd.tag;
+    if (cdb[0] == 0x2F || cdb[0] == 0x8F)
+        return done;
+    const uint64_t bytes = blocks * RamLun::kBlockSize;
+    if (bytes > cmd.dataLength || bytes > UINT32_MAX)
+        return checkCondition(cmd.tag, 0x5, 0x24, 0);
+    const bool toHost = cdb[0] == 0x08 || cdb[0] == 0x28 || cdb[0] == 0xA8 || cdb[0] == 0x88;
+    RamLun &unit = *cmd.unit;
+    bool ok = true;
+    if (unit.kind() == RamLun::Kind::Dense) {
+        ok = toHost ? copyToHost(cmd, unit.at(lba), uint32_t(bytes))
+                    : copyFromHost(cmd, unit.at(lba), uint32_t(bytes));
+    } else if (unit.kind() == RamLun::Kind::Sparse) {
+        m_scratch.resize(bytes);
+        if (toHost) {
+            unit.read(lba, blocks, m_scratch.data());
+            ok = copyToHost(cmd, m_scratch.data(), uint32_t(bytes));
+        } else {
+            ok = copyFromHost(cmd, m_scratch.data(), uint32_t(bytes));
+            if (ok)
+                unit.write(lba, blocks, m_scratch.data());
+        }
+    }
+    if (!ok)
+        return checkCondition(cmd.tag, 0x5, 0x24, 0);
+    m_bytes += bytes;
+    done.flags = 0x2;
+    done.count = uint32_t(bytes);
+    return done;
+}
+
+PcieController::Completion PcieController::vendor(Command &cmd)
+{
+    ++m_vendorFrames;
+    auto fault = [&] {
+        ++m_frameErrors;
+        return checkCondition(cmd.tag, 0x5, 0x24, 0);
+    };
+    if (!cmd.unit)
+        return checkCondition(cmd.tag, 0x4, 0x05, 0);
+    const bool compact = m_scenario.capability & 0x10;
+    const uint32_t entrySize = compact ? 12 : 16;
+    const uint32_t count = cmd.cdb[4];
+    uint8_t list[1024];
+    if (count == 0 || count > (1024 - 16) / 8 ||
+        !m_dma.read(cmd.frame + 1024, list, 16 + 8 * count))
+        return fault();
+    const uint32_t listLength = be32(&list[0]);
+    const uint32_t descriptors = uint32_t(list[4]) << 8 | list[5];
+    const uint32_t headerBlocks = be32(&list[8]);
+    const uint32_t cdbBlocks = uint32_t(cmd.cdb[8]) | uint32_t(cmd.cdb[9]) << 8;
+    uint64_t sum = 0;
+    for (uint32_t i = 0; i < count; ++i)
+        sum += uint32_t(list[16 + 8 * i + 2]) << 8 | list[16 + 8 * i + 3];
+    uint64_t sgBytes = 0;
+    for (const Command::Segment &s : cmd.segments)
+        sgBytes += s.length;
+    if (listLength != 16 + 8 * count || descriptors != count || headerBlocks != cdbBlocks ||
+        sum != cdbBlocks || sgBytes != cmd.dataLength || sum * RamLun::kBlockSize != sgBytes ||
+        32 + cmd.segments.size() * entrySize > 1024)
+        return fault();
+    const bool toHost = cmd.cdb[0] == 0xC9;
+    RamLun &unit = *cmd.unit;
+    uint64_t at = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t *d = &list[16 + 8 * i];
+        const uint64_t blocks = uint32_t(d[2]) << 8 | d[3];
+        const uint64_t lba = be32(&d[4]);
+        if (!unit.contains(lba, blocks))
+            return checkCondition(cmd.tag, 0x5, 0x21, 0);
+        const uint32_t bytes = uint32_t(blocks * RamLun::kBlockSize);
+        m_scratch.resize(bytes);
+        if (toHost) {
+            unit.read(lba, blocks, m_scratch.data());
+            if (unit.kind() != RamLun::Kind::Null &&
+                !copyRange(cmd, at, m_scratch.data(), bytes, true))
+                return fault();
+        } else if (unit.kind() != RamLun::Kind::Null) {
+            if (!copyRange(cmd, at, m_scratch.data(), bytes, false))
+                return fault();
+            unit.write(lba, blocks, m_scratch.data());
+        }
+        at += bytes;
+        ++m_vendorDescriptors;
+    }
+    m_bytes += at;
+    Completion done;
+    done.tag = cmd.tag;
+    return done;
+}
+
+bool PcieController::resetSequenceMatches() const
+{
+    const auto &w = m_resetWrites;
+    const size_t n = w.size() - m_resetWritesMark;
+    const Map &m = m_map;
+    if (m_newerMap) {
+        if (n < 5)
+            return false;
+        const auto *s = &w[w.size() - 5];
+        return s[0] == std::make_pair(m.resetRequest, 0u) && s[1].first == m.resetEnable &&
+               s[2].first == m.softReset && s[3].first == m.resetMask &&
+               (s[3].second & 0x10001000u) == 0x10001000u &&
+               s[4] == std::make_pair(m.resetRequest, 0x40000000u);
+    }
+    if (n < 3)
+        return false;
+    const auto *s = &w[w.size() - 3];
+    return s[0].first == m.resetOutEnable && !(s[0].second & (1u << 24)) &&
+           s[1].first == m.resetMask && (s[1].second & 0x4) &&
+           s[2] == std::make_pair(m.softReset, 1u);
+}
+
+void PcieController::hardwareReset()
+{
+    ++m_resets;
+    if (resetSequenceMatches())
+        ++m_goodResets;
+    m_resetWritesMark = m_resetWrites.size();
+    dropRings();
+    m_events.clear();
+    m_due.clear();
+    m_inboundScheduled = false;
+    m_doorbell = 0;
+    m_doorbellMask = 0;
+    m_enable = 0;
+    m_h2fMessage[0] = m_h2fMessage[1] = 0;
+    m_f2hMessage[0] = m_f2hMessage[1] = 0;
+    m_silent = false;
+}
+
+void PcieController::dropRings()
+{
+    ++m_generation;
+    m_ringsReady = false;
+    m_held.clear();
+    m_backlog.clear();
+    m_outboundCause = 0;
+    m_pagesAccepted = 0;
+    m_refillPending = false;
+    m_hostWritePointer = m_hostReadPointer = 0;
 }
 
 PcieController::Completion PcieController::checkCondition(uint16_t tag, uint8_t key, uint8_t asc,

@@ -50,12 +50,15 @@ public:
         };
         std::vector<Segment> segments;
         RamLun *unit = nullptr; // null when no such logical unit
+        uint64_t frame = 0;     // physical address of the frame
+        uint32_t words = 0;     // frame length from the inbound entry
     };
     using CommandHandler = std::function<Completion(PcieController &, Command &)>;
 
     struct Fault
     {
-        enum Kind { Status, CheckCondition, Tag } kind;
+        // OverCount: success with a transfer count above the frame's data length.
+        enum Kind { Status, CheckCondition, Tag, OverCount } kind;
         uint8_t status = 0;                 // Status
         uint8_t key = 0, asc = 0, ascq = 0; // CheckCondition
         uint16_t tag = 0;                   // Tag: completes with this tag instead
@@ -96,6 +99,9 @@ public:
     void setCommandHandler(uint8_t opcode, CommandHandler handler);
     bool copyToHost(const Command &command, const uint8_t *data, uint32_t length);
     bool copyFromHost(const Command &command, uint8_t *data, uint32_t length);
+    // Copies length bytes at byte offset `from` of the command's scatter/gather stream.
+    bool copyRange(const Command &command, uint64_t from, uint8_t *data, uint32_t length,
+                   bool toHost);
     static Completion checkCondition(uint16_t tag, uint8_t key, uint8_t asc, uint8_t ascq);
 
     // Faults.
@@ -126,6 +132,23 @@ public:
     const std::vector<std::pair<uint32_t, uint32_t>> &resetWrites() const { return m_resetWrites; }
     uint32_t inboundShadowBase() const;
     uint64_t pageAddress() const { return m_pageAddress; }
+    uint64_t inboundPointerWrites() const { return m_inboundPointerWrites; }
+    uint64_t outboundPointerWrites() const { return m_outboundPointerWrites; }
+    uint64_t vendorFrames() const { return m_vendorFrames; }
+    uint64_t vendorDescriptors() const { return m_vendorDescriptors; }
+    uint64_t bytesMoved() const { return m_bytes; }
+    unsigned coreShutdowns() const { return m_coreShutdowns; }
+    // START STOP UNIT commands in order: (target | LUN << 8, start bit).
+    const std::vector<std::pair<uint16_t, bool>> &startStops() const { return m_startStops; }
+    // Scatter/gather entries one frame may hold, from the negotiated inbound entry size.
+    uint32_t entriesPerFrame() const;
+    // Hardware resets seen, and how many of them followed the family's sequence.
+    unsigned resets() const { return m_resets; }
+    unsigned goodResets() const { return m_goodResets; }
+    // Completions refused because the host had not read the outbound ring that far.
+    uint64_t outboundWaits() const { return m_outboundWaits; }
+    // Frames per service time: the latency of each completion (0: at once).
+    void setServiceTime(uint64_t us) { m_scenario.completionLatencyUs = us; }
 
 private:
     void schedule(uint64_t delayUs, std::function<void()> event);
@@ -137,6 +160,15 @@ private:
     void processInbound();
     void runFrame(uint64_t frame, uint32_t words);
     void complete(const Completion &completion);
+    void scheduleCompletion(const Completion &completion);
+    bool outboundFull() const;
+    void writeEntry(const Completion &completion);
+    void drainBacklog();
+    void hardwareReset();
+    void dropRings();
+    bool resetSequenceMatches() const;
+    Completion transfer(Command &cmd);
+    Completion vendor(Command &cmd);
     void checkRefill();
     uint32_t cause() const;
     uint32_t nextPointer(uint32_t pointer) const;
@@ -193,6 +225,28 @@ private:
     uint64_t m_entriesIn = 0, m_entriesOut = 0;
     unsigned m_frameErrors = 0, m_overruns = 0;
     std::vector<std::pair<uint32_t, uint32_t>> m_resetWrites;
+    size_t m_resetWritesMark = 0;
+    uint64_t m_generation = 0; // completions of an older generation are dropped
+    unsigned m_resets = 0, m_goodResets = 0;
+    std::deque<Completion> m_backlog;
+    uint64_t m_outboundWaits = 0;
+    uint64_t m_inboundPointerWrites = 0, m_outboundPointerWrites = 0, m_vendorFrames = 0,
+             m_vendorDescriptors = 0;
+    uint64_t m_bytes = 0;
+    unsigned m_coreShutdowns = 0;
+    std::vector<std::pair<uint16_t, bool>> m_startStops;
+    std::vector<uint8_t> m_scratch;
+    // Completions in time order (the service time is fixed, so mostly appended).
+    struct DueCompletion
+    {
+        uint64_t at;
+        uint64_t generation;
+        Completion completion;
+    };
+    std::deque<DueCompletion> m_due;
+    bool m_inboundScheduled = false;
+    Command m_command;
+    std::vector<uint8_t> m_list;
 };
 
 } // namespace Nolva::Sim
