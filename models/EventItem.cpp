@@ -231,8 +231,12 @@ void EventItem::setAdapterDescription(const QString &value)
 
 QString EventItem::description() const
 {
+    return description(RangeModel::eventDescriptions(evtClass()));
+}
+
+QString EventItem::description(const QMap<int, QString> &table) const
+{
     const EnumTypes::EvtClassType evtClass = this->evtClass();
-    const QMap<int, QString> table = RangeModel::eventDescriptions(evtClass);
     const auto entry = table.constFind(code());
     if (entry == table.cend())
         return QCoreApplication::translate("QObject", "Undefined event");

@@ -3,6 +3,7 @@
 #include "EventBridgeData.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -13,8 +14,9 @@ class EventItemPrivate;
 
 // One row of the event list: the event record plus the name of the adapter it came from, and the
 // texts the notification pages show. The texts are computed afresh on every read, in the
-// language in force; none is cached. The stored form is the event record's followed by the
-// adapter description, under the event record's type identifier and version.
+// language in force; the text tables behind them are kept per language (TextTableCache). The stored
+// form is the event record's followed by the adapter description, under the event record's type
+// identifier and version.
 class EventItem : public EventBridgeData
 {
     Q_OBJECT
@@ -37,6 +39,9 @@ public:
     // The event's text from the event-text table of its class with its placeholders filled:
     // the adapter, array or device name by class, then the event's parameters in order.
     QString description() const;
+    // The same with the event-text table of the event's class given (RangeModel's
+    // eventDescriptions of evtClass).
+    QString description(const QMap<int, QString> &table) const;
     // The name of the device the event came from.
     QString source() const;
     // timeStamp (seconds since the epoch) as local date and time.

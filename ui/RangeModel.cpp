@@ -1,5 +1,7 @@
 #include "RangeModel.h"
 
+#include "TextTableCache.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -1289,19 +1291,20 @@ RangeModel::RangeModel(QObject *parent)
 #define NOLVA_RANGE_CONVERSIONS(prefix, Type)                                                      \
     QString RangeModel::prefix##Description(EnumTypes::Type type)                                  \
     {                                                                                              \
-        return prefix##Table().value(int(type), undefinedText());                                  \
+        return TextTableCache::table(prefix##Table).value(int(type), undefinedText());             \
     }                                                                                              \
     QStringList RangeModel::prefix##DescriptionList(const EnumTypes::Type##List &enumList)         \
     {                                                                                              \
-        return descriptionList(prefix##Table(), toIntList(enumList));                              \
+        return descriptionList(TextTableCache::table(prefix##Table), toIntList(enumList));         \
     }                                                                                              \
     EnumTypes::Type##List RangeModel::prefix##ListByTag(const QStringList &descriptionList)        \
     {                                                                                              \
-        return toEnumList<EnumTypes::Type>(valueList(prefix##Table(), descriptionList));           \
+        return toEnumList<EnumTypes::Type>(                                                        \
+                valueList(TextTableCache::table(prefix##Table), descriptionList));                 \
     }                                                                                              \
     EnumTypes::Type RangeModel::prefix##ByTag(const QString &description)                          \
     {                                                                                              \
-        return EnumTypes::Type(valueOf(prefix##Table(), description));                             \
+        return EnumTypes::Type(valueOf(TextTableCache::table(prefix##Table), description));        \
     }
 
 NOLVA_RANGE_CONVERSIONS(adapterLink, AdapterLinkType)
@@ -1403,19 +1406,19 @@ QMap<int, QString> RangeModel::eventDescriptions(EnumTypes::EvtClassType evtClas
 {
     switch (evtClass) {
     case EnumTypes::EvtClass_ADAPTER:
-        return adapterEvents();
+        return TextTableCache::table(adapterEvents);
     case EnumTypes::EvtClass_VD:
-        return vdEvents();
+        return TextTableCache::table(vdEvents);
     case EnumTypes::EvtClass_HD:
-        return hdEvents();
+        return TextTableCache::table(hdEvents);
     case EnumTypes::EvtClass_FLASH:
-        return flashEvents();
+        return TextTableCache::table(flashEvents);
     case EnumTypes::EvtClass_MISC:
-        return miscEvents();
+        return TextTableCache::table(miscEvents);
     case EnumTypes::EvtClass_OEM:
-        return oemEvents();
+        return TextTableCache::table(oemEvents);
     case EnumTypes::EvtClass_INTERNAL_BRIDGE:
-        return internalBridgeEvents();
+        return TextTableCache::table(internalBridgeEvents);
     default:
         return {};
     }

@@ -11,8 +11,9 @@ namespace Models {
 
 // The text catalogue: the user-visible text of every enumeration value, event and result code,
 // and byte counts as size texts. Every operation is a pure function that may be called without
-// an instance; the texts are translated at the time of the call (context "Models::RangeModel"),
-// so they follow the language installed at that moment. QML reaches the same operations through
+// an instance; the texts are translated in the context "Models::RangeModel" and follow the
+// language installed at the time of the call (each table is built once per language and dropped
+// at every language change, TextTableCache). QML reaches the same operations through
 // the "RangeModel" singleton, with or without their argument.
 //
 // For each enumeration X with prefix p:

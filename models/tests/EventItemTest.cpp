@@ -208,6 +208,8 @@ TEST_F(EventItemTest, TextsAreTranslatedUnderTheirOwnKeys)
     char name[] = "models_tests";
     char *argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
+    // A read before the switch: the text tables are kept per language, not beyond it.
+    EXPECT_EQ(makeEvent({1, 2, 0, 3})->description(), "Array 3 created.");
     QTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral(NOLVA_TEST_QM)));
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator));

@@ -271,4 +271,29 @@ TEST_F(RangeModelTest, TranslationsUseContextAndCommentAndSkipUntranslatedTexts)
     QCoreApplication::removeTranslator(&translator);
 }
 
+// Tables are built once per language: a read before a switch does not outlive it, in either
+// direction, for the description, by-tag and event-text lookups alike.
+TEST_F(RangeModelTest, CachedTablesFollowALanguageSwitch)
+{
+    int argc = 1;
+    char name[] = "ui_rangemodel_tests";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    EXPECT_EQ(RangeModel::raidDescription(EnumTypes::RAID_0), "RAID 0");
+    EXPECT_EQ(RangeModel::raidByTag(QStringLiteral("RAID 0")), EnumTypes::RAID_0);
+    EXPECT_EQ(RangeModel::eventDescriptions(EnumTypes::EvtClass_VD).value(2), "%1 created.");
+
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(NOLVA_TEST_QM)));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    EXPECT_EQ(RangeModel::raidDescription(EnumTypes::RAID_0), "RAID-Null");
+    EXPECT_EQ(RangeModel::raidByTag(QStringLiteral("RAID-Null")), EnumTypes::RAID_0);
+    EXPECT_EQ(RangeModel::raidDescriptionList({EnumTypes::RAID_1}), QStringList{"RAID-Eins"});
+    EXPECT_EQ(RangeModel::eventDescriptions(EnumTypes::EvtClass_VD).value(2), "%1 erstellt.");
+
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(RangeModel::raidDescription(EnumTypes::RAID_0), "RAID 0");
+    EXPECT_EQ(RangeModel::eventDescriptions(EnumTypes::EvtClass_VD).value(2), "%1 created.");
+}
+
 } // namespace

@@ -1,0 +1,322 @@
+#include "AdapterListModel.h"
+
+#include "AdapterListModelPrivate.h"
+#include "Bridge.h"
+#include "DeviceConnectedData.h"
+#include "SystemClock.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QTimer>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace Models {
+
+namespace {
+
+bool holdsCode(const QVector<EventItem::Ptr> &events, std::initializer_list<int> codes)
+{
+    return std::any_of(events.begin(), events.end(), [&codes](const EventItem::Ptr &event) {
+        return event && std::find(codes.begin(), codes.end(), event->code()) != codes.end();
+    });
+}
+
+int postfixRole()
+{
+    static const int role = roleTable<AdapterItem>().key("subDeviceCurrentNamePostfix", -1);
+    return role;
+}
+
+QDateTime now()
+{
+    return QDateTime::fromSecsSinceEpoch(SystemClock::secondsSinceEpoch());
+}
+
+// Whether an adapter seen before is reported again as connected.
+bool reportAgain(const AdapterListModelPrivate::Connection &last,
+                 const AdapterListModelPrivate::Connection &next)
+{
+    if (last.subDevice != next.subDevice || last.linkType != next.linkType)
+        return true;
+    const int kind = next.subDevice;
+    if (kind >= 128 && kind <= 134)
+        return true;
+    if (kind >= 1 && kind <= 4) {
+        if (last.linkType == EnumTypes::AdapterLink_TB &&
+            next.linkType == EnumTypes::AdapterLink_TB)
+            return true;
+        return last.localTime.secsTo(next.localTime) > 10;
+    }
+    return false;
+}
+
+} // namespace
+
+AdapterListModel::AdapterListModel(QQmlEngine *, QJSEngine *)
+    : AbstractListModel(std::make_unique<AdapterListModelPrivate>(), nullptr)
+{
+    d()->timer = new QTimer(this);
+    d()->timer->setInterval(RefreshIntervalMs);
+    connect(d()->timer, &QTimer::timeout, this, &AdapterListModel::fetchAll, Qt::QueuedConnection);
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, d()->timer, &QTimer::stop);
+    d()->timer->start();
+}
+
+AdapterListModel::~AdapterListModel() = default;
+
+AdapterListModelPrivate *AdapterListModel::d() const
+{
+    return static_cast<AdapterListModelPrivate *>(listPrivate());
+}
+
+AdapterItem *AdapterListModel::currentItem() const
+{
+    return d()->currentItem.get();
+}
+
+const AdapterItem::Ptr &AdapterListModel::currentItemPtr() const
+{
+    return d()->currentItem;
+}
+
+const QVector<AdapterItem::Ptr> &AdapterListModel::items() const
+{
+    return d()->rows;
+}
+
+QTimer *AdapterListModel::refreshTimer() const
+{
+    return d()->timer;
+}
+
+int AdapterListModel::rowCount(const QModelIndex &) const
+{
+    return d()->rows.size();
+}
+
+QVariant AdapterListModel::data(const QModelIndex &index, int role) const
+{
+    return propertyData(d()->rows, index, role, "Adapter row not in range: ");
+}
+
+QHash<int, QByteArray> AdapterListModel::roleNames() const
+{
+    return roleTable<AdapterItem>();
+}
+
+QVector<AdapterItem::Ptr> AdapterListModel::fetchItems() const
+{
+    QVector<AdapterItem::Ptr> fresh = parseItems<AdapterItem>(
+            Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), AdapterBridgeData::elementName());
+    for (const AdapterItem::Ptr &item : fresh)
+        refreshItem(item);
+    return fresh;
+}
+
+bool AdapterListModel::refreshItem(const AdapterItem::Ptr &item) const
+{
+    if (!item)
+        return false;
+    const QString answer = Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, item->serial());
+    if (answer.isEmpty() || answer == item->rawXml() || !answerHasFields(answer))
+        return false;
+    if (item->parseXml(answer))
+        return true;
+    logListError("Can't parse data!");
+    return false;
+}
+
+bool AdapterListModel::fetchAll()
+{
+    if (Bridge::isFirmwareUploading())
+        return true;
+    AdapterListModelPrivate *p = d();
+    const QString rememberedSerial = p->currentItem ? p->currentItem->serial() : QString();
+
+    QVector<AdapterItem::Ptr> fresh = fetchItems();
+    if (!listsDiffer(fresh, p->rows)) {
+        p->firstFetchDone = true;
+        return true;
+    }
+
+    p->currentItem.reset();
+    QVector<AdapterItem::Ptr> newcomers;
+    for (const AdapterItem::Ptr &item : fresh) {
+        const QString serial = item->serial();
+        const bool known =
+                std::any_of(p->rows.begin(), p->rows.end(), [&serial](const AdapterItem::Ptr &row) {
+                    return row && row->serial() == serial;
+                });
+        if (!known)
+            newcomers.append(item);
+    }
+    syncRows(*this, fresh, p->rows);
+
+    const int kept = findRow(p->rows, [&rememberedSerial](const AdapterItem &item) {
+        return item.serial() == rememberedSerial;
+    });
+    if (kept >= 0)
+        p->currentItem = p->rows.at(kept);
+    else if (!p->rows.isEmpty())
+        p->currentItem = p->rows.first();
+    const QString currentSerial = p->currentItem ? p->currentItem->serial() : QString();
+    if (!currentSerial.isEmpty())
+        Bridge::selectAdapter(currentSerial);
+    updatePostfixes();
+    emit currentItemChanged(p->currentItem);
+    if (p->currentItem) {
+        for (const AdapterItem::Ptr &item : newcomers) {
+            if (item->serial() != currentSerial)
+                emit newAdapterConnected(item->serial(), item->subDeviceDescription(),
+                                         item->alias());
+        }
+    }
+    if (p->firstFetchDone)
+        reportConnected(newcomers);
+    if (rememberedSerial != currentSerial)
+        emit newAdapterSelected();
+    p->firstFetchDone = true;
+    return true;
+}
+
+void AdapterListModel::updatePostfixes()
+{
+    QVector<AdapterItem::Ptr> &rows = d()->rows;
+    if (rows.isEmpty())
+        return;
+    QHash<QString, int> counts;
+    for (const AdapterItem::Ptr &row : rows) {
+        if (row)
+            row->setSubDeviceCurrentNamePostfix(++counts[row->subDeviceCurrentName()]);
+    }
+    emit dataChanged(index(0, 0), index(rows.size() - 1, 0), {postfixRole()});
+}
+
+bool AdapterListModel::refreshRange(int first, int last)
+{
+    if (!checkRange(first, last, d()->rows.size()))
+        return false;
+    bool anyChanged = false;
+    bool currentChanged = false;
+    for (int i = first; i <= last; ++i) {
+        const AdapterItem::Ptr item = d()->rows.at(i);
+        if (!refreshItem(item))
+            continue;
+        anyChanged = true;
+        emit dataChanged(index(i, 0), index(i, 0));
+        if (item == d()->currentItem)
+            currentChanged = true;
+    }
+    if (anyChanged)
+        updatePostfixes();
+    if (currentChanged)
+        emit currentItemChanged(d()->currentItem);
+    return anyChanged;
+}
+
+bool AdapterListModel::extendItem(int modelIndex)
+{
+    AdapterListModelPrivate *p = d();
+    if (modelIndex < 0 || modelIndex >= p->rows.size()) {
+        logListError("Index not in range!");
+        return false;
+    }
+    const int reported =
+            XmlAnswerReader::splitElements(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter),
+                                           AdapterBridgeData::elementName())
+                    .size();
+    if (reported < p->rows.size())
+        return fetchAll();
+
+    const AdapterItem::Ptr before = p->currentItem;
+    const QString rememberedSerial = before ? before->serial() : QString();
+    const AdapterItem::Ptr row = p->rows.at(modelIndex);
+    const QString serial = row ? row->serial() : QString();
+    if (!serial.isEmpty())
+        Bridge::selectAdapter(serial);
+    p->currentItem = row;
+    const bool refreshed = refreshRange(modelIndex, modelIndex);
+    if (p->currentItem != before)
+        emit currentItemChanged(p->currentItem);
+    if (rememberedSerial != serial)
+        emit newAdapterSelected();
+    return refreshed;
+}
+
+bool AdapterListModel::extendItem(const QString &serial)
+{
+    const int row = findRow(d()->rows,
+                            [&serial](const AdapterItem &item) { return item.serial() == serial; });
+    return row >= 0 && extendItem(row);
+}
+
+bool AdapterListModel::extendCurrentItem()
+{
+    const AdapterItem::Ptr current = d()->currentItem;
+    if (!current || !refreshItem(current))
+        return false;
+    const int row = rowOfObject(d()->rows, current.get());
+    if (row >= 0)
+        emit dataChanged(index(row, 0), index(row, 0));
+    updatePostfixes();
+    emit currentItemChanged(current);
+    return true;
+}
+
+void AdapterListModel::reportConnected(const QVector<AdapterItem::Ptr> &newcomers)
+{
+    std::vector<Telemetry::ActionData::Ptr> records;
+    for (const AdapterItem::Ptr &item : newcomers) {
+        const AdapterListModelPrivate::Connection candidate{now(), item->adapterLinkType(),
+                                                            item->subDevice()};
+        const auto seen = d()->connected.find(item->serial());
+        if (seen != d()->connected.end() && !reportAgain(seen->second, candidate))
+            continue;
+        records.push_back(std::make_shared<Telemetry::DeviceConnectedData>(
+                item->serial(), candidate.subDevice, candidate.linkType));
+        d()->connected[item->serial()] = candidate;
+    }
+    if (!records.empty())
+        emit telemetryRecordFound(records);
+}
+
+void AdapterListModel::adapterEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
+                                                bool firstFetchForCurrentAdapter)
+{
+    if (firstFetchForCurrentAdapter)
+        return;
+    if (holdsCode(eventItemList, {0, 1, 2, 3, 4, 5, 512, 513}))
+        extendCurrentItem();
+}
+
+void AdapterListModel::miscEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
+                                             bool firstFetchForCurrentAdapter)
+{
+    if (firstFetchForCurrentAdapter)
+        return;
+    if (holdsCode(eventItemList, {22, 23, 24, 25, 27, 28}))
+        extendCurrentItem();
+}
+
+void AdapterListModel::oemEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
+                                            bool firstFetchForCurrentAdapter)
+{
+    if (firstFetchForCurrentAdapter)
+        return;
+    if (holdsCode(eventItemList, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}))
+        extendCurrentItem();
+}
+
+void AdapterListModel::internalForceUpdateEventListReceived(
+        const QVector<EventItem::Ptr> &eventItemList, bool firstFetchForCurrentAdapter)
+{
+    if (firstFetchForCurrentAdapter)
+        return;
+    if (holdsCode(eventItemList, {0}))
+        extendCurrentItem();
+}
+
+} // namespace Models

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "AbstractListModel.h"
+#include "ActionData.h"
+#include "AdapterItem.h"
+#include "EventItem.h"
+#include "QMLSingletonPattern.h"
+
+#include <QVector>
+
+#include <vector>
+
+class QJSEngine;
+class QQmlEngine;
+class QTimer;
+
+namespace Models {
+
+class AdapterListModelPrivate;
+
+// The enclosures the device layer reports, one row each, and the current one, which is selected
+// in the device layer so that every later array, disk, schedule and event query addresses it.
+// Fetched through the Bridge front at start-up, every 300000 ms, on request and after adapter
+// plug events; the current adapter is kept across fetches by serial. GUI thread only. The
+// destructor does not call the Bridge front.
+class AdapterListModel
+    : public AbstractListModel
+    , public QMLSingletonPattern<AdapterListModel>
+{
+    Q_OBJECT
+    Q_PROPERTY(Models::AdapterItem *currentItem READ currentItem NOTIFY currentItemChanged)
+
+public:
+    static constexpr int RefreshIntervalMs = 300000;
+
+    explicit AdapterListModel(QQmlEngine *engine = nullptr, QJSEngine *scriptEngine = nullptr);
+    ~AdapterListModel() override;
+
+    AdapterItem *currentItem() const;
+    const AdapterItem::Ptr &currentItemPtr() const;
+    const QVector<AdapterItem::Ptr> &items() const;
+    // The periodic refresh; it stops when the application is about to quit.
+    QTimer *refreshTimer() const;
+
+    Q_INVOKABLE bool fetchAll();
+    Q_INVOKABLE bool extendItem(int modelIndex);
+    Q_INVOKABLE bool extendItem(const QString &serial);
+    Q_INVOKABLE bool extendCurrentItem();
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void currentItemChanged(AdapterItem::Ptr item);
+    void newAdapterSelected();
+    void newAdapterConnected(QString serial, QString description, QString alias);
+    void telemetryRecordFound(std::vector<Telemetry::ActionData::Ptr> data);
+
+public slots:
+    void adapterEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
+                                  bool firstFetchForCurrentAdapter);
+    void miscEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
+                               bool firstFetchForCurrentAdapter);
+    void oemEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
+                              bool firstFetchForCurrentAdapter);
+    void internalForceUpdateEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
+                                              bool firstFetchForCurrentAdapter);
+
+private:
+    AdapterListModelPrivate *d() const;
+    QVector<AdapterItem::Ptr> fetchItems() const;
+    // True when the row read a new single-adapter answer. A failed, empty or childless answer
+    // leaves the row as it was.
+    bool refreshItem(const AdapterItem::Ptr &item) const;
+    bool refreshRange(int first, int last);
+    void updatePostfixes();
+    void reportConnected(const QVector<AdapterItem::Ptr> &newcomers);
+};
+
+} // namespace Models

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "AbstractListModel.h"
+#include "ActionData.h"
+#include "EventItem.h"
+#include "PackageVDItem.h"
+#include "QMLSingletonPattern.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <vector>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace Models {
+
+class PackageVDListModelPrivate;
+template <typename Model, typename Row>
+class CurrentRowList;
+
+// The arrays of the selected adapter and the current one (kept across fetches by array id).
+// Refreshes single rows or the whole list on array, disk and forced-update events and turns array
+// events into usage records. GUI thread only; the destructor does not call the Bridge front.
+class PackageVDListModel
+    : public AbstractListModel
+    , public QMLSingletonPattern<PackageVDListModel>
+{
+    Q_OBJECT
+    Q_PROPERTY(Models::PackageVDItem *currentItem READ currentItem NOTIFY currentItemChanged)
+
+public:
+    explicit PackageVDListModel(QQmlEngine *engine = nullptr, QJSEngine *scriptEngine = nullptr);
+    ~PackageVDListModel() override;
+
+    PackageVDItem *currentItem() const;
+    PackageVDItem::Ptr &currentItemPtr();
+    const QVector<PackageVDItem::Ptr> &items() const;
+
+    Q_INVOKABLE bool fetchAll();
+    Q_INVOKABLE bool extendItem(int modelIndex);
+    Q_INVOKABLE bool extendCurrentItem();
+    Q_INVOKABLE QStringList arrayNameList() const;
+    Q_INVOKABLE bool checkUnique(const QString &arrayName) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void currentItemChanged(PackageVDItem::Ptr item);
+    // Emitted four times per array event list: created, deleted, modified, alert records.
+    void telemetryRecordFound(std::vector<Telemetry::ActionData::Ptr> data);
+    void extendCurrentItemSignal();
+
+public slots:
+    void vdEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
+                             bool firstFetchForCurrentAdapter);
+    void hdEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
+                             bool firstFetchForCurrentAdapter);
+    void internalForceUpdateEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
+                                              bool firstFetchForCurrentAdapter);
+
+private:
+    using Rows = CurrentRowList<PackageVDListModel, PackageVDItem>;
+    friend Rows;
+
+    PackageVDListModelPrivate *d() const;
+    QVector<PackageVDItem::Ptr> fetchItems() const;
+    bool refreshItem(const PackageVDItem::Ptr &item, bool *changed = nullptr) const;
+};
+
+} // namespace Models
