@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QSharedData>
 
+#include <cstring>
+
 class MailAttachmentPrivate : public QSharedData
 {
 public:
@@ -129,13 +131,62 @@ QByteArray MailAttachment::rawData() const
 
 QByteArray MailAttachment::toMimePart() const
 {
-    QByteArray part = "Content-Type: " + d->contentType.toLatin1() +
-                      "\r\nContent-Transfer-Encoding: base64\r\n";
-    for (auto it = d->headers.cbegin(); it != d->headers.cend(); ++it)
-        part += encodeMailHeader(it.key(), it.value());
-    part += "\r\n";
-    const QByteArray data = rawData();
-    for (int i = 0; i < data.size(); i += 57)
-        part += data.mid(i, 57).toBase64() + "\r\n";
+    QByteArray part;
+    appendMimePart(part);
     return part;
+}
+
+void MailAttachment::appendMimePart(QByteArray &out) const
+{
+    out += "Content-Type: ";
+    out += d->contentType.toLatin1();
+    out += "\r\nContent-Transfer-Encoding: base64\r\n";
+    for (auto it = d->headers.cbegin(); it != d->headers.cend(); ++it)
+        out += encodeMailHeader(it.key(), it.value());
+    out += "\r\n";
+
+    const QByteArray data = rawData();
+    // 57 bytes make 76 characters without padding, so encoding the content in one stream and
+    // cutting it every 76 characters gives the same lines as encoding 57-byte pieces.
+    Nolva::MailDetail::appendBase64Lines(out, data.constData(), data.size(), 76);
+}
+
+void Nolva::MailDetail::appendBase64Lines(QByteArray &out, const char *data, int size,
+                                          int lineChars)
+{
+    if (size <= 0)
+        return;
+    const long long encodedSize = (static_cast<long long>(size) + 2) / 3 * 4;
+    const long long lines = (encodedSize + lineChars - 1) / lineChars;
+    const int start = out.size();
+    out.resize(int(start + encodedSize + 2 * lines));
+    char *dst = out.data() + start;
+
+    // The bytes are encoded a chunk at a time so each chunk's encoding is still in cache while it
+    // is cut; chunks of whole 3-byte groups encode as the same characters as the whole stream.
+    constexpr int chunkBytes = 3 * 8192;
+    int column = 0;
+    for (int offset = 0; offset < size; offset += chunkBytes) {
+        const int chunkSize = qMin(chunkBytes, size - offset);
+        const QByteArray encoded = QByteArray::fromRawData(data + offset, chunkSize).toBase64();
+        const char *src = encoded.constData();
+        int left = encoded.size();
+        while (left > 0) {
+            const int len = qMin(lineChars - column, left);
+            memcpy(dst, src, size_t(len));
+            dst += len;
+            src += len;
+            left -= len;
+            column += len;
+            if (column == lineChars) {
+                *dst++ = '\r';
+                *dst++ = '\n';
+                column = 0;
+            }
+        }
+    }
+    if (column > 0) {
+        *dst++ = '\r';
+        *dst++ = '\n';
+    }
 }

@@ -38,7 +38,15 @@ public:
     QByteArray rawData() const;
     // The headers and the base64 body (57-byte pieces, 76 characters a line) as one MIME part.
     QByteArray toMimePart() const;
+    // Appends the same bytes as toMimePart() to `out`, without an intermediate copy.
+    void appendMimePart(QByteArray &out) const;
 
 private:
     QSharedDataPointer<MailAttachmentPrivate> d;
 };
+
+namespace Nolva::MailDetail {
+// Appends `size` bytes at `data` in base64 (one stream, padded at its end only), cut into lines
+// of `lineChars` characters, each ended by CR LF. Nothing is appended for no bytes.
+void appendBase64Lines(QByteArray &out, const char *data, int size, int lineChars);
+} // namespace Nolva::MailDetail

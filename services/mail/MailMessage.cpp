@@ -6,6 +6,8 @@
 #include <QSharedData>
 #include <QUuid>
 
+#include <cstring>
+
 class MailMessagePrivate : public QSharedData
 {
 public:
@@ -24,14 +26,6 @@ public:
 namespace {
 
 enum class BodyForm { Latin1, QuotedPrintable, Base64 };
-
-void appendLine(QByteArray &out, const QByteArray &line)
-{
-    if (line.startsWith('.'))
-        out += '.';
-    out += line;
-    out += "\r\n";
-}
 
 bool isBreak(char c)
 {
@@ -52,94 +46,170 @@ int skipBreak(const QByteArray &bytes, int i)
     return i + 1;
 }
 
-QByteArray latin1Body(const QString &body, int limit, bool keepIndent)
+// Appends the body as Latin-1 lines wrapped at `limit`, each line ended by CR LF and stuffed with
+// a dot when it starts with one. Lines are written straight into `out`; `lineSize` counts a line's
+// own bytes, without the stuffing dot.
+void appendLatin1Body(QByteArray &out, const QString &body, int limit, bool keepIndent)
 {
     const QByteArray bytes = body.toLatin1();
-    QByteArray out;
-    QByteArray line;
-    QByteArray indent;
-    QByteArray blanks;
+    const char *const p = bytes.constData();
+    const int n = bytes.size();
+
+    // Written through a raw cursor: the many short appends cost more through QByteArray.
+    const int base = out.size();
+    out.resize(base + n + n / 8 + 64);
+    char *cursor = out.data() + base;
+    char *end = out.data() + out.size();
+    auto ensure = [&](int len) {
+        if (end - cursor >= len)
+            return;
+        const int used = int(cursor - out.constData());
+        out.resize(qMax(used + len, out.size() * 2));
+        cursor = out.data() + used;
+        end = out.data() + out.size();
+    };
+    int lineSize = 0;
+    auto put = [&](const char *s, int len) {
+        if (len == 0)
+            return;
+        ensure(len + 1);
+        if (lineSize == 0 && s[0] == '.')
+            *cursor++ = '.';
+        memcpy(cursor, s, size_t(len));
+        cursor += len;
+        lineSize += len;
+    };
+    auto endLine = [&]() {
+        ensure(2);
+        *cursor++ = '\r';
+        *cursor++ = '\n';
+        lineSize = 0;
+    };
+
+    int indentStart = 0;
+    int indentSize = 0;
+    int blanksStart = 0;
+    int blanksSize = 0;
     bool lineHasWord = false;
     int i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes.at(i);
+    while (i < n) {
+        const char c = p[i];
         if (isBreak(c)) {
-            appendLine(out, line);
-            line.clear();
-            indent.clear();
-            blanks.clear();
+            endLine();
+            indentSize = 0;
+            blanksSize = 0;
             lineHasWord = false;
             i = skipBreak(bytes, i);
             continue;
         }
         const int start = i;
         if (isBlank(c)) {
-            while (i < bytes.size() && isBlank(bytes.at(i)))
+            while (i < n && isBlank(p[i]))
                 ++i;
-            blanks = bytes.mid(start, i - start);
-            if (!lineHasWord)
-                indent = blanks;
+            blanksStart = start;
+            blanksSize = i - start;
+            if (!lineHasWord) {
+                indentStart = blanksStart;
+                indentSize = blanksSize;
+            }
             continue;
         }
-        while (i < bytes.size() && !isBlank(bytes.at(i)) && !isBreak(bytes.at(i)))
+        while (i < n && !isBlank(p[i]) && !isBreak(p[i]))
             ++i;
-        const QByteArray word = bytes.mid(start, i - start);
-        if (line.size() + blanks.size() + word.size() > limit) {
-            appendLine(out, line);
-            line = keepIndent ? indent + word : word;
+        const int wordSize = i - start;
+        if (lineSize + blanksSize + wordSize > limit) {
+            endLine();
+            if (keepIndent)
+                put(p + indentStart, indentSize);
         } else {
-            line += blanks;
-            line += word;
+            put(p + blanksStart, blanksSize);
         }
-        blanks.clear();
+        put(p + start, wordSize);
+        blanksSize = 0;
         lineHasWord = true;
     }
-    appendLine(out, line);
-    return out;
+    endLine();
+    out.resize(int(cursor - out.constData()));
 }
 
-QByteArray quotedPrintableBody(const QString &body)
+// Appends the body's UTF-8 bytes quoted-printable, soft-breaking lines longer than 75 characters.
+void appendQuotedPrintableBody(QByteArray &out, const QString &body)
 {
+    static const char digits[] = "0123456789ABCDEF";
     const QByteArray bytes = body.toUtf8();
-    QByteArray out;
-    QByteArray line;
+    const auto *const p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const int n = bytes.size();
+    auto plain = [](unsigned char byte) {
+        return byte >= 32 && byte <= 126 && byte != '=' && byte != '?';
+    };
+
+    // Sized from the escapes up front, so the output grows in place at most rarely; written
+    // through a raw cursor, as appending byte by byte through QByteArray costs far more.
+    long long escapes = 0;
+    for (int i = 0; i < n; ++i)
+        escapes += !plain(p[i]);
+    const long long estimate = n + 2 * escapes;
+    const int base = out.size();
+    out.resize(int(base + estimate + estimate / 16 + 64));
+    char *cursor = out.data() + base;
+    char *end = out.data() + out.size();
+    // The most one step writes: a soft break (3), a stuffing dot (1) and an escape (3).
+    constexpr int stepMax = 8;
+
+    int lineSize = 0;
     int i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes.at(i);
-        if (isBreak(c)) {
-            appendLine(out, line);
-            line.clear();
+    while (i < n) {
+        if (end - cursor < stepMax) {
+            const int used = int(cursor - out.constData());
+            out.resize(qMax(used + stepMax, out.size() * 2));
+            cursor = out.data() + used;
+            end = out.data() + out.size();
+        }
+        const unsigned char byte = p[i];
+        if (isBreak(char(byte))) {
+            *cursor++ = '\r';
+            *cursor++ = '\n';
+            lineSize = 0;
             i = skipBreak(bytes, i);
             continue;
         }
-        if (line.size() > 74) {
+        if (lineSize > 74) {
             // Soft break; the line is still stuffed so a leading dot survives the server.
-            line += '=';
-            appendLine(out, line);
-            line.clear();
+            *cursor++ = '=';
+            *cursor++ = '\r';
+            *cursor++ = '\n';
+            lineSize = 0;
         }
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 32 && byte <= 126 && byte != '=' && byte != '?') {
-            line += c;
+        if (plain(byte)) {
+            if (lineSize == 0 && byte == '.')
+                *cursor++ = '.';
+            *cursor++ = char(byte);
+            ++lineSize;
         } else {
-            Nolva::MailDetail::appendHexEscape(line, byte);
+            *cursor++ = '=';
+            *cursor++ = digits[byte >> 4];
+            *cursor++ = digits[byte & 0x0f];
+            lineSize += 3;
         }
         ++i;
     }
-    if (!line.isEmpty())
-        appendLine(out, line);
-    return out;
+    if (lineSize > 0) {
+        if (end - cursor < 2) {
+            const int used = int(cursor - out.constData());
+            out.resize(used + 2);
+            cursor = out.data() + used;
+        }
+        *cursor++ = '\r';
+        *cursor++ = '\n';
+    }
+    out.resize(int(cursor - out.constData()));
 }
 
-QByteArray base64Body(const QString &body)
+// Appends the body's UTF-8 bytes in base64, cut into lines of 78 characters.
+void appendBase64Body(QByteArray &out, const QString &body)
 {
-    const QByteArray encoded = body.toUtf8().toBase64();
-    QByteArray out;
-    for (int i = 0; i < encoded.size(); i += 78) {
-        out += encoded.mid(i, 78);
-        out += "\r\n";
-    }
-    return out;
+    const QByteArray bytes = body.toUtf8();
+    Nolva::MailDetail::appendBase64Lines(out, bytes.constData(), bytes.size(), 78);
 }
 
 BodyForm chooseForm(const QString &body, const QString &transferEncoding)
@@ -346,13 +416,13 @@ QByteArray MailMessage::toMimeText() const
 
     switch (form) {
     case BodyForm::Latin1:
-        out += latin1Body(d->body, d->lineLengthLimit, d->keepIndent);
+        appendLatin1Body(out, d->body, d->lineLengthLimit, d->keepIndent);
         break;
     case BodyForm::QuotedPrintable:
-        out += quotedPrintableBody(d->body);
+        appendQuotedPrintableBody(out, d->body);
         break;
     case BodyForm::Base64:
-        out += base64Body(d->body);
+        appendBase64Body(out, d->body);
         break;
     }
 
@@ -362,7 +432,7 @@ QByteArray MailMessage::toMimeText() const
             out += encodeMailHeader(QStringLiteral("Content-Disposition"),
                                     QFileInfo(it.key()).fileName(),
                                     QStringLiteral("attachment; filename="));
-            out += it.value().toMimePart();
+            it.value().appendMimePart(out);
         }
         out += "--" + d->boundary + "--\r\n";
     }
