@@ -1,6 +1,7 @@
 #include "MailServerAPI.h"
 #include "HttpsServer.h"
 #include "LogCapture.h"
+#include "MailTestSupport.h"
 #include "TestCertificates.h"
 
 #include <QCoreApplication>
@@ -35,49 +36,12 @@ using NolvaREST::MailStatusResponse;
 using NolvaREST::SendMessageData;
 using NolvaREST::SendMessageResponse;
 
+using MailTest::certificates;
+using MailTest::spin;
+using MailTest::startApplicationTrustingTestCa;
+using MailTest::waitUntil;
+
 namespace {
-
-const TestCertificates &certificates()
-{
-    static const TestCertificates *made = new TestCertificates({"localhost"});
-    return *made;
-}
-
-void startApplicationTrustingTestCa()
-{
-    static int argc = 1;
-    static char name[] = "services_mail_rest_tests";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-    static bool trusted = false;
-    if (trusted)
-        return;
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.addCaCertificates(
-            QSslCertificate::fromData(QByteArray::fromStdString(certificates().caCertificate())));
-    QSslConfiguration::setDefaultConfiguration(configuration);
-    trusted = true;
-}
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-        if (elapsed.elapsed() > timeoutMs)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
-void spin(int ms)
-{
-    waitUntil([] { return false; }, ms);
-}
 
 std::string header(const RecordedRequest &request, const std::string &name)
 {
