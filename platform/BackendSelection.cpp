@@ -3,10 +3,13 @@
 #include "Backends.h"
 #include "LinuxDeviceMonitor.h"
 #include "LinuxDeviceOpener.h"
+#include "LinuxDiskBus.h"
 #include "LinuxHidBus.h"
 #include "PrivateFolder.h"
 #include "SimDeviceMonitor.h"
 #include "SimDeviceOpener.h"
+#include "SimDiskBus.h"
+#include "SimDiskScenario.h"
 #include "SimHidBus.h"
 #include "SimHidScenario.h"
 
@@ -41,7 +44,8 @@ BackendSelection installSelectedBackends()
     if (name == "linux") {
         Backends backends;
         backends.hidBus = std::make_shared<LinuxHidBus>();
-        backends.deviceOpener = std::make_shared<LinuxDeviceOpener>();
+        backends.diskBus = std::make_shared<LinuxDiskBus>();
+        backends.deviceOpener = std::make_shared<LinuxDeviceOpener>(backends.diskBus);
         backends.deviceMonitor = std::make_shared<LinuxDeviceMonitor>();
         backends.lockFolder = lockFolder({});
         installBackends(std::move(backends));
@@ -61,11 +65,25 @@ BackendSelection installSelectedBackends()
                                             error);
     if (!loaded)
         selection.warning += "HID scenario not loaded: " + error;
+    auto diskBus = std::make_shared<Sim::SimDiskBus>(monitor);
+    std::string diskError;
+    const bool disksLoaded =
+            scenario && *scenario
+                    ? Sim::SimDiskScenario::loadFile(scenario, *diskBus, diskError)
+                    : Sim::SimDiskScenario::loadText(Sim::SimHidScenario::defaultScenarioText(),
+                                                     *diskBus, diskError);
+    if (!disksLoaded)
+        selection.warning += std::string(selection.warning.empty() ? "" : " ") +
+                             "Disk scenario not loaded: " + diskError;
     Backends backends;
     backends.hidBus = hidBus;
-    backends.deviceOpener = std::make_shared<Sim::SimDeviceOpener>(hidBus);
+    backends.diskBus = diskBus;
+    backends.deviceOpener = std::make_shared<Sim::SimDeviceOpener>(hidBus, diskBus);
     backends.deviceMonitor = monitor;
     backends.lockFolder = lockFolder("sim");
+    // Beside the sim's lock folder, so a simulated run never meets a real companion utility.
+    if (!backends.lockFolder.empty())
+        backends.socketFolder = privateFolder() + "sim/";
     installBackends(std::move(backends));
     selection.name = "sim";
     return selection;

@@ -11,9 +11,10 @@ struct BackendSelection
 };
 
 // Installs the back ends that NOLVA_PLATFORM names: "sim" (also when unset) or "linux"; any
-// other value is reported and treated as "sim". The simulated HID bus then holds the "hid"
-// section of the scenario file named by NOLVA_SIM_SCENARIO, or of the built-in default
-// scenario when unset; its named locks live in the "sim" subfolder of the private folder.
+// other value is reported and treated as "sim". The simulated HID bus and disk bus then hold
+// the "hid" and "disks" sections of the scenario file named by NOLVA_SIM_SCENARIO, or of the
+// built-in default scenario when unset (a section that does not load is reported and adds
+// nothing); its named locks live in the "sim" subfolder of the private folder.
 // Called once by the program's start-up.
 BackendSelection installSelectedBackends();
 

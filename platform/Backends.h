@@ -2,6 +2,7 @@
 
 #include "DeviceMonitor.h"
 #include "DeviceOpener.h"
+#include "DiskBus.h"
 #include "HidBus.h"
 
 #include <memory>
@@ -16,8 +17,11 @@ struct Backends
     std::shared_ptr<HidBus> hidBus;
     std::shared_ptr<DeviceOpener> deviceOpener;
     std::shared_ptr<DeviceMonitor> deviceMonitor;
+    std::shared_ptr<DiskBus> diskBus;
     // Folder of the named-lock files, ending with "/"; empty means privateFolder() + "locks/".
     std::string lockFolder;
+    // Folder of the local sockets, ending with "/"; empty means privateFolder().
+    std::string socketFolder;
 };
 
 void installBackends(Backends backends);

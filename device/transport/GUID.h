@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Nolva {
@@ -29,5 +30,7 @@ constexpr GUID GUID_DEVINTERFACE_DISK = {
 
 // The registry form: braces and upper-case hexadecimal digits.
 std::wstring guidToString(const GUID &guid);
+// The text form with or without braces, digits of either case; no value for any other text.
+std::optional<GUID> guidFromString(const std::string &text);
 
 } // namespace Nolva

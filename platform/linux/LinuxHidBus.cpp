@@ -2,8 +2,8 @@
 
 #include "HidDescriptorParser.h"
 #include "LinuxHidDevice.h"
+#include "UdevEnumerate.h"
 #include "UdevHidInfo.h"
-#include "UdevLock.h"
 
 #include <fcntl.h>
 #include <libudev.h>
@@ -33,32 +33,17 @@ std::optional<HidCaps> readCaps(int fd)
 std::vector<HidDeviceRecord> LinuxHidBus::enumerate()
 {
     std::vector<HidDeviceRecord> records;
-    std::lock_guard<std::mutex> lock(udevLock());
-    std::unique_ptr<udev, decltype(&udev_unref)> context(udev_new(), &udev_unref);
-    if (!context)
-        return records;
-    std::unique_ptr<udev_enumerate, decltype(&udev_enumerate_unref)> scan(
-            udev_enumerate_new(context.get()), &udev_enumerate_unref);
-    if (!scan || udev_enumerate_add_match_subsystem(scan.get(), "hidraw") < 0 ||
-        udev_enumerate_scan_devices(scan.get()) < 0)
-        return records;
-
-    udev_list_entry *entry = nullptr;
-    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(scan.get()))
-    {
-        std::unique_ptr<udev_device, decltype(&udev_device_unref)> device(
-                udev_device_new_from_syspath(context.get(), udev_list_entry_get_name(entry)),
-                &udev_device_unref);
-        const char *node = device ? udev_device_get_devnode(device.get()) : nullptr;
+    forEachUdevDevice("hidraw", nullptr, nullptr, [&](udev_device *device) {
+        const char *node = udev_device_get_devnode(device);
         if (!node)
-            continue;
+            return;
         const int fd = ::open(node, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (fd < 0)
-            continue;
+            return;
         hidraw_devinfo info{};
         if (::ioctl(fd, HIDIOCGRAWINFO, &info) < 0) {
             ::close(fd);
-            continue;
+            return;
         }
         HidDeviceRecord record;
         record.path = node;
@@ -67,14 +52,14 @@ std::vector<HidDeviceRecord> LinuxHidBus::enumerate()
         record.caps = readCaps(fd);
         ::close(fd);
 
-        const UdevHidInfo sysfs = readUdevHidInfo(device.get());
+        const UdevHidInfo sysfs = readUdevHidInfo(device);
         record.attributes.version = sysfs.version;
         record.serialNumber = sysfs.serialNumber;
         record.manufacturer = sysfs.manufacturer;
         record.product = sysfs.product;
         record.interfaceNumber = sysfs.interfaceNumber;
         records.push_back(std::move(record));
-    }
+    });
     return records;
 }
 

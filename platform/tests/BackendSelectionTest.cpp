@@ -1,6 +1,7 @@
 #include "BackendSelection.h"
 #include "Backends.h"
 #include "LinuxHidBus.h"
+#include "SimDiskBus.h"
 #include "SimHidBus.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,9 @@ TEST(BackendSelection, NamesPickTheirBackEnds)
         ASSERT_TRUE(backends.hidBus && backends.deviceOpener && backends.deviceMonitor);
         const bool simulated = dynamic_cast<Nolva::Sim::SimHidBus *>(backends.hidBus.get());
         EXPECT_EQ(row.name == "sim", simulated);
+        ASSERT_TRUE(backends.diskBus);
+        EXPECT_EQ(row.name == "sim",
+                  dynamic_cast<Nolva::Sim::SimDiskBus *>(backends.diskBus.get()) != nullptr);
         EXPECT_NE(std::string::npos,
                   backends.lockFolder.find(row.name == "sim" ? "/sim/locks/" : "/locks/"));
     }
@@ -61,5 +65,42 @@ TEST(BackendSelection, SimulationLoadsTheScenarioHidSection)
 
     setenv("NOLVA_SIM_SCENARIO", (file + ".missing").c_str(), 1);
     EXPECT_NE(std::string::npos, installSelectedBackends().warning.find("not loaded"));
+    installBackends({});
+}
+
+TEST(BackendSelection, SimulationHoldsTheScenarioDisksSection)
+{
+    const std::string file = ::testing::TempDir() + "/disk-scenario.json";
+    const struct
+    {
+        const char *disks;
+        size_t count;
+        bool warns;
+    } table[] = {
+            {R"([{"path": "/sim/disks/a", "parent": "USB\\VID_1A2B&PID_3C4D\\S"}])", 1, false},
+            {R"([{"path": "/sim/disks/a"}, {"path": "/sim/disks/b", "size": "big"}])", 0, true},
+    };
+    unsetenv("NOLVA_PLATFORM");
+    setenv("NOLVA_SIM_SCENARIO", file.c_str(), 1);
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.disks);
+        std::ofstream(file) << R"({"hid": [{"path": "/sim/hid/enclosure0"}], "disks": )"
+                            << row.disks << "}";
+        const BackendSelection selection = installSelectedBackends();
+        EXPECT_EQ(row.warns,
+                  selection.warning.find("Disk scenario not loaded") != std::string::npos)
+                << selection.warning;
+        const Backends backends = installedBackends();
+        EXPECT_EQ(row.count, backends.diskBus->enumerate().size());
+        EXPECT_EQ(1u, backends.hidBus->enumerate().size());
+        // The opener reaches the simulated disks.
+        if (row.count) {
+            EXPECT_TRUE(backends.deviceOpener->open("/sim/disks/a", {}).handle);
+        }
+    }
+    // The built-in default scenario holds disks too.
+    unsetenv("NOLVA_SIM_SCENARIO");
+    EXPECT_TRUE(installSelectedBackends().warning.empty());
+    EXPECT_FALSE(installedBackends().diskBus->enumerate().empty());
     installBackends({});
 }

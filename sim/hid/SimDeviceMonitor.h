@@ -17,7 +17,7 @@ class SimDeviceMonitor : public Platform::DeviceMonitor
 public:
     std::unique_ptr<Platform::MonitorSubscription> subscribe(Platform::DeviceClass deviceClass,
                                                              int &error) override;
-    // Control API: disk events until the simulated disks post their own.
+    // The simulated buses post their arrivals and removals here.
     void post(const Platform::DeviceEvent &event);
     // Refuses later subscriptions with this errno (0 accepts again).
     void refuseSubscriptions(int error);

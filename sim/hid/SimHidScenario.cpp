@@ -2,11 +2,10 @@
 
 #include "SimEchoResponder.h"
 #include "SimHidBus.h"
+#include "SimScenarioText.h"
 #include "SimScriptedResponder.h"
 
 #include <cctype>
-#include <exception>
-#include <fstream>
 #include <json/json.h>
 #include <memory>
 #include <sstream>
@@ -15,8 +14,6 @@
 namespace Nolva::Sim {
 
 namespace {
-
-constexpr std::streamsize kMaxScenarioBytes = 16 * 1024 * 1024;
 
 bool parseHex(const std::string &text, std::vector<uint8_t> &out)
 {
@@ -165,63 +162,28 @@ bool readDevice(const Json::Value &device, SimHidDeviceSetup &setup, std::string
 
 bool SimHidScenario::loadFile(const std::string &file, SimHidBus &bus, std::string &error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + file;
-        return false;
-    }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || size > kMaxScenarioBytes) {
-        error = file + " is too large or unreadable";
-        return false;
-    }
-    std::string text(static_cast<size_t>(size), '\0');
-    in.read(&text[0], size);
-    if (in.gcount() != size) {
-        error = "cannot read " + file;
-        return false;
-    }
-    if (!loadText(text, bus, error)) {
-        error = file + ": " + error;
-        return false;
-    }
-    return true;
+    return loadScenarioFile(
+            file,
+            [&](const Json::Value &scenario, std::string &e) { return load(scenario, bus, e); },
+            error);
 }
 
 bool SimHidScenario::loadText(const std::string &text, SimHidBus &bus, std::string &error)
 {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value scenario;
-    std::string parseError;
-    // The JSON library throws on some malformed documents (nesting beyond its limit).
-    try {
-        if (!reader->parse(text.data(), text.data() + text.size(), &scenario, &parseError)) {
-            error = parseError;
-            return false;
-        }
-    } catch (const std::exception &e) {
-        error = e.what();
-        return false;
-    }
-    return load(scenario, bus, error);
+    return loadScenarioText(
+            text,
+            [&](const Json::Value &scenario, std::string &e) { return load(scenario, bus, e); },
+            error);
 }
 
 bool SimHidScenario::load(const Json::Value &scenario, SimHidBus &bus, std::string &error)
 {
-    if (!scenario.isObject()) {
-        error = "the scenario is not an object";
+    const Json::Value *section = nullptr;
+    if (!scenarioSection(scenario, "hid", section, error))
         return false;
-    }
-    const Json::Value &devices = scenario["hid"];
-    if (devices.isNull())
+    if (section->isNull())
         return true;
-    if (!devices.isArray()) {
-        error = "\"hid\" is not an array";
-        return false;
-    }
+    const Json::Value &devices = *section;
     std::vector<SimHidDeviceSetup> setups;
     for (const Json::Value &device : devices) {
         SimHidDeviceSetup setup;

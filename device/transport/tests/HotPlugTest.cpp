@@ -125,7 +125,10 @@ TEST_F(HotPlugTest, RemovalsAreUnfilteredAndOtherClassesIgnored)
     HIDHotPlugWatcher watcher;
     watcher.setArrivalCallback(0x1234, 0x5678, [](const std::wstring &, const std::wstring &) {});
     watcher.setRemovalCallback([&](const std::wstring &path) { seen.add(path); });
-    monitor->post({DeviceEventKind::RemovalComplete, DeviceClass::Disk, "/dev/sdq"});
+    Sim::SimDiskSetup disk;
+    disk.path = "/sim/disks/q";
+    disks->addDisk(disk);
+    disks->removeDisk(disk.path);
     bus->unplug("/sim/hid/other-ids");
     bus->unplug("/sim/hid/no-serial");
     bus->unplug("/sim/hid/marker");
@@ -214,8 +217,10 @@ TEST_F(HotPlugTest, DiskWatcherHearsDiskEventsOnly)
     watcher.setArrivalCallback([&] { seen.add(L"arrival"); });
     watcher.setRemovalCallback([&] { seen.add(L"removal"); });
     bus->plug("/sim/hid/match");
-    monitor->post({DeviceEventKind::Arrival, DeviceClass::Disk, "/dev/sdx"});
-    monitor->post({DeviceEventKind::RemovalComplete, DeviceClass::Disk, "/dev/sdx"});
+    Sim::SimDiskSetup disk;
+    disk.path = "/sim/disks/x";
+    disks->addDisk(disk);
+    disks->removeDisk(disk.path);
     EXPECT_TRUE(eventually([&] { return seen.items().size() == 2; }));
     EXPECT_EQ((std::vector<std::wstring>{L"arrival", L"removal"}), seen.items());
 }

@@ -18,9 +18,11 @@ void TransportTest::SetUp()
 {
     monitor = std::make_shared<Sim::SimDeviceMonitor>();
     bus = std::make_shared<Sim::SimHidBus>(monitor);
+    disks = std::make_shared<Sim::SimDiskBus>(monitor);
     Platform::Backends backends;
     backends.hidBus = bus;
-    backends.deviceOpener = std::make_shared<Sim::SimDeviceOpener>(bus);
+    backends.diskBus = disks;
+    backends.deviceOpener = std::make_shared<Sim::SimDeviceOpener>(bus, disks);
     backends.deviceMonitor = monitor;
     const std::string folder = Platform::privateFolder() + "locks";
     ASSERT_TRUE(Platform::preparePrivateFolder(folder));

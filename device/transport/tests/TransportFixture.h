@@ -2,6 +2,7 @@
 
 #include "Backends.h"
 #include "SimDeviceMonitor.h"
+#include "SimDiskBus.h"
 #include "SimHidBus.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@
 #include <string>
 #include <vector>
 
-// Installs a fresh simulated HID bus, device monitor and opener, and a private lock folder,
-// for each test; uninstalls them afterwards.
+// Installs a fresh simulated HID bus, disk bus, device monitor and opener, and a private lock
+// folder, for each test; uninstalls them afterwards.
 class TransportTest : public ::testing::Test
 {
 protected:
@@ -32,6 +33,7 @@ protected:
 
     std::shared_ptr<Nolva::Sim::SimDeviceMonitor> monitor;
     std::shared_ptr<Nolva::Sim::SimHidBus> bus;
+    std::shared_ptr<Nolva::Sim::SimDiskBus> disks;
 };
 
 // Polls until the condition holds or 10 s pass; true when it held.

@@ -1,0 +1,17 @@
+#include "Abstract2BayEventSource.h"
+
+namespace Nolva {
+
+FeatureSupportList collectFeatureSupport(const std::vector<std::uint8_t> &features,
+                                         const Abstract2BayEventSource &adapter)
+{
+    FeatureSupportList pairs;
+    pairs.reserve(features.size());
+    for (const std::uint8_t feature : features)
+        pairs.emplace_back(feature, adapter.isFeatureSupported(feature) ? 1 : 0);
+    return pairs;
+}
+
+Abstract2BayEventSource::~Abstract2BayEventSource() = default;
+
+} // namespace Nolva

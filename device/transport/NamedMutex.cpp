@@ -1,0 +1,197 @@
+#include "NamedMutex.h"
+
+#include "Log.h"
+#include "NamedLock.h"
+#include "WideText.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace Nolva::IPC {
+
+namespace {
+
+constexpr uint8_t CreateMode = 2;
+
+std::string errorText(int error)
+{
+    return error == 0 ? std::string() : std::string(std::strerror(error));
+}
+
+} // namespace
+
+struct NamedMutex::Data
+{
+    std::wstring wideName;
+    // The name of the lock: the UTF-8 form of the wide name, so that the creating and the
+    // opening side meet under the same name whatever characters it holds.
+    std::string narrowName;
+    int64_t timeout = 0;
+    StatusCallback statusCallback;
+    uint8_t mode = 0;
+    std::thread watcher;
+    mutable std::mutex handleMutex; // guards handle
+    std::shared_ptr<Platform::NamedLock> handle;
+    std::atomic<bool> stopFlag{false};
+    const Platform::SteadyClock *clock = nullptr;
+
+    std::shared_ptr<Platform::NamedLock> currentHandle() const
+    {
+        std::lock_guard<std::mutex> guard(handleMutex);
+        return handle;
+    }
+    void setHandle(std::shared_ptr<Platform::NamedLock> lock)
+    {
+        std::lock_guard<std::mutex> guard(handleMutex);
+        handle = std::move(lock);
+    }
+    bool periodOver(Platform::SteadyClock::time_point start) const
+    {
+        return clock->now() - start >= std::chrono::milliseconds(timeout);
+    }
+};
+
+NamedMutex::NamedMutex(const std::wstring &name, int64_t timeoutMs, StatusCallback statusCallback,
+                       uint8_t mode, const Platform::SteadyClock &clock)
+    : d(std::make_unique<Data>())
+{
+    d->wideName = name;
+    d->narrowName = wideToUtf8(name);
+    d->timeout = timeoutMs;
+    d->statusCallback = std::move(statusCallback);
+    d->mode = mode;
+    d->clock = &clock;
+    if (mode == CreateMode)
+        createProcedure();
+    else
+        d->watcher = std::thread([this] { openProcedure(); });
+}
+
+NamedMutex::~NamedMutex()
+{
+    d->stopFlag = true;
+    if (d->watcher.joinable())
+        d->watcher.join();
+    d->setHandle(nullptr);
+}
+
+void NamedMutex::openProcedure()
+{
+    using namespace std::chrono_literals;
+    while (!d->stopFlag) {
+        const auto start = d->clock->now();
+        int error = 0;
+        bool valid = false;
+        while (!d->stopFlag) {
+            if (d->currentHandle()) {
+                valid = true;
+                break;
+            }
+            auto lock = Platform::openExistingNamedLock(d->narrowName, error);
+            if (lock) {
+                d->setHandle(std::move(lock));
+                error = 0;
+            }
+            if (d->periodOver(start)) {
+                valid = d->currentHandle() != nullptr;
+                if (!valid) {
+                    logError() << "Failed to open IPC mutex within timeout period: " << d->timeout
+                               << ", error: " << errorText(error);
+                    if (d->statusCallback)
+                        d->statusCallback(false);
+                }
+                break;
+            }
+            d->clock->sleepFor(1ms);
+        }
+        if (valid) {
+            d->stopFlag = true;
+            if (d->statusCallback)
+                d->statusCallback(true);
+            return;
+        }
+        if (d->stopFlag)
+            return;
+        d->clock->sleepFor(10ms);
+    }
+}
+
+void NamedMutex::createProcedure()
+{
+    using namespace std::chrono_literals;
+    const auto start = d->clock->now();
+    for (;;) {
+        int error = 0;
+        if (!d->currentHandle()) {
+            if (auto lock = Platform::openOrCreateNamedLock(d->narrowName, error))
+                d->setHandle(std::move(lock));
+        }
+        if (d->currentHandle()) {
+            if (d->statusCallback)
+                d->statusCallback(true);
+            return;
+        }
+        if (d->periodOver(start)) {
+            logError() << "Failed to create IPC mutex within timeout period: " << d->timeout
+                       << ", error: " << errorText(error);
+            if (d->statusCallback)
+                d->statusCallback(false);
+            return;
+        }
+        d->clock->sleepFor(1ms);
+    }
+}
+
+bool NamedMutex::isValid() const
+{
+    return d->currentHandle() != nullptr;
+}
+
+bool NamedMutex::lock()
+{
+    using LockResult = Platform::NamedLock::LockResult;
+    const auto handle = d->currentHandle();
+    int error = EBADF;
+    if (handle) {
+        errno = 0;
+        const LockResult result = handle->lock(std::chrono::milliseconds(d->timeout), *d->clock);
+        if (result == LockResult::Acquired || result == LockResult::Abandoned) {
+            logInfo() << "Locked IPC mutex";
+            return true;
+        }
+        error = result == LockResult::TimedOut ? ETIMEDOUT : errno ? errno : EIO;
+    }
+    logWarning() << "Failed to lock IPC mutex. Error message: " << errorText(error);
+    return false;
+}
+
+bool NamedMutex::unlock()
+{
+    const auto handle = d->currentHandle();
+    const int error = handle ? handle->unlock() : EBADF;
+    if (error == 0) {
+        logInfo() << "Unlocked IPC mutex";
+        return true;
+    }
+    logWarning() << "Failed to unlock IPC mutex. Error message: " << errorText(error);
+    return false;
+}
+
+bool NamedMutex::release()
+{
+    std::shared_ptr<Platform::NamedLock> handle;
+    {
+        std::lock_guard<std::mutex> guard(d->handleMutex);
+        handle.swap(d->handle);
+    }
+    if (!handle)
+        return false;
+    handle.reset();
+    logInfo() << "IPC Mutex successfully released";
+    return true;
+}
+
+} // namespace Nolva::IPC

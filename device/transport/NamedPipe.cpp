@@ -1,0 +1,299 @@
+#include "NamedPipe.h"
+
+#include "LocalSocket.h"
+#include "LocalStopEvent.h"
+#include "Log.h"
+
+#include <concurrentqueue/concurrentqueue.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+namespace Nolva::IPC {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uint8_t ServerRole = 1;
+constexpr uint8_t ClientRole = 2;
+constexpr std::size_t QueueCapacity = 192;
+constexpr int ServerWaitMs = 5000;
+
+enum PipeState : uint8_t { Connecting = 1, Reading = 2, Writing = 3, Unset = 255 };
+
+std::string byteDump(const PipeMsg &message)
+{
+    std::string text;
+    char hex[4];
+    for (uint8_t byte : message.data) {
+        std::snprintf(hex, sizeof hex, "%02X ", byte);
+        text += hex;
+    }
+    return text;
+}
+
+std::vector<uint8_t> wireBytes(const PipeMsg &message)
+{
+    return std::vector<uint8_t>(std::begin(message.data), std::end(message.data));
+}
+
+// The message as a reader of three bytes at a time leaves it: each piece overwrites the start
+// of the same message, so the last piece wins (six bytes leave the last three).
+PipeMsg fromWire(const std::vector<uint8_t> &bytes)
+{
+    PipeMsg message;
+    for (std::size_t offset = 0; offset < bytes.size(); offset += PipeMsg::capacity()) {
+        const std::size_t piece = std::min(PipeMsg::capacity(), bytes.size() - offset);
+        std::memcpy(message.data, bytes.data() + offset, piece);
+    }
+    return message;
+}
+
+// The socket name: the pipe name without its "\\.\pipe\" prefix (any case).
+std::string socketName(const std::string &pipeName)
+{
+    static const char prefix[] = "\\\\.\\pipe\\";
+    const std::size_t length = sizeof prefix - 1;
+    if (pipeName.size() >= length && strncasecmp(pipeName.c_str(), prefix, length) == 0)
+        return pipeName.substr(length);
+    return pipeName;
+}
+
+std::string errorText(int error)
+{
+    return error == 0 ? std::string() : std::string(std::strerror(error));
+}
+
+} // namespace
+
+struct NamedPipe::Data
+{
+    std::string name;
+    uint8_t role = 0;
+    NotifyCallback notifyCallback;
+    std::atomic<bool> connected{false};
+    std::unique_ptr<Platform::LocalStopEvent> event; // ends every wait of the worker
+    std::atomic<uint8_t> pipeState{Unset};
+    std::thread worker;
+    std::unique_ptr<Platform::LocalServer> pipe; // the server role's listening socket
+    moodycamel::ConcurrentQueue<PipeMsg> writeQueue{QueueCapacity};
+    moodycamel::ConcurrentQueue<PipeMsg> readQueue{QueueCapacity};
+    std::atomic<bool> stopFlag{false};
+
+    bool stopping() const { return stopFlag.load(); }
+    void pause(std::chrono::milliseconds time) const { event->waitFor(time); }
+    void queueReceived(const PipeMsg &message)
+    {
+        if (!readQueue.enqueue(message)) {
+            logError() << "Named Pipe: failed to push data to the reading queue";
+            return;
+        }
+        if (notifyCallback)
+            notifyCallback();
+    }
+};
+
+NamedPipe::NamedPipe(const std::string &name, uint8_t role, NotifyCallback notifyCallback)
+    : d(std::make_unique<Data>())
+{
+    d->name = name;
+    d->role = role;
+    d->notifyCallback = std::move(notifyCallback);
+}
+
+NamedPipe::~NamedPipe()
+{
+    terminate();
+}
+
+void NamedPipe::start()
+{
+    if ((d->role != ServerRole && d->role != ClientRole) || d->worker.joinable() || d->stopping())
+        return;
+    d->event = std::make_unique<Platform::LocalStopEvent>();
+    if (d->event->error()) {
+        logError() << "Named Pipe: failed to create event object, error: "
+                   << errorText(d->event->error());
+        return;
+    }
+    if (d->role == ClientRole) {
+        d->worker = std::thread([this] { clientLoop(); });
+        return;
+    }
+    int error = 0;
+    d->pipe = Platform::LocalServer::listen(socketName(d->name), error);
+    if (!d->pipe) {
+        logError() << "Named Pipe: failed to create pipe object, error: " << errorText(error);
+        return;
+    }
+    d->worker = std::thread([this] { serverLoop(); });
+}
+
+bool NamedPipe::write(const PipeMsg &message)
+{
+    if (d->writeQueue.size_approx() >= MaxWriteQueue) {
+        logWarning() << "Named Pipe: max size of write buffer is exceeded";
+        return false;
+    }
+    logInfo() << "Named Pipe: write data: " << byteDump(message);
+    return d->writeQueue.enqueue(message);
+}
+
+std::vector<PipeMsg> NamedPipe::read()
+{
+    std::vector<PipeMsg> messages;
+    PipeMsg message;
+    while (d->readQueue.try_dequeue(message))
+        messages.push_back(message);
+    return messages;
+}
+
+unsigned NamedPipe::readQueueSize() const
+{
+    return unsigned(d->readQueue.size_approx());
+}
+
+void NamedPipe::terminate()
+{
+    d->stopFlag = true;
+    if (d->event)
+        d->event->raise();
+    d->connected = false;
+    logInfo() << "Named Pipe: terminate work loop";
+    if (d->worker.joinable())
+        d->worker.join();
+    logInfo() << "Named Pipe: close pipe handle";
+    d->pipe.reset();
+    // Emptied rather than replaced: a writer on another thread may be enqueueing.
+    PipeMsg dropped;
+    while (d->writeQueue.try_dequeue(dropped)) {
+    }
+    while (d->readQueue.try_dequeue(dropped)) {
+    }
+}
+
+void NamedPipe::clientLoop()
+{
+    const std::string name = socketName(d->name);
+    int reportedError = 0;
+    while (!d->stopping()) {
+        std::unique_ptr<Platform::LocalSocket> socket;
+        while (!d->stopping() && !d->connected) {
+            int error = 0;
+            uid_t peer = 0;
+            socket = Platform::LocalSocket::connect(name, error, &peer);
+            if (socket) {
+                logDebug() << "Named Pipe: successfully connected to server";
+                d->connected = true;
+                reportedError = 0;
+            } else if (error == ENOENT || error == ECONNREFUSED || error == EAGAIN) {
+                // No server yet, or all its connections busy: try again shortly.
+                d->pause(1ms);
+            } else if (error == EPERM) {
+                logError() << "Named Pipe: refused server of another user, uid: " << peer;
+                d->pause(1000ms);
+            } else {
+                if (error != reportedError)
+                    logError() << "Named Pipe: failed to connect to server, error: "
+                               << errorText(error);
+                reportedError = error;
+                d->pause(1000ms);
+            }
+        }
+        if (!socket)
+            break;
+
+        PipeMsg request;
+        if (d->writeQueue.try_dequeue(request))
+            logInfo() << "Named Pipe: writing request to server: " << byteDump(request);
+        const int sent = socket->send(wireBytes(request), -1, d->event.get());
+        if (sent) {
+            if (sent != ECANCELED)
+                logError() << "Named Pipe: failed to write to pipe, error: " << errorText(sent);
+            d->connected = false;
+            continue;
+        }
+
+        std::vector<uint8_t> bytes;
+        if (socket->receive(bytes, -1, d->event.get()) == 0) {
+            const PipeMsg reply = fromWire(bytes);
+            logDebug() << "Named Pipe: reply from server: " << byteDump(reply);
+            d->queueReceived(reply);
+        }
+        socket.reset();
+        d->connected = false;
+        d->pause(10ms);
+    }
+}
+
+void NamedPipe::serverLoop()
+{
+    std::unique_ptr<Platform::LocalSocket> client;
+    const auto reconnect = [&] {
+        client.reset();
+        logDebug() << "Named Pipe: client disconnected";
+        d->connected = false;
+    };
+    while (!d->stopping()) {
+        if (!d->connected) {
+            d->pipeState = Connecting;
+            int error = 0;
+            uid_t peer = 0;
+            client = d->pipe->accept(ServerWaitMs, d->event.get(), error, &peer);
+            if (client) {
+                d->connected = true;
+                logDebug() << "Named Pipe: client connected";
+                d->pipeState = Reading;
+            } else if (error == EPERM) {
+                logError() << "Named Pipe: refused client of another user, uid: " << peer;
+            } else if (error != ETIMEDOUT && error != ECANCELED) {
+                logError() << "Named Pipe: failed to connect client, error: " << errorText(error);
+                d->pause(1ms);
+            }
+            continue;
+        }
+
+        if (d->pipeState == Reading) {
+            std::vector<uint8_t> bytes;
+            const int received = client->receive(bytes, ServerWaitMs, d->event.get());
+            if (received == ETIMEDOUT) {
+                logError() << "Named pipe: failed to wait, error: " << errorText(received);
+                continue;
+            }
+            if (received == ECANCELED)
+                continue;
+            // A request longer than one message is a broken exchange.
+            if (received || bytes.size() > PipeMsg::capacity()) {
+                reconnect();
+                continue;
+            }
+            const PipeMsg request = fromWire(bytes);
+            logDebug() << "Named Pipe: successfully complete reading from client";
+            logDebug() << "Named Pipe: request from client: " << byteDump(request);
+            d->pipeState = Writing;
+            d->queueReceived(request);
+        } else if (d->pipeState == Writing) {
+            PipeMsg reply;
+            if (d->writeQueue.try_dequeue(reply))
+                logInfo() << "Named Pipe: start writing to client: " << byteDump(reply);
+            const int sent = client->send(wireBytes(reply), ServerWaitMs, d->event.get());
+            if (sent == ECANCELED)
+                continue;
+            if (sent) {
+                reconnect();
+                continue;
+            }
+            d->pipeState = Reading;
+            logDebug() << "Named Pipe: successfully complete writing to client";
+        } else {
+            logError() << "Named Pipe: invalid pipe state";
+            reconnect();
+        }
+    }
+}
+
+} // namespace Nolva::IPC
