@@ -36,7 +36,7 @@ ActionData::~ActionData() = default;
 
 bool ActionData::equals(const ActionData &other) const
 {
-    return typeid(*this) == typeid(other) && m_code == other.m_code && m_time == other.m_time;
+    return typeid(*this) == typeid(other) && m_time == other.m_time;
 }
 
 void registerActionDataMetaTypes()

@@ -30,7 +30,8 @@ public:
     // Milliseconds since 1970-01-01 00:00 UTC.
     qint64 time() const { return m_time; }
 
-    // True when both records are of the same class with the same code, time and own fields.
+    // True when both records are of the same class with the same time and own fields; the action
+    // code is not compared.
     virtual bool equals(const ActionData &other) const;
 
 protected:

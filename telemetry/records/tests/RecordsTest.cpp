@@ -79,8 +79,9 @@ TEST(TelemetryRecords, EqualsTable)
             {"same", reference, true},
             {"other time", [] { return std::make_shared<BaseRAIDVolumeData>(0, at(11), 1, 2); },
              false},
+            // The action code is not part of the comparison.
             {"other code", [] { return std::make_shared<BaseRAIDVolumeData>(1, at(10), 1, 2); },
-             false},
+             true},
             {"other level", [] { return std::make_shared<BaseRAIDVolumeData>(0, at(10), 5, 2); },
              false},
             {"other drives", [] { return std::make_shared<BaseRAIDVolumeData>(0, at(10), 1, 3); },

@@ -1,0 +1,21 @@
+#include "ClientBinding.h"
+
+#include "ClientState.h"
+#include "Telemetry.h"
+#include "TelemetryUtils.h"
+
+namespace Telemetry {
+
+ClientBinding ClientBinding::client()
+{
+    ClientBinding binding;
+    binding.initialize = &Telemetry::initialize;
+    binding.sendEvent = &Telemetry::sendEvent;
+    binding.flushDB = &Telemetry::flushDB;
+    binding.isKinesisEnabled = &Telemetry::isKinesisEnabled;
+    binding.machineGuid = &TelemetryUtils::machineGuid;
+    binding.databaseFilePath = &TelemetryUtils::databaseFilePath;
+    return binding;
+}
+
+} // namespace Telemetry
