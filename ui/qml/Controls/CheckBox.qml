@@ -1,0 +1,20 @@
+import QtQuick 2.9
+import QtQuick.Controls 1.4 as Controls1
+import "../Styles"
+
+// A check box drawn by BrennoxCheckBoxStyle; state "disabled", "hovered" or "static".
+Controls1.CheckBox {
+    id: checkBox
+
+    property var indicatorColorScheme: AppStyle.blueScheme
+    property color indicatorBorderColor: AppStyle.grey90
+    property var titleColorScheme: AppStyle.grayTextScheme
+
+    state: !enabled ? "disabled" : hovered ? "hovered" : "static"
+    states: [State { name: "static" }, State { name: "hovered" }, State { name: "disabled" }]
+    style: BrennoxCheckBoxStyle {
+        indicatorColorScheme: checkBox.indicatorColorScheme
+        indicatorBorderColor: checkBox.indicatorBorderColor
+        titleColorScheme: checkBox.titleColorScheme
+    }
+}

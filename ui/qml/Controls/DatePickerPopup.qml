@@ -1,0 +1,128 @@
+import QtQuick 2.9
+import QtQuick.Controls 1.4 as Controls1
+import QtQuick.Controls.Styles 1.4 as Styles1
+import "../Styles"
+
+// A calendar pop-up at (popupX, popupY). Days above the 28th are unavailable in monthly mode,
+// today is unavailable while currentDateLocked; unavailable days are red and cannot be chosen.
+// A click emits clicked(date), a double click also closes, a click beside it closes.
+Popup {
+    id: datePopup
+
+    property bool monthlyMode: false
+    property bool currentDateLocked: false
+    property date selectedDate: new Date()
+
+    signal clicked(date date)
+
+    function sameDay(first, second) {
+        return first.getFullYear() === second.getFullYear() && first.getMonth() === second.getMonth()
+                && first.getDate() === second.getDate()
+    }
+
+    function isAvailable(day) {
+        if (monthlyMode && day.getDate() > 28)
+            return false
+        if (currentDateLocked && sameDay(day, new Date()))
+            return false
+        return true
+    }
+
+    // Emits clicked for an available day; false for an unavailable one, which changes nothing.
+    function choose(day, close) {
+        if (!isAvailable(day))
+            return false
+        selectedDate = day
+        clicked(day)
+        if (close)
+            hidePopup()
+        return true
+    }
+
+    substrateColor: "transparent"
+    onFocusLost: hidePopup()
+
+    popupBody: PopupBorders {
+        implicitWidth: 260
+        implicitHeight: 190
+        width: 260
+        height: 190
+
+        Controls1.Calendar {
+            id: calendar
+            anchors.fill: parent
+            frameVisible: false
+            selectedDate: datePopup.selectedDate
+            onClicked: {
+                if (!datePopup.choose(date, false))
+                    selectedDate = datePopup.selectedDate
+            }
+            onDoubleClicked: {
+                if (!datePopup.choose(date, true))
+                    selectedDate = datePopup.selectedDate
+            }
+
+            style: Styles1.CalendarStyle {
+                gridVisible: false
+                navigationBar: Item {
+                    implicitHeight: 30
+                    LinkItem {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\u2039"
+                        onClicked: control.showPreviousMonth()
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        text: styleData.title
+                        font.family: AppFonts.latoBold
+                        font.weight: Font.DemiBold
+                        font.pixelSize: AppStyle.smallFontSize
+                        color: AppStyle.grey13
+                    }
+                    LinkItem {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\u203A"
+                        onClicked: control.showNextMonth()
+                    }
+                }
+                dayOfWeekDelegate: Text {
+                    height: 20
+                    text: control.locale.dayName(styleData.dayOfWeek, Locale.ShortFormat)
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.family: AppFonts.latoRegular
+                    font.pixelSize: AppStyle.smallerThanSmallFontSize
+                    color: AppStyle.grey60
+                }
+                dayDelegate: Item {
+                    readonly property bool available: datePopup.isAvailable(styleData.date)
+                    readonly property bool today: datePopup.sameDay(styleData.date, new Date())
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: parent.height
+                        height: parent.height
+                        radius: height / 2
+                        color: styleData.selected ? AppStyle.blueRegular
+                                                  : (parent.today ? AppStyle.grey90 : "transparent")
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        text: styleData.date.getDate()
+                        font.family: AppFonts.latoRegular
+                        font.pixelSize: AppStyle.smallFontSize
+                        color: styleData.selected ? AppStyle.white
+                               : !parent.available ? AppStyle.redRegular
+                               : !styleData.valid ? AppStyle.redRegular
+                               : !styleData.visibleMonth ? AppStyle.grey60
+                               : AppStyle.grey13
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,384 @@
+import QtQuick 2.15
+import com.nolva 2.9
+import "../Styles"
+import "../Popups"
+import "../Utils"
+
+// The device menu of the screen header: names the current adapter, lists every adapter to choose
+// from (matched by serial, never by row), rescans, and offers mute, identify and sleep per adapter
+// in a sub-menu.
+Item {
+    id: control
+
+    property var currentAdapterItem: AdapterListModel.currentItem
+    property bool oneOrMoreAdapterConnected: AdapterListModel.count > 0
+    property int visibleRowContentSpacing: 10
+    readonly property real visibleRowContentWidth: visibleRow.width
+    property int borderWidth: 1
+
+    // How long a sleep request waits before the whole state is read again (ms).
+    property int sleepRefreshDelay: 3000
+    readonly property string sleepWarningUrl: "qrc:///qml/Wizards/Warnings/SleepModeWarning.qml"
+
+    // The adapter under the mouse in the menu: {serial, description, supportMute, supportIdentify,
+    // supportLowPowerMode, supportOEMCommandImmediatelyExecuting}, or null.
+    property var hoveredAdapter: null
+    property Item hoveredEntry: null
+
+    readonly property alias menu: menuDropDown
+    readonly property alias subMenu: featureDropDown
+
+    function closeMenus() {
+        if (featureDropDown.showing)
+            featureDropDown.close();
+        if (menuDropDown.showing)
+            menuDropDown.close();
+    }
+
+    function toggleMenu() {
+        if (menuDropDown.showing) {
+            closeMenus();
+            return;
+        }
+        // The anchor is chosen when the menu opens: a drop-down closes when its anchor changes.
+        menuDropDown.anchor = menuAnchor();
+        menuDropDown.open(arrow, menuHOffset(), 0);
+        menuDropDown.forceActiveFocus();
+    }
+
+    function menuAnchor() {
+        var menuWidth = menuDropDown.implicitWidth;
+        if (visibleRow.width >= menuWidth)
+            return Item.BottomRight;
+        if (visibleRow.width >= menuWidth / 2)
+            return Item.Bottom;
+        return Item.BottomLeft;
+    }
+
+    function menuHOffset() {
+        if (menuDropDown.anchor === Item.BottomLeft)
+            return -12;
+        if (menuDropDown.anchor === Item.BottomRight)
+            return 12;
+        return 0;
+    }
+
+    function hasFeatures(adapter) {
+        return !!adapter && !adapter.lowPowerMode
+                && (adapter.supportMute || adapter.supportIdentify || adapter.supportLowPowerMode);
+    }
+
+    function setHoveredAdapter(adapter, entry) {
+        if (hoveredAdapter && (!adapter || hoveredAdapter.serial !== adapter.serial)
+                && featureDropDown.showing)
+            featureDropDown.close();
+        hoveredEntry = entry;
+        if (!adapter) {
+            hoveredAdapter = null;
+            subMenuTimer.stop();
+            return;
+        }
+        hoveredAdapter = {
+            "serial": adapter.serial,
+            "description": adapter.subDeviceDescription,
+            "supportMute": adapter.supportMute,
+            "supportIdentify": adapter.supportIdentify,
+            "supportLowPowerMode": adapter.supportLowPowerMode,
+            "supportOEMCommandImmediatelyExecuting": adapter.supportOEMCommandImmediatelyExecuting
+        };
+        if (hasFeatures(adapter))
+            subMenuTimer.restart();
+        else
+            subMenuTimer.stop();
+    }
+
+    // Sends an OEM user request to the adapter with this serial and refreshes. A low-power request
+    // to an adapter that does not act at once refreshes the adapter list now and everything after
+    // sleepRefreshDelay, when the enclosure has gone to sleep.
+    function sendUserRequest(serial, oemId, oemValue, executesImmediately) {
+        oemCommand.oemType = EnumTypes.OEM_UserRequest;
+        oemCommand.oemID = oemId;
+        oemCommand.oemValue = oemValue;
+        App.hardExecCommand(oemCommand, serial);
+        NotificationReceiver.fetchAllEvents();
+        if (oemValue === EnumTypes.OEMValue_UserReqLowPower && !executesImmediately) {
+            AdapterListModel.fetchAll();
+            sleepRefreshTimer.restart();
+        } else {
+            App.fetchAll();
+        }
+    }
+
+    function mute(adapter) {
+        closeMenus();
+        sendUserRequest(adapter.serial, 0, EnumTypes.OEMValue_UserReqBuzzOff,
+                        adapter.supportOEMCommandImmediatelyExecuting);
+    }
+
+    function identify(adapter) {
+        closeMenus();
+        sendUserRequest(adapter.serial, 1, EnumTypes.OEMValue_UserReqIdentify,
+                        adapter.supportOEMCommandImmediatelyExecuting);
+    }
+
+    function sleep(adapter) {
+        closeMenus();
+        var serial = adapter.serial;
+        showWizard(sleepWarningUrl, {
+                       "adapterDescription": adapter.description,
+                       "callback": function () {
+                           control.sendUserRequest(serial, 0, EnumTypes.OEMValue_UserReqLowPower,
+                                                   false);
+                       }
+                   });
+    }
+
+    function scanForNewDevices() {
+        closeMenus();
+        App.fetchAll();
+        resetScreenIndex();
+    }
+
+    function selectAdapter(row) {
+        closeMenus();
+        AdapterListModel.extendItem(row);
+        resetScreenIndex();
+    }
+
+    enabled: oneOrMoreAdapterConnected
+    implicitWidth: visibleRow.implicitWidth
+    implicitHeight: visibleRow.implicitHeight
+
+    onEnabledChanged: {
+        if (!enabled)
+            closeMenus();
+    }
+    Component.onDestruction: closeMenus()
+
+    OEMCommand {
+        id: oemCommand
+        oemType: EnumTypes.OEM_UserRequest
+    }
+
+    DelayTimer {
+        id: sleepRefreshTimer
+        timeout: control.sleepRefreshDelay
+        callback: function () {
+            NotificationReceiver.fetchAllEvents();
+            App.fetchAll();
+            resetScreenIndex();
+        }
+    }
+
+    Timer {
+        id: subMenuTimer
+        interval: 250
+        repeat: false
+        onTriggered: {
+            var entry = control.hoveredEntry;
+            if (entry && entry.hovered && menuDropDown.showing)
+                featureDropDown.open(entry, 1, 0);
+        }
+    }
+
+    Row {
+        id: visibleRow
+
+        spacing: control.visibleRowContentSpacing
+
+        Text {
+            id: nameText
+            objectName: "deviceMenuName"
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.currentAdapterItem ? control.currentAdapterItem.subDeviceCurrentName
+                                             : qsTr("No Device")
+            font.family: AppFonts.latoBlack
+            font.weight: Font.Black
+            font.pixelSize: 26
+            color: control.oneOrMoreAdapterConnected ? AppStyle.headerTextColor
+                                                     : AppStyle.greyRegular
+        }
+
+        Image {
+            id: arrow
+            objectName: "deviceMenuArrow"
+            width: 20
+            height: 20
+            anchors.verticalCenter: parent.verticalCenter
+            source: AppStyle.rightGreyIcon
+            sourceSize: Qt.size(20, 20)
+            rotation: 90
+            visible: control.oneOrMoreAdapterConnected
+        }
+    }
+
+    MouseArea {
+        objectName: "deviceMenuButton"
+        anchors.fill: visibleRow
+        cursorShape: Qt.PointingHandCursor
+        onClicked: control.toggleMenu()
+    }
+
+    DropDown {
+        id: menuDropDown
+        objectName: "deviceMenu"
+
+        anchor: Item.BottomRight
+        triangleHOffset: anchor === Item.Bottom ? 0 : 10
+        animationEnabled: true
+        implicitWidth: menuColumn.width + 2 * control.borderWidth
+        implicitHeight: menuColumn.height + 10 + 2 * control.borderWidth
+
+        onClosed: {
+            control.setHoveredAdapter(null, null);
+            if (featureDropDown.showing)
+                featureDropDown.close();
+        }
+
+        Column {
+            id: menuColumn
+
+            // Bumped when an entry's natural width changes, so that entryWidth follows.
+            property int widthRevision: 0
+            readonly property real entryWidth: {
+                void (widthRevision);
+                var widest = Math.max(AppStyle.popupItemWidth, scanEntry.implicitWidth);
+                for (var i = 0; i < adapterEntries.count; ++i) {
+                    var entry = adapterEntries.itemAt(i);
+                    if (entry)
+                        widest = Math.max(widest, entry.implicitWidth);
+                }
+                return widest;
+            }
+
+            x: control.borderWidth
+            y: control.borderWidth
+            width: entryWidth
+
+            Repeater {
+                id: adapterEntries
+                objectName: "deviceMenuEntries"
+
+                model: AdapterListModel
+
+                HamburgerSubMenuButton {
+                    id: adapterEntry
+
+                    readonly property string serial: model.serial
+                    readonly property bool features: control.hasFeatures(model)
+
+                    width: menuColumn.entryWidth
+                    text: model.subDeviceCurrentNamePostfix > 1
+                          ? model.subDeviceCurrentName
+                            + " (%1)".arg(model.subDeviceCurrentNamePostfix)
+                          : model.subDeviceCurrentName
+                    iconSource: AppStyle.arraySimpleIcon
+                    overlayColor: AppStyle.grey40
+                    selected: !!control.currentAdapterItem
+                              && control.currentAdapterItem.serial === model.serial
+                    isFirst: index === 0
+                    subMenuArrowVisible: features
+                    subMenuShowing: featureDropDown.showing && !!control.hoveredAdapter
+                                    && control.hoveredAdapter.serial === model.serial
+
+                    onImplicitWidthChanged: menuColumn.widthRevision += 1
+                    onHoveredChanged: {
+                        if (hovered)
+                            control.setHoveredAdapter(model, adapterEntry);
+                    }
+                    onFeaturesChanged: {
+                        if (!features && subMenuShowing)
+                            featureDropDown.close();
+                    }
+                    onClicked: control.selectAdapter(index)
+                }
+            }
+
+            Item {
+                width: menuColumn.entryWidth
+                height: 1
+                visible: adapterEntries.count > 0
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
+                    color: AppStyle.greyDisabled
+                }
+            }
+
+            HamburgerMenuButton {
+                id: scanEntry
+                objectName: "deviceMenuScan"
+                width: menuColumn.entryWidth
+                text: qsTr("Scan for new devices")
+                iconSource: AppStyle.rescanIcon
+                isFirst: adapterEntries.count === 0
+                isLast: true
+                onHoveredChanged: {
+                    if (hovered)
+                        control.setHoveredAdapter(null, null);
+                }
+                onClicked: control.scanForNewDevices()
+            }
+        }
+    }
+
+    DropDown {
+        id: featureDropDown
+        objectName: "deviceSubMenu"
+
+        anchor: Item.Left
+        implicitWidth: featureColumn.width + 10 + 2 * control.borderWidth
+        implicitHeight: featureColumn.height + 2 * control.borderWidth
+
+        Column {
+            id: featureColumn
+
+            readonly property var adapter: control.hoveredAdapter
+            readonly property var shown: [muteEntry, identifyEntry, sleepEntry].filter(
+                                             function (entry) { return entry.visible; })
+
+            x: control.borderWidth
+            y: control.borderWidth
+            width: Math.max(AppStyle.popupItemWidth, muteEntry.implicitWidth,
+                            identifyEntry.implicitWidth, sleepEntry.implicitWidth)
+
+            HamburgerMenuButton {
+                id: muteEntry
+                objectName: "deviceSubMenuMute"
+                width: featureColumn.width
+                text: qsTr("Mute on/off")
+                iconSource: AppStyle.disableSoundIcon
+                visible: !!featureColumn.adapter && featureColumn.adapter.supportMute
+                isFirst: featureColumn.shown[0] === muteEntry
+                isLast: featureColumn.shown[featureColumn.shown.length - 1] === muteEntry
+                onClicked: control.mute(featureColumn.adapter)
+            }
+
+            HamburgerMenuButton {
+                id: identifyEntry
+                objectName: "deviceSubMenuIdentify"
+                width: featureColumn.width
+                text: qsTr("Identify")
+                iconSource: AppStyle.identifyIcon
+                visible: !!featureColumn.adapter && featureColumn.adapter.supportIdentify
+                isFirst: featureColumn.shown[0] === identifyEntry
+                isLast: featureColumn.shown[featureColumn.shown.length - 1] === identifyEntry
+                onClicked: control.identify(featureColumn.adapter)
+            }
+
+            HamburgerMenuButton {
+                id: sleepEntry
+                objectName: "deviceSubMenuSleep"
+                width: featureColumn.width
+                text: qsTr("Sleep")
+                iconSource: AppStyle.shutdownIcon
+                visible: !!featureColumn.adapter && featureColumn.adapter.supportLowPowerMode
+                isFirst: featureColumn.shown[0] === sleepEntry
+                isLast: featureColumn.shown[featureColumn.shown.length - 1] === sleepEntry
+                onClicked: control.sleep(featureColumn.adapter)
+            }
+        }
+    }
+}

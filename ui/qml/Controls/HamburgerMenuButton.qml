@@ -1,0 +1,53 @@
+import QtQuick 2.15
+import QQuickItemsCollection 2.9
+import "../Styles"
+
+// A plain entry of the device menu and its feature sub-menu: icon and text.
+RoundedRectangle {
+    id: button
+
+    property string text
+    property url iconSource
+
+    signal clicked
+
+    implicitWidth: contentRow.implicitWidth + 20
+    implicitHeight: Math.max(contentRow.implicitHeight, AppStyle.popupItemHeight)
+    color: hovered ? AppStyle.grey95 : "transparent"
+
+    Row {
+        id: contentRow
+
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+
+        Image {
+            id: icon
+            width: 20
+            height: 20
+            anchors.verticalCenter: parent.verticalCenter
+            source: button.iconSource
+            sourceSize: Qt.size(20, 20)
+            fillMode: Image.PreserveAspectFit
+        }
+
+        Text {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.text
+            wrapMode: Text.NoWrap
+            font.family: AppFonts.latoRegular
+            font.pixelSize: AppStyle.regularFontSize
+            color: button.selected ? AppStyle.white : AppStyle.grey30
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: button.clicked()
+    }
+}

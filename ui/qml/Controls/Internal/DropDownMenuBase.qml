@@ -1,0 +1,152 @@
+import QtQuick 2.9
+import "../../Styles"
+import "../../Popups"
+import ".."
+
+// A control that opens a list in a drop-down balloon: one delegate per model entry, or, with
+// delegateIsComponentLoader, one loader per component of the model. The balloon is as high as
+// the list, but never reaches below the window.
+Item {
+    id: base
+
+    property var titleColorScheme: AppStyle.blueScheme
+    property alias dropDown: dropDown
+    property int dropDownAnchor: Item.Bottom
+    property real dropDownTriangleHOffset: 0
+    property real dropDownHOffset: 0
+    property real dropDownVOffset: 0
+    readonly property bool showing: dropDown.showing
+    property int borderWidth: 1
+    property var model: null
+    property string textRole: ""
+    readonly property int count: entries ? entries.count : 0
+    property Component delegate: null
+    property bool delegateIsComponentLoader: false
+
+    // The entries with their texts; a combo box puts its own instantiator here.
+    property DropDownInstantiator entries: defaultEntries
+    readonly property string effectiveTextRole: entries ? entries.effectiveTextRole : ""
+    // The widest visible entry, which every entry takes as its width.
+    readonly property alias entryWidth: column.widestEntry
+    readonly property alias list: flick
+    property bool keySearchEnabled: false
+    property real listTop: 0
+    readonly property real windowHeight: typeof mainApplicationWindow !== "undefined" && mainApplicationWindow
+                                         ? mainApplicationWindow.height
+                                         : (dropDown.rootItem ? dropDown.rootItem.height : 0)
+    readonly property int listBorder: delegateIsComponentLoader ? 0 : borderWidth
+
+    signal dropDownTriggered(var mouse)
+
+    function openDropDown(caller) {
+        listTop = base.mapToItem(null, 0, base.height).y
+        dropDown.open(caller, dropDownHOffset, dropDownVOffset)
+    }
+
+    function findStartsWith(text) {
+        if (!entries)
+            return -1
+        var key = String(text).toUpperCase()
+        for (var i = 0; i < entries.count; ++i) {
+            var entry = entries.objectAt(i)
+            if (entry && entry.text.toUpperCase().indexOf(key) === 0)
+                return i
+        }
+        return -1
+    }
+
+    function scrollToIndex(idx) {
+        if (idx < 0) {
+            flick.contentY = 0
+            return
+        }
+        if (flick.contentHeight <= flick.height)
+            return
+        var first = repeater.itemAt(0)
+        var entryHeight = first ? first.height : 0
+        flick.contentY = Math.min(idx * entryHeight, flick.contentHeight - flick.height)
+    }
+
+    state: !enabled ? "disabled" : mouseArea.containsMouse ? "hovered" : "static"
+    states: [State { name: "static" }, State { name: "hovered" }, State { name: "disabled" }]
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: base.dropDownTriggered(mouse)
+    }
+
+    DropDownInstantiator {
+        id: defaultEntries
+        model: base.entries === defaultEntries ? base.model : null
+        textRole: base.textRole
+        modelIsRAWComponents: base.delegateIsComponentLoader
+    }
+
+    Component {
+        id: loaderDelegate
+        Loader {
+            x: 1
+            width: column.widestEntry
+            height: item && item.visible ? item.implicitHeight : 0
+            sourceComponent: modelData
+        }
+    }
+
+    DropDown {
+        id: dropDown
+        anchor: base.dropDownAnchor
+        triangleHOffset: base.dropDownTriangleHOffset
+        implicitWidth: column.width + 2 * base.listBorder
+        implicitHeight: Math.max(0, Math.min(base.windowHeight - base.listTop - 1,
+                                             column.height + 10 + 2 * base.listBorder))
+
+        Keys.onPressed: {
+            if (!base.keySearchEnabled || event.text.length === 0)
+                return
+            var index = base.findStartsWith(event.text)
+            if (index >= 0) {
+                base.scrollToIndex(index)
+                event.accepted = true
+            }
+        }
+
+        Flickable {
+            id: flick
+            x: base.listBorder
+            y: base.listBorder
+            width: parent.width - 2 * base.listBorder
+            height: parent.height - 2 * base.listBorder
+            contentWidth: width
+            contentHeight: column.height
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            clip: true
+
+            Column {
+                id: column
+                width: widestEntry + (base.delegateIsComponentLoader ? 2 : 0)
+                readonly property real widestEntry: {
+                    var widest = 0
+                    for (var i = 0; i < children.length; ++i) {
+                        var child = children[i]
+                        if (child.visible && child.implicitWidth > widest)
+                            widest = child.implicitWidth
+                    }
+                    return widest
+                }
+                Repeater {
+                    id: repeater
+                    model: base.model
+                    delegate: base.delegateIsComponentLoader ? loaderDelegate : base.delegate
+                }
+            }
+        }
+
+        ScrollBar {
+            target: flick
+            visible: flick.contentHeight > flick.height
+        }
+    }
+}

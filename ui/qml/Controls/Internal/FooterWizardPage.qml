@@ -1,0 +1,75 @@
+import QtQuick 2.15
+import "../../Styles"
+import ".."
+
+// A wizard page with a 70-pixel footer: the body scrolls inside the frame when it is taller than
+// the window allows, while header and footer stay in place. The concrete pages put their footer
+// controls into `footer`.
+WizardPageBase {
+    id: page
+
+    default property alias content: body.data
+    readonly property alias footer: footerArea
+    readonly property alias flickable: bodyFlickable
+    readonly property int footerSpace: AppStyle.modalWizardDefaultTopMargin
+                                       + AppStyle.modalWizardDefaultBottomMargin
+                                       + AppStyle.modalWizardFooterHeight
+
+    implicitWidth: Math.min(Math.max(bodyWidth, AppStyle.modalWizardDefaultWidth)
+                            + 2 * AppStyle.modalWizardDefaultHMargins, windowWidth)
+    implicitHeight: Math.min(bodyHeight, windowHeight - footerSpace
+                             - AppStyle.modalWizardHeaderHeight) + footerSpace
+
+    Flickable {
+        id: bodyFlickable
+
+        anchors.fill: parent
+        anchors.topMargin: AppStyle.modalWizardDefaultTopMargin
+        anchors.bottomMargin: AppStyle.modalWizardDefaultBottomMargin + footerArea.height
+        anchors.leftMargin: AppStyle.modalWizardDefaultHMargins
+        anchors.rightMargin: AppStyle.modalWizardDefaultHMargins
+        contentWidth: width
+        contentHeight: page.bodyHeight
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        visible: page.bodyShown
+
+        Item {
+            id: body
+            width: bodyFlickable.width
+            height: page.bodyHeight
+        }
+    }
+
+    ScrollBar {
+        target: bodyFlickable
+        anchors.left: bodyFlickable.right
+        anchors.leftMargin: (AppStyle.modalWizardDefaultHMargins - width) / 2
+        anchors.top: bodyFlickable.top
+        anchors.bottom: bodyFlickable.bottom
+        visible: bodyFlickable.interactive && page.bodyShown
+    }
+
+    Rectangle {
+        id: footerArea
+
+        height: AppStyle.modalWizardFooterHeight
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        // Inside the frame's 2-pixel border; square at the top, rounded like the frame below.
+        anchors.margins: 2
+        anchors.topMargin: 0
+        color: AppStyle.grey95
+        radius: 4
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: parent.radius
+            color: parent.color
+        }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick 2.9
+import QtQuick.Controls 1.4 as Controls1
+import "../Styles"
+
+// A switch drawn by BrennoxSwitchStyle. userCheckedChanged reports only the user's changes: a
+// release whose state differs from the last one reported. Changes without a press (bindings,
+// model refreshes) only update the remembered state.
+Controls1.Switch {
+    id: control
+
+    property bool lastReportedChecked: false
+    property bool pressMark: false
+
+    signal userCheckedChanged()
+
+    style: BrennoxSwitchStyle {}
+
+    Component.onCompleted: lastReportedChecked = checked
+    onPressedChanged: {
+        if (pressed) {
+            pressMark = true
+            return
+        }
+        pressMark = false
+        if (checked === lastReportedChecked)
+            return
+        lastReportedChecked = checked
+        userCheckedChanged()
+    }
+    onCheckedChanged: {
+        if (!pressMark)
+            lastReportedChecked = checked
+    }
+}

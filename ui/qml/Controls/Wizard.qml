@@ -1,0 +1,243 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as QQC1
+import "../Styles"
+
+// A modal frame over a darkened backdrop: header (icon, title, close image), progress underline
+// and a stack of pages. Loaded into one of the root window's slots (wizard, popup or top popup);
+// closeWizard() empties the slot that holds this wizard, so closing a popup-slot wizard never
+// touches a wizard beneath it.
+Item {
+    id: wizard
+
+    property var initPage
+    property string title: ""
+    readonly property alias icon: headerIcon
+    property real progress: 0
+    property bool infinityProgress: false
+    property bool animatedResizing: false
+    property bool closeButtonVisible: true
+    property bool useCustomCloseEventHandler: false
+
+    readonly property bool animationRunning: heightAnimation.running
+    readonly property int defaultHeaderHeight: AppStyle.modalWizardHeaderHeight
+    readonly property alias stackView: pageStack
+    readonly property Item currentPage: pageStack.currentItem
+
+    signal closeClicked
+    signal lostFocus
+    signal wizardClosing
+
+    function push(url) {
+        return pageStack.push({ "item": url, "immediate": true, "properties": { "wizard": wizard } });
+    }
+
+    function pop(item) {
+        if (item === undefined || item === null)
+            return pageStack.pop({ "immediate": true });
+        return pageStack.pop({ "item": item, "immediate": true });
+    }
+
+    // The loader among the root window's slots that holds this wizard, or null.
+    function holdingSlot() {
+        var slots = [];
+        if (typeof wizardLoader !== "undefined")
+            slots.push(wizardLoader);
+        if (typeof popupLoader !== "undefined")
+            slots.push(popupLoader);
+        if (typeof topPopupLoader !== "undefined")
+            slots.push(topPopupLoader);
+        for (var item = wizard.parent; item; item = item.parent) {
+            if (slots.indexOf(item) >= 0)
+                return item;
+        }
+        return null;
+    }
+
+    function closeWizard() {
+        var slot = holdingSlot();
+        if (slot === null) {
+            wizard.visible = false;
+        } else if (slot === wizardLoader) {
+            wizardLoader.source = "";
+            wizardLoader.sourceComponent = undefined;
+        } else if (slot === popupLoader) {
+            popupLoader.closePopup();
+        } else {
+            closeTopLevelPopup();
+        }
+    }
+
+    function handleCloseRequest(byBackdrop) {
+        if (byBackdrop)
+            lostFocus();
+        else
+            closeClicked();
+        wizardClosing();
+        if (!useCustomCloseEventHandler)
+            closeWizard();
+    }
+
+    anchors.fill: parent
+
+    Rectangle {
+        id: backdrop
+        anchors.fill: parent
+        color: AppStyle.black
+        opacity: 0.6
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onClicked: wizard.handleCloseRequest(true)
+            onWheel: wheel.accepted = true
+        }
+    }
+
+    Rectangle {
+        id: frame
+
+        width: pageStack.currentItem ? pageStack.currentItem.implicitWidth : 0
+        height: (pageStack.currentItem ? pageStack.currentItem.implicitHeight : 0) + header.height
+        anchors.centerIn: parent
+        color: AppStyle.white
+        radius: 6
+        border.width: 2
+        border.color: AppStyle.grey86
+        clip: true
+
+        Behavior on height {
+            enabled: wizard.animatedResizing
+            NumberAnimation {
+                id: heightAnimation
+                duration: 200
+                easing.type: Easing.OutQuint
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel.accepted = true
+        }
+
+        Item {
+            id: header
+
+            height: wizard.defaultHeaderHeight
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+
+            Row {
+                anchors.left: parent.left
+                anchors.leftMargin: AppStyle.modalWizardDefaultHMargins
+                anchors.right: closeImage.left
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: -underline.height / 2
+                spacing: 10
+
+                Image {
+                    id: headerIcon
+                    width: 24
+                    height: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: AppStyle.notifWarningIcon
+                    sourceSize: Qt.size(24, 24)
+                    fillMode: Image.PreserveAspectFit
+                    visible: false
+                }
+
+                Text {
+                    id: titleText
+                    width: parent.width - (headerIcon.visible ? headerIcon.width + parent.spacing : 0)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: wizard.title
+                    font.family: AppFonts.latoBold
+                    font.weight: Font.DemiBold
+                    font.pixelSize: 24
+                    color: AppStyle.grey30
+                    elide: Text.ElideRight
+                }
+            }
+
+            Image {
+                id: closeImage
+                objectName: "wizardCloseButton"
+                width: 22
+                height: 22
+                anchors.right: parent.right
+                anchors.rightMargin: AppStyle.modalWizardDefaultHMargins
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: -underline.height / 2
+                source: AppStyle.closeIcon
+                sourceSize: Qt.size(22, 22)
+                visible: wizard.closeButtonVisible
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: wizard.handleCloseRequest(false)
+                }
+            }
+
+            Rectangle {
+                id: underline
+                height: 2
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: frame.border.width
+                anchors.rightMargin: frame.border.width
+                radius: 1
+                color: AppStyle.grey86
+                clip: true
+
+                Rectangle {
+                    id: progressBar
+                    objectName: "wizardProgressBar"
+                    height: parent.height
+                    radius: 1
+                    color: AppStyle.blueRegular
+                    x: 0
+                    width: wizard.infinityProgress
+                           ? 100 : Math.max(0, Math.min(1, wizard.progress)) * parent.width
+
+                    NumberAnimation on x {
+                        id: sweep
+                        running: wizard.infinityProgress
+                        from: -100
+                        to: underline.width
+                        duration: 3000
+                        loops: Animation.Infinite
+                        onRunningChanged: {
+                            if (!running)
+                                progressBar.x = 0;
+                        }
+                    }
+                }
+            }
+        }
+
+        QQC1.StackView {
+            id: pageStack
+
+            anchors.top: header.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            clip: true
+
+            Component.onCompleted: {
+                if (wizard.initPage === undefined || wizard.initPage === null
+                        || wizard.initPage === "") {
+                    console.warn("!!! init page wasn't defined");
+                    return;
+                }
+                wizard.push(wizard.initPage);
+            }
+        }
+    }
+}

@@ -1,0 +1,242 @@
+import QtQuick 2.15
+import QtTest 1.2
+import com.nolva 2.9
+import NolvaTest 1.0
+import "qrc:/qml/Controls"
+import "harness"
+
+HarnessRoot {
+    id: root
+
+    HamburgerButton {
+        id: deviceMenu
+        x: 20
+        y: 20
+        sleepRefreshDelay: 200
+    }
+
+    TestCase {
+        id: testCase
+        name: "DeviceMenu"
+        when: windowShown
+
+        readonly property int subDevice: EnumTypes.SubDevice_Nolva_8tarn
+        readonly property string features: "<SupportMute>1</SupportMute>"
+                                           + "<SupportIdentify>1</SupportIdentify>"
+                                           + "<SupportLowPowerMode>1</SupportLowPowerMode>"
+
+        function setAdapters(elements) {
+            TestBackend.setAdapters(elements);
+            verify(AdapterListModel.fetchAll());
+        }
+
+        function init() {
+            deviceMenu.closeMenus();
+            TestBackend.reset();
+            verify(AdapterListModel.fetchAll());
+            root.resetHarness();
+        }
+
+        function entries() {
+            var repeater = findChild(deviceMenu.menu, "deviceMenuEntries");
+            var items = [];
+            for (var i = 0; i < repeater.count; ++i)
+                items.push(repeater.itemAt(i));
+            return items;
+        }
+
+        function openMenu() {
+            mouseClick(findChild(deviceMenu, "deviceMenuButton"));
+            tryCompare(deviceMenu.menu, "showing", true);
+            // The balloon fades in; entries take the mouse once it is fully shown.
+            tryCompare(deviceMenu.menu.internalView, "opacity", 1);
+            waitForRendering(deviceMenu.menu);
+        }
+
+        function openSubMenu(row) {
+            openMenu();
+            var entry = entries()[row];
+            mouseMove(entry, entry.width / 2, entry.height / 2);
+            tryCompare(deviceMenu.subMenu, "showing", true);
+            tryCompare(deviceMenu.subMenu.internalView, "opacity", 1);
+            waitForRendering(deviceMenu.subMenu);
+        }
+
+        function logged(text) {
+            return TestBackend.callLog().filter(function (entry) {
+                return entry.indexOf(text) >= 0;
+            });
+        }
+
+        function sentCommands() {
+            return logged("sendCommand(<OEMCommand>");
+        }
+
+        function test_noAdapter() {
+            verify(!deviceMenu.enabled);
+            compare(findChild(deviceMenu, "deviceMenuName").text, "No Device");
+            verify(!findChild(deviceMenu, "deviceMenuArrow").visible);
+        }
+
+        function test_openMenuClosesWhenTheLastAdapterGoes() {
+            setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice)]);
+            verify(deviceMenu.enabled);
+            verify(findChild(deviceMenu, "deviceMenuArrow").visible);
+            compare(findChild(deviceMenu, "deviceMenuName").text,
+                    AdapterListModel.currentItem.subDeviceCurrentName);
+            openMenu();
+            setAdapters([]);
+            verify(!deviceMenu.enabled);
+            tryCompare(deviceMenu.menu, "showing", false);
+        }
+
+        function test_twoOfOneModelAndSelectionBySerial() {
+            setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice),
+                         TestBackend.adapterXml("SN-B", 1, subDevice)]);
+            openMenu();
+            var rows = entries();
+            compare(rows.length, 2);
+            var name = AdapterListModel.currentItem.subDeviceDescription;
+            compare(rows[0].text, name);
+            compare(rows[1].text, name + " (2)");
+            verify(rows[0].selected);
+            verify(rows[0].isFirst && !rows[1].isFirst);
+
+            TestBackend.setSingle("Adapter", "SN-B", TestBackend.adapterXml("SN-B", 1, subDevice));
+            verify(AdapterListModel.extendItem("SN-B"));
+            rows = entries();
+            verify(!rows[0].selected);
+            verify(rows[1].selected);
+
+            // The same adapters in the other order: the selection follows the serial.
+            setAdapters([TestBackend.adapterXml("SN-B", 1, subDevice),
+                         TestBackend.adapterXml("SN-A", 0, subDevice)]);
+            rows = entries();
+            compare(rows[0].serial, "SN-B");
+            verify(rows[0].selected);
+            verify(!rows[1].selected);
+
+            // Choosing a row makes it current, closes the menu and rebuilds the screen.
+            mouseClick(rows[1]);
+            compare(AdapterListModel.currentItem.serial, "SN-A");
+            tryCompare(deviceMenu.menu, "showing", false);
+            compare(root.callsNamed("resetScreenIndex").length, 1);
+        }
+
+        function test_lowPowerAdapterHasNoSubMenu() {
+            setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice,
+                                                features + "<LowPowerMode>1</LowPowerMode>"),
+                         TestBackend.adapterXml("SN-B", 1, subDevice, features)]);
+            openMenu();
+            var rows = entries();
+            verify(!rows[0].subMenuArrowVisible);
+            verify(rows[1].subMenuArrowVisible);
+            mouseMove(rows[0], rows[0].width / 2, rows[0].height / 2);
+            compare(deviceMenu.hoveredAdapter.serial, "SN-A");
+            wait(400);
+            verify(!deviceMenu.subMenu.showing);
+            mouseMove(rows[1], rows[1].width / 2, rows[1].height / 2);
+            tryCompare(deviceMenu.subMenu, "showing", true);
+            // Hovering the rescan entry forgets the adapter and closes its sub-menu.
+            var scan = findChild(deviceMenu.menu, "deviceMenuScan");
+            mouseMove(scan, scan.width / 2, scan.height / 2);
+            compare(deviceMenu.hoveredAdapter, null);
+            tryCompare(deviceMenu.subMenu, "showing", false);
+        }
+
+        function test_subMenuShowsOnlySupportedEntries() {
+            setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice,
+                                                "<SupportIdentify>1</SupportIdentify>"
+                                                + "<SupportLowPowerMode>1</SupportLowPowerMode>")]);
+            openSubMenu(0);
+            var mute = findChild(deviceMenu.subMenu, "deviceSubMenuMute");
+            var identify = findChild(deviceMenu.subMenu, "deviceSubMenuIdentify");
+            var sleep = findChild(deviceMenu.subMenu, "deviceSubMenuSleep");
+            verify(!mute.visible);
+            verify(identify.visible && identify.isFirst && !identify.isLast);
+            verify(sleep.visible && sleep.isLast && !sleep.isFirst);
+        }
+
+        // Mute and identify go at once to the hovered adapter, not to the current one.
+        function test_oemRequests_data() {
+            return [
+                { "tag": "mute", "entry": "deviceSubMenuMute", "id": 0,
+                  "value": EnumTypes.OEMValue_UserReqBuzzOff, "code": 0 },
+                { "tag": "identify", "entry": "deviceSubMenuIdentify", "id": 1,
+                  "value": EnumTypes.OEMValue_UserReqIdentify, "code": 0 },
+                { "tag": "refused identify", "entry": "deviceSubMenuIdentify", "id": 1,
+                  "value": EnumTypes.OEMValue_UserReqIdentify, "code": 7 }
+            ];
+        }
+
+        function test_oemRequests(data) {
+            setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice, features),
+                         TestBackend.adapterXml("SN-B", 1, subDevice, features)]);
+            TestBackend.setCommandCode(data.code);
+            openSubMenu(1);
+            TestBackend.clearCallLog();
+            mouseClick(findChild(deviceMenu.subMenu, data.entry));
+
+            var log = TestBackend.callLog();
+            var sent = sentCommands();
+            compare(sent.length, 1, log.join("\n"));
+            verify(sent[0].indexOf("<OEMType>" + EnumTypes.OEM_UserRequest + "</OEMType>") >= 0, sent[0]);
+            verify(sent[0].indexOf("<OEMID>" + data.id + "</OEMID>") >= 0, sent[0]);
+            verify(sent[0].indexOf("<OEMValue>" + data.value + "</OEMValue>") >= 0, sent[0]);
+            var selects = logged("selectAdapter");
+            verify(selects.length >= 2, log.join("\n"));
+            verify(selects[0].indexOf("SN-B") >= 0, selects[0]);
+            verify(selects[1].indexOf("SN-A") >= 0, selects[1]);
+            verify(logged("getEvent").length >= 1, log.join("\n"));
+
+            tryCompare(deviceMenu.subMenu, "showing", false);
+            tryCompare(deviceMenu.menu, "showing", false);
+            // App.fetchAll() reads the adapter list again on a later turn.
+            tryVerify(function () { return logged("getArrayInfo(Adapter)").length >= 1; }, 2000,
+                      TestBackend.callLog().join("\n"));
+            compare(root.callsNamed("resetScreenIndex").length, 0);
+        }
+
+        function test_sleepTakesTheDelayedRoad() {
+            setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice,
+                                                features + "<SupportOEMCommandImmediatelyExecuting>1"
+                                                + "</SupportOEMCommandImmediatelyExecuting>")]);
+            openSubMenu(0);
+            ignoreWarning(/SleepModeWarning\.qml/);
+            mouseClick(findChild(deviceMenu.subMenu, "deviceSubMenuSleep"));
+            tryCompare(deviceMenu.menu, "showing", false);
+            compare(sentCommands().length, 0);
+            var opened = root.lastCall("showWizard");
+            verify(opened);
+            compare(opened.args[0], deviceMenu.sleepWarningUrl);
+            compare(opened.args[1].adapterDescription, AdapterListModel.currentItem.subDeviceDescription);
+
+            TestBackend.clearCallLog();
+            opened.args[1].callback();
+            var sent = sentCommands();
+            compare(sent.length, 1);
+            verify(sent[0].indexOf("<OEMID>0</OEMID>") >= 0, sent[0]);
+            verify(sent[0].indexOf("<OEMValue>" + EnumTypes.OEMValue_UserReqLowPower + "</OEMValue>") >= 0, sent[0]);
+            // The adapter list at once, even for an adapter that acts at once ...
+            var listReads = logged("getArrayInfo(Adapter)").length;
+            verify(listReads >= 1);
+            var polls = logged("getEvent").length;
+            compare(root.callsNamed("resetScreenIndex").length, 0);
+            // ... and the whole state once the delay has passed.
+            tryCompare(root, "callCount", root.callCount + 1, 3000);
+            compare(root.callsNamed("resetScreenIndex").length, 1);
+            verify(logged("getEvent").length > polls);
+            tryVerify(function () { return logged("getArrayInfo(Adapter)").length > listReads; }, 2000);
+        }
+
+        function test_scanForNewDevices() {
+            setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice)]);
+            openMenu();
+            TestBackend.clearCallLog();
+            mouseClick(findChild(deviceMenu.menu, "deviceMenuScan"));
+            tryCompare(deviceMenu.menu, "showing", false);
+            compare(root.callsNamed("resetScreenIndex").length, 1);
+            tryVerify(function () { return logged("getArrayInfo(Adapter)").length >= 1; }, 2000);
+        }
+    }
+}

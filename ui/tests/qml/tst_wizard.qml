@@ -1,0 +1,230 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/qml/Controls"
+import "harness"
+
+HarnessRoot {
+    id: root
+
+    Component {
+        id: emptyWizard
+        Wizard {}
+    }
+
+    Component {
+        id: pagedWizard
+        Wizard {
+            initPage: firstPage
+        }
+    }
+
+    Component {
+        id: firstPage
+        WizardPage {
+            bodyWidth: 300
+            bodyHeight: 100
+            onActivePage: wizard.title = "One"
+        }
+    }
+
+    Component {
+        id: secondPage
+        WizardPage {
+            bodyWidth: 700
+            bodyHeight: 5000
+            onActivePage: wizard.title = "Two"
+        }
+    }
+
+    Component {
+        id: tallButtonsWizard
+        Wizard {
+            initPage: ButtonsWizardPage {
+                bodyHeight: 2000
+                leftButton.caption: "Cancel"
+                rightButton.caption: "OK"
+            }
+        }
+    }
+
+    Component {
+        id: checkBoxWizard
+        Wizard {
+            initPage: CheckBoxWizardPage {
+                bodyHeight: 50
+                leftButton.text: "Do not show again"
+                rightButton.caption: "OK"
+            }
+        }
+    }
+
+    TestCase {
+        name: "Wizard"
+        when: windowShown
+
+        readonly property url slotWizardUrl: Qt.resolvedUrl("harness/SlotWizard.qml")
+
+        function init() {
+            root.resetHarness();
+        }
+
+        function cleanup() {
+            root.resetHarness();
+        }
+
+        function closeButton(wizard) {
+            return findChild(wizard, "wizardCloseButton");
+        }
+
+        function test_withoutInitPageStaysEmpty() {
+            ignoreWarning(/!!! init page wasn't defined/);
+            var wizard = createTemporaryObject(emptyWizard, root);
+            verify(wizard);
+            compare(wizard.stackView.depth, 0);
+            compare(wizard.currentPage, null);
+        }
+
+        function test_pagesSizeTheFrameAndSetTheTitle() {
+            var wizard = createTemporaryObject(pagedWizard, root);
+            compare(wizard.stackView.depth, 1);
+            tryCompare(wizard, "title", "One");
+            // max(300, 500) + 50 wide; 100 + 20 high, plus the 70-pixel header.
+            compare(wizard.currentPage.implicitWidth, 550);
+            compare(wizard.currentPage.implicitHeight, 120);
+            compare(wizard.defaultHeaderHeight, 70);
+            compare(wizard.currentPage.wizard, wizard);
+
+            wizard.push(secondPage);
+            compare(wizard.stackView.depth, 2);
+            tryCompare(wizard, "title", "Two");
+            // Taller than the window: capped at 800 - 20 - 70, plus the margins.
+            compare(wizard.currentPage.implicitWidth, 750);
+            compare(wizard.currentPage.implicitHeight, 730);
+
+            wizard.pop();
+            compare(wizard.stackView.depth, 1);
+            tryCompare(wizard, "title", "One");
+        }
+
+        function test_tallButtonsPageScrollsBetweenHeaderAndFooter() {
+            var wizard = createTemporaryObject(tallButtonsWizard, root);
+            var page = wizard.currentPage;
+            compare(page.implicitHeight, 800 - 135 - 70 + 135);
+            verify(page.flickable.interactive);
+            compare(page.flickable.contentHeight, 2000);
+            var footerBottom = page.footer.mapToItem(root, 0, page.footer.height).y;
+            verify(footerBottom <= root.height, "footer ends at " + footerBottom);
+            verify(page.flickable.mapToItem(root, 0, 0).y >= wizard.defaultHeaderHeight);
+
+            var spy = createTemporaryObject(signalSpyComponent, root,
+                                            { "target": page, "signalName": "rightButtonClicked" });
+            mouseClick(findChild(page, "wizardRightButton"));
+            compare(spy.count, 1);
+        }
+
+        function test_checkBoxPageReportsBothDirections() {
+            var wizard = createTemporaryObject(checkBoxWizard, root);
+            var page = wizard.currentPage;
+            var enabledSpy = createTemporaryObject(signalSpyComponent, root,
+                                                   { "target": page, "signalName": "checkBoxClickEnabled" });
+            var disabledSpy = createTemporaryObject(signalSpyComponent, root,
+                                                    { "target": page, "signalName": "checkBoxClickDisabled" });
+            var box = findChild(page, "wizardCheckBox");
+            mouseClick(box, 5, box.height / 2);
+            compare(enabledSpy.count, 1);
+            compare(disabledSpy.count, 0);
+            mouseClick(box, 5, box.height / 2);
+            compare(disabledSpy.count, 1);
+        }
+
+        // A wizard in each slot: closing one empties its own slot only, and the custom flag keeps
+        // every slot as it is while the signals still come.
+        function fillSlots(slotUnderTest, custom) {
+            var props = function (tag) {
+                return { "tag": tag, "useCustomCloseEventHandler": custom };
+            };
+            root.showWizard(slotWizardUrl, slotUnderTest === "wizard" ? props("wizard") : { "tag": "wizard" });
+            if (slotUnderTest !== "wizard")
+                root.popupLoader.showPopup(slotWizardUrl, slotUnderTest === "popup" ? props("popup") : { "tag": "popup" });
+            if (slotUnderTest === "top")
+                root.showTopLevelPopup(slotWizardUrl, props("top"));
+            // A second popup waits in the queue.
+            if (slotUnderTest !== "wizard")
+                root.popupLoader.showPopup(slotWizardUrl, { "tag": "queued" });
+        }
+
+        function tagOf(slot) {
+            return slot.item ? slot.item.tag : "";
+        }
+
+        function slotOf(name) {
+            return { "wizard": root.wizardLoader, "popup": root.popupLoader,
+                     "top": root.topPopupLoader }[name];
+        }
+
+        function test_closingEmptiesOnlyItsSlot_data() {
+            return [
+                { "tag": "wizard slot, backdrop", "slot": "wizard", "how": "backdrop" },
+                { "tag": "wizard slot, close button", "slot": "wizard", "how": "close" },
+                { "tag": "popup slot, backdrop", "slot": "popup", "how": "backdrop" },
+                { "tag": "popup slot, close button", "slot": "popup", "how": "close" },
+                { "tag": "top slot, backdrop", "slot": "top", "how": "backdrop" },
+                { "tag": "top slot, close button", "slot": "top", "how": "close" }
+            ];
+        }
+
+        function test_closingEmptiesOnlyItsSlot(data) {
+            fillSlots(data.slot, false);
+            var wizard = slotOf(data.slot).item;
+            compare(wizard.tag, data.slot);
+            if (data.how === "backdrop")
+                mouseClick(wizard, 5, 5);
+            else
+                mouseClick(closeButton(wizard));
+
+            compare(tagOf(root.wizardLoader), data.slot === "wizard" ? "" : "wizard");
+            if (data.slot === "popup")
+                compare(tagOf(root.popupLoader), "queued");
+            else if (data.slot === "top")
+                compare(tagOf(root.popupLoader), "popup");
+            compare(tagOf(root.topPopupLoader), "");
+        }
+
+        function test_customFlagKeepsEverySlot_data() {
+            return test_closingEmptiesOnlyItsSlot_data();
+        }
+
+        function test_customFlagKeepsEverySlot(data) {
+            fillSlots(data.slot, true);
+            var wizard = slotOf(data.slot).item;
+            var spies = {};
+            ["closeClicked", "lostFocus", "wizardClosing"].forEach(function (name) {
+                spies[name] = createTemporaryObject(signalSpyComponent, root,
+                                                    { "target": wizard, "signalName": name });
+            });
+            if (data.how === "backdrop")
+                mouseClick(wizard, 5, 5);
+            else
+                mouseClick(closeButton(wizard));
+
+            compare(spies.wizardClosing.count, 1);
+            compare(spies.closeClicked.count, data.how === "close" ? 1 : 0);
+            compare(spies.lostFocus.count, data.how === "backdrop" ? 1 : 0);
+            compare(tagOf(root.wizardLoader), "wizard");
+            compare(tagOf(slotOf(data.slot)), data.slot);
+            if (data.slot === "top")
+                compare(tagOf(root.popupLoader), "popup");
+        }
+
+        function test_clickInsideTheFrameKeepsTheWizard() {
+            root.showWizard(slotWizardUrl, { "tag": "wizard" });
+            var wizard = root.wizardLoader.item;
+            mouseClick(wizard, wizard.width / 2, wizard.height / 2);
+            compare(tagOf(root.wizardLoader), "wizard");
+        }
+
+        property Component signalSpyComponent: Component {
+            SignalSpy {}
+        }
+    }
+}
