@@ -76,6 +76,12 @@ Nolva::SingleInfoAnswer FakeBridgeWrapperPrivate::getSingleInfo(const char *type
 {
     log(std::string("getSingleInfo(") + type + "," + id + ")");
     lastSingleId = id;
+    const auto kind = singlesByKey.find(type);
+    if (kind != singlesByKey.end()) {
+        const auto answer = kind->second.find(id);
+        if (answer != kind->second.end())
+            return answer->second;
+    }
     return {singleOk, single};
 }
 
@@ -83,7 +89,8 @@ std::optional<std::string> FakeBridgeWrapperPrivate::getCondition(const char *re
 {
     log(std::string("getCondition(") + request + ")");
     lastRequest = request;
-    return condition;
+    const auto answer = conditionsByRequest.find(request);
+    return answer == conditionsByRequest.end() ? condition : answer->second;
 }
 
 std::uint8_t FakeBridgeWrapperPrivate::sendCommand(const char *request)
@@ -91,7 +98,8 @@ std::uint8_t FakeBridgeWrapperPrivate::sendCommand(const char *request)
     log(std::string("sendCommand(") + request + ")");
     if (std::string(request) != "<Rescan/>")
         lastRequest = request;
-    return commandCode;
+    const auto code = commandCodes.find(rootElementName(request));
+    return code == commandCodes.end() ? commandCode : code->second;
 }
 
 std::uint8_t FakeBridgeWrapperPrivate::sendCommandNoCheck(const char *request)
@@ -132,6 +140,24 @@ std::string adaptersXml(const std::vector<FakeAdapter> &adapters)
                "</SubDevice></Adapter>";
     }
     return xml + "</Adapters>";
+}
+
+std::string rootElementName(const std::string &document)
+{
+    if (document.empty() || document.front() != '<')
+        return {};
+    const std::size_t end = document.find_first_of(" \t\r\n/>", 1);
+    return document.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+}
+
+std::string fakeListXml(const std::string &listName, const std::vector<std::string> &elements)
+{
+    if (elements.empty())
+        return "<" + listName + "/>";
+    std::string xml = "<" + listName + ">";
+    for (const std::string &element : elements)
+        xml += element;
+    return xml + "</" + listName + ">";
 }
 
 FakeBackends::FakeBackends(std::vector<std::string> names_,

@@ -54,6 +54,17 @@ public:
     // The "Adapter" list answer; other list types answer arrays[type] when set.
     std::optional<std::string> adapters;
     std::map<std::string, std::string> arrays;
+    // The answers by request. A request that none of these maps names gets the default below:
+    //   singlesByKey[type][id]         the single answer for a type word and id (serial or
+    //                                  decimal object id);
+    //   conditionsByRequest[document]  the condition answer for an exact request document (take
+    //                                  it from the condition object's requestXml()); nullopt
+    //                                  scripts "no answer";
+    //   commandCodes[root]             the result code for every command whose root element is
+    //                                  named root (e.g. "ModifyPackageVD").
+    std::map<std::string, std::map<std::string, Nolva::SingleInfoAnswer>> singlesByKey;
+    std::map<std::string, std::optional<std::string>> conditionsByRequest;
+    std::map<std::string, std::uint8_t> commandCodes;
     std::optional<std::string> single;
     bool singleOk = true;
     std::optional<std::string> condition;
@@ -80,6 +91,13 @@ struct FakeAdapter
     int subDevice;
 };
 std::string adaptersXml(const std::vector<FakeAdapter> &adapters);
+
+// The name of a document's root element ("ModifyPackageVD" for "<ModifyPackageVD>...");
+// empty when the text does not start with an element.
+std::string rootElementName(const std::string &document);
+
+// A list answer: <listName>elements...</listName>, or <listName/> for no element.
+std::string fakeListXml(const std::string &listName, const std::vector<std::string> &elements);
 
 // Factories for a hub, one fake per name; fakes[i] points at the fake of names[i] once the hub
 // has been built (null where creation threw).
