@@ -379,10 +379,12 @@ void HttpsServer::serve(int socket)
                     std::to_string(generated ? answer.generatedBodyBytes : answer.body.size()) +
                     "\r\n";
     response += "Connection: close\r\n\r\n";
-    if (answer.status != 204 && !generated)
+    // A HEAD answer carries the headers a GET would get (Content-Length included), never a body.
+    const bool withBody = answer.status != 204 && request.method != "HEAD";
+    if (withBody && !generated)
         response += answer.body;
     bool written = writeAll(ssl, response);
-    if (written && generated && answer.status != 204) {
+    if (written && generated && withBody) {
         const std::string filler(16384, 'x');
         std::uint64_t left = answer.generatedBodyBytes;
         while (written && (answer.endlessBody || left > 0) && !stopping()) {
