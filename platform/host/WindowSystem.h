@@ -31,6 +31,13 @@ public:
     // Asks the window to close and waits at most `timeout` for the answer; false when the
     // window did not answer or is gone.
     virtual bool closeWindow(uint64_t id, std::chrono::milliseconds timeout) = 0;
+    // Brings the window to the front of the stacking order and gives it the input focus; false
+    // when the window is gone or the window system refused.
+    virtual bool raiseWindow(uint64_t id)
+    {
+        (void)id;
+        return false;
+    }
 };
 
 std::shared_ptr<WindowSystem> windowSystem();

@@ -1,0 +1,322 @@
+// The nolva-diskpart program through its standard input and output: the prompt and error
+// answers everywhere, and, as root, real loop disks formatted, mounted and refused.
+
+#include "ToolRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace Nolva::DiskPart;
+namespace fs = std::filesystem;
+
+const std::string prompt = "DISKPART> ";
+
+bool endsWith(const std::string &text, const std::string &tail)
+{
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The peer as a child process with its standard input and output on pipes.
+class Peer
+{
+public:
+    explicit Peer(const std::vector<std::string> &arguments)
+    {
+        int in[2], out[2];
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
+            return;
+        std::vector<std::string> all = {NOLVA_DISKPART_PEER};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char *> argv;
+        for (std::string &argument : all)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        m_in = in[1];
+        m_out = out[0];
+    }
+
+    ~Peer()
+    {
+        if (m_in >= 0)
+            close(m_in);
+        if (m_out >= 0)
+            close(m_out);
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    // Everything written up to and including the next prompt (or to the end of the output).
+    std::string untilPrompt()
+    {
+        std::string text;
+        while (!endsWith(text, prompt)) {
+            pollfd fd{m_out, POLLIN, 0};
+            if (poll(&fd, 1, 120000) <= 0)
+                break;
+            char buffer[4096];
+            const ssize_t n = read(m_out, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            text.append(buffer, static_cast<size_t>(n));
+        }
+        return text;
+    }
+
+    std::string send(const std::string &line)
+    {
+        const std::string text = line + "\n";
+        if (write(m_in, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+            return {};
+        return untilPrompt();
+    }
+
+    int wait()
+    {
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_in = -1;
+    int m_out = -1;
+};
+
+std::string run(const std::vector<std::string> &argv, const std::string &input = {})
+{
+    ProcessToolRunner runner{std::chrono::seconds(120)};
+    std::vector<std::string> call = argv;
+    call[0] = findTool(call[0]);
+    const ToolResult result = runner.run({call, input});
+    return result.ok() ? result.output : std::string("failed: ") + result.output;
+}
+
+std::string firstLine(const std::string &path)
+{
+    std::string line;
+    std::getline(std::ifstream(path), line);
+    return line;
+}
+
+TEST(DiskPartPeerTest, AnswersEveryLineWithTheNextPrompt)
+{
+    const std::string log = ::testing::TempDir() + "diskpart-peer-" + std::to_string(getpid());
+    Peer peer({"--log", log, "--loop-only", ::testing::TempDir()});
+    EXPECT_EQ(prompt, peer.untilPrompt());
+    EXPECT_EQ("The command is not valid or its arguments are not.\n" + prompt,
+              peer.send("list disk"));
+    EXPECT_EQ("The command is not valid or its arguments are not.\n" + prompt,
+              peer.send("Format FS=NTFS Label=\"a\"\" QUICK OVERRIDE NOERR"));
+    EXPECT_EQ("There is no disk selected.\n" + prompt, peer.send("clean"));
+    EXPECT_EQ(prompt, peer.send(""));
+    EXPECT_EQ("Leaving DiskPart...\n", peer.send("EXIT"));
+    EXPECT_EQ(0, peer.wait());
+    std::ifstream logged(log);
+    std::stringstream text;
+    text << logged.rdbuf();
+    EXPECT_NE(std::string::npos, text.str().find("> list disk"));
+    fs::remove(log);
+}
+
+TEST(DiskPartPeerTest, RefusesBadOptions)
+{
+    for (const std::vector<std::string> &arguments : {std::vector<std::string>{"--mount-root"},
+                                                      {"--mount-root", "relative"},
+                                                      {"--tool-timeout", "0"},
+                                                      {"--bogus", "x"}}) {
+        Peer peer(arguments);
+        EXPECT_EQ("", peer.untilPrompt());
+        EXPECT_EQ(2, peer.wait());
+    }
+}
+
+// A 64 MiB image file attached as a loop disk with partition scanning.
+class DiskPartLoopTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0 || access("/dev/loop-control", F_OK) != 0)
+            GTEST_SKIP() << "needs root and /dev/loop-control for a loop device";
+        for (const char *program :
+             {"losetup", "mkntfs", "blkid", "sfdisk", "wipefs", "partx", "mkfs.ext4"})
+            if (findTool(program).empty())
+                GTEST_SKIP() << "needs " << program;
+        m_root = fs::path(::testing::TempDir()) / ("diskpart-loop-" + std::to_string(getpid()));
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "images");
+        fs::create_directories(m_root / "elsewhere");
+        fs::create_directories(m_root / "mnt");
+    }
+
+    void TearDown() override
+    {
+        if (m_root.empty())
+            return;
+        // Every mount below the test folder, deepest first.
+        std::vector<std::string> mounts;
+        std::ifstream info("/proc/self/mountinfo");
+        std::string line;
+        while (std::getline(info, line)) {
+            std::istringstream fields(line);
+            std::string id, parent, numbers, root, point;
+            if (fields >> id >> parent >> numbers >> root >> point &&
+                point.compare(0, m_root.string().size(), m_root.string()) == 0)
+                mounts.push_back(point);
+        }
+        std::sort(mounts.rbegin(), mounts.rend());
+        for (const std::string &point : mounts)
+            umount2(point.c_str(), MNT_DETACH);
+        for (const std::string &node : m_nodes)
+            run({"losetup", "-d", node});
+        fs::remove_all(m_root);
+    }
+
+    // Attaches a new image in `folder`; returns the loop node.
+    std::string attach(const std::string &folder)
+    {
+        const fs::path image = m_root / folder / ("disk" + std::to_string(m_nodes.size()) + ".img");
+        std::ofstream(image).close();
+        fs::resize_file(image, 64 << 20);
+        const std::string output = run({"losetup", "--show", "-f", "-P", image.string()});
+        if (output.compare(0, 5, "/dev/") != 0)
+            return {};
+        m_nodes.push_back(output.substr(0, output.find('\n')));
+        return m_nodes.back();
+    }
+
+    static std::string sequenceOf(const std::string &node)
+    {
+        return firstLine("/sys/block/" + node.substr(5) + "/diskseq");
+    }
+
+    Peer peer()
+    {
+        return Peer({"--loop-only", (m_root / "images").string(), "--mount-root",
+                     (m_root / "mnt").string(), "--log", (m_root / "peer.log").string()});
+    }
+
+    std::string peerLog() const
+    {
+        std::stringstream text;
+        text << std::ifstream(m_root / "peer.log").rdbuf();
+        return text.str();
+    }
+
+    fs::path m_root;
+    std::vector<std::string> m_nodes;
+};
+
+TEST_F(DiskPartLoopTest, FormatsAndMountsALoopDisk)
+{
+    const std::string node = attach("images");
+    ASSERT_FALSE(node.empty());
+    Peer p = peer();
+    ASSERT_EQ(prompt, p.untilPrompt());
+    for (const std::string &line :
+         {std::string("rescan"), "select disk " + sequenceOf(node),
+          std::string("attribute disk clear readonly"), std::string("clean"),
+          std::string("convert GPT"), std::string("create partition primary"),
+          std::string("select part 1"),
+          std::string("Format FS=NTFS Label=\"Nolva Drive\" QUICK OVERRIDE NOERR"),
+          std::string("assign")}) {
+        const std::string answer = p.send(line);
+        EXPECT_TRUE(endsWith(answer, prompt)) << line << ": " << answer;
+        EXPECT_EQ(std::string::npos, answer.find("error")) << line << ": " << answer << peerLog();
+        EXPECT_EQ(std::string::npos, answer.find("refused")) << line << ": " << answer;
+    }
+    // The formatter repeats "assign" until it sees the volume.
+    EXPECT_NE(std::string::npos, p.send("assign").find("successfully assigned"));
+    EXPECT_EQ("Leaving DiskPart...\n", p.send("exit"));
+    EXPECT_EQ(0, p.wait());
+
+    EXPECT_NE(std::string::npos, run({"blkid", "-p", "-o", "export", node}).find("PTTYPE=gpt"));
+    const std::string part = run({"blkid", "-p", "-o", "export", node + "p1"});
+    EXPECT_NE(std::string::npos, part.find("TYPE=ntfs\n")) << part;
+    EXPECT_NE(std::string::npos, part.find("LABEL=Nolva\\ Drive\n")) << part;
+    EXPECT_NE(std::string::npos, part.find("PART_ENTRY_TYPE=ebd0a0a2-b9e5-4433-87c0-68b6b72699c7"))
+            << part;
+    std::string uuid;
+    std::istringstream lines(part);
+    for (std::string line; std::getline(lines, line);)
+        if (line.compare(0, 5, "UUID=") == 0)
+            uuid = line.substr(5);
+    ASSERT_FALSE(uuid.empty());
+    const std::string folder = (m_root / "mnt" / uuid).string();
+    std::ifstream info("/proc/self/mountinfo");
+    bool mounted = false;
+    for (std::string line; std::getline(info, line);)
+        mounted = mounted || line.find(" " + folder + " ") != std::string::npos;
+    EXPECT_TRUE(mounted) << folder;
+}
+
+TEST_F(DiskPartLoopTest, RefusesDisksOutsideTheFolderOrInUseAndInjectedLabels)
+{
+    // A disk outside the --loop-only folder and a disk holding a mounted file system.
+    const std::string outside = attach("elsewhere");
+    const std::string held = attach("images");
+    ASSERT_FALSE(outside.empty());
+    ASSERT_FALSE(held.empty());
+    for (const std::string &node : {outside, held})
+        ASSERT_EQ("", run({"mkfs.ext4", "-q", node}).substr(0, 7));
+    fs::create_directories(m_root / "held");
+    ASSERT_EQ(0, mount(held.c_str(), (m_root / "held").c_str(), "ext4", 0, nullptr))
+            << strerror(errno);
+    std::ofstream(m_root / "held/keep") << "kept";
+
+    Peer p = peer();
+    p.untilPrompt();
+    for (const std::string &node : {outside, held}) {
+        SCOPED_TRACE(node);
+        EXPECT_NE(std::string::npos, p.send("select disk " + sequenceOf(node)).find("refused"));
+        EXPECT_EQ("There is no disk selected.\n" + prompt, p.send("clean"));
+        EXPECT_NE(std::string::npos, run({"blkid", "-p", "-o", "export", node}).find("TYPE=ext4"));
+    }
+    EXPECT_EQ("kept", firstLine((m_root / "held/keep").string()));
+    EXPECT_EQ(std::string::npos, peerLog().find("run: "));
+
+    // An accepted disk up to the Format step; labels that would leave their quotes are refused
+    // and nothing is formatted.
+    const std::string fresh = attach("images");
+    ASSERT_FALSE(fresh.empty());
+    for (const std::string &line :
+         {"select disk " + sequenceOf(fresh), std::string("convert GPT"),
+          std::string("create partition primary"), std::string("select part 1")})
+        EXPECT_EQ(std::string::npos, p.send(line).find("error")) << line;
+    for (const std::string &line :
+         {std::string("Format FS=NTFS Label=\"a\" b\" QUICK OVERRIDE NOERR"),
+          std::string("Format FS=NTFS Label=\"a\x01\" QUICK OVERRIDE NOERR"),
+          std::string("Format FS=NTFS Label=\"a\"")})
+        EXPECT_EQ("The command is not valid or its arguments are not.\n" + prompt, p.send(line));
+    EXPECT_EQ(std::string::npos,
+              run({"blkid", "-p", "-o", "export", fresh + "p1"}).find("TYPE=ntfs"));
+    EXPECT_EQ(std::string::npos, peerLog().find("mkntfs"));
+}
+
+} // namespace
