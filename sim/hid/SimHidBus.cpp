@@ -232,12 +232,17 @@ void SimHidBus::registerResponderFactory(uint16_t vendorId, uint16_t productId,
     factories()[{vendorId, productId}] = std::move(factory);
 }
 
-std::shared_ptr<SimHidResponder> SimHidBus::responderFor(uint16_t vendorId, uint16_t productId)
+std::shared_ptr<SimHidResponder> SimHidBus::responderFor(const SimHidDeviceSetup &setup)
 {
-    std::lock_guard<std::mutex> lock(factoriesMutex());
-    const auto it = factories().find({vendorId, productId});
-    if (it != factories().end() && it->second)
-        if (auto responder = it->second())
+    ResponderFactory factory;
+    {
+        std::lock_guard<std::mutex> lock(factoriesMutex());
+        const auto it = factories().find({setup.vendorId, setup.productId});
+        if (it != factories().end())
+            factory = it->second;
+    }
+    if (factory)
+        if (auto responder = factory(setup))
             return responder;
     return std::make_shared<SimEchoResponder>();
 }

@@ -26,7 +26,9 @@ public:
         unsigned now = 0;
         unsigned most = 0;
     };
-    using ResponderFactory = std::function<std::shared_ptr<SimHidResponder>()>;
+    // Builds the responder of one device from its setup (the scenario entry included).
+    using ResponderFactory =
+            std::function<std::shared_ptr<SimHidResponder>(const SimHidDeviceSetup &)>;
 
     // Arrivals and removals are posted to monitor when one is given.
     explicit SimHidBus(std::shared_ptr<SimDeviceMonitor> monitor = {});
@@ -70,7 +72,7 @@ public:
     // The responder of devices with these ids that have none of their own.
     static void registerResponderFactory(uint16_t vendorId, uint16_t productId,
                                          ResponderFactory factory);
-    static std::shared_ptr<SimHidResponder> responderFor(uint16_t vendorId, uint16_t productId);
+    static std::shared_ptr<SimHidResponder> responderFor(const SimHidDeviceSetup &setup);
 
 private:
     template <typename F>

@@ -162,10 +162,9 @@ Platform::IoResult SimHidDevice::feature(bool get, uint8_t *buffer, size_t lengt
     std::shared_ptr<SimHidResponder> responder = device.setup.responder;
     if (!responder) {
         // A family's factory may use the bus: it runs without the bus lock.
-        const uint16_t vendorId = device.setup.vendorId;
-        const uint16_t productId = device.setup.productId;
+        const SimHidDeviceSetup setup = device.setup;
         lock.unlock();
-        responder = SimHidBus::responderFor(vendorId, productId);
+        responder = SimHidBus::responderFor(setup);
         lock.lock();
         if (!device.setup.responder)
             device.setup.responder = responder;

@@ -30,6 +30,8 @@ struct SimHidDeviceSetup
     std::optional<Platform::HidCaps> capsOverride;
     std::shared_ptr<SimHidResponder> responder;
     bool plugged = true;
+    // The device's scenario entry as JSON text (empty when added otherwise), for the factory.
+    std::string scenarioEntry;
 };
 
 } // namespace Nolva::Sim

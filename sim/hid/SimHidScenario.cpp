@@ -2,6 +2,7 @@
 
 #include "SimEchoResponder.h"
 #include "SimHidBus.h"
+#include "SimHidLegendEnclosure.h"
 #include "SimScenarioText.h"
 #include "SimScriptedResponder.h"
 
@@ -155,6 +156,16 @@ bool readDevice(const Json::Value &device, SimHidDeviceSetup &setup, std::string
         return false;
     }
     setup.plugged = plugged.isNull() || plugged.asBool();
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    setup.scenarioEntry = Json::writeString(writer, device);
+    // Checked here so a bad entry refuses the section instead of leaving an echo device.
+    SimHidLegendSetup enclosure;
+    std::string enclosureError;
+    if (!readHidLegendSetup(setup.scenarioEntry, enclosure, enclosureError)) {
+        error = "\"" + setup.path + "\": " + enclosureError;
+        return false;
+    }
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "ChangeTracking.h"
 #include "HDDInfo.h"
 #include "LogText.h"
 #include "RaidModes.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <vector>
 
 using namespace Nolva;
@@ -81,13 +83,94 @@ TEST(HDDInfoTest, EqualityComparesEveryField)
     EXPECT_EQ(512u, HDDInfo().blockSize);
 }
 
-TEST(RaidModesTest, RaidTypeFromRaidMode)
+TEST(RaidModesTest, ModeByteTable)
 {
-    const std::vector<std::pair<std::uint8_t, std::int32_t>> cases = {
-            {0, 0}, {1, 1}, {3, 255}, {2, -1}, {15, -1}, {166, -1}, {229, -1}, {255, -1}};
-    for (const auto &c : cases) {
-        EXPECT_EQ(c.second, raidTypeFromRaidMode(c.first)) << int(c.first);
-        EXPECT_EQ(c.second != -1, isArrayRaidMode(c.first)) << int(c.first);
+    // mode byte, RAID type, arrayRaidMode, category, known mode
+    struct Case
+    {
+        std::uint8_t mode;
+        std::int32_t raidType;
+        std::uint8_t array;
+        std::uint8_t category;
+        bool known;
+    };
+    const std::vector<Case> cases = {
+            {0, 0, 0, 0, true},      {1, 1, 1, 0, true},     {3, 255, 3, 0, true},
+            {2, -1, 15, 2, false},   {15, -1, 15, 2, false}, {166, -1, 15, 1, true},
+            {176, -1, 15, 1, true},  {229, -1, 15, 1, true}, {255, -1, 15, 2, true},
+            {254, -1, 15, 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        EXPECT_EQ(c.raidType, raidTypeFromRaidMode(c.mode));
+        EXPECT_EQ(c.raidType != -1, isArrayRaidMode(c.mode));
+        EXPECT_EQ(c.array, arrayRaidMode(c.mode));
+        EXPECT_EQ(c.category, raidModeCategory(c.mode));
+        EXPECT_EQ(c.known, isKnownRaidMode(c.mode));
+    }
+    const std::vector<std::pair<std::int32_t, std::uint8_t>> types = {
+            {0, 0}, {1, 1}, {255, 3}, {5, 15}, {-1, 15}, {3, 15}, {10, 15}};
+    for (const auto &t : types)
+        EXPECT_EQ(t.second, raidModeFromRaidType(t.first)) << t.first;
+}
+
+TEST(RaidModesTest, StateByteTests)
+{
+    for (int value = 0; value < 256; ++value) {
+        const auto byte = static_cast<std::uint8_t>(value);
+        EXPECT_EQ(value <= 3 || value == 15, isKnownRaidState(byte)) << value;
+        EXPECT_EQ(value <= 3, isKnownHddState(byte)) << value;
+        EXPECT_EQ(value <= 2, isKnownSensorState(byte)) << value;
+    }
+}
+
+TEST(ChangeTrackingTest, SwapsAndFlagsDifferences)
+{
+    std::string cached = "old", fresh = "new";
+    bool changed = false;
+    swapAndFlagChange(cached, fresh, &changed);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ("new", cached);
+    EXPECT_EQ("old", fresh);
+
+    // Equal values leave the flag as it was, in both directions.
+    std::string same = "new";
+    changed = false;
+    swapAndFlagChange(cached, same, &changed);
+    EXPECT_FALSE(changed);
+    changed = true;
+    swapAndFlagChange(cached, same, &changed);
+    EXPECT_TRUE(changed);
+
+    // Without a flag it still swaps; with itself it does nothing.
+    std::string other = "x";
+    swapAndFlagChange(cached, other, nullptr);
+    EXPECT_EQ("x", cached);
+    changed = false;
+    swapAndFlagChange(cached, cached, &changed);
+    EXPECT_EQ("x", cached);
+    EXPECT_FALSE(changed);
+
+    struct Case
+    {
+        ByteTable cached;
+        ByteTable fresh;
+        bool differs;
+    };
+    const std::vector<Case> tables = {
+            {{{0, 1}, {1, 2}}, {{0, 1}, {1, 2}}, false},
+            {{{0, 1}, {1, 2}}, {{0, 1}, {1, 3}}, true},
+            {{{0, 1}, {1, 2}}, {{0, 1}, {2, 2}}, true},
+            {{{0, 1}}, {{0, 1}, {1, 2}}, true},
+            {{}, {}, false},
+    };
+    for (const Case &c : tables) {
+        ByteTable a = c.cached, b = c.fresh;
+        bool flag = false;
+        swapAndFlagChange(a, b, &flag);
+        EXPECT_EQ(c.differs, flag);
+        EXPECT_EQ(c.fresh, a);
+        EXPECT_EQ(c.cached, b);
     }
 }
 
@@ -98,4 +181,14 @@ TEST(LogTextTest, HexDump)
     EXPECT_EQ("0A ", hexDump(bytes, 1));
     EXPECT_EQ("", hexDump(bytes, 0));
     EXPECT_EQ("", hexDump(nullptr, 4));
+
+    EXPECT_EQ("0x0A", byteToHex(10));
+    EXPECT_EQ("0xFF", byteToHex(255));
+    EXPECT_EQ("0x00", byteToHex(0));
+
+    std::ostringstream text;
+    writeVersionTriple(text, {1, 2, 0});
+    text << ' ';
+    writeVersionTriple(text, {255, 10, 7});
+    EXPECT_EQ("1.2.0 255.10.7", text.str());
 }

@@ -1,0 +1,396 @@
+#include "HIDLegendReportProtocol.h"
+
+#include "ClockWait.h"
+#include "HIDEntryPoint.h"
+#include "HidLegendConstants.h"
+#include "Log.h"
+#include "LogText.h"
+#include "NamedMutex.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace Nolva {
+
+namespace {
+
+std::mutex &requestMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::atomic<bool> s_ipcMutexOpened{false};
+
+std::string dump(const std::vector<std::uint8_t> &bytes)
+{
+    return hexDump(bytes.data(), bytes.size());
+}
+
+std::vector<std::uint8_t> requestPacket(std::uint8_t function, std::uint8_t operation,
+                                        const std::vector<std::uint8_t> &payload)
+{
+    std::vector<std::uint8_t> packet = {1, function, operation};
+    packet.insert(packet.end(), payload.begin(), payload.end());
+    return packet;
+}
+
+bool isKnownReturnCode(std::uint8_t code)
+{
+    return code == 0 || code == 1 || (code >= 16 && code <= 25) || code == 32;
+}
+
+} // namespace
+
+// The cross-process mutex around one exchange: unlocks only what it locked, so a mutex that
+// opens during an unlocked exchange is not released by a thread that never held it.
+class HIDLegendReportProtocol::IpcHold
+{
+public:
+    explicit IpcHold(HIDLegendReportProtocol &protocol)
+        : m_protocol(protocol)
+    {
+        if (protocol.ipcMutexValid()) {
+            m_locked = protocol.m_ipcMutex->lock();
+            m_ok = m_locked;
+        } else if (!s_ipcMutexOpened) {
+            m_ok = true;
+        } else {
+            logError() << "lockIPC: mutex is invalid";
+        }
+    }
+    ~IpcHold()
+    {
+        if (m_locked)
+            m_protocol.m_ipcMutex->unlock();
+    }
+    IpcHold(const IpcHold &) = delete;
+    IpcHold &operator=(const IpcHold &) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    HIDLegendReportProtocol &m_protocol;
+    bool m_locked = false;
+    bool m_ok = false;
+};
+
+HIDLegendReportProtocol::HIDLegendReportProtocol(HIDEntryPoint &device,
+                                                 const Platform::SteadyClock &clock,
+                                                 const Platform::SteadyClock &ipcClock)
+    : m_device(device)
+    , m_clock(clock)
+{
+    m_ipcMutex = std::make_unique<IPC::NamedMutex>(
+            device.ipcMutexName(), kIpcTimeoutMs,
+            [](bool available) { s_ipcMutexOpened = available; }, std::uint8_t(1), ipcClock);
+}
+
+HIDLegendReportProtocol::~HIDLegendReportProtocol() = default;
+
+bool HIDLegendReportProtocol::writeReport(const std::vector<std::uint8_t> &report)
+{
+    m_clock.sleepFor(kReportPause);
+    auto result = m_device.setFeatureReport(report);
+    if (!ClockWait::waitReady(result, kTransferTimeout, m_clock))
+        return false;
+    return result.get().second;
+}
+
+std::vector<std::uint8_t> HIDLegendReportProtocol::readReport(std::size_t length)
+{
+    m_clock.sleepFor(kReportPause);
+    auto result = m_device.getFeatureReport(std::vector<std::uint8_t>(length, 0));
+    if (!ClockWait::waitReady(result, kTransferTimeout, m_clock))
+        return {};
+    auto answer = result.get();
+    if (!answer.second)
+        return {};
+    return std::move(answer.first);
+}
+
+bool HIDLegendReportProtocol::sendMessage(const std::vector<std::uint8_t> &packet)
+{
+    const std::size_t total = packet.size();
+    std::size_t offset = 0;
+    do {
+        const std::size_t remaining = total - offset;
+        const std::size_t length = std::min(remaining, kChunkData);
+        std::uint8_t flag = 0;
+        if (total >= kChunkData + 1)
+            flag = offset == 0 ? 1 : (remaining < kChunkData + 1 ? 3 : 2);
+        std::vector<std::uint8_t> report(kDeviceReportLength + 1, 0);
+        report[1] = static_cast<std::uint8_t>(length + 2);
+        report[2] = flag;
+        std::copy_n(packet.begin() + std::ptrdiff_t(offset), length, report.begin() + 3);
+        if (!writeReport(report))
+            return false;
+        offset += length;
+    } while (offset < total);
+    return true;
+}
+
+std::vector<std::uint8_t> HIDLegendReportProtocol::readChunk(std::uint8_t &flag,
+                                                             std::uint8_t &errorCode)
+{
+    flag = 4;
+    const std::vector<std::uint8_t> report = readReport(kDeviceReportLength);
+    if (report.size() < 2)
+        return {};
+    // The length byte counts the two header bytes; one that does not fit the report is garbage.
+    const std::size_t length = report[0];
+    if (length < 2 || length > report.size())
+        return {};
+    flag = report[1];
+    if (flag == 4 && report.size() > 2)
+        errorCode = report[2];
+    return {report.begin() + 2, report.begin() + std::ptrdiff_t(length)};
+}
+
+std::vector<std::uint8_t> HIDLegendReportProtocol::readMessage()
+{
+    std::vector<std::uint8_t> message;
+    message.reserve(200);
+    for (;;) {
+        std::uint8_t flag = 4;
+        std::uint8_t errorCode = 0;
+        const std::vector<std::uint8_t> data = readChunk(flag, errorCode);
+        if (data.empty())
+            return {};
+        if (flag == 4) {
+            logError() << "Error chunks processing. Transport error received, "
+                       << "error code: " << byteToHex(errorCode);
+            return {};
+        }
+        if (message.size() + data.size() > kMaxMessageBytes) {
+            logError() << "Error chunks processing. Message longer than " << kMaxMessageBytes
+                       << " bytes, dropped";
+            return {};
+        }
+        message.insert(message.end(), data.begin(), data.end());
+        if (flag != 1 && flag != 2)
+            return message;
+    }
+}
+
+std::vector<std::uint8_t> HIDLegendReportProtocol::receiveResponse(
+        std::uint8_t function, const std::vector<std::uint8_t> &request, bool queueEventPackets)
+{
+    unsigned busyRereads = 0;
+    unsigned eventPackets = 0;
+    for (;;) {
+        const std::vector<std::uint8_t> message = readMessage();
+        try {
+            if (message.size() < 2) {
+                logError() << "Error for command " << unsigned(function) << ": invalid length"
+                           << ". Request: " << dump(request);
+                return {};
+            }
+            if (message[0] == 2) {
+                const std::uint8_t code = message[1];
+                if (!isKnownReturnCode(code)) {
+                    logError() << "Unknown packet error code: " << byteToHex(code);
+                    return {};
+                }
+                if (code == 1 || code == 23) {
+                    logWarning() << "Response return code: " << byteToHex(code)
+                                 << ", wait and request packet again";
+                    if (busyRereads == kMaxBusyRereads) {
+                        logError() << "Error for command " << unsigned(function)
+                                   << ": device still busy after " << kMaxBusyRereads
+                                   << " reads. Request: " << dump(request);
+                        return {};
+                    }
+                    ++busyRereads;
+                    m_clock.sleepFor(kBusyPause);
+                    continue;
+                }
+                if (code == 24 || code == 32) {
+                    logWarning() << "Response return code: " << byteToHex(code)
+                                 << ", interrupt polling";
+                    return {};
+                }
+                if ((code & 0x0F) == 0)
+                    return {message.begin() + 2, message.end()};
+                logError() << "Error (" << byteToHex(code) << ") received for command "
+                           << unsigned(function) << ". Request: " << dump(request)
+                           << ". Response: " << dump(message);
+                return {};
+            }
+            if (message[0] == 3) {
+                if (!queueEventPackets)
+                    return message;
+                m_device.pushInputReport({{message.begin() + 1, message.end()}, m_clock.now()});
+                if (++eventPackets == kMaxEventPackets) {
+                    logError() << "Error for command " << unsigned(function) << ": "
+                               << kMaxEventPackets
+                               << " event packets without an answer. Request: " << dump(request);
+                    return {};
+                }
+                m_clock.sleepFor(kEventPause);
+                continue;
+            }
+            logError() << "Error for command " << unsigned(function)
+                       << ": packet is not of type RESPONSE"
+                       << ". Request: " << dump(request) << ". Response: " << dump(message);
+            return {};
+        } catch (const std::exception &) {
+            logError() << "Response packet is malformed, dump: " << dump(message);
+            return {};
+        }
+    }
+}
+
+std::vector<std::uint8_t>
+HIDLegendReportProtocol::exchange(const char *kind, std::uint8_t function, std::uint8_t operation,
+                                  const std::vector<std::uint8_t> &payload, bool queueEventPackets)
+{
+    std::lock_guard<std::mutex> request(requestMutex());
+    IpcHold ipc(*this);
+    if (!ipc.ok() || !m_device.isAvailable())
+        return {};
+    const std::vector<std::uint8_t> packet = requestPacket(function, operation, payload);
+    if (operation == 2)
+        logDebug() << kind << dump(packet);
+    else
+        logInfo() << kind << dump(packet);
+    if (!sendMessage(packet)) {
+        if (operation == 2)
+            logError() << "Error sent command for function: " << unsigned(function)
+                       << ". Request: " << dump(packet);
+        else
+            logError() << "Error sent command for function " << unsigned(function);
+        return {};
+    }
+    return receiveResponse(function, packet, queueEventPackets);
+}
+
+std::vector<std::uint8_t>
+HIDLegendReportProtocol::getFeature(std::uint8_t function, const std::vector<std::uint8_t> &payload,
+                                    bool queueEventPackets)
+{
+    if (m_behaviour == EventRetrievedWithPacketRequest)
+        return {};
+    return exchange("GET Feature request: ", function, 2, payload, queueEventPackets);
+}
+
+std::vector<std::uint8_t>
+HIDLegendReportProtocol::setFeatureAndWait(std::uint8_t function,
+                                           const std::vector<std::uint8_t> &payload)
+{
+    return exchange("SET Feature (wait for response) request: ", function, 3, payload, true);
+}
+
+bool HIDLegendReportProtocol::setFeature(std::uint8_t function,
+                                         const std::vector<std::uint8_t> &payload)
+{
+    std::lock_guard<std::mutex> request(requestMutex());
+    IpcHold ipc(*this);
+    if (!ipc.ok())
+        return false;
+    return setFeatureUnlocked(function, payload);
+}
+
+bool HIDLegendReportProtocol::setFeatureUnlocked(std::uint8_t function,
+                                                 const std::vector<std::uint8_t> &payload)
+{
+    if (!m_device.isAvailable())
+        return false;
+    const std::vector<std::uint8_t> packet = requestPacket(function, 1, payload);
+    logInfo() << "SET Feature request: " << dump(packet);
+    if (!sendMessage(packet)) {
+        logError() << "Error send command for function " << unsigned(function);
+        return false;
+    }
+    return true;
+}
+
+bool HIDLegendReportProtocol::sendResetRequest()
+{
+    std::lock_guard<std::mutex> request(requestMutex());
+    const std::vector<std::uint8_t> packet = {4, 0};
+    logInfo() << "RESET request: " << dump(packet);
+    if (!sendMessage(packet)) {
+        logError() << "Error for reset command";
+        return false;
+    }
+    return true;
+}
+
+bool HIDLegendReportProtocol::resetTransport()
+{
+    if (!lockIPC())
+        return false;
+    std::vector<std::uint8_t> report(kDeviceReportLength, 0);
+    report[1] = 2;
+    report[2] = 5;
+    const bool written = writeReport(report);
+    unlockIPC();
+    return written;
+}
+
+std::array<std::uint8_t, 3> HIDLegendReportProtocol::requestApiVersion()
+{
+    std::array<std::uint8_t, 3> version = {0, 0, 0};
+    if (!lockIPC())
+        return version;
+    std::vector<std::uint8_t> request(kDeviceReportLength, 0);
+    std::copy(HidLegend::kApiVersionRequest.begin(), HidLegend::kApiVersionRequest.end(),
+              request.begin());
+    logInfo() << "API version request: " << dump(request);
+    if (writeReport(request)) {
+        const std::vector<std::uint8_t> answer = readReport(10);
+        logInfo() << "API version response: " << dump(answer);
+        const auto &signature = HidLegend::kApiVersionSignature;
+        if (answer.size() >= 10 && std::equal(signature.begin(), signature.end(), answer.begin())) {
+            version = {2, answer[8], answer[9]};
+            logInfo() << "API version: " << unsigned(version[0]) << "." << unsigned(version[1])
+                      << "." << unsigned(version[2]);
+        }
+    }
+    unlockIPC();
+    return version;
+}
+
+bool HIDLegendReportProtocol::ipcMutexValid() const
+{
+    return m_ipcMutex && m_ipcMutex->isValid();
+}
+
+bool HIDLegendReportProtocol::lockIPC()
+{
+    if (ipcMutexValid())
+        return m_ipcMutex->lock();
+    if (!s_ipcMutexOpened)
+        return true;
+    logError() << "lockIPC: mutex is invalid";
+    return false;
+}
+
+bool HIDLegendReportProtocol::unlockIPC()
+{
+    if (ipcMutexValid())
+        return m_ipcMutex->unlock();
+    if (!s_ipcMutexOpened)
+        return true;
+    logError() << "unlockIPC: mutex is invalid";
+    return false;
+}
+
+HIDLegendReportProtocol::EventRetrievalBehaviour
+HIDLegendReportProtocol::eventRetrievalBehaviour() const
+{
+    return static_cast<EventRetrievalBehaviour>(m_behaviour.load());
+}
+
+void HIDLegendReportProtocol::setEventRetrievalBehaviour(EventRetrievalBehaviour behaviour)
+{
+    m_behaviour = behaviour;
+}
+
+bool HIDLegendReportProtocol::ipcMutexOpened()
+{
+    return s_ipcMutexOpened;
+}
+
+} // namespace Nolva

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "SteadyClock.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Nolva {
+
+class HIDEntryPoint;
+
+namespace IPC {
+class NamedMutex;
+}
+
+// The chunked feature-report protocol of the HID-legend enclosures, on one opened entry point.
+//
+// Requests travel as packets [1, function, operation, payload...] (operation 1 SET, 2 GET, 3 SET
+// that waits for its answer), cut into 65-byte reports [0, length + 2, flag, up to 62 bytes];
+// answers come back as 64-byte reports [length, flag, data...] and end in a return-code packet
+// [2, code, answer...], possibly after event packets [3, event...] that go to the entry point's
+// input-report queue. A failed GET gives an empty answer, a failed SET false; nothing throws.
+//
+// One process-wide request mutex serialises every exchange of every enclosure; inside it the
+// device's cross-process mutex, shared with the maker's companion utility, is held around each
+// exchange (lock order: request mutex, cross-process mutex, device). Busy answers, event packets
+// met while waiting and multi-chunk messages are bounded, so a misbehaving device ends its own
+// request with an empty answer instead of blocking every other enclosure.
+class HIDLegendReportProtocol
+{
+public:
+    // Whether event packets come through the "next event" request (0) or ride on every packet
+    // request, as during a RAID setup (1); in the latter case GETs are not sent.
+    enum EventRetrievalBehaviour : std::uint8_t {
+        NoEventPacketOnPacketRequest = 0,
+        EventRetrievedWithPacketRequest = 1,
+    };
+
+    static constexpr std::chrono::milliseconds kReportPause{20};
+    static constexpr std::chrono::milliseconds kTransferTimeout{1000};
+    static constexpr std::chrono::milliseconds kBusyPause{500};
+    static constexpr std::chrono::milliseconds kEventPause{10};
+    static constexpr std::int64_t kIpcTimeoutMs = 2000;
+    static constexpr std::size_t kChunkData = 62;
+    static constexpr std::size_t kDeviceReportLength = 64;
+    static constexpr unsigned kMaxBusyRereads = 20;
+    static constexpr unsigned kMaxEventPackets = 64;
+    static constexpr std::size_t kMaxMessageBytes = 4096;
+
+    // device must outlive the protocol. The cross-process mutex of the device is created at
+    // once and starts opening the companion's mutex (it never creates one); until it is open,
+    // exchanges run without it. clock times the fixed waits and the transfers; ipcClock times
+    // the cross-process mutex; both must outlive the protocol.
+    HIDLegendReportProtocol(HIDEntryPoint &device, const Platform::SteadyClock &clock,
+                            const Platform::SteadyClock &ipcClock);
+    ~HIDLegendReportProtocol();
+    HIDLegendReportProtocol(const HIDLegendReportProtocol &) = delete;
+    HIDLegendReportProtocol &operator=(const HIDLegendReportProtocol &) = delete;
+
+    // One report each, after the fixed pause; the transfer is given kTransferTimeout.
+    bool writeReport(const std::vector<std::uint8_t> &report);
+    // The device's bytes without the report id, or empty.
+    std::vector<std::uint8_t> readReport(std::size_t length);
+
+    bool sendMessage(const std::vector<std::uint8_t> &packet);
+    // One device report: its data, flag (preset to 4) and, for flag 4, the error code. A report
+    // shorter than 2 bytes or whose length byte is below 2 or beyond the report gives no data.
+    std::vector<std::uint8_t> readChunk(std::uint8_t &flag, std::uint8_t &errorCode);
+    // A whole packet from its chunks; empty on an empty chunk, a transport error or a message
+    // longer than kMaxMessageBytes.
+    std::vector<std::uint8_t> readMessage();
+    std::vector<std::uint8_t> receiveResponse(std::uint8_t function,
+                                              const std::vector<std::uint8_t> &request,
+                                              bool queueEventPackets);
+
+    std::vector<std::uint8_t> getFeature(std::uint8_t function,
+                                         const std::vector<std::uint8_t> &payload,
+                                         bool queueEventPackets = true);
+    bool setFeature(std::uint8_t function, const std::vector<std::uint8_t> &payload);
+    std::vector<std::uint8_t> setFeatureAndWait(std::uint8_t function,
+                                                const std::vector<std::uint8_t> &payload);
+    // For callers that already hold the cross-process mutex: no request mutex, no IPC lock.
+    bool setFeatureUnlocked(std::uint8_t function, const std::vector<std::uint8_t> &payload);
+
+    bool sendResetRequest();
+    bool resetTransport();
+
+    // The API-version handshake under the cross-process mutex: the version request report,
+    // then a 10-byte read. (2, minor, patch) when the answer starts with the version signature;
+    // 0.0.0 otherwise (also when the lock, the write or the read fails).
+    std::array<std::uint8_t, 3> requestApiVersion();
+
+    // The cross-process mutex. Without an open mutex of its own the adapter proceeds unlocked
+    // while no adapter of the process could open one, and refuses once one could.
+    bool lockIPC();
+    bool unlockIPC();
+
+    EventRetrievalBehaviour eventRetrievalBehaviour() const;
+    void setEventRetrievalBehaviour(EventRetrievalBehaviour behaviour);
+
+    // Whether some adapter's cross-process mutex could be opened (the latest report of any).
+    static bool ipcMutexOpened();
+
+private:
+    class IpcHold;
+
+    std::vector<std::uint8_t> exchange(const char *kind, std::uint8_t function,
+                                       std::uint8_t operation,
+                                       const std::vector<std::uint8_t> &payload,
+                                       bool queueEventPackets);
+    bool ipcMutexValid() const;
+
+    HIDEntryPoint &m_device;
+    const Platform::SteadyClock &m_clock;
+    std::unique_ptr<IPC::NamedMutex> m_ipcMutex;
+    std::atomic<std::uint8_t> m_behaviour{NoEventPacketOnPacketRequest};
+};
+
+} // namespace Nolva

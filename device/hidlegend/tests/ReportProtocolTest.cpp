@@ -1,0 +1,394 @@
+#include "HIDLegendReportProtocol.h"
+
+#include "FakeSteadyClock.h"
+#include "HIDEntryPoint.h"
+#include "LogCapture.h"
+#include "NamedMutex.h"
+#include "ScriptedEnclosure.h"
+#include "TransportFixture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Nolva;
+using namespace std::chrono_literals;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+struct Enclosure
+{
+    std::shared_ptr<ScriptedEnclosure> device = std::make_shared<ScriptedEnclosure>();
+    std::unique_ptr<HIDEntryPoint> entry;
+    std::unique_ptr<HIDLegendReportProtocol> protocol;
+};
+
+bool containsText(const std::vector<std::string> &texts, const std::string &part)
+{
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string &text) {
+        return text.find(part) != std::string::npos;
+    });
+}
+
+class ReportProtocolTest : public TransportTest
+{
+protected:
+    void TearDown() override
+    {
+        enclosures.clear();
+        TransportTest::TearDown();
+    }
+
+    Enclosure &addEnclosure(const std::string &path,
+                            const Platform::SteadyClock &ipcClock = Platform::SteadyClock::system())
+    {
+        enclosures.push_back(std::make_unique<Enclosure>());
+        Enclosure &enclosure = *enclosures.back();
+        const std::wstring wide = addDevice(path, kUnnumbered, [&](Sim::SimHidDeviceSetup &setup) {
+            setup.responder = enclosure.device;
+        });
+        enclosure.entry = std::make_unique<HIDEntryPoint>(wide, 3, 1);
+        EXPECT_TRUE(enclosure.entry->open(false));
+        enclosure.protocol =
+                std::make_unique<HIDLegendReportProtocol>(*enclosure.entry, clock, ipcClock);
+        return enclosure;
+    }
+
+    Platform::FakeSteadyClock clock;
+    std::vector<std::unique_ptr<Enclosure>> enclosures;
+};
+
+Bytes range(size_t count, uint8_t first = 0)
+{
+    Bytes bytes(count);
+    for (size_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<uint8_t>(first + i);
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(ReportProtocolTest, PacketsAreCutIntoChunks)
+{
+    Enclosure &enclosure = addEnclosure("/sim/hid/legend0");
+    struct Case
+    {
+        size_t packetSize;
+        std::vector<uint8_t> flags;
+    };
+    const std::vector<Case> cases = {{3, {0}},      {62, {0}},        {63, {1, 3}},
+                                     {124, {1, 3}}, {125, {1, 2, 3}}, {200, {1, 2, 2, 3}}};
+    size_t seen = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.packetSize);
+        const Bytes payload = range(c.packetSize - 3, 10);
+        ASSERT_TRUE(enclosure.protocol->setFeature(9, payload));
+        const auto sets = enclosure.device->sets();
+        ASSERT_EQ(seen + c.flags.size(), sets.size());
+        Bytes packet;
+        for (size_t i = 0; i < c.flags.size(); ++i) {
+            const Bytes &report = sets[seen + i];
+            ASSERT_EQ(65u, report.size());
+            EXPECT_EQ(0, report[0]);
+            EXPECT_EQ(c.flags[i], report[2]);
+            const size_t length = report[1] - 2u;
+            EXPECT_LE(length, 62u);
+            EXPECT_EQ(i + 1 < c.flags.size() ? 62u : c.packetSize - 62 * i, length);
+            packet.insert(packet.end(), report.begin() + 3, report.begin() + 3 + long(length));
+            EXPECT_TRUE(std::all_of(report.begin() + 3 + long(length), report.end(),
+                                    [](uint8_t b) { return b == 0; }));
+        }
+        Bytes expected = {1, 9, 1};
+        expected.insert(expected.end(), payload.begin(), payload.end());
+        EXPECT_EQ(expected, packet);
+        seen = sets.size();
+    }
+    EXPECT_EQ(0u, enclosure.device->gets()) << "a plain SET reads no answer";
+}
+
+TEST_F(ReportProtocolTest, AnswersOfAGet)
+{
+    using Script = std::vector<Bytes>; // device reports, in order
+    const Bytes long130 = [] {
+        Bytes packet = {2, 0};
+        const Bytes data = range(128, 1);
+        packet.insert(packet.end(), data.begin(), data.end());
+        return packet;
+    }();
+    struct Case
+    {
+        const char *name;
+        Script script;
+        Bytes answer;
+        const char *errorText;   // part of an error line, or null for none
+        const char *warningText; // part of a warning line, or null for none
+    };
+    const std::vector<Case> cases = {
+            {"code 0", {ScriptedEnclosure::chunk(0, {2, 0, 7, 8})}, {7, 8}, nullptr, nullptr},
+            {"code 16", {ScriptedEnclosure::chunk(0, {2, 16, 7})}, {7}, nullptr, nullptr},
+            {"busy 23 then 0",
+             {ScriptedEnclosure::chunk(0, {2, 23}), ScriptedEnclosure::chunk(0, {2, 0, 5})},
+             {5},
+             nullptr,
+             "Response return code: 0x17, wait and request packet again"},
+            {"stop 32",
+             {ScriptedEnclosure::chunk(0, {2, 32, 9})},
+             {},
+             nullptr,
+             "Response return code: 0x20, interrupt polling"},
+            {"stop 24", {ScriptedEnclosure::chunk(0, {2, 24})}, {}, nullptr, "interrupt polling"},
+            {"failure 17",
+             {ScriptedEnclosure::chunk(0, {2, 17, 1})},
+             {},
+             "Error (0x11) received for command 4. Request: 01 04 02 00 01 . Response: 02 11 01 ",
+             nullptr},
+            {"failure 25", {ScriptedEnclosure::chunk(0, {2, 25})}, {}, "Error (0x19)", nullptr},
+            {"unknown code",
+             {ScriptedEnclosure::chunk(0, {2, 2})},
+             {},
+             "Unknown packet error code: 0x02",
+             nullptr},
+            {"unknown code 33",
+             {ScriptedEnclosure::chunk(0, {2, 33})},
+             {},
+             "Unknown packet error code: 0x21",
+             nullptr},
+            {"not a response",
+             {ScriptedEnclosure::chunk(0, {5, 0, 1})},
+             {},
+             "Error for command 4: packet is not of type RESPONSE. Request: 01 04 02 00 01 . "
+             "Response: 05 00 01 ",
+             nullptr},
+            {"one byte",
+             {ScriptedEnclosure::chunk(0, {2})},
+             {},
+             "Error for command 4: invalid length. Request: 01 04 02 00 01 ",
+             nullptr},
+            {"idle device", {}, {}, "invalid length", nullptr},
+            {"multi-chunk answer",
+             {ScriptedEnclosure::chunk(1, Bytes(long130.begin(), long130.begin() + 62)),
+              ScriptedEnclosure::chunk(2, Bytes(long130.begin() + 62, long130.begin() + 124)),
+              ScriptedEnclosure::chunk(3, Bytes(long130.begin() + 124, long130.end()))},
+             Bytes(long130.begin() + 2, long130.end()),
+             nullptr,
+             nullptr},
+            {"transport error after data",
+             {ScriptedEnclosure::chunk(1, range(62, 2)), ScriptedEnclosure::chunk(4, {7})},
+             {},
+             "Error chunks processing. Transport error received, error code: 0x07",
+             nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        Enclosure &enclosure = addEnclosure("/sim/hid/legend-" + std::to_string(enclosures.size()));
+        for (const Bytes &report : c.script)
+            enclosure.device->queueReport(report);
+        EXPECT_EQ(c.answer, enclosure.protocol->getFeature(4, {0, 1}));
+        const auto errors = log.texts(LogCapture::Error);
+        if (c.errorText) {
+            EXPECT_TRUE(containsText(errors, c.errorText)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+        const auto warnings = log.texts(LogCapture::Warning);
+        if (c.warningText) {
+            EXPECT_TRUE(containsText(warnings, c.warningText))
+                    << ::testing::PrintToString(warnings);
+        }
+        const auto sets = enclosure.device->sets();
+        ASSERT_EQ(1u, sets.size());
+        EXPECT_EQ((Bytes{0, 7, 0, 1, 4, 2, 0, 1}), Bytes(sets[0].begin(), sets[0].begin() + 8));
+    }
+}
+
+TEST_F(ReportProtocolTest, BadLengthBytesEndTheMessageEmptyWithoutTransportError)
+{
+    for (const uint8_t length : {0, 1, 65, 66, 255}) {
+        SCOPED_TRACE(int(length));
+        LogCapture log;
+        Enclosure &enclosure = addEnclosure("/sim/hid/legend-" + std::to_string(length));
+        // Gathered data are dropped too.
+        enclosure.device->queueReport(ScriptedEnclosure::chunk(1, range(62, 2)));
+        Bytes bad = {length, 3, 2, 0, 9};
+        bad.resize(64, 0xEE);
+        enclosure.device->queueReport(bad);
+        enclosure.device->queueReport(ScriptedEnclosure::chunk(0, {2, 0, 1}));
+        EXPECT_EQ(Bytes{}, enclosure.protocol->getFeature(2, {1, 0, 0}));
+        EXPECT_FALSE(containsText(log.texts(LogCapture::Error), "Transport error"));
+        EXPECT_EQ(2u, enclosure.device->gets()) << "the answer ends at the bad chunk";
+    }
+}
+
+TEST_F(ReportProtocolTest, EventPacketsMetWhileWaiting)
+{
+    Enclosure &enclosure = addEnclosure("/sim/hid/legend0");
+    enclosure.device->queuePacket({3, 1, 2, 0});
+    enclosure.device->queuePacket({3, 4, 1});
+    enclosure.device->queuePacket({2, 0, 42});
+    const auto before = clock.now();
+    EXPECT_EQ(Bytes{42}, enclosure.protocol->getFeature(2, {1, 0, 0}));
+    // 4 reports of 20 ms each and 2 event pauses of 10 ms.
+    EXPECT_GE(clock.now() - before, 100ms);
+    HIDInputReportProvider::InputReport report;
+    ASSERT_TRUE(enclosure.entry->popInputReport(report));
+    EXPECT_EQ((Bytes{1, 2, 0}), report.first);
+    ASSERT_TRUE(enclosure.entry->popInputReport(report));
+    EXPECT_EQ((Bytes{4, 1}), report.first);
+    EXPECT_FALSE(enclosure.entry->hasInputReports());
+
+    // The event fetch takes a response packet whole, type byte included.
+    enclosure.device->queuePacket({3, 5, 1});
+    EXPECT_EQ((Bytes{3, 5, 1}), enclosure.protocol->getFeature(8, {3}, false));
+    EXPECT_FALSE(enclosure.entry->hasInputReports());
+
+    // So does a SET that waits for its answer.
+    enclosure.device->queuePacket({3, 0, 15});
+    enclosure.device->queuePacket({2, 0});
+    EXPECT_EQ(Bytes{}, enclosure.protocol->setFeatureAndWait(3, {1}));
+    const Bytes lastSet = enclosure.device->sets().back();
+    EXPECT_EQ((Bytes{0, 6, 0, 1, 3, 3, 1}), Bytes(lastSet.begin(), lastSet.begin() + 7));
+    ASSERT_TRUE(enclosure.entry->popInputReport(report));
+    EXPECT_EQ((Bytes{0, 15}), report.first);
+}
+
+TEST_F(ReportProtocolTest, MisbehavingDeviceIsBoundedAndOthersProceed)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<Bytes()> endless;
+        unsigned expectedGets;
+        const char *errorText;
+    };
+    const std::vector<Case> cases = {
+            {"busy",
+             [] {
+                 return ScriptedEnclosure::chunk(0, {2, 1});
+             },
+             21, "device still busy after 20 reads"},
+            {"events",
+             [] {
+                 return ScriptedEnclosure::chunk(0, {3, 2, 1, 0});
+             },
+             64, "64 event packets without an answer"},
+            {"chunks", [] { return ScriptedEnclosure::chunk(2, range(62)); }, 67,
+             "Message longer than 4096 bytes"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        Enclosure &stuck = addEnclosure(std::string("/sim/hid/stuck-") + c.name);
+        Enclosure &healthy = addEnclosure(std::string("/sim/hid/healthy-") + c.name);
+        stuck.device->setFallback(c.endless);
+        EXPECT_EQ(Bytes{}, stuck.protocol->getFeature(2, {1, 0, 0}));
+        EXPECT_EQ(c.expectedGets, stuck.device->gets());
+        EXPECT_TRUE(containsText(log.texts(LogCapture::Error), c.errorText));
+        healthy.device->queuePacket({2, 0, 3});
+        EXPECT_EQ(Bytes{3}, healthy.protocol->getFeature(3, {}));
+    }
+}
+
+TEST_F(ReportProtocolTest, HungTransferFailsInTimeAndBlocksNoOtherEnclosure)
+{
+    Enclosure &hung = addEnclosure("/sim/hid/hung0");
+    Enclosure &healthy = addEnclosure("/sim/hid/healthy0");
+    bus->hangFeatureCalls("/sim/hid/hung0", true);
+    const auto before = clock.now();
+    EXPECT_FALSE(hung.protocol->setFeature(10, {0}));
+    EXPECT_GE(clock.now() - before, 1000ms);
+    // The device's next transfer fails at once while the hung one still holds its thread.
+    EXPECT_EQ(Bytes{}, hung.protocol->getFeature(3, {}));
+    healthy.device->queuePacket({2, 0, 1});
+    EXPECT_EQ(Bytes{1}, healthy.protocol->getFeature(3, {}));
+    bus->hangFeatureCalls("/sim/hid/hung0", false);
+    EXPECT_TRUE(eventually([&] { return hung.protocol->setFeature(10, {0}); }));
+}
+
+TEST_F(ReportProtocolTest, EventRoadOnPacketRequestsSuppressesGets)
+{
+    Enclosure &enclosure = addEnclosure("/sim/hid/legend0");
+    enclosure.protocol->setEventRetrievalBehaviour(
+            HIDLegendReportProtocol::EventRetrievedWithPacketRequest);
+    bus->clearCalls();
+    EXPECT_EQ(Bytes{}, enclosure.protocol->getFeature(3, {}));
+    EXPECT_TRUE(bus->calls().empty());
+    EXPECT_EQ(0u, enclosure.device->gets());
+    EXPECT_TRUE(enclosure.protocol->setFeature(3, {1}));
+    EXPECT_TRUE(enclosure.protocol->setFeatureUnlocked(8, {2, 0}));
+    EXPECT_EQ(2u, enclosure.device->sets().size());
+    enclosure.protocol->setEventRetrievalBehaviour(
+            HIDLegendReportProtocol::NoEventPacketOnPacketRequest);
+    enclosure.device->queuePacket({2, 0, 1});
+    EXPECT_EQ(Bytes{1}, enclosure.protocol->getFeature(3, {}));
+}
+
+TEST_F(ReportProtocolTest, Resets)
+{
+    Enclosure &enclosure = addEnclosure("/sim/hid/legend0");
+    LogCapture log;
+    EXPECT_TRUE(enclosure.protocol->sendResetRequest());
+    EXPECT_TRUE(enclosure.protocol->resetTransport());
+    const auto sets = enclosure.device->sets();
+    ASSERT_EQ(2u, sets.size());
+    EXPECT_EQ((Bytes{0, 4, 0, 4, 0, 0}), Bytes(sets[0].begin(), sets[0].begin() + 6));
+    Bytes transportReset(65, 0);
+    transportReset[1] = 2;
+    transportReset[2] = 5;
+    EXPECT_EQ(transportReset, sets[1]);
+    EXPECT_TRUE(containsText(log.texts(LogCapture::Info), "RESET request: 04 00 "));
+
+    bus->unplug("/sim/hid/legend0");
+    EXPECT_FALSE(enclosure.protocol->sendResetRequest());
+    EXPECT_TRUE(containsText(log.texts(LogCapture::Error), "Error for reset command"));
+    EXPECT_FALSE(enclosure.protocol->setFeature(3, {1})) << "an unavailable device";
+    EXPECT_EQ(2u, enclosure.device->sets().size());
+}
+
+TEST_F(ReportProtocolTest, CompanionMutex)
+{
+    // Without the companion every adapter works unlocked.
+    Enclosure &first = addEnclosure("/sim/hid/legend0");
+    EXPECT_FALSE(HIDLegendReportProtocol::ipcMutexOpened());
+    EXPECT_TRUE(first.protocol->lockIPC());
+    EXPECT_TRUE(first.protocol->unlockIPC());
+
+    // The companion creates the second enclosure's mutex; that adapter's mutex opens.
+    Platform::FakeSteadyClock companionClock;
+    Platform::FakeSteadyClock ipcClock;
+    Enclosure &second = addEnclosure("/sim/hid/legend1", ipcClock);
+    IPC::NamedMutex companion(second.entry->ipcMutexName(), 2000, {}, 2, companionClock);
+    ASSERT_TRUE(companion.isValid());
+    ASSERT_TRUE(eventually([] { return HIDLegendReportProtocol::ipcMutexOpened(); }));
+
+    LogCapture log;
+    second.device->queuePacket({2, 0, 6});
+    EXPECT_EQ(Bytes{6}, second.protocol->getFeature(3, {}));
+    // The first adapter, whose own mutex never opened, is refused now.
+    EXPECT_EQ(Bytes{}, first.protocol->getFeature(3, {}));
+    EXPECT_FALSE(first.protocol->setFeature(3, {1}));
+    EXPECT_TRUE(containsText(log.texts(LogCapture::Error), "lockIPC: mutex is invalid"));
+    EXPECT_EQ(0u, first.device->sets().size());
+
+    // While the companion holds the mutex, requests give up after the mutex's time-out.
+    std::atomic<bool> held{false}, release{false};
+    std::thread holder([&] {
+        held = companion.lock();
+        while (!release)
+            std::this_thread::sleep_for(1ms);
+        companion.unlock();
+    });
+    ASSERT_TRUE(eventually([&] { return held.load(); }));
+    const auto before = ipcClock.now();
+    EXPECT_FALSE(second.protocol->setFeature(3, {1}));
+    EXPECT_GE(ipcClock.now() - before, 2000ms);
+    release = true;
+    holder.join();
+    const size_t written = second.device->sets().size();
+    EXPECT_TRUE(second.protocol->setFeature(3, {1}));
+    EXPECT_EQ(written + 1, second.device->sets().size());
+}

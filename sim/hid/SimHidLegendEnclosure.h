@@ -1,0 +1,180 @@
+#pragma once
+
+#include "SimHidDeviceSetup.h"
+#include "SimHidResponder.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Nolva::Platform {
+class SteadyClock;
+}
+
+namespace Nolva::Sim {
+
+// One disk bay of a simulated HID-legend enclosure.
+struct SimHidLegendBay
+{
+    bool present = true;
+    uint8_t state = 0; // 0 ready, 2 failed, 3 encrypted; an absent bay reports 1
+    uint64_t sectors = 0;
+    uint64_t rebuilt = 0;
+    std::string firmware;
+    std::string serial;
+    std::string model;
+};
+
+// Misbehaviour of the enclosure; each stays until changed.
+struct SimHidLegendFaults
+{
+    unsigned busy = 0; // busy packets [2, busyCode] queued before every answer
+    uint8_t busyCode = 1;
+    std::optional<uint8_t> answerCode;     // every answer carries this code and no data
+    std::optional<uint8_t> transportError; // the last chunk of every answer becomes [3, 4, code]
+    std::optional<uint8_t> lengthByte;     // written into byte 0 of every answer chunk
+    bool endlessChunks = false;            // every GET answers a full middle chunk
+    bool endlessEvents = false;            // every GET answers the event packet [3, 0, 0]
+};
+
+// What a simulated HID-legend enclosure is, read from the "enclosure" object of a scenario's
+// "hid" entry (see sim/README.md).
+struct SimHidLegendSetup
+{
+    uint8_t deviceKind = 22;
+    uint8_t fans = 1;
+    uint8_t sensors = 1;
+    uint8_t interfaceType = 1;
+    uint8_t infoFlags = 0x02; // byte 7 of the device information
+    uint8_t ports = 1;
+    std::string firmware = "dunmarrow-DC2-1.0.0";
+    std::vector<uint8_t> capabilities = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x04,
+                                         0xFF, 0xFF, 0,    0,    0,    0,    0};
+    uint8_t ledApi = 2; // 1 or 2; any other: the LED version answer is empty
+    uint8_t apiMinor = 0;
+    uint8_t apiPatch = 0;
+    bool wrongSignature = false;
+    uint8_t raidMode = 1;
+    uint8_t lastArrayMode = 1;
+    uint8_t raidState = 0;
+    uint8_t powerMode = 0;
+    std::vector<uint8_t> sensorStates = {0};
+    std::vector<uint8_t> fanStates = {0};
+    std::vector<uint8_t> portStates = {1};
+    std::string unitSerial = "SIMHIDLEGEND0001";
+    std::string alias;
+    uint8_t maxAliasLength = 32;
+    std::vector<SimHidLegendBay> bays = {{}, {}};
+    unsigned rebuildSteps = 4;
+    unsigned startingSeconds = 0;
+    std::optional<unsigned> autoPressMs;
+    SimHidLegendFaults faults;
+};
+
+// Reads an "enclosure" object given as JSON text (empty: all defaults). False with error set
+// when a field is malformed.
+bool readHidLegendSetup(const std::string &json, SimHidLegendSetup &setup, std::string &error);
+
+// The device side of a HID-legend enclosure: the chunked feature-report protocol, its packets
+// and functions, events, the RAID button and its control API. Thread-safe.
+class SimHidLegendEnclosure : public SimHidResponder
+{
+public:
+    explicit SimHidLegendEnclosure(SimHidLegendSetup setup = {},
+                                   const Platform::SteadyClock *clock = nullptr);
+
+    int getFeature(std::vector<uint8_t> &report) override;
+    int setFeature(const std::vector<uint8_t> &report) override;
+
+    // Control API.
+    // Confirms a waiting RAID-mode change; false when none waits.
+    bool pressButton();
+    // Ends a waiting RAID-mode change as timed out (acknowledge state 4).
+    bool expireButtonWait();
+    bool pullDisk(unsigned bay);
+    bool insertDisk(unsigned bay, SimHidLegendBay disk);
+    bool setFanState(unsigned fan, uint8_t state);
+    bool setSensorState(unsigned sensor, uint8_t state);
+    void setPowerMode(uint8_t mode);
+    // While starting the RAID state reads 15.
+    void setStarting(bool starting);
+    void setFaults(const SimHidLegendFaults &faults);
+    // Puts any event packet on the device's event queue (subscription still applies).
+    void emitEvent(const std::vector<uint8_t> &event);
+
+    // Observations.
+    uint8_t raidMode() const;
+    uint8_t raidState() const;
+    uint8_t acknowledgeState() const;
+    uint8_t eventBehaviour() const;
+    bool awaitingButton() const;
+    std::string alias() const;
+    // The packets the host completed, in order (the latest 1024).
+    std::vector<std::vector<uint8_t>> packets() const;
+    std::vector<std::vector<uint8_t>> pendingEvents() const;
+
+    static std::vector<uint8_t> reportDescriptor();
+
+private:
+    struct Answer
+    {
+        uint8_t code = 0;
+        std::vector<uint8_t> data;
+    };
+
+    void tickLocked();
+    void handlePacket(const std::vector<uint8_t> &packet);
+    void queuePacket(const std::vector<uint8_t> &packet);
+    void queueAnswer(const std::vector<uint8_t> &packet);
+    void queueEvent(std::vector<uint8_t> event);
+    Answer handleRequest(uint8_t function, uint8_t op, const std::vector<uint8_t> &payload);
+    Answer deviceInfo() const;
+    Answer ledVersion() const;
+    Answer deviceState(const std::vector<uint8_t> &payload) const;
+    Answer raidModeRequest(uint8_t op, const std::vector<uint8_t> &payload);
+    Answer diskInfo(const std::vector<uint8_t> &payload);
+    Answer deviceName(uint8_t op, const std::vector<uint8_t> &payload);
+    Answer events(uint8_t op, const std::vector<uint8_t> &payload);
+    Answer leds(uint8_t op, const std::vector<uint8_t> &payload);
+    uint8_t reportedRaidState() const;
+    void pressLocked();
+    void endButtonWait(uint8_t acknowledge);
+    void advanceRebuildLocked();
+    std::chrono::steady_clock::time_point now() const;
+
+    mutable std::mutex m_mutex;
+    SimHidLegendSetup m_setup;
+    const Platform::SteadyClock *m_clock;
+    std::chrono::steady_clock::time_point m_plugged;
+    std::vector<uint8_t> m_gathered;
+    bool m_gathering = false;
+    std::deque<std::vector<uint8_t>> m_output; // chunks, as the device sends them
+    std::deque<std::vector<uint8_t>> m_events;
+    std::vector<std::vector<uint8_t>> m_packets;
+    std::optional<std::vector<uint8_t>> m_signatureAnswer;
+    uint16_t m_subscribed = 0;
+    uint8_t m_behaviour = 0;
+    uint8_t m_acknowledge = 0;
+    bool m_awaiting = false;
+    uint8_t m_pendingMode = 15;
+    std::chrono::steady_clock::time_point m_waitStart;
+    bool m_starting = false;
+    bool m_rebuilding = false;
+    // LEDs.
+    std::vector<std::vector<uint8_t>> m_groups; // [id, members...]
+    std::array<std::vector<uint8_t>, 256> m_monoConfig;
+    std::array<std::vector<uint8_t>, 256> m_rgbConfig;
+    std::array<std::array<uint8_t, 2>, 256> m_brightness{};
+    uint8_t m_outputMode = 0;
+};
+
+// Registers the enclosure for the maker's vendor id and both family product ids: a device of
+// those ids without a responder of its own gets an enclosure built from its scenario entry.
+void registerHidLegendEnclosures();
+
+} // namespace Nolva::Sim
