@@ -10,10 +10,14 @@
 #include "SimDeviceOpener.h"
 #include "SimDiskBus.h"
 #include "SimDiskScenario.h"
+#include "SimDiskStateFile.h"
 #include "SimHidBus.h"
+#include "SimHidLegendEnclosure.h"
 #include "SimHidScenario.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace Nolva::Platform {
 
@@ -33,6 +37,24 @@ std::string lockFolder(const std::string &subfolder)
     return preparePrivateFolder(folder + "locks") ? folder + "locks/" : std::string();
 }
 
+// The folder of the running executable, ending with "/"; empty when it cannot be read.
+std::string executableFolder()
+{
+    std::string path(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length <= 0)
+        return {};
+    path.resize(static_cast<size_t>(length));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string besideExecutable(const std::string &name)
+{
+    const std::string folder = executableFolder();
+    return folder.empty() ? std::string() : folder + name;
+}
+
 } // namespace
 
 BackendSelection installSelectedBackends()
@@ -48,6 +70,7 @@ BackendSelection installSelectedBackends()
         backends.deviceOpener = std::make_shared<LinuxDeviceOpener>(backends.diskBus);
         backends.deviceMonitor = std::make_shared<LinuxDeviceMonitor>();
         backends.lockFolder = lockFolder({});
+        backends.diskPartPath = besideExecutable("nolva-diskpart");
         installBackends(std::move(backends));
         selection.name = "linux";
         return selection;
@@ -55,6 +78,7 @@ BackendSelection installSelectedBackends()
 
     if (!name.empty() && name != "sim")
         selection.warning = "NOLVA_PLATFORM \"" + name + "\" is unknown; using \"sim\". ";
+    Sim::registerHidLegendEnclosures();
     auto monitor = std::make_shared<Sim::SimDeviceMonitor>();
     auto hidBus = std::make_shared<Sim::SimHidBus>(monitor);
     std::string error;
@@ -84,6 +108,18 @@ BackendSelection installSelectedBackends()
     // Beside the sim's lock folder, so a simulated run never meets a real companion utility.
     if (!backends.lockFolder.empty())
         backends.socketFolder = privateFolder() + "sim/";
+    // The simulated disk tool changes the simulated disks through a state file that its
+    // environment names; one given by the caller's environment is kept. The default one
+    // starts empty, so the scenario's disks are what a run begins with.
+    const char *stateFile = std::getenv(Sim::kSimDiskStateVariable);
+    std::string statePath = stateFile ? stateFile : "";
+    if (statePath.empty() && !backends.socketFolder.empty()) {
+        statePath = backends.socketFolder + "disk-state.json";
+        std::remove(statePath.c_str());
+        ::setenv(Sim::kSimDiskStateVariable, statePath.c_str(), 1);
+    }
+    diskBus->setStateFile(statePath);
+    backends.diskPartPath = besideExecutable("nolva-diskpart-sim");
     installBackends(std::move(backends));
     selection.name = "sim";
     return selection;

@@ -22,6 +22,8 @@ struct Backends
     std::string lockFolder;
     // Folder of the local sockets, ending with "/"; empty means privateFolder().
     std::string socketFolder;
+    // Absolute path of the disk-partitioning tool that formats new disks; empty: none.
+    std::string diskPartPath;
 };
 
 void installBackends(Backends backends);

@@ -2,6 +2,7 @@
 #include "Backends.h"
 #include "LinuxHidBus.h"
 #include "SimDiskBus.h"
+#include "SimDiskStateFile.h"
 #include "SimHidBus.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,17 @@ TEST(BackendSelection, NamesPickTheirBackEnds)
                   dynamic_cast<Nolva::Sim::SimDiskBus *>(backends.diskBus.get()) != nullptr);
         EXPECT_NE(std::string::npos,
                   backends.lockFolder.find(row.name == "sim" ? "/sim/locks/" : "/locks/"));
+        // The disk tool lies beside the running program.
+        const std::string tool = row.name == "sim" ? "nolva-diskpart-sim" : "nolva-diskpart";
+        ASSERT_GT(backends.diskPartPath.size(), tool.size() + 1);
+        EXPECT_EQ('/', backends.diskPartPath.front());
+        // The simulated tool learns the simulated disks' state file from its environment.
+        if (row.name == "sim") {
+            const char *state = std::getenv(Nolva::Sim::kSimDiskStateVariable);
+            EXPECT_TRUE(state && *state == '/');
+        }
+        EXPECT_EQ("/" + tool,
+                  backends.diskPartPath.substr(backends.diskPartPath.size() - tool.size() - 1));
     }
     installBackends({});
 }

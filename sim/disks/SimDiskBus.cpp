@@ -1,6 +1,7 @@
 #include "SimDiskBus.h"
 
 #include "DiskDevice.h"
+#include "SimDiskStateFile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -41,6 +42,7 @@ struct SimDiskBusState
     std::vector<SimDisk> disks;
     std::vector<SimDiskCall> calls;
     uint64_t nextHandle = 1;
+    std::string stateFile;
 
     SimDisk *find(const std::string &path)
     {
@@ -156,9 +158,14 @@ public:
 
     int layout(Platform::DiskLayout &out) override
     {
+        std::optional<SimDiskStates> states;
+        const int stateError = readStateFile(states);
         return run(Kind::Layout, [&](SimDisk &disk) {
             if (!m_access)
                 return EACCES;
+            if (stateError)
+                return stateError;
+            applyState(disk, states);
             if (disk.layoutError)
                 return disk.layoutError;
             if (!disk.setup.mediaPresent)
@@ -185,7 +192,12 @@ public:
 
     int volumes(std::vector<std::string> &out) override
     {
+        std::optional<SimDiskStates> states;
+        const int stateError = readStateFile(states);
         return run(Kind::Volumes, [&](SimDisk &disk) {
+            if (stateError)
+                return stateError;
+            applyState(disk, states);
             out = disk.setup.volumes;
             return 0;
         });
@@ -207,6 +219,36 @@ public:
     }
 
 private:
+    // Reads the state file, when there is one, outside the bus's lock (the file has its own).
+    int readStateFile(std::optional<SimDiskStates> &out)
+    {
+        std::string path;
+        {
+            std::lock_guard<std::mutex> lock(m_state->mutex);
+            path = m_state->stateFile;
+        }
+        if (path.empty())
+            return 0;
+        SimDiskStates states;
+        std::string error;
+        if (!readSimDiskStates(path, states, error))
+            return EIO;
+        out = std::move(states);
+        return 0;
+    }
+
+    static void applyState(SimDisk &disk, const std::optional<SimDiskStates> &states)
+    {
+        if (!states)
+            return;
+        const auto found = states->find(disk.setup.number);
+        if (found == states->end())
+            return;
+        disk.setup.layout = found->second.layout;
+        disk.setup.volumes = found->second.volumes;
+        disk.pendingLayout.reset();
+    }
+
     template <typename F>
     int run(Kind kind, F &&answer)
     {
@@ -464,6 +506,12 @@ bool SimDiskBus::writeLayout(const std::string &path, Platform::DiskLayout layou
 bool SimDiskBus::setVolumes(const std::string &path, std::vector<std::string> roots)
 {
     return change(*m_state, path, [&](SimDisk &disk) { disk.setup.volumes = std::move(roots); });
+}
+
+void SimDiskBus::setStateFile(const std::string &path)
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    m_state->stateFile = path;
 }
 
 std::vector<SimDiskCall> SimDiskBus::calls() const

@@ -69,6 +69,11 @@ public:
     bool writeLayout(const std::string &path, Platform::DiskLayout layout, bool reread = true);
     bool setVolumes(const std::string &path, std::vector<std::string> roots);
 
+    // The disks' partition tables and volumes follow this state file (SimDiskStateFile.h):
+    // before answering either, a disk whose number the file lists takes the file's layout and
+    // volumes. A file that cannot be read makes both answer EIO. Empty: no file.
+    void setStateFile(const std::string &path);
+
     std::vector<SimDiskCall> calls() const;
     void clearCalls();
 

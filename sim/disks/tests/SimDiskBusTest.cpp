@@ -1,10 +1,14 @@
 #include "SimDiskBus.h"
 #include "DiskDevice.h"
 #include "SimDiskScenario.h"
+#include "SimDiskStateFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 using namespace Nolva;
 using Nolva::Sim::SimDiskBus;
@@ -160,4 +164,61 @@ TEST(SimDiskBus, BadSectionsAddNothing)
     std::string error;
     EXPECT_TRUE(Sim::SimDiskScenario::loadText(R"({"hid": []})", bus, error)) << error;
     EXPECT_FALSE(Sim::SimDiskScenario::loadFile("/nonexistent/scenario.json", bus, error));
+}
+
+TEST(SimDiskBus, StateFileGovernsLayoutAndVolumes)
+{
+    const std::string file = ::testing::TempDir() + "/sim-disk-state.json";
+    std::remove(file.c_str());
+    SimDiskBus bus;
+    Sim::SimDiskSetup setup;
+    setup.path = "/sim/disks/3";
+    setup.number = 3;
+    setup.volumes = {"/media/old"};
+    ASSERT_TRUE(bus.addDisk(setup));
+    bus.setStateFile(file);
+    auto handle = bus.open(setup.path, readRequest());
+    ASSERT_TRUE(disk(handle));
+
+    // No file yet: the disk keeps its own state.
+    std::vector<std::string> volumes;
+    EXPECT_EQ(0, disk(handle)->volumes(volumes));
+    EXPECT_EQ(std::vector<std::string>{"/media/old"}, volumes);
+
+    // Another process's edit shows at the next query; other numbers change nothing here.
+    std::string error;
+    ASSERT_TRUE(Sim::editSimDiskStates(
+            file,
+            [](Sim::SimDiskStates &states) {
+                auto &state = states[3];
+                state.layout.style = Platform::PartitionStyle::Gpt;
+                state.layout.entries.push_back(
+                        {1, 1 << 20, 0, 0, "ebd0a0a2-b9e5-4433-87c0-68b6b72699c7"});
+                state.volumes = {"/media/new"};
+                states[9].volumes = {"/media/other"};
+            },
+            error))
+            << error;
+    Platform::DiskLayout layout;
+    EXPECT_EQ(0, disk(handle)->layout(layout));
+    EXPECT_EQ(Platform::PartitionStyle::Gpt, layout.style);
+    ASSERT_EQ(1u, layout.entries.size());
+    EXPECT_EQ("ebd0a0a2-b9e5-4433-87c0-68b6b72699c7", layout.entries[0].gptType);
+    EXPECT_EQ(0, disk(handle)->volumes(volumes));
+    EXPECT_EQ(std::vector<std::string>{"/media/new"}, volumes);
+
+    // A damaged file is an error, never an empty disk, and an edit does not overwrite it.
+    for (const char *text : {"{\"disks\": [{\"number\": 3", "{\"disks\": [{\"style\": \"gpt\"}]}",
+                             "{\"disks\": [{\"number\": 3, \"style\": \"apm\"}]}"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(file, std::ios::trunc) << text;
+        EXPECT_EQ(EIO, disk(handle)->layout(layout));
+        EXPECT_EQ(EIO, disk(handle)->volumes(volumes));
+        EXPECT_FALSE(Sim::editSimDiskStates(
+                file, [](Sim::SimDiskStates &) {}, error));
+        std::ifstream kept(file);
+        EXPECT_EQ(text, std::string(std::istreambuf_iterator<char>(kept), {}));
+    }
+    std::remove(file.c_str());
+    std::remove((file + ".lock").c_str());
 }
