@@ -1,16 +1,18 @@
 #include "SimDiskPart.h"
 
+#include "DiskPartSession.h"
 #include "SimDiskStateFile.h"
 
 #include <json/json.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -49,49 +51,57 @@ public:
     }
 
 private:
+    // The real tool's parser, so that both accept exactly the same lines.
     bool dispatch(const std::string &line)
     {
-        using std::regex;
-        const auto flags = std::regex::icase | std::regex::ECMAScript;
-        static const regex exitCommand("exit", flags);
-        static const regex rescan("rescan", flags);
-        static const regex selectDisk("select disk ([0-9]{1,9})", flags);
-        static const regex clearReadonly("attribute disk clear readonly", flags);
-        static const regex clean("clean", flags);
-        static const regex convertGpt("convert gpt", flags);
-        static const regex createPrimary("create partition primary", flags);
-        static const regex selectPart("select part ([0-9]{1,9})", flags);
-        static const regex format("format fs=(ntfs|exfat) label=\"([^\"]*)\" quick override noerr",
-                                  flags);
-        static const regex assign("assign", flags);
-        std::smatch match;
-
-        if (std::regex_match(line, exitCommand)) {
+        using K = DiskPart::Command::Kind;
+        const DiskPart::Command command = DiskPart::parseCommand(line);
+        switch (command.kind) {
+        case K::Exit:
             write("\nLeaving the simulated disk tool.\n");
             return false;
-        }
-        if (std::regex_match(line, rescan))
+        case K::Empty:
+            write(prompt());
+            break;
+        case K::Invalid:
+            answer("Error: the command is not understood.");
+            break;
+        case K::Rescan:
             answer("The disks were scanned again.");
-        else if (std::regex_match(line, match, selectDisk))
-            doSelectDisk(std::stoi(match[1].str()));
-        else if (std::regex_match(line, clearReadonly))
+            break;
+        case K::SelectDisk:
+            if (command.number > static_cast<unsigned long long>(INT_MAX))
+                answer("Error: there is no such disk.");
+            else
+                doSelectDisk(static_cast<int>(command.number));
+            break;
+        case K::ClearReadOnly:
             withDisk([](SimDiskState &) {}, "The read-only attribute was cleared.");
-        else if (std::regex_match(line, clean))
+            break;
+        case K::Clean:
             withDisk([](SimDiskState &state) { state = {}; }, "The disk was cleaned.");
-        else if (std::regex_match(line, convertGpt))
+            break;
+        case K::ConvertGpt:
             withDisk(
                     [](SimDiskState &state) { state.layout.style = Platform::PartitionStyle::Gpt; },
                     "The disk was converted to GPT.");
-        else if (std::regex_match(line, createPrimary))
+            break;
+        case K::CreatePrimary:
             doCreatePartition();
-        else if (std::regex_match(line, match, selectPart))
-            doSelectPart(static_cast<uint32_t>(std::stoul(match[1].str())));
-        else if (std::regex_match(line, match, format))
-            doFormat(match[2].str());
-        else if (std::regex_match(line, assign))
+            break;
+        case K::SelectPart:
+            if (command.number > UINT32_MAX)
+                answer("Error: the partition does not exist.");
+            else
+                doSelectPart(static_cast<uint32_t>(command.number));
+            break;
+        case K::Format:
+            doFormat();
+            break;
+        case K::Assign:
             doAssign();
-        else
-            answer("Error: the command is not understood.");
+            break;
+        }
         return true;
     }
 
@@ -146,17 +156,10 @@ private:
         answer("Partition " + std::to_string(number) + " is now the selected partition.");
     }
 
-    void doFormat(const std::string &label)
+    void doFormat()
     {
         if (!m_partition) {
             answer("Error: no partition is selected.");
-            return;
-        }
-        const bool control = std::any_of(label.begin(), label.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-        });
-        if (control) {
-            answer("Error: the label holds a control character.");
             return;
         }
         m_formatted = true;
@@ -223,10 +226,9 @@ private:
         return (folder.empty() ? std::filesystem::path(".") : folder).string() + "/volumes";
     }
 
-    void answer(const std::string &message)
-    {
-        write("\n" + message + "\n\n" + (m_script.lowerCasePrompt ? "diskpart> " : "DISKPART> "));
-    }
+    std::string prompt() const { return m_script.lowerCasePrompt ? "diskpart> " : "DISKPART> "; }
+
+    void answer(const std::string &message) { write("\n" + message + "\n\n" + prompt()); }
 
     void write(const std::string &text)
     {
