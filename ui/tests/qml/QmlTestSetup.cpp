@@ -18,8 +18,6 @@
 
 #include <dlfcn.h>
 
-#include <dlfcn.h>
-
 namespace {
 
 constexpr const char *Module = "com.nolva";
@@ -49,8 +47,10 @@ QmlTestSetup::QmlTestSetup()
     // Mesa unloads its software driver when the window's context goes at exit; LeakSanitizer
     // then cannot name the library behind the allocations the driver keeps, and the
     // suppressions for it never match. Loaded here first and never unloaded, it keeps its name.
-    // Where the driver is elsewhere, nothing is pinned.
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
+    // Where the build found no driver, nothing is pinned.
+#ifdef NOLVA_MESA_DRIVER
+    dlopen(NOLVA_MESA_DRIVER, RTLD_LAZY | RTLD_NODELETE);
+#endif
     installed = &m_install;
 }
 
