@@ -35,3 +35,18 @@ inline constexpr std::array<std::uint8_t, 8> kApiVersionSignature = {0x4E, 0x4C,
 inline constexpr std::size_t kFeatureReportLength = 65;
 
 } // namespace Nolva::HidLegend
+
+namespace Nolva::TwoBay {
+
+// USB vendor id of the maker's parent company, under which one two-bay family is sold
+// (placeholder, like the maker's).
+inline constexpr std::uint16_t kParentVendorId = 0x2F4D;
+
+// USB product ids of the two-bay families; all but Eskvin use the maker's vendor id.
+inline constexpr std::uint16_t kProductIdWendrel = 0x0081;
+inline constexpr std::uint16_t kProductIdTundroRaidPro = 0x0082;
+inline constexpr std::uint16_t kProductIdKorvel = 0x10CB;
+inline constexpr std::uint16_t kProductIdTundroRaidShuttle = 0x10C8;
+inline constexpr std::uint16_t kProductIdEskvin = 0x5207;
+
+} // namespace Nolva::TwoBay
