@@ -6,6 +6,7 @@
 #include "LinuxDiskBus.h"
 #include "LinuxHidBus.h"
 #include "PrivateFolder.h"
+#include "SimArrayDisks.h"
 #include "SimDeviceMonitor.h"
 #include "SimDeviceOpener.h"
 #include "SimDiskBus.h"
@@ -14,6 +15,7 @@
 #include "SimHidBus.h"
 #include "SimHidLegendEnclosure.h"
 #include "SimHidScenario.h"
+#include "SimTwoBayEnclosure.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +73,7 @@ BackendSelection installSelectedBackends()
         backends.deviceMonitor = std::make_shared<LinuxDeviceMonitor>();
         backends.lockFolder = lockFolder({});
         backends.diskPartPath = besideExecutable("nolva-diskpart");
+        Sim::linkControllerArraysToDisks(nullptr);
         installBackends(std::move(backends));
         selection.name = "linux";
         return selection;
@@ -79,6 +82,7 @@ BackendSelection installSelectedBackends()
     if (!name.empty() && name != "sim")
         selection.warning = "NOLVA_PLATFORM \"" + name + "\" is unknown; using \"sim\". ";
     Sim::registerHidLegendEnclosures();
+    Sim::registerTwoBayEnclosures();
     auto monitor = std::make_shared<Sim::SimDeviceMonitor>();
     auto hidBus = std::make_shared<Sim::SimHidBus>(monitor);
     std::string error;
@@ -119,6 +123,8 @@ BackendSelection installSelectedBackends()
         ::setenv(Sim::kSimDiskStateVariable, statePath.c_str(), 1);
     }
     diskBus->setStateFile(statePath);
+    // Arrays created on the simulated controller arrive as new disks, as on real hardware.
+    Sim::linkControllerArraysToDisks(diskBus);
     backends.diskPartPath = besideExecutable("nolva-diskpart-sim");
     installBackends(std::move(backends));
     selection.name = "sim";

@@ -3,7 +3,9 @@
 #include "Handle.h"
 #include "SteadyClock.h"
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,8 @@ inline SteadyClock::time_point lockDeadline(SteadyClock::time_point now,
     return now + std::chrono::duration_cast<Ticks>(timeout);
 }
 
+class NamedLockHold;
+
 // A lock shared by every process of the user under one name, with the semantics of a
 // Windows mutex: ownership belongs to a thread, the owning thread may lock again (each lock
 // needs its unlock), another thread or process waits, an unlock by a non-owner fails, and a
@@ -38,8 +42,52 @@ public:
     // Tries at once, then every 1 ms on the clock until the timeout has passed (lockDeadline).
     virtual LockResult lock(std::chrono::milliseconds timeout,
                             const SteadyClock &clock = SteadyClock::system()) = 0;
-    // 0, or EPERM when the calling thread does not own the lock.
+    // 0, or EPERM when the calling thread does not own the lock. Never ends a hold.
     virtual int unlock() = 0;
+    // Takes the lock for the returned object instead of the calling thread, with lock's
+    // waiting and results (NamedLockHold). It waits while any thread, the calling one too,
+    // owns the lock or another hold lives.
+    virtual NamedLockHold hold(std::chrono::milliseconds timeout,
+                               const SteadyClock &clock = SteadyClock::system()) = 0;
+};
+
+// A named lock taken by an object rather than a thread (NamedLock::hold). While it lives,
+// every lock or hold of the name waits, in this process (any thread, the taker's too) as in
+// other processes. release() or the destructor ends it exactly once, on any thread; moving it
+// moves the hold. An empty hold (default, failed, moved from, released) holds nothing.
+class NamedLockHold
+{
+public:
+    using Result = NamedLock::LockResult;
+
+    NamedLockHold() = default;
+    // A failed or timed-out take: holds nothing.
+    explicit NamedLockHold(Result result);
+    // A taken hold (Acquired or Abandoned); end runs once when it ends.
+    NamedLockHold(Result result, std::function<void()> end);
+    ~NamedLockHold();
+    NamedLockHold(NamedLockHold &&other) noexcept;
+    NamedLockHold &operator=(NamedLockHold &&other) noexcept;
+    NamedLockHold(const NamedLockHold &) = delete;
+    NamedLockHold &operator=(const NamedLockHold &) = delete;
+
+    // The result of the take (Failed for a default hold); kept after release.
+    Result result() const { return m_result; }
+    // True from a successful take until the hold ended.
+    bool isHeld() const;
+    // Ends the hold; true when this call ended it, false when it held nothing. Safe to call
+    // from several threads at once: one of them ends it.
+    bool release();
+
+private:
+    struct State
+    {
+        std::atomic<bool> ended{false};
+        std::function<void()> end;
+    };
+
+    Result m_result = Result::Failed;
+    std::unique_ptr<State> m_state;
 };
 
 // Opens the lock of that name, creating it when missing; empty with error set on failure.

@@ -14,9 +14,22 @@ public:
     {
         std::this_thread::sleep_for(duration);
     }
+    void waitUntil(std::condition_variable &condition, std::unique_lock<std::mutex> &lock,
+                   time_point deadline) const override
+    {
+        condition.wait_until(lock, deadline);
+    }
 };
 
 } // namespace
+
+void SteadyClock::waitUntil(std::condition_variable &condition, std::unique_lock<std::mutex> &lock,
+                            time_point deadline) const
+{
+    if (now() >= deadline)
+        return;
+    condition.wait_for(lock, kWaitSlice);
+}
 
 const SteadyClock &SteadyClock::system()
 {

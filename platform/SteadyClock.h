@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace Nolva::Platform {
 
@@ -14,7 +16,17 @@ public:
     virtual time_point now() const = 0;
     virtual void sleepFor(std::chrono::nanoseconds duration) const = 0;
 
-    // std::chrono::steady_clock and std::this_thread::sleep_for.
+    // Waits on condition (lock held, as std::condition_variable::wait_until) until it is
+    // notified or this clock reaches deadline. It may also return early (a spurious wake-up,
+    // a test clock moving): callers re-check their state and wait again. The base form waits
+    // one real slice of kWaitSlice and returns, for clocks that cannot wake waiters.
+    virtual void waitUntil(std::condition_variable &condition, std::unique_lock<std::mutex> &lock,
+                           time_point deadline) const;
+
+    static constexpr std::chrono::microseconds kWaitSlice{200};
+
+    // std::chrono::steady_clock, std::this_thread::sleep_for and
+    // std::condition_variable::wait_until.
     static const SteadyClock &system();
 };
 

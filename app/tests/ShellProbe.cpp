@@ -7,8 +7,12 @@
 //   "exit <code>"                         the flow returned
 // Environment: NOLVA_PROBE_ANSWER "yes", "no" (default) or "close" (the box closed);
 // NOLVA_PROBE_HIDE=1 hides the window once loaded, so that an activation shows it again;
-// NOLVA_PROBE_QUIT=1 quits as soon as the event loop runs.
+// NOLVA_PROBE_QUIT=1 quits as soon as the event loop runs;
+// NOLVA_PROBE_FAKE_BACKENDS=1 builds the device layer over one fake back end with no adapter,
+// so that copies running at once share no device.
 
+#include "Bridge.h"
+#include "FakeBridgeWrapperPrivate.h"
 #include "InstancePrompter.h"
 #include "LogSinks.h"
 #include "ProgramEntry.h"
@@ -56,6 +60,10 @@ public:
 
 int main(int argc, char **argv)
 {
+    // Before the application object: its first start-up routine builds the device layer.
+    FakeBackends fakes({"P"});
+    if (qgetenv("NOLVA_PROBE_FAKE_BACKENDS") == "1")
+        Bridge::setBackendFactories(fakes.factories());
     replaceLogSinksForTesting({printer("trace"), printer("debug"), printer("info"),
                                printer("warning"), printer("error"), widePrinter("debug"),
                                widePrinter("info"), widePrinter("error")});

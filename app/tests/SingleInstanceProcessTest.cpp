@@ -29,6 +29,7 @@ public:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         environment.insert(QStringLiteral("NOLVA_PROBE_ANSWER"), answer);
+        environment.insert(QStringLiteral("NOLVA_PROBE_FAKE_BACKENDS"), QStringLiteral("1"));
         if (hideWindow)
             environment.insert(QStringLiteral("NOLVA_PROBE_HIDE"), QStringLiteral("1"));
         m_process.setProcessEnvironment(environment);
@@ -129,6 +130,12 @@ TEST_F(SingleInstanceProcessTest, AnswerNoActivatesTheRunningCopyAndLeaves)
     EXPECT_EQ(second.waitForExit(), 0) << second.output();
     EXPECT_TRUE(second.hasLine("ask close"));
     EXPECT_FALSE(second.hasLine("running")) << "no engine in a copy that leaves";
+    // The copy that leaves built its device layer (first start-up routine) and releases it,
+    // though "App" and the singletons were never made.
+    const std::string secondOutput = second.output();
+    EXPECT_EQ(secondOutput.find("started!"), std::string::npos) << secondOutput;
+    EXPECT_TRUE(second.hasLine("log info: UniversalAdapterWrapper: free resources"))
+            << secondOutput;
 
     EXPECT_TRUE(first.waitForLine("log warning: ActivateInstanceCmd")) << first.output();
     EXPECT_TRUE(first.waitForLine("window visible true")) << first.output();

@@ -1,3 +1,6 @@
+#include "Bridge.h"
+#include "FakeBridgeWrapperPrivate.h"
+#include "LogCapture.h"
 #include "SettingsManager.h"
 
 #include <QCoreApplication>
@@ -10,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -26,9 +30,18 @@ QString dataHome()
     return QString::fromLocal8Bit(std::getenv("XDG_DATA_HOME"));
 }
 
-// The routine reaches the program through the library's static initialiser: constructing the
-// application object runs it.
-TEST(StartupRoutineTest, ApplicationObjectGetsTheIdentityAndAPrivateSettingsFolder)
+// The routines reach the program through static initialisers: constructing the application
+// object runs them. The device layer they build is made of fakes, installed before.
+class StartupRoutineTest : public ::testing::Test
+{
+protected:
+    StartupRoutineTest() { Bridge::setBackendFactories(fakes.factories()); }
+
+    LogCapture log;
+    FakeBackends fakes{{"F"}};
+};
+
+TEST_F(StartupRoutineTest, ApplicationObjectGetsTheIdentityAndAPrivateSettingsFolder)
 {
     const QString parent = dataHome() + QStringLiteral("/nolva");
     ASSERT_EQ(::mkdir(QFile::encodeName(parent).constData(), 0750), 0);
@@ -60,7 +73,7 @@ TEST(StartupRoutineTest, ApplicationObjectGetsTheIdentityAndAPrivateSettingsFold
     EXPECT_EQ(SettingsManager().fileName(), QSettings().fileName());
 }
 
-TEST(StartupRoutineTest, StoredProxyChoiceIsAppliedAtStartUp)
+TEST_F(StartupRoutineTest, StoredProxyChoiceIsAppliedAtStartUp)
 {
     const QString iniFolder = dataHome() + QStringLiteral("/nolva/Nolva RAID Manager/nolva");
     ASSERT_TRUE(QDir().mkpath(iniFolder));
@@ -77,6 +90,36 @@ TEST(StartupRoutineTest, StoredProxyChoiceIsAppliedAtStartUp)
 
     EXPECT_FALSE(QNetworkProxyFactory::usesSystemConfiguration());
     EXPECT_FALSE(SettingsManager().systemProxyEnabled());
+}
+
+// The platform back ends are chosen before the device layer exists, which is then built and,
+// with the application object, released; the telemetry defaults are written.
+TEST_F(StartupRoutineTest, DeviceLayerOverTheSelectedPlatform)
+{
+    ASSERT_EQ(::setenv("NOLVA_PLATFORM", "bogus", 1), 0);
+    {
+        int argc = 1;
+        char program[] = "app";
+        char *argv[] = {program, nullptr};
+        QCoreApplication app(argc, argv);
+
+        const auto warnings = log.texts(LogCapture::Warning);
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_EQ(warnings.front().rfind("NOLVA_PLATFORM \"bogus\" is unknown; using \"sim\".", 0),
+                  0u)
+                << warnings.front();
+        const auto infos = log.texts(LogCapture::Info);
+        EXPECT_NE(std::find(infos.begin(), infos.end(), "Platform back ends: sim"), infos.end());
+        EXPECT_EQ(fakes.log->entries(), std::vector<std::string>{"F:init"});
+        for (const char *key : {"TelemetrySettings/Enabled", "UI/TelemetryWizardAccepted"}) {
+            EXPECT_TRUE(QSettings().contains(QString::fromLatin1(key))) << key;
+            EXPECT_FALSE(QSettings().value(QString::fromLatin1(key)).toBool()) << key;
+        }
+    }
+    const auto entries = fakes.log->entries();
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries[1], "F:release");
+    ::unsetenv("NOLVA_PLATFORM");
 }
 
 } // namespace

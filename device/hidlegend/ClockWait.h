@@ -9,28 +9,23 @@
 
 namespace Nolva {
 
-// Timed waits measured on an injectable steady clock. With the system clock they wait exactly;
-// with any other clock (a test's, which moves only when someone sleeps on it) they wait in
-// short real slices and re-read the clock, so a test's clock advance is seen at once and a
-// time-out passes without real waiting.
+// Timed waits measured on an injectable steady clock: the clock's own timed wait on a
+// condition (exact on the system clock; a test's clock wakes its waiters when it moves), and
+// a future polled in short real slices while a test's clock advances.
 namespace ClockWait {
 
-inline constexpr std::chrono::microseconds kSlice{200};
+inline constexpr std::chrono::microseconds kSlice = Platform::SteadyClock::kWaitSlice;
 
 // Waits on condition (lock held) until it is notified or clock reaches deadline. Spurious
-// wake-ups return early like notifications: callers re-check their state.
+// wake-ups and moves of a test's clock return early like notifications: callers re-check
+// their state.
 inline void waitUntil(std::condition_variable &condition, std::unique_lock<std::mutex> &lock,
                       const Platform::SteadyClock &clock,
                       Platform::SteadyClock::time_point deadline)
 {
-    const auto left = deadline - clock.now();
-    if (left <= left.zero())
+    if (clock.now() >= deadline)
         return;
-    if (&clock == &Platform::SteadyClock::system()) {
-        condition.wait_until(lock, deadline);
-        return;
-    }
-    condition.wait_for(lock, kSlice);
+    clock.waitUntil(condition, lock, deadline);
 }
 
 // Waits until future is ready or timeout has passed on clock; true when ready. Another clock

@@ -367,6 +367,20 @@ bool HIDLegendReportProtocol::lockIPC()
     return false;
 }
 
+bool HIDLegendReportProtocol::holdIPC(Platform::NamedLockHold &hold)
+{
+    hold.release();
+    if (ipcMutexValid()) {
+        hold = m_ipcMutex->hold();
+        return hold.isHeld();
+    }
+    hold = Platform::NamedLockHold();
+    if (!s_ipcMutexOpened)
+        return true;
+    logError() << "lockIPC: mutex is invalid";
+    return false;
+}
+
 bool HIDLegendReportProtocol::unlockIPC()
 {
     if (ipcMutexValid())
@@ -375,6 +389,19 @@ bool HIDLegendReportProtocol::unlockIPC()
         return true;
     logError() << "unlockIPC: mutex is invalid";
     return false;
+}
+
+void HIDLegendReportProtocol::closeDevice()
+{
+    std::lock_guard<std::mutex> request(requestMutex());
+    m_device.close();
+}
+
+bool HIDLegendReportProtocol::releaseIPC()
+{
+    const bool released = m_ipcMutex && m_ipcMutex->release();
+    s_ipcMutexOpened = false;
+    return released;
 }
 
 HIDLegendReportProtocol::EventRetrievalBehaviour

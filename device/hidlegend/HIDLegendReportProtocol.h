@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NamedLock.h"
 #include "SteadyClock.h"
 
 #include <array>
@@ -99,6 +100,16 @@ public:
     // while no adapter of the process could open one, and refuses once one could.
     bool lockIPC();
     bool unlockIPC();
+    // Closes the entry point under the process-wide request mutex, so that no exchange of any
+    // adapter is starting a transfer on its handles meanwhile.
+    void closeDevice();
+    // Closes the device's cross-process mutex for good and clears the process-wide opened
+    // flag; false when no mutex was open.
+    bool releaseIPC();
+    // Takes the cross-process mutex for hold instead of the calling thread (lockIPC's rule
+    // without an open mutex: an empty hold, true while no adapter could open one). Until the
+    // hold ends, every lockIPC waits, this adapter's too.
+    bool holdIPC(Platform::NamedLockHold &hold);
 
     EventRetrievalBehaviour eventRetrievalBehaviour() const;
     void setEventRetrievalBehaviour(EventRetrievalBehaviour behaviour);

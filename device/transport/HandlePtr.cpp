@@ -43,7 +43,7 @@ HandlePtr::~HandlePtr()
 
 void HandlePtr::reset(Handle handle)
 {
-    Handle previous = std::exchange(m_handle, std::move(handle));
+    Handle previous = std::atomic_exchange(&m_handle, std::move(handle));
     if (previous && m_close)
         m_close(previous);
 }

@@ -21,7 +21,9 @@ inline bool isUsable(const Handle &handle)
 int closeDeviceHandle(Handle &handle);
 
 // The move-only owner of one handle: destroying or resetting it calls the closing function on
-// a handle that is not empty.
+// a handle that is not empty. get, usable and reset may run on different threads at once (a
+// close while another thread starts a call on the device): the handle is read and replaced
+// atomically, and a reader keeps the reference it copied.
 class HandlePtr
 {
 public:
@@ -37,8 +39,8 @@ public:
 
     // Closes the held handle, then holds the given one.
     void reset(Handle handle = {});
-    const Handle &get() const { return m_handle; }
-    bool usable() const { return isUsable(m_handle); }
+    Handle get() const { return std::atomic_load(&m_handle); }
+    bool usable() const { return isUsable(get()); }
     CloseFunction closeFunction() const { return m_close; }
 
 private:

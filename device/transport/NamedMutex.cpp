@@ -168,6 +168,27 @@ bool NamedMutex::lock()
     return false;
 }
 
+Platform::NamedLockHold NamedMutex::hold()
+{
+    using LockResult = Platform::NamedLock::LockResult;
+    const auto handle = d->currentHandle();
+    int error = EBADF;
+    if (handle) {
+        errno = 0;
+        Platform::NamedLockHold held =
+                handle->hold(std::chrono::milliseconds(d->timeout), *d->clock);
+        if (held.isHeld()) {
+            logInfo() << "Locked IPC mutex";
+            return held;
+        }
+        error = held.result() == LockResult::TimedOut ? ETIMEDOUT : errno ? errno : EIO;
+        logWarning() << "Failed to lock IPC mutex. Error message: " << errorText(error);
+        return held;
+    }
+    logWarning() << "Failed to lock IPC mutex. Error message: " << errorText(error);
+    return Platform::NamedLockHold(LockResult::Failed);
+}
+
 bool NamedMutex::unlock()
 {
     const auto handle = d->currentHandle();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NamedLock.h"
 #include "SteadyClock.h"
 
 #include <cstdint>
@@ -19,8 +20,9 @@ namespace Nolva::IPC {
 // (creation: once); it runs on the watcher thread in open mode, on the constructing thread in
 // create mode.
 //
-// lock, unlock and release may be called from any thread; ownership belongs to the thread that
-// locked, and only that thread can unlock. The clock must outlive the object.
+// lock, unlock, hold and release may be called from any thread; ownership belongs to the
+// thread that locked, and only that thread can unlock; a hold belongs to its object and
+// outlives release. The clock must outlive the object.
 class NamedMutex
 {
 public:
@@ -38,6 +40,11 @@ public:
     // Waits at most the time-out for ownership; an abandoned mutex counts as locked.
     bool lock();
     bool unlock();
+    // Like lock, but the ownership belongs to the returned hold, not to the calling thread:
+    // any thread ends it (NamedLockHold::release or its destructor), unlock never does, and
+    // while it lives lock and hold wait on every thread. Logs as lock does. Empty without a
+    // mutex or when the time-out passed.
+    Platform::NamedLockHold hold();
     // Closes the mutex; false when there was none to close.
     bool release();
 

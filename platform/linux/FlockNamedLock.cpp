@@ -44,10 +44,12 @@ struct FlockNamedLock::Shared
     pid_t pid = 0;
     std::string key;
     std::mutex mutex;
-    // Guarded by mutex: the owning thread (serial 0 for none) and its lock count.
+    // Guarded by mutex: the owning thread (serial 0 for none) and its lock count, or a hold
+    // (never both).
     uint64_t owner = 0;
     std::weak_ptr<const ThreadToken> ownerAlive;
     unsigned count = 0;
+    bool held = false;
 };
 
 namespace {
@@ -152,7 +154,7 @@ NamedLock::LockResult FlockNamedLock::lock(std::chrono::milliseconds timeout,
                 s.count = 1;
                 return LockResult::Abandoned;
             }
-            if (s.count == 0) {
+            if (s.count == 0 && !s.held) {
                 if (::flock(s.fd, LOCK_EX | LOCK_NB) == 0) {
                     s.owner = self->serial;
                     s.ownerAlive = self;
@@ -165,6 +167,46 @@ NamedLock::LockResult FlockNamedLock::lock(std::chrono::milliseconds timeout,
         }
         if (clock.now() >= deadline)
             return LockResult::TimedOut;
+        clock.sleepFor(std::chrono::milliseconds(1));
+    }
+}
+
+NamedLockHold FlockNamedLock::hold(std::chrono::milliseconds timeout, const SteadyClock &clock)
+{
+    std::shared_ptr<Shared> shared = m_shared;
+    Shared &s = *shared;
+    // Ends the hold: the file names no holder any more and the flock goes.
+    auto end = [shared] {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        (void)!::ftruncate(shared->fd, 0);
+        ::flock(shared->fd, LOCK_UN);
+        shared->held = false;
+    };
+    const auto deadline = lockDeadline(clock.now(), timeout);
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            // The owning thread ended while holding: the file lock passes to the hold.
+            if (s.count > 0 && s.ownerAlive.expired()) {
+                s.owner = 0;
+                s.ownerAlive.reset();
+                s.count = 0;
+                s.held = true;
+                return NamedLockHold(LockResult::Abandoned, std::move(end));
+            }
+            if (s.count == 0 && !s.held) {
+                if (::flock(s.fd, LOCK_EX | LOCK_NB) == 0) {
+                    s.held = true;
+                    const bool abandoned = takeOver(s.fd);
+                    return NamedLockHold(abandoned ? LockResult::Abandoned : LockResult::Acquired,
+                                         std::move(end));
+                }
+                if (errno != EWOULDBLOCK && errno != EINTR)
+                    return NamedLockHold(LockResult::Failed);
+            }
+        }
+        if (clock.now() >= deadline)
+            return NamedLockHold(LockResult::TimedOut);
         clock.sleepFor(std::chrono::milliseconds(1));
     }
 }
@@ -182,6 +224,51 @@ int FlockNamedLock::unlock()
         s.ownerAlive.reset();
     }
     return 0;
+}
+
+NamedLockHold::NamedLockHold(Result result)
+    : m_result(result)
+{}
+
+NamedLockHold::NamedLockHold(Result result, std::function<void()> end)
+    : m_result(result)
+    , m_state(std::make_unique<State>())
+{
+    m_state->end = std::move(end);
+}
+
+NamedLockHold::~NamedLockHold()
+{
+    release();
+}
+
+NamedLockHold::NamedLockHold(NamedLockHold &&other) noexcept
+    : m_result(other.m_result)
+    , m_state(std::move(other.m_state))
+{}
+
+NamedLockHold &NamedLockHold::operator=(NamedLockHold &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_result = other.m_result;
+        m_state = std::move(other.m_state);
+    }
+    return *this;
+}
+
+bool NamedLockHold::isHeld() const
+{
+    return m_state && !m_state->ended.load();
+}
+
+bool NamedLockHold::release()
+{
+    if (!m_state || m_state->ended.exchange(true))
+        return false;
+    if (m_state->end)
+        m_state->end();
+    return true;
 }
 
 namespace {

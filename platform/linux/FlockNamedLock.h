@@ -11,7 +11,9 @@ namespace Nolva::Platform {
 // by every FlockNamedLock of that name in the process; an in-process owner thread and count
 // on top give the thread ownership of a Windows mutex. The holder writes its pid into the
 // file and empties it when it unlocks, so a taker that finds a pid knows the lock was
-// abandoned. Files are created 0600, never followed through a symbolic link, never unlinked.
+// abandoned. A hold takes the same flock with no owner thread: while it lives every lock
+// and hold of the name waits. Files are created 0600, never followed through a symbolic link, never
+// unlinked.
 class FlockNamedLock : public NamedLock
 {
 public:
@@ -26,6 +28,7 @@ public:
 
     LockResult lock(std::chrono::milliseconds timeout, const SteadyClock &clock) override;
     int unlock() override;
+    NamedLockHold hold(std::chrono::milliseconds timeout, const SteadyClock &clock) override;
 
 private:
     std::shared_ptr<Shared> m_shared;

@@ -2,6 +2,7 @@
 // answers everywhere, and, as root, real loop disks formatted, mounted and refused.
 
 #include "ToolRunner.h"
+#include "UnmountBelow.h"
 
 #include <gtest/gtest.h>
 
@@ -179,20 +180,7 @@ protected:
     {
         if (m_root.empty())
             return;
-        // Every mount below the test folder, deepest first.
-        std::vector<std::string> mounts;
-        std::ifstream info("/proc/self/mountinfo");
-        std::string line;
-        while (std::getline(info, line)) {
-            std::istringstream fields(line);
-            std::string id, parent, numbers, root, point;
-            if (fields >> id >> parent >> numbers >> root >> point &&
-                point.compare(0, m_root.string().size(), m_root.string()) == 0)
-                mounts.push_back(point);
-        }
-        std::sort(mounts.rbegin(), mounts.rend());
-        for (const std::string &point : mounts)
-            umount2(point.c_str(), MNT_DETACH);
+        unmountBelow(m_root.string());
         for (const std::string &node : m_nodes)
             run({"losetup", "-d", node});
         fs::remove_all(m_root);

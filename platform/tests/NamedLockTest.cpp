@@ -44,9 +44,9 @@ protected:
         return lock;
     }
 
-    // Runs body in a child process that signals readiness over a pipe, then waits to be
-    // killed or ends on its own after holdMs.
-    pid_t holdInChild(const std::string &name, int holdMs, bool unlockAtEnd)
+    // Takes the lock (as a hold when asHold) in a child process that signals readiness over
+    // a pipe, then waits to be killed or ends on its own after holdMs.
+    pid_t holdInChild(const std::string &name, int holdMs, bool unlockAtEnd, bool asHold = false)
     {
         int ready[2];
         EXPECT_EQ(0, pipe(ready));
@@ -55,11 +55,16 @@ protected:
             close(ready[0]);
             int error = 0;
             auto lock = openOrCreateNamedLock(name, error);
-            const bool ok = lock && lock->lock(milliseconds(1000)) == LockResult::Acquired;
+            NamedLockHold hold;
+            if (lock && asHold)
+                hold = lock->hold(milliseconds(1000));
+            const bool ok =
+                    lock && (asHold ? hold.isHeld()
+                                    : lock->lock(milliseconds(1000)) == LockResult::Acquired);
             const char byte = ok ? '1' : '0';
             (void)!write(ready[1], &byte, 1);
             usleep(static_cast<useconds_t>(holdMs) * 1000);
-            if (unlockAtEnd && lock)
+            if (unlockAtEnd && lock && !hold.release())
                 lock->unlock();
             _exit(0);
         }
@@ -286,4 +291,109 @@ TEST_F(NamedLockTest, ThreadThatEndsHoldingLeavesAnAbandonedLock)
         EXPECT_EQ(LockResult::Acquired, lock->lock(milliseconds(0))) << "released for good";
         EXPECT_EQ(0, lock->unlock());
     }).join();
+}
+
+namespace {
+
+// Exit status of a forked child that tries the lock once: 0 acquired, 1 timed out, 2 other.
+int lockInChild(const std::string &name)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        int error = 0;
+        auto lock = openOrCreateNamedLock(name, error);
+        const LockResult result = lock ? lock->lock(milliseconds(0)) : LockResult::Failed;
+        if (result == LockResult::Acquired)
+            lock->unlock();
+        _exit(result == LockResult::Acquired ? 0 : result == LockResult::TimedOut ? 1 : 2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST_F(NamedLockTest, HoldKeepsEveryTakerWaitingUntilReleasedOnAnotherThread)
+{
+    auto lock = open("held");
+    NamedLockHold hold = lock->hold(milliseconds(0));
+    ASSERT_TRUE(hold.isHeld());
+    EXPECT_EQ(LockResult::Acquired, hold.result());
+
+    EXPECT_EQ(LockResult::TimedOut, lock->lock(milliseconds(0))) << "the taker's thread waits too";
+    EXPECT_EQ(EPERM, lock->unlock()) << "unlock never ends a hold";
+    EXPECT_FALSE(lock->hold(milliseconds(0)).isHeld());
+    EXPECT_EQ(1, lockInChild("held")) << "another process waits";
+
+    std::atomic<bool> released{false};
+    std::thread waiter([&] {
+        auto mine = open("held");
+        EXPECT_EQ(LockResult::Acquired, mine->lock(milliseconds(5000)));
+        EXPECT_TRUE(released) << "acquired only after the release";
+        EXPECT_EQ(0, mine->unlock());
+    });
+    std::this_thread::sleep_for(milliseconds(20));
+    std::thread releaser([&] {
+        released = true;
+        EXPECT_TRUE(hold.release());
+    });
+    releaser.join();
+    waiter.join();
+    EXPECT_FALSE(hold.release()) << "ends once";
+    EXPECT_FALSE(hold.isHeld());
+    EXPECT_EQ(0, lockInChild("held"));
+    EXPECT_EQ(LockResult::Acquired, lock->lock(milliseconds(0)));
+    EXPECT_EQ(0, lock->unlock());
+}
+
+TEST_F(NamedLockTest, HoldWaitsForAnOwningThreadAndEndsWithItsLastOwner)
+{
+    auto lock = open("hold-after-lock");
+    ASSERT_EQ(LockResult::Acquired, lock->lock(milliseconds(0)));
+    EXPECT_FALSE(lock->hold(milliseconds(0)).isHeld()) << "not even on the owning thread";
+    EXPECT_EQ(0, lock->unlock());
+
+    NamedLockHold moved;
+    {
+        NamedLockHold first = lock->hold(milliseconds(0));
+        ASSERT_TRUE(first.isHeld());
+        moved = std::move(first);
+        EXPECT_FALSE(first.isHeld());
+    }
+    EXPECT_TRUE(moved.isHeld()) << "the moved-from hold's end left it held";
+    EXPECT_EQ(LockResult::TimedOut, lock->lock(milliseconds(0)));
+    moved = NamedLockHold();
+    EXPECT_EQ(LockResult::Acquired, lock->lock(milliseconds(0))) << "assignment ended it";
+    EXPECT_EQ(0, lock->unlock());
+
+    std::thread([&] { EXPECT_EQ(LockResult::Acquired, lock->lock(milliseconds(0))); }).join();
+    NamedLockHold taken = lock->hold(milliseconds(0));
+    EXPECT_EQ(LockResult::Abandoned, taken.result()) << "its owner thread ended holding";
+    EXPECT_TRUE(taken.isHeld());
+}
+
+TEST_F(NamedLockTest, HoldTimeoutRunsOnTheInjectedClock)
+{
+    auto lock = open("hold-clocked");
+    NamedLockHold hold = lock->hold(milliseconds(0));
+    FakeSteadyClock clock;
+    const NamedLockHold late = lock->hold(milliseconds(30), clock);
+    EXPECT_EQ(LockResult::TimedOut, late.result());
+    EXPECT_EQ(30, clock.sleeps());
+}
+
+TEST_F(NamedLockTest, KilledHoldingProcessLeavesItAbandoned)
+{
+    const pid_t child = holdInChild("hold-killed", 10000, false, true);
+    auto lock = open("hold-killed");
+    EXPECT_EQ(LockResult::TimedOut, lock->lock(milliseconds(0)));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    NamedLockHold hold = lock->hold(milliseconds(1000));
+    EXPECT_EQ(LockResult::Abandoned, hold.result());
+    hold.release();
+    EXPECT_EQ(LockResult::Acquired, lock->lock(milliseconds(0))) << "a released hold is clean";
+    EXPECT_EQ(0, lock->unlock());
 }

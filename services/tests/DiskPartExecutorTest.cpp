@@ -1,4 +1,5 @@
 #include "DiskPartExecutor.h"
+#include "DiskToolTestSupport.h"
 
 #include "Backends.h"
 #include "SecureConfigCopy.h"
@@ -21,17 +22,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList &list, std::ostream *out)
-{
-    *out << '{' << list.join("\", \"").toStdString() << '}';
-}
-QT_END_NAMESPACE
-
+using DiskToolTest::spinFor;
+using DiskToolTest::spinUntil;
 using Nolva::DiskPartExecutor;
 using Nolva::WinDriveEntryPoint;
 
@@ -65,19 +57,6 @@ struct Events
     }
     QStringList list;
 };
-
-void spinUntil(const std::function<bool()> &condition, int milliseconds = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-void spinFor(int milliseconds)
-{
-    spinUntil([] { return false; }, milliseconds);
-}
 
 const QStringList kSuccess = {"complete", "finished(true)"};
 const QStringList kFailure = {"failed", "finished(false)"};
@@ -129,33 +108,15 @@ protected:
                                                     1);
     }
 
-    void script(QJsonObject knobs)
+    void script(const QJsonObject &knobs)
     {
-        knobs["transcript"] = transcriptFile;
-        knobs["volumeRoot"] = folder.filePath("volumes");
-        QFile file(scriptFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QJsonDocument(knobs).toJson());
+        ASSERT_TRUE(DiskToolTest::writeScript(scriptFile, knobs, transcriptFile,
+                                              folder.filePath("volumes")));
     }
 
-    QStringList transcript() const
-    {
-        QFile file(transcriptFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        return lines;
-    }
+    QStringList transcript() const { return DiskToolTest::readLines(transcriptFile); }
 
-    Nolva::Sim::SimDiskStates states() const
-    {
-        Nolva::Sim::SimDiskStates result;
-        std::string error;
-        EXPECT_TRUE(Nolva::Sim::readSimDiskStates(stateFile.toStdString(), result, error)) << error;
-        return result;
-    }
+    Nolva::Sim::SimDiskStates states() const { return DiskToolTest::readStates(stateFile); }
 
     // Runs one dialogue to its end (a quick retry delay) and a little beyond, so that a
     // second signal pair would show.

@@ -97,6 +97,11 @@ unsigned SimController::callCount(const std::string &function) const
     return SimState::instance().callCount(function);
 }
 
+void SimController::setArrayObserver(ArrayObserver observer)
+{
+    SimState::instance().setArrayObserver(std::move(observer));
+}
+
 std::array<uint32_t, 4> SimController::paramsFromBytes(const std::vector<uint8_t> &bytes)
 {
     std::array<uint32_t, 4> params{};

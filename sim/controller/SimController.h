@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -184,6 +185,30 @@ public:
                             uint8_t type = ZrApi::FlashTypeFirmware,
                             const std::array<uint16_t, 4> &version = {1, 0, 0, 0},
                             std::optional<uint16_t> deviceId = std::nullopt, uint8_t adapterId = 0);
+
+    // One array that a changing ZR_* call created or deleted, with what a disk standing for it
+    // needs: the adapter's identity and the array's name and capacity.
+    struct ArrayChange
+    {
+        bool created = false;
+        uint8_t adapterId = 0;
+        std::string adapterSerial;
+        uint16_t vendorId = 0;
+        uint16_t deviceId = 0;
+        uint16_t subVendorId = 0;
+        uint16_t subDevice = 0;
+        uint8_t revision = 0;
+        std::array<uint16_t, 4> firmwareVersion{};
+        uint16_t arrayId = 0;
+        std::string name;
+        uint64_t capacityKiB = 0;
+    };
+    using ArrayObserver = std::function<void(const ArrayChange &)>;
+    // From now on every array that a ZR_* call creates or deletes is reported to `observer`,
+    // once per array, on that call's thread, after the controller's mutex is released (so the
+    // observer may call the controller); an empty observer ends the reports. Scenario loads,
+    // resets and plugs report nothing. The observer stays across reset().
+    void setArrayObserver(ArrayObserver observer);
 
     // Call log, oldest first; bounded (the oldest entries drop out beyond maxLoggedCalls).
     std::vector<Call> callLog() const;

@@ -561,11 +561,67 @@ void SimState::logVersion()
     finish(begin("ZR_API_Version", {}), Status::Ok);
 }
 
+namespace {
+
+// The adapter's arrays by array id, as the array observer reports them.
+std::map<uint16_t, SimController::ArrayChange> arraysOf(const SimAdapter &adapter,
+                                                        uint8_t adapterId)
+{
+    std::map<uint16_t, SimController::ArrayChange> arrays;
+    for (const auto &entry : adapter.arrays) {
+        const SimArray &array = entry.second;
+        if (!array.hasArray)
+            continue;
+        SimController::ArrayChange change;
+        change.adapterId = adapterId;
+        change.adapterSerial = adapter.serial;
+        change.vendorId = adapter.vendorId;
+        change.deviceId = adapter.deviceId;
+        change.subVendorId = adapter.subVendorId;
+        change.subDevice = adapter.subDevice;
+        change.revision = adapter.revision;
+        change.firmwareVersion = adapter.firmwareVersion;
+        change.arrayId = array.ldId;
+        change.name = array.name;
+        change.capacityKiB = RecordBuilder::arrayCapacity(adapter, array);
+        arrays.emplace(array.ldId, std::move(change));
+    }
+    return arrays;
+}
+
+} // namespace
+
+void SimState::setArrayObserver(SimController::ArrayObserver observer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_arrayObserver = std::move(observer);
+}
+
 uint8_t SimState::mutate(const char *function, std::vector<int64_t> arguments, uint8_t adapterId,
                          const uint8_t *record, std::size_t recordSize,
                          const std::function<uint8_t(SimMutations &)> &mutation)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<SimController::ArrayChange> changes;
+    SimController::ArrayObserver observer;
+    uint8_t status = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        status = mutateLocked(function, std::move(arguments), adapterId, record, recordSize,
+                              mutation, changes);
+        if (!changes.empty())
+            observer = m_arrayObserver;
+    }
+    if (observer)
+        for (const SimController::ArrayChange &change : changes)
+            observer(change);
+    return status;
+}
+
+uint8_t SimState::mutateLocked(const char *function, std::vector<int64_t> arguments,
+                               uint8_t adapterId, const uint8_t *record, std::size_t recordSize,
+                               const std::function<uint8_t(SimMutations &)> &mutation,
+                               std::vector<SimController::ArrayChange> &changes)
+{
     Call &call = begin(function, std::move(arguments));
     if (record)
         call.recordIn.assign(record, record + recordSize);
@@ -576,8 +632,18 @@ uint8_t SimState::mutate(const char *function, std::vector<int64_t> arguments, u
     SimAdapter *adapter = adapterLocked(adapterId);
     if (!adapter)
         return finish(call, Status::InvalidAdapter);
+    const auto before = arraysOf(*adapter, adapterId);
     SimMutations mutations(*adapter);
     const uint8_t status = mutation(mutations);
+    auto after = arraysOf(*adapter, adapterId);
+    for (const auto &entry : before)
+        if (after.count(entry.first) == 0)
+            changes.push_back(entry.second);
+    for (auto &entry : after)
+        if (before.count(entry.first) == 0) {
+            entry.second.created = true;
+            changes.push_back(std::move(entry.second));
+        }
     if (record)
         keepOutput(call, record, record + recordSize);
     return finish(call, status);

@@ -69,6 +69,7 @@ public:
     // bytes; 0 for none, then `record` may be null), answers an injected fault without a
     // change, 7 for a missing record and 13 for an unknown adapter, else runs `mutation` on
     // the adapter's state and logs the record as the call left it.
+    // Arrays it creates or deletes go to the array observer once the mutex is released.
     uint8_t mutate(const char *function, std::vector<int64_t> arguments, uint8_t adapterId,
                    const uint8_t *record, std::size_t recordSize,
                    const std::function<uint8_t(SimMutations &)> &mutation);
@@ -91,6 +92,7 @@ public:
     bool setFault(const std::string &function, uint8_t status, unsigned count, bool always);
     void clearFaults();
     bool tamperNextPage(const std::string &function, SimController::PageTamper tamper);
+    void setArrayObserver(SimController::ArrayObserver observer);
     std::vector<Call> callLog();
     void clearCallLog();
     void setCallLogEnabled(bool enabled);
@@ -130,6 +132,10 @@ private:
     SimState();
 
     // Callers hold m_mutex.
+    uint8_t mutateLocked(const char *function, std::vector<int64_t> arguments, uint8_t adapterId,
+                         const uint8_t *record, std::size_t recordSize,
+                         const std::function<uint8_t(SimMutations &)> &mutation,
+                         std::vector<SimController::ArrayChange> &changes);
     void resetLocked();
     bool loadConfiguredLocked(std::string *error);
     bool loadLocked(const std::string &text, const std::string &source, std::string *error);
@@ -145,6 +151,7 @@ private:
                   Call &call);
 
     std::mutex m_mutex;
+    SimController::ArrayObserver m_arrayObserver;
     std::vector<SimAdapter> m_adapters; // index = adapter id
     std::vector<SimAdapter> m_plugs;
     std::vector<uint64_t> m_unplugs; // handles

@@ -430,11 +430,27 @@ bool SimDiskBus::removeDisk(const std::string &path)
 {
     if (!unplug(path))
         return false;
-    std::lock_guard<std::mutex> lock(m_state->mutex);
-    auto &disks = m_state->disks;
-    disks.erase(std::remove_if(disks.begin(), disks.end(),
-                               [&](const SimDisk &disk) { return disk.setup.path == path; }),
-                disks.end());
+    std::string stateFile;
+    int32_t number = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        auto &disks = m_state->disks;
+        const auto found = std::find_if(disks.begin(), disks.end(), [&](const SimDisk &disk) {
+            return disk.setup.path == path;
+        });
+        if (found == disks.end())
+            return true;
+        number = found->setup.number;
+        stateFile = m_state->stateFile;
+        disks.erase(found);
+    }
+    // The number is free again: a disk that takes it later starts without the layout and
+    // volumes the tool left for this one.
+    if (!stateFile.empty()) {
+        std::string error;
+        editSimDiskStates(
+                stateFile, [number](SimDiskStates &states) { states.erase(number); }, error);
+    }
     return true;
 }
 

@@ -47,7 +47,8 @@ public:
     // one already present; a negative number takes the lowest number not in use. A plugged
     // disk posts an arrival.
     bool addDisk(SimDiskSetup setup);
-    // Every handle then fails with ENODEV and a removal is posted; removeDisk also forgets it.
+    // Every handle then fails with ENODEV and a removal is posted; removeDisk also forgets it
+    // and drops its number from the state file.
     bool unplug(const std::string &path);
     bool plug(const std::string &path);
     bool removeDisk(const std::string &path);

@@ -24,6 +24,30 @@ std::map<std::pair<uint16_t, uint16_t>, SimHidBus::ResponderFactory> &factories(
     return map;
 }
 
+std::map<std::pair<uint16_t, uint16_t>, std::vector<uint8_t>> &descriptors()
+{
+    static std::map<std::pair<uint16_t, uint16_t>, std::vector<uint8_t>> map;
+    return map;
+}
+
+bool pushInputTo(SimHidBusState &state, const std::string &path, const std::vector<uint8_t> &report)
+{
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        const auto device = state.find(path);
+        if (!device)
+            return false;
+        std::vector<uint8_t> input;
+        if (!(device->caps && device->caps->numbered))
+            input.push_back(0);
+        input.insert(input.end(), report.begin(), report.end());
+        for (SimHidDevice *handle : device->handles)
+            handle->queueInput(input);
+    }
+    state.wake.notify_all();
+    return true;
+}
+
 } // namespace
 
 SimHidBus::SimHidBus(std::shared_ptr<SimDeviceMonitor> monitor)
@@ -115,6 +139,17 @@ bool SimHidBus::addDevice(SimHidDeviceSetup setup)
         std::lock_guard<std::mutex> lock(m_state->mutex);
         if (path.size() < 9 || m_state->find(path))
             return false;
+        if (setup.descriptor.empty() && !setup.capsOverride) {
+            std::lock_guard<std::mutex> factoriesLock(factoriesMutex());
+            const auto it = descriptors().find({setup.vendorId, setup.productId});
+            if (it != descriptors().end())
+                setup.descriptor = it->second;
+        }
+        setup.inputSink = [weak = std::weak_ptr<SimHidBusState>(m_state),
+                           path](const std::vector<uint8_t> &report) {
+            const auto state = weak.lock();
+            return state && pushInputTo(*state, path, report);
+        };
         auto device = std::make_shared<SimHidDeviceState>();
         device->caps = setup.capsOverride
                                ? setup.capsOverride
@@ -157,14 +192,7 @@ bool SimHidBus::plug(const std::string &path)
 
 bool SimHidBus::pushInput(const std::string &path, const std::vector<uint8_t> &report)
 {
-    return change(path, [&report](SimHidDeviceState &device) {
-        std::vector<uint8_t> input;
-        if (!(device.caps && device.caps->numbered))
-            input.push_back(0);
-        input.insert(input.end(), report.begin(), report.end());
-        for (SimHidDevice *handle : device.handles)
-            handle->queueInput(input);
-    });
+    return pushInputTo(*m_state, path, report);
 }
 
 bool SimHidBus::refuseOpen(const std::string &path, int error)
@@ -245,6 +273,13 @@ std::shared_ptr<SimHidResponder> SimHidBus::responderFor(const SimHidDeviceSetup
         if (auto responder = factory(setup))
             return responder;
     return std::make_shared<SimEchoResponder>();
+}
+
+void SimHidBus::registerDefaultDescriptor(uint16_t vendorId, uint16_t productId,
+                                          std::vector<uint8_t> descriptor)
+{
+    std::lock_guard<std::mutex> lock(factoriesMutex());
+    descriptors()[{vendorId, productId}] = std::move(descriptor);
 }
 
 } // namespace Nolva::Sim

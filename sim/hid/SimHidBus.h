@@ -73,6 +73,9 @@ public:
     static void registerResponderFactory(uint16_t vendorId, uint16_t productId,
                                          ResponderFactory factory);
     static std::shared_ptr<SimHidResponder> responderFor(const SimHidDeviceSetup &setup);
+    // The report descriptor of devices with these ids added without descriptor or caps.
+    static void registerDefaultDescriptor(uint16_t vendorId, uint16_t productId,
+                                          std::vector<uint8_t> descriptor);
 
 private:
     template <typename F>

@@ -185,11 +185,12 @@ Platform::IoResult SimHidDevice::feature(bool get, uint8_t *buffer, size_t lengt
         return finish(error, 0);
     if (!get)
         return finish(0, length);
-    const size_t answered = device.getAnswerLength.value_or(reportLength);
+    const size_t given = std::min(report.size(), reportLength);
+    const size_t answered = device.getAnswerLength.value_or(given);
     report.resize(std::max(answered, reportLength), 0);
     report[0] = buffer[0];
     std::memcpy(buffer, report.data(), std::min(length, answered));
-    return finish(0, device.getAnswerLength ? answered : std::min(length, reportLength));
+    return finish(0, device.getAnswerLength ? answered : std::min(length, given));
 }
 
 Platform::IoResult SimHidDevice::readInput(uint8_t *buffer, size_t length)

@@ -4,6 +4,7 @@
 #include "SimHidResponder.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +33,9 @@ struct SimHidDeviceSetup
     bool plugged = true;
     // The device's scenario entry as JSON text (empty when added otherwise), for the factory.
     std::string scenarioEntry;
+    // Set by SimHidBus::addDevice: sends an input report from the device, as pushInput for
+    // its path; false once the bus is gone. Any thread may call it without a bus lock held.
+    std::function<bool(const std::vector<uint8_t> &)> inputSink;
 };
 
 } // namespace Nolva::Sim

@@ -1,11 +1,18 @@
 #include "SimHidLegendEnclosure.h"
 
+#include "Backends.h"
 #include "HidLegendConstants.h"
+#include "NamedLock.h"
+#include "SimAttachedDisks.h"
+#include "SimCompanion.h"
+#include "SimDiskBus.h"
 #include "SimHidBus.h"
 #include "SteadyClock.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <json/json.h>
+#include <limits>
 #include <memory>
 
 namespace Nolva::Sim {
@@ -142,9 +149,14 @@ bool readHidLegendSetup(const std::string &json, SimHidLegendSetup &setup, std::
         error = "the entry is not JSON: " + parseError;
         return false;
     }
+    bool companion = setup.companion;
+    if (entry.isObject() && !readBool(entry, "companion", companion, error))
+        return false;
     const Json::Value &object = entry.isObject() ? entry["enclosure"] : Json::Value();
-    if (object.isNull())
+    if (object.isNull()) {
+        setup.companion = companion;
         return true;
+    }
     if (!object.isObject()) {
         error = "\"enclosure\" is not an object";
         return false;
@@ -233,19 +245,106 @@ bool readHidLegendSetup(const std::string &json, SimHidLegendSetup &setup, std::
     }
     if (isArrayMode(read.raidMode))
         read.lastArrayMode = read.raidMode;
+    read.companion = companion;
     setup = std::move(read);
     return true;
 }
 
 SimHidLegendEnclosure::SimHidLegendEnclosure(SimHidLegendSetup setup,
-                                             const Platform::SteadyClock *clock)
+                                             const Platform::SteadyClock *clock,
+                                             std::shared_ptr<SimDiskBus> disks, uint16_t vendorId,
+                                             uint16_t productId)
     : m_setup(std::move(setup))
     , m_clock(clock ? clock : &Platform::SteadyClock::system())
+    , m_vendorId(vendorId)
+    , m_productId(productId)
+    , m_disks(std::make_unique<SimAttachedDisks>(disks))
 {
     m_plugged = now();
     m_waitStart = m_plugged;
     m_setup.capabilities.resize(15, 0);
     m_groups.push_back({1, 0});
+    m_disksChanged = true;
+    syncDisks();
+}
+
+SimHidLegendEnclosure::~SimHidLegendEnclosure() = default;
+
+std::vector<SimDiskSetup> SimHidLegendEnclosure::wantedDisksLocked() const
+{
+    char ids[16];
+    std::snprintf(ids, sizeof ids, "%04x-%04x", m_vendorId, m_productId);
+    const std::string &unit = m_setup.unitSerial;
+    const std::string base = std::string("/sim/disks/hidlegend-") + ids + "-" + unit + "/";
+    const auto disk = [&](const std::string &name, const std::string &serial,
+                          const std::string &model, const std::string &revision, uint64_t sectors) {
+        return SimAttachedDisks::usbDisk(base + name, m_vendorId, m_productId, unit, serial, model,
+                                         revision, sectors);
+    };
+    std::vector<SimDiskSetup> wanted;
+    uint64_t smallest = std::numeric_limits<uint64_t>::max();
+    unsigned present = 0;
+    for (const SimHidLegendBay &bay : m_setup.bays) {
+        if (bay.present) {
+            smallest = std::min(smallest, bay.sectors);
+            ++present;
+        }
+    }
+    if (m_setup.raidMode == 3) {
+        // Serials longer than the unit serial that begin with it.
+        for (size_t i = 0; i < m_setup.bays.size(); ++i) {
+            const SimHidLegendBay &bay = m_setup.bays[i];
+            if (bay.present)
+                wanted.push_back(disk("bay" + std::to_string(i), unit + "-" + std::to_string(i),
+                                      bay.model, bay.firmware, bay.sectors));
+        }
+    } else if (present > 0) {
+        const uint64_t sectors = m_setup.raidMode == 0 ? smallest * present : smallest;
+        wanted.push_back(disk("raid" + std::to_string(m_setup.raidMode), unit,
+                              "HID-legend RAID " + std::to_string(m_setup.raidMode), "1.0",
+                              sectors));
+    }
+    return wanted;
+}
+
+void SimHidLegendEnclosure::syncDisks()
+{
+    std::lock_guard<std::mutex> syncing(m_diskMutex);
+    std::vector<SimDiskSetup> wanted;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_disksChanged)
+            return;
+        m_disksChanged = false;
+        wanted = wantedDisksLocked();
+    }
+    m_disks->sync(wanted);
+}
+
+std::vector<std::string> SimHidLegendEnclosure::diskPaths() const
+{
+    return m_disks->paths();
+}
+
+void SimHidLegendEnclosure::attachCompanion(const std::string &devicePath)
+{
+    // One stand-in serves the pipe for every enclosure of the process, as one utility does.
+    static std::mutex mutex;
+    static std::weak_ptr<SimCompanion> shared;
+    std::lock_guard<std::mutex> lock(mutex);
+    std::shared_ptr<SimCompanion> companion = shared.lock();
+    if (!companion) {
+        companion = std::make_shared<SimCompanion>();
+        if (companion->start() != 0)
+            return;
+        shared = companion;
+    }
+    m_companion = std::move(companion);
+    // The device's mutex name: "Global\" and the path from its ninth character, as the host
+    // derives it.
+    const std::string name = "Global\\" + (devicePath.size() > 8 ? devicePath.substr(8, 243) : "");
+    int error = 0;
+    Platform::openOrCreateNamedLock(name, error);
 }
 
 std::chrono::steady_clock::time_point SimHidLegendEnclosure::now() const
@@ -264,6 +363,13 @@ int SimHidLegendEnclosure::getFeature(std::vector<uint8_t> &report)
     std::fill(report.begin(), report.end(), 0);
     if (report.size() < 2)
         return 0;
+    answerGet(report);
+    syncDisks();
+    return 0;
+}
+
+void SimHidLegendEnclosure::answerGet(std::vector<uint8_t> &report)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     tickLocked();
     std::vector<uint8_t> answer;
@@ -289,13 +395,19 @@ int SimHidLegendEnclosure::getFeature(std::vector<uint8_t> &report)
         }
     }
     std::copy_n(answer.begin(), std::min(answer.size(), report.size() - 1), report.begin() + 1);
-    return 0;
 }
 
 int SimHidLegendEnclosure::setFeature(const std::vector<uint8_t> &report)
 {
     if (report.size() < 3)
         return 0;
+    takeSet(report);
+    syncDisks();
+    return 0;
+}
+
+void SimHidLegendEnclosure::takeSet(const std::vector<uint8_t> &report)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     tickLocked();
     const auto &pattern = HidLegend::kApiVersionRequest;
@@ -308,7 +420,7 @@ int SimHidLegendEnclosure::setFeature(const std::vector<uint8_t> &report)
         answer.push_back(m_setup.apiMinor);
         answer.push_back(m_setup.apiPatch);
         m_signatureAnswer = std::move(answer);
-        return 0;
+        return;
     }
     const uint8_t length = report[1];
     const uint8_t flag = report[2];
@@ -316,12 +428,12 @@ int SimHidLegendEnclosure::setFeature(const std::vector<uint8_t> &report)
         m_gathered.clear();
         m_gathering = false;
         m_output.clear();
-        return 0;
+        return;
     }
     if (length < 2 || length > kReportData || size_t(length) + 1 > report.size()) {
         m_gathered.clear();
         m_gathering = false;
-        return 0;
+        return;
     }
     const std::vector<uint8_t> data(report.begin() + 3, report.begin() + 1 + length);
     switch (flag) {
@@ -352,7 +464,6 @@ int SimHidLegendEnclosure::setFeature(const std::vector<uint8_t> &report)
     default:
         break;
     }
-    return 0;
 }
 
 void SimHidLegendEnclosure::queuePacket(const std::vector<uint8_t> &packet)
@@ -558,6 +669,7 @@ SimHidLegendEnclosure::raidModeRequest(uint8_t op, const std::vector<uint8_t> &p
         return {};
     }
     if (mode == 176) {
+        m_disksChanged = m_disksChanged || m_setup.raidMode != m_setup.lastArrayMode;
         m_setup.raidMode = m_setup.lastArrayMode;
         return {};
     }
@@ -751,6 +863,7 @@ void SimHidLegendEnclosure::pressLocked()
     m_awaiting = false;
     m_acknowledge = 2;
     queueEvent({4, 2});
+    m_disksChanged = m_disksChanged || m_setup.raidMode != m_pendingMode;
     m_setup.raidMode = m_pendingMode;
     m_setup.lastArrayMode = m_pendingMode;
     unsigned present = 0;
@@ -798,10 +911,13 @@ void SimHidLegendEnclosure::endButtonWait(uint8_t acknowledge)
 
 bool SimHidLegendEnclosure::pressButton()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_awaiting)
-        return false;
-    pressLocked();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_awaiting)
+            return false;
+        pressLocked();
+    }
+    syncDisks();
     return true;
 }
 
@@ -816,22 +932,30 @@ bool SimHidLegendEnclosure::expireButtonWait()
 
 bool SimHidLegendEnclosure::pullDisk(unsigned bay)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (bay >= m_setup.bays.size() || !m_setup.bays[bay].present)
-        return false;
-    m_setup.bays[bay].present = false;
-    queueEvent({1, 1, static_cast<uint8_t>(bay)});
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (bay >= m_setup.bays.size() || !m_setup.bays[bay].present)
+            return false;
+        m_setup.bays[bay].present = false;
+        m_disksChanged = true;
+        queueEvent({1, 1, static_cast<uint8_t>(bay)});
+    }
+    syncDisks();
     return true;
 }
 
 bool SimHidLegendEnclosure::insertDisk(unsigned bay, SimHidLegendBay disk)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (bay >= m_setup.bays.size() || m_setup.bays[bay].present)
-        return false;
-    disk.present = true;
-    m_setup.bays[bay] = std::move(disk);
-    queueEvent({1, m_setup.bays[bay].state, static_cast<uint8_t>(bay)});
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (bay >= m_setup.bays.size() || m_setup.bays[bay].present)
+            return false;
+        disk.present = true;
+        m_setup.bays[bay] = std::move(disk);
+        m_disksChanged = true;
+        queueEvent({1, m_setup.bays[bay].state, static_cast<uint8_t>(bay)});
+    }
+    syncDisks();
     return true;
 }
 
@@ -928,14 +1052,21 @@ std::vector<std::vector<uint8_t>> SimHidLegendEnclosure::pendingEvents() const
     return {m_events.begin(), m_events.end()};
 }
 
-void registerHidLegendEnclosures()
+void registerHidLegendEnclosures(const Platform::SteadyClock *clock)
 {
-    const auto factory = [](const SimHidDeviceSetup &device) -> std::shared_ptr<SimHidResponder> {
+    const auto factory =
+            [clock](const SimHidDeviceSetup &device) -> std::shared_ptr<SimHidResponder> {
         SimHidLegendSetup setup;
         std::string error;
         if (!readHidLegendSetup(device.scenarioEntry, setup, error))
             return nullptr;
-        return std::make_shared<SimHidLegendEnclosure>(std::move(setup));
+        auto disks = std::dynamic_pointer_cast<SimDiskBus>(Platform::installedBackends().diskBus);
+        const bool companion = setup.companion;
+        auto enclosure = std::make_shared<SimHidLegendEnclosure>(
+                std::move(setup), clock, std::move(disks), device.vendorId, device.productId);
+        if (companion)
+            enclosure->attachCompanion(device.path);
+        return enclosure;
     };
     SimHidBus::registerResponderFactory(HidLegend::kVendorId, HidLegend::kProductIdZADUrivuzi2,
                                         factory);

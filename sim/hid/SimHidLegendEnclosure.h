@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,6 +18,11 @@ class SteadyClock;
 }
 
 namespace Nolva::Sim {
+
+class SimAttachedDisks;
+class SimCompanion;
+class SimDiskBus;
+struct SimDiskSetup;
 
 // One disk bay of a simulated HID-legend enclosure.
 struct SimHidLegendBay
@@ -74,10 +80,13 @@ struct SimHidLegendSetup
     unsigned startingSeconds = 0;
     std::optional<unsigned> autoPressMs;
     SimHidLegendFaults faults;
+    // The entry's "companion": the companion utility's stand-in serves the pipe and has
+    // created the device's named lock.
+    bool companion = false;
 };
 
-// Reads an "enclosure" object given as JSON text (empty: all defaults). False with error set
-// when a field is malformed.
+// Reads a "hid" entry given as JSON text: its "enclosure" object and "companion" flag (empty:
+// all defaults). False with error set when a field is malformed.
 bool readHidLegendSetup(const std::string &json, SimHidLegendSetup &setup, std::string &error);
 
 // The device side of a HID-legend enclosure: the chunked feature-report protocol, its packets
@@ -85,8 +94,15 @@ bool readHidLegendSetup(const std::string &json, SimHidLegendSetup &setup, std::
 class SimHidLegendEnclosure : public SimHidResponder
 {
 public:
+    // disks, when given, shows the enclosure's disks with USB parents of vendorId and
+    // productId: one per present bay in JBOD, else one for the array, each with a serial that
+    // the unit serial matches (the JBOD ones begin with it, the array's is it); a mode change
+    // or a pulled or inserted JBOD disk re-attaches them. The clock must outlive it.
     explicit SimHidLegendEnclosure(SimHidLegendSetup setup = {},
-                                   const Platform::SteadyClock *clock = nullptr);
+                                   const Platform::SteadyClock *clock = nullptr,
+                                   std::shared_ptr<SimDiskBus> disks = {}, uint16_t vendorId = 0,
+                                   uint16_t productId = 0);
+    ~SimHidLegendEnclosure() override;
 
     int getFeature(std::vector<uint8_t> &report) override;
     int setFeature(const std::vector<uint8_t> &report) override;
@@ -117,6 +133,13 @@ public:
     // The packets the host completed, in order (the latest 1024).
     std::vector<std::vector<uint8_t>> packets() const;
     std::vector<std::vector<uint8_t>> pendingEvents() const;
+    // Paths of the disks it shows on the disk bus, in bay order.
+    std::vector<std::string> diskPaths() const;
+    // The stand-in started for the entry's "companion", else null.
+    std::shared_ptr<SimCompanion> companion() const { return m_companion; }
+    // Starts (or joins) the process's companion stand-in and creates the named lock of the
+    // device at devicePath, as the companion utility does.
+    void attachCompanion(const std::string &devicePath);
 
     static std::vector<uint8_t> reportDescriptor();
 
@@ -127,6 +150,8 @@ private:
         std::vector<uint8_t> data;
     };
 
+    void answerGet(std::vector<uint8_t> &report);
+    void takeSet(const std::vector<uint8_t> &report);
     void tickLocked();
     void handlePacket(const std::vector<uint8_t> &packet);
     void queuePacket(const std::vector<uint8_t> &packet);
@@ -146,6 +171,9 @@ private:
     void endButtonWait(uint8_t acknowledge);
     void advanceRebuildLocked();
     std::chrono::steady_clock::time_point now() const;
+    std::vector<SimDiskSetup> wantedDisksLocked() const;
+    // Brings the disk bus in line after a change of mode or bays (m_mutex not held).
+    void syncDisks();
 
     mutable std::mutex m_mutex;
     SimHidLegendSetup m_setup;
@@ -171,10 +199,19 @@ private:
     std::array<std::vector<uint8_t>, 256> m_rgbConfig;
     std::array<std::array<uint8_t, 2>, 256> m_brightness{};
     uint8_t m_outputMode = 0;
+    // Disks.
+    uint16_t m_vendorId = 0;
+    uint16_t m_productId = 0;
+    bool m_disksChanged = false;
+    std::mutex m_diskMutex; // taken before m_mutex; serialises syncs
+    std::unique_ptr<SimAttachedDisks> m_disks;
+    std::shared_ptr<SimCompanion> m_companion;
 };
 
 // Registers the enclosure for the maker's vendor id and both family product ids: a device of
-// those ids without a responder of its own gets an enclosure built from its scenario entry.
-void registerHidLegendEnclosures();
+// those ids without a responder of its own gets an enclosure built from its scenario entry,
+// showing its disks on the installed simulated disk bus. clock (none: the system's) must
+// outlive every such device.
+void registerHidLegendEnclosures(const Platform::SteadyClock *clock = nullptr);
 
 } // namespace Nolva::Sim

@@ -12,8 +12,9 @@ class SimHidResponder
 public:
     virtual ~SimHidResponder() = default;
     // report holds the device's feature report length in bytes, id at [0] (0 when the device
-    // has no ids), then the caller's bytes; the responder overwrites it with its answer.
-    // Returns 0 or an errno value.
+    // has no ids), then the caller's bytes; the responder overwrites it with its answer. A
+    // responder that shortens report answers that many bytes (a device returning a short
+    // report). Returns 0 or an errno value.
     virtual int getFeature(std::vector<uint8_t> &report) = 0;
     // report is exactly the device's feature report length, zero-padded.
     virtual int setFeature(const std::vector<uint8_t> &report) = 0;

@@ -5,6 +5,7 @@
 #include "SimHidLegendEnclosure.h"
 #include "SimScenarioText.h"
 #include "SimScriptedResponder.h"
+#include "SimTwoBayEnclosure.h"
 
 #include <cctype>
 #include <json/json.h>
@@ -160,8 +161,16 @@ bool readDevice(const Json::Value &device, SimHidDeviceSetup &setup, std::string
     writer["indentation"] = "";
     setup.scenarioEntry = Json::writeString(writer, device);
     // Checked here so a bad entry refuses the section instead of leaving an echo device.
-    SimHidLegendSetup enclosure;
     std::string enclosureError;
+    if (const auto family = twoBayFamilyOf(setup.vendorId, setup.productId)) {
+        SimTwoBaySetup twoBay;
+        if (!readTwoBaySetup(setup.scenarioEntry, *family, twoBay, enclosureError)) {
+            error = "\"" + setup.path + "\": " + enclosureError;
+            return false;
+        }
+        return true;
+    }
+    SimHidLegendSetup enclosure;
     if (!readHidLegendSetup(setup.scenarioEntry, enclosure, enclosureError)) {
         error = "\"" + setup.path + "\": " + enclosureError;
         return false;

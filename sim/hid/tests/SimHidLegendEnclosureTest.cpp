@@ -1,7 +1,13 @@
 #include "SimHidLegendEnclosure.h"
 
+#include "Backends.h"
+#include "DiskDevice.h"
 #include "HidDevice.h"
 #include "HidLegendConstants.h"
+#include "NamedLock.h"
+#include "PrivateFolder.h"
+#include "SimCompanion.h"
+#include "SimDiskBus.h"
 #include "SimHidBus.h"
 #include "SimHidScenario.h"
 #include "SteadyClock.h"
@@ -9,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 
 using namespace Nolva;
 using namespace Nolva::Sim;
@@ -38,7 +45,9 @@ protected:
     void plug(SimHidLegendSetup setup)
     {
         bus = std::make_unique<SimHidBus>();
-        enclosure = std::make_shared<SimHidLegendEnclosure>(std::move(setup), &clock);
+        enclosure = std::make_shared<SimHidLegendEnclosure>(std::move(setup), &clock, disks,
+                                                            HidLegend::kVendorId,
+                                                            HidLegend::kProductIdZADUrivuzi2);
         SimHidDeviceSetup device;
         device.path = kPath;
         device.vendorId = HidLegend::kVendorId;
@@ -122,6 +131,7 @@ protected:
     }
 
     ManualClock clock;
+    std::shared_ptr<SimDiskBus> disks;
     std::unique_ptr<SimHidBus> bus;
     std::shared_ptr<SimHidLegendEnclosure> enclosure;
     std::shared_ptr<Platform::HidDevice> handle;
@@ -540,4 +550,118 @@ TEST_F(SimHidLegendEnclosureTest, FaultsShowOnTheWire)
         EXPECT_EQ((Bytes{3, 0, 0}), message()) << "the answer never comes";
     enclosure->setFaults({});
     EXPECT_EQ((Bytes{2, 0, 1}), message()) << "until the fault is cleared";
+}
+
+namespace {
+
+// Serial and product of every disk on the bus, in its order.
+std::vector<std::pair<std::string, std::string>> diskIdentities(SimDiskBus &bus)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    Platform::OpenRequest request;
+    for (const Platform::DiskRecord &record : bus.enumerate()) {
+        auto disk = std::dynamic_pointer_cast<Platform::DiskDevice>(
+                bus.open(record.path, request).handle);
+        Platform::DiskStrings strings;
+        if (disk && disk->strings(strings) == 0)
+            found.emplace_back(strings.serial, strings.product);
+    }
+    return found;
+}
+
+} // namespace
+
+TEST_F(SimHidLegendEnclosureTest, DisksFollowTheModeAndTheBays)
+{
+    disks = std::make_shared<SimDiskBus>();
+    SimHidLegendSetup setup;
+    setup.raidMode = setup.lastArrayMode = 3;
+    setup.unitSerial = "UNIT0001";
+    const auto bay = [](uint64_t sectors, const std::string &model) {
+        SimHidLegendBay made;
+        made.sectors = sectors;
+        made.firmware = "FW";
+        made.serial = "S" + model;
+        made.model = model;
+        return made;
+    };
+    SimHidLegendBay absent;
+    absent.present = false;
+    setup.bays = {bay(2000, "MODEL1"), absent, bay(1000, "MODEL2")};
+    plug(setup);
+    using Identities = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ((Identities{{"UNIT0001-0", "MODEL1"}, {"UNIT0001-2", "MODEL2"}}),
+              diskIdentities(*disks))
+            << "JBOD: one per present bay, serials beginning with the unit serial";
+
+    subscribeAll();
+    request(3, 1, {1});
+    EXPECT_EQ(2u, diskIdentities(*disks).size()) << "nothing changes before the button";
+    ASSERT_TRUE(enclosure->pressButton());
+    EXPECT_EQ((Identities{{"UNIT0001", "HID-legend RAID 1"}}), diskIdentities(*disks));
+
+    request(3, 1, {3});
+    ASSERT_TRUE(enclosure->pressButton());
+    ASSERT_TRUE(enclosure->pullDisk(0));
+    EXPECT_EQ((Identities{{"UNIT0001-2", "MODEL2"}}), diskIdentities(*disks));
+    ASSERT_TRUE(enclosure->insertDisk(1, bay(500, "MODEL3")));
+    EXPECT_EQ(2u, diskIdentities(*disks).size());
+
+    handle.reset();
+    enclosure.reset();
+    bus.reset();
+    EXPECT_TRUE(disks->enumerate().empty()) << "an enclosure that goes takes its disks";
+}
+
+TEST(SimHidLegendScenario, CompanionIsOffUnlessTheEntryAsksForIt)
+{
+    const std::string locks = Platform::privateFolder() + "locks";
+    const std::string sockets = Platform::privateFolder() + "companion-sockets";
+    ASSERT_TRUE(Platform::preparePrivateFolder(locks));
+    ASSERT_TRUE(Platform::preparePrivateFolder(sockets));
+    Platform::Backends backends;
+    backends.lockFolder = locks + "/";
+    backends.socketFolder = sockets + "/";
+    Platform::installBackends(backends);
+    registerHidLegendEnclosures();
+
+    // The bus makes a device's responder at its first feature call.
+    const auto touch = [](SimHidBus &bus, const std::string &path) {
+        Platform::OpenRequest request;
+        request.read = request.write = true;
+        auto handle =
+                std::dynamic_pointer_cast<Platform::HidDevice>(bus.open(path, request).handle);
+        ASSERT_TRUE(handle);
+        Bytes report(HidLegend::kFeatureReportLength, 0);
+        handle->getFeature(report.data(), report.size());
+    };
+    const auto add = [](SimHidBus &bus, const std::string &path, const std::string &extra) {
+        std::string error;
+        const std::string scenario =
+                R"({"hid": [{"path": ")" + path + R"(", "vendorId": )" +
+                std::to_string(HidLegend::kVendorId) + R"(, "productId": )" +
+                std::to_string(HidLegend::kProductIdZADUrivuzi2) +
+                R"(, "descriptor": "06 00 FF 09 01 A1 01 75 08 95 40 B1 02 C0")" + extra + "}]}";
+        EXPECT_TRUE(SimHidScenario::loadText(scenario, bus, error)) << error;
+    };
+    // Lock files outlive the run: names of this run only.
+    const std::string run = std::to_string(getpid());
+    int error = 0;
+    {
+        SimHidBus bus;
+        add(bus, "/sim/hid/plain-" + run, "");
+        touch(bus, "/sim/hid/plain-" + run);
+        EXPECT_FALSE(Platform::openExistingNamedLock("Global\\/plain-" + run, error));
+    }
+    {
+        SimHidBus bus;
+        add(bus, "/sim/hid/companion-" + run, R"(, "companion": true)");
+        touch(bus, "/sim/hid/companion-" + run);
+        EXPECT_TRUE(Platform::openExistingNamedLock("Global\\/companion-" + run, error))
+                << "the stand-in made the device's lock";
+    }
+    std::string parseError;
+    SimHidLegendSetup setup;
+    EXPECT_FALSE(readHidLegendSetup(R"({"companion": 1})", setup, parseError));
+    Platform::installBackends({});
 }

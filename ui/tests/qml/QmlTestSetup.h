@@ -4,9 +4,9 @@
 
 #include <QObject>
 
-// Built before the application object: installs the fake back end, then registers what the
-// controls use, as the program's start-up routines do, plus the test-only "App" and
-// "TestBackend".
+// Built before the application object: installs the fake back end, which the program's start-up
+// routines then build the device layer over; they register the whole QML surface, "App" among
+// it. The setup adds only the test hooks "TestBackend" and "TestFiles".
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -16,7 +16,6 @@ public:
 
 public slots:
     void applicationAvailable();
-    void cleanupTestCase();
 
 private:
     ListBackendInstall m_install;

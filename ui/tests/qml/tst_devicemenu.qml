@@ -30,6 +30,11 @@ HarnessRoot {
             verify(AdapterListModel.fetchAll());
         }
 
+        // As the main document does once it has loaded: App.fetchAll then refreshes the lists.
+        function initTestCase() {
+            App.init();
+        }
+
         function init() {
             deviceMenu.closeMenus();
             TestBackend.reset();

@@ -1,0 +1,180 @@
+#include "Application.h"
+
+#include "AbstractCommand.h"
+#include "AbstractCondition.h"
+#include "ActualVersionHelper.h"
+#include "AdapterListModel.h"
+#include "ApplicationPrivate.h"
+#include "BackgroundTaskListModel.h"
+#include "Bridge.h"
+#include "EventListModel.h"
+#include "Log.h"
+#include "Manager.h"
+#include "NotificationReceiver.h"
+#include "PDListModel.h"
+#include "PackageVDListModel.h"
+#include "ProgramEntry.h"
+#include "ProgramIdentity.h"
+#include "ScheduleListModel.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr auto ApplicationName = "Nolva RAID Manager";
+
+} // namespace
+
+QString currentAppVersion()
+{
+    return programVersion();
+}
+
+Application::Application(QQmlEngine *engine, QJSEngine *scriptEngine, QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<ApplicationPrivate>(engine, scriptEngine))
+{
+    logInfo() << name() << " " << version() << " started!";
+    d->createArrayWizardProxy.reset(new ProxyModels::CreateArrayWizardProxyModel);
+    d->upgradeWizardProxy.reset(new ProxyModels::UpgradeWizardProxyModel);
+}
+
+Application::~Application() = default;
+
+QString Application::name() const
+{
+    return QString::fromLatin1(ApplicationName);
+}
+
+QString Application::version() const
+{
+    return currentAppVersion();
+}
+
+ProxyModels::CreateArrayWizardProxyModel *Application::createArrayWizardProxy() const
+{
+    return d->createArrayWizardProxy.data();
+}
+
+ProxyModels::UpgradeWizardProxyModel *Application::upgradeWizardProxy() const
+{
+    return d->upgradeWizardProxy.data();
+}
+
+MailNotificationSender *Application::notificationSender() const
+{
+    return ApplicationPrivate::eventListModel
+                   ? ApplicationPrivate::eventListModel->notificationSender()
+                   : nullptr;
+}
+
+bool Application::visibilityMinimized() const
+{
+    return isMinimizedRequested(QCoreApplication::arguments());
+}
+
+void Application::init()
+{
+    auto *adapters = Models::AdapterListModel::instance(d->engine, d->scriptEngine);
+    auto *arrays = Models::PackageVDListModel::instance(d->engine, d->scriptEngine);
+    auto *disks = Models::PDListModel::instance(d->engine, d->scriptEngine);
+    auto *schedules = Models::ScheduleListModel::instance(d->engine, d->scriptEngine);
+    auto *receiver = NotificationReceiver::instance(d->engine, d->scriptEngine);
+    auto *events = ApplicationPrivate::eventListModel;
+    auto *tasks = ApplicationPrivate::backgroundTaskListModel;
+    auto *versions = ApplicationPrivate::actualVersionHelper;
+    auto *telemetry = ApplicationPrivate::telemetryManager;
+    using Models::EventListModel;
+    constexpr auto Queued = Qt::QueuedConnection;
+
+    connect(this, &Application::fetchAll, adapters, &Models::AdapterListModel::fetchAll, Queued);
+    connect(this, &Application::fetchAll, arrays, &Models::PackageVDListModel::fetchAll, Queued);
+    connect(this, &Application::fetchAll, disks, &Models::PDListModel::fetchAll, Queued);
+    connect(adapters, &Models::AdapterListModel::currentItemChanged, arrays,
+            &Models::PackageVDListModel::fetchAll);
+    connect(adapters, &Models::AdapterListModel::currentItemChanged, disks,
+            &Models::PDListModel::fetchAll);
+    connect(receiver, &NotificationReceiver::rawEventsReceived, events,
+            &EventListModel::processRAWEvents, Queued);
+    connect(events, &EventListModel::adapterEventsReceived, adapters,
+            &Models::AdapterListModel::adapterEventListReceived, Queued);
+    connect(events, &EventListModel::miscEventsReceived, adapters,
+            &Models::AdapterListModel::miscEventListReceived, Queued);
+    connect(events, &EventListModel::oemEventsReceived, adapters,
+            &Models::AdapterListModel::oemEventListReceived, Queued);
+    connect(events, &EventListModel::internalForceUpdateEventsReceived, adapters,
+            &Models::AdapterListModel::internalForceUpdateEventListReceived, Queued);
+    connect(events, &EventListModel::internalBridgeEventsReceived, adapters,
+            &Models::AdapterListModel::fetchAll, Queued);
+    connect(events, &EventListModel::vdEventsReceived, arrays,
+            &Models::PackageVDListModel::vdEventListReceived, Queued);
+    connect(events, &EventListModel::hdEventsReceived, arrays,
+            &Models::PackageVDListModel::hdEventListReceived, Queued);
+    connect(events, &EventListModel::internalForceUpdateEventsReceived, arrays,
+            &Models::PackageVDListModel::internalForceUpdateEventListReceived, Queued);
+    connect(events, &EventListModel::vdEventsReceived, disks,
+            &Models::PDListModel::vdEventListReceived, Queued);
+    connect(events, &EventListModel::hdEventsReceived, disks,
+            &Models::PDListModel::hdEventListReceived, Queued);
+    connect(events, &EventListModel::internalForceUpdateEventsReceived, disks,
+            &Models::PDListModel::internalForceUpdateEventListReceived, Queued);
+    connect(events, &EventListModel::eventsReceived, tasks,
+            &Models::BackgroundTaskListModel::eventDataListReceived, Queued);
+    connect(events, &EventListModel::vdEventsReceived, schedules,
+            &Models::ScheduleListModel::vdEventListReceived, Queued);
+    using RecordList = std::vector<Telemetry::ActionData::Ptr>;
+    connect(adapters, &Models::AdapterListModel::telemetryRecordFound, telemetry,
+            qOverload<RecordList>(&Telemetry::Manager::addAction));
+    connect(arrays, &Models::PackageVDListModel::telemetryRecordFound, telemetry,
+            qOverload<RecordList>(&Telemetry::Manager::addAction));
+    connect(versions, &Helpers::ActualVersionHelper::telemetryRecordFound, telemetry,
+            qOverload<Telemetry::ActionData::Ptr>(&Telemetry::Manager::addAction));
+    connect(adapters, &Models::AdapterListModel::newAdapterSelected, receiver,
+            &NotificationReceiver::newAdapterSelected);
+
+    adapters->fetchAll();
+    receiver->init();
+
+    if (auto *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, telemetry,
+                &Telemetry::Manager::flushOnQuit);
+}
+
+EnumTypes::ErrorType Application::execCommand(Commands::AbstractCommand *command)
+{
+    if (!command)
+        return EnumTypes::Error_Failed;
+    return static_cast<EnumTypes::ErrorType>(Bridge::sendCommand(command));
+}
+
+EnumTypes::ErrorType Application::hardExecCommand(Commands::AbstractCommand *command,
+                                                  const QString &targetAdapterSerial)
+{
+    if (!command)
+        return EnumTypes::Error_Failed;
+    // During an upload the front refuses selections and commands alike (1).
+    if (Bridge::isFirmwareUploading())
+        return static_cast<EnumTypes::ErrorType>(Bridge::sendCommand(command));
+    const QString previous = Bridge::currentAdapterSerial();
+    if (previous == targetAdapterSerial)
+        return static_cast<EnumTypes::ErrorType>(Bridge::sendCommand(command));
+    // A target that cannot be selected must not receive the command through whichever adapter
+    // stays selected: the command completes as refused, with "invalid adapter id".
+    if (!Bridge::selectAdapter(targetAdapterSerial)) {
+        command->emitStarted();
+        command->setAnswer(EnumTypes::Error_InvalidAdapterId);
+        command->emitFinished();
+        Bridge::selectAdapter(previous);
+        return EnumTypes::Error_InvalidAdapterId;
+    }
+    const int result = Bridge::sendCommand(command);
+    Bridge::selectAdapter(previous);
+    return static_cast<EnumTypes::ErrorType>(result);
+}
+
+QString Application::execCondition(Conditions::AbstractCondition *condition)
+{
+    if (!condition)
+        return {};
+    return Bridge::getCondition(condition);
+}

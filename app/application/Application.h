@@ -1,0 +1,76 @@
+#pragma once
+
+#include "CreateArrayWizardProxyModel.h"
+#include "EnumTypes.h"
+#include "MailNotificationSender.h"
+#include "QMLSingletonPattern.h"
+#include "UpgradeWizardProxyModel.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class ApplicationPrivate;
+class QJSEngine;
+class QQmlEngine;
+
+namespace Commands {
+class AbstractCommand;
+}
+namespace Conditions {
+class AbstractCondition;
+}
+// The application version, fixed at build time ("2.9.0.0").
+QString currentAppVersion();
+
+// The QML singleton "App": created the first time QML reads it, and with it, through the
+// holder, every other QML-visible singleton. init() wires them, fetches the adapter list and
+// starts the event poller. QML sends its commands and conditions through it to the Bridge front.
+// GUI thread only; owned by the program (static destruction after main), never by an engine.
+class Application
+    : public QObject
+    , public QMLSingletonPattern<Application>
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(ProxyModels::CreateArrayWizardProxyModel *createArrayWizardProxy READ
+                       createArrayWizardProxy CONSTANT)
+    Q_PROPERTY(ProxyModels::UpgradeWizardProxyModel *upgradeWizardProxy READ upgradeWizardProxy
+                       CONSTANT)
+    Q_PROPERTY(MailNotificationSender *notificationSender READ notificationSender CONSTANT)
+    Q_PROPERTY(bool visibilityMinimized READ visibilityMinimized CONSTANT)
+
+public:
+    explicit Application(QQmlEngine *engine = nullptr, QJSEngine *scriptEngine = nullptr,
+                         QObject *parent = nullptr);
+    ~Application() override;
+
+    QString name() const;
+    QString version() const;
+    ProxyModels::CreateArrayWizardProxyModel *createArrayWizardProxy() const;
+    ProxyModels::UpgradeWizardProxyModel *upgradeWizardProxy() const;
+    // The event history's sender, the only one; none before the holder made the history.
+    MailNotificationSender *notificationSender() const;
+    // The "minimized" option of the running application's arguments, parsed at every read.
+    bool visibilityMinimized() const;
+
+    // Wires the singletons (no guard: a second call connects everything again), fetches the
+    // adapter list and starts the event poller.
+    Q_INVOKABLE void init();
+    // 1 for no command, otherwise the Bridge front's result code.
+    Q_INVOKABLE EnumTypes::ErrorType execCommand(Commands::AbstractCommand *command);
+    // Sends to the adapter of targetAdapterSerial and selects the previous adapter again. A
+    // target that cannot be selected gets nothing: the command completes with 13.
+    Q_INVOKABLE EnumTypes::ErrorType hardExecCommand(Commands::AbstractCommand *command,
+                                                     const QString &targetAdapterSerial);
+    // The answer document, or empty for no condition.
+    Q_INVOKABLE QString execCondition(Conditions::AbstractCondition *condition);
+
+signals:
+    void fetchAll();
+
+private:
+    std::unique_ptr<ApplicationPrivate> d;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QSharedPointer>
+
+#include <functional>
+
+class DiskFormatter;
+class LogUI;
+class QJSEngine;
+class QQmlEngine;
+
+namespace Helpers {
+class ActualVersionHelper;
+}
+namespace Models {
+class BackgroundTaskListModel;
+class EventListModel;
+class LanguageListModel;
+class RangeModel;
+} // namespace Models
+namespace ProxyModels {
+class CreateArrayWizardProxyModel;
+class CurrentItemsAggregator;
+class UpgradeWizardProxyModel;
+} // namespace ProxyModels
+namespace Telemetry {
+class Manager;
+}
+
+// Application's private part and the singleton holder: its constructor creates the singletons
+// that Application does not make through QMLSingletonPattern, in a fixed order, each marked as
+// owned by the program as soon as it exists, and keeps them in process-wide pointers that the QML
+// providers return. The clean-up routine deletes them (deleteSingletons). GUI thread only.
+class ApplicationPrivate
+{
+public:
+    ApplicationPrivate(QQmlEngine *engine, QJSEngine *scriptEngine);
+
+    QQmlEngine *const engine;
+    QJSEngine *const scriptEngine;
+    QSharedPointer<ProxyModels::CreateArrayWizardProxyModel> createArrayWizardProxy;
+    QSharedPointer<ProxyModels::UpgradeWizardProxyModel> upgradeWizardProxy;
+
+    // Null before "App" is first read and after the clean-up routine.
+    static LogUI *logUI;
+    static Models::LanguageListModel *languageListModel;
+    static ProxyModels::CurrentItemsAggregator *currentItemsAggregator;
+    static Models::RangeModel *rangeModel;
+    static Models::EventListModel *eventListModel;
+    static Models::BackgroundTaskListModel *backgroundTaskListModel;
+    static Helpers::ActualVersionHelper *actualVersionHelper;
+    static DiskFormatter *diskFormatter;
+    static Telemetry::Manager *telemetryManager;
+
+    // In the clean-up order; per singleton the pointer is cleared before the object is deleted,
+    // and an empty pointer is skipped. Needs the device layer released already: no destructor
+    // may reach the Bridge front then.
+    static void deleteSingletons();
+
+    // Called with the number (1 to 9) of each creation step as it ends; tests only.
+    static void setStepObserverForTesting(std::function<void(int step)> observer);
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// Start-up routine 2: the metatype names that queued signals, QVariant code and QML use, in a
+// fixed order, then the QML types "EnumTypes" and "EventTypes" (uncreatable). Each short name
+// becomes another name of its full type, or a new type when the full type has no id yet; every
+// list type gets its conversion to Qt's sequential iterable.
+void registerMetaTypes();

@@ -1,0 +1,11 @@
+#pragma once
+
+// Start-up routine 1: the program's identity; the platform back ends that NOLVA_PLATFORM
+// selects (so the HID families enumerate on the selected bus); the device layer; the settings
+// location and proxy choice (its failure is ignored: Qt's settings defaults then apply); the
+// telemetry default settings. In that order: the settings location derives from the identity.
+void prepareProcess();
+
+// The clean-up routine, handed to Qt by the last start-up routine: releases the device layer
+// (its threads stopped and joined), then deletes the holder's singletons.
+void cleanUp();

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Application.h"
+#include "Bridge.h"
+#include "FakeBridgeWrapperPrivate.h"
+#include "LogCapture.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// One program's life in a test process: fake back ends (one family "F" with the adapters S1 and
+// S2) installed before the application object exists, so the start-up routines build the
+// device layer over them; then the application object. Each test runs in its own process, so
+// the process-wide singletons start afresh.
+class ApplicationFixture : public ::testing::Test
+{
+protected:
+    ApplicationFixture()
+    {
+        Bridge::setBackendFactories(fakes.factories());
+        // Qt's minimal platform: screens without a display, released with the application.
+        qputenv("QT_QPA_PLATFORM", "minimal");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        fake()->adapters = adaptersXml({{"S1", 1, 130}, {"S2", 2, 131}});
+    }
+
+    FakeBridgeWrapperPrivate *fake() const { return fakes[0]; }
+
+    // A QML object made from source in engine; fails the test when it does not load.
+    static std::unique_ptr<QObject> make(QQmlEngine &engine, const QByteArray &source)
+    {
+        QQmlComponent component(&engine);
+        component.setData(source, QUrl(QStringLiteral("qrc:/test.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object) << component.errorString().toStdString();
+        return object;
+    }
+
+    // Reads "App" first, as the main document does.
+    static QObject *readApp(QQmlEngine &engine, std::unique_ptr<QObject> &holder)
+    {
+        holder = make(engine, "import QtQml 2.15\nimport com.nolva 2.9\n"
+                              "QtObject { property QtObject app: App }");
+        return holder ? holder->property("app").value<QObject *>() : nullptr;
+    }
+
+    // Reads "App", calls init as the main document does, and lets the first fetches and the
+    // first event poll run; null (test failed) when "App" cannot be read.
+    static Application *initApplication(QQmlEngine &engine, std::unique_ptr<QObject> &holder)
+    {
+        auto *application = qobject_cast<Application *>(readApp(engine, holder));
+        EXPECT_NE(application, nullptr);
+        if (!application)
+            return nullptr;
+        application->init();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        return application;
+    }
+
+    LogCapture log;
+    FakeBackends fakes{{"F"}};
+    int argc = 1;
+    char program[5] = "test";
+    char *argv[2] = {program, nullptr};
+    std::unique_ptr<QGuiApplication> app;
+};

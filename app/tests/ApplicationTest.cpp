@@ -1,0 +1,289 @@
+#include "ApplicationFixture.h"
+
+#include "ActualVersionHelper.h"
+#include "AdapterListModel.h"
+#include "Application.h"
+#include "ApplicationPrivate.h"
+#include "BackgroundTaskListModel.h"
+#include "CurrentItemsAggregator.h"
+#include "DeviceConnectedData.h"
+#include "DiskFormatter.h"
+#include "EventListModel.h"
+#include "LanguageListModel.h"
+#include "LogUI.h"
+#include "Manager.h"
+#include "NotificationReceiver.h"
+#include "OEMCommand.h"
+#include "PDListModel.h"
+#include "PackageVDListModel.h"
+#include "QtPrinters.h"
+#include "RangeModel.h"
+#include "ScheduleListModel.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<std::string>;
+
+// The entries of the call log that name one of the calls, in order.
+Entries calls(const FakeCallLog &log, const Entries &names)
+{
+    Entries found;
+    for (const std::string &entry : log.entries()) {
+        for (const std::string &name : names) {
+            if (entry.find(name) != std::string::npos)
+                found.push_back(entry);
+        }
+    }
+    return found;
+}
+
+// Which holder singletons exist, as a string of nine marks in creation order.
+std::string holderState()
+{
+    using P = ApplicationPrivate;
+    const bool made[] = {P::logUI != nullptr,
+                         P::languageListModel != nullptr,
+                         P::currentItemsAggregator != nullptr,
+                         P::rangeModel != nullptr,
+                         P::eventListModel != nullptr,
+                         P::backgroundTaskListModel != nullptr,
+                         P::actualVersionHelper != nullptr,
+                         P::diskFormatter != nullptr,
+                         P::telemetryManager != nullptr};
+    std::string marks;
+    for (const bool m : made)
+        marks += m ? 'x' : '.';
+    return marks;
+}
+
+void turnEventLoop()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+using ApplicationTest = ApplicationFixture;
+
+TEST_F(ApplicationTest, OneApplicationAndOneSetOfSingletonsForEveryEngine)
+{
+    std::vector<std::pair<int, std::string>> steps;
+    ApplicationPrivate::setStepObserverForTesting(
+            [&steps](int step) { steps.emplace_back(step, holderState()); });
+
+    QQmlEngine first;
+    QQmlEngine second;
+    std::unique_ptr<QObject> firstApp;
+    std::unique_ptr<QObject> secondApp;
+    QObject *app1 = readApp(first, firstApp);
+    QObject *app2 = readApp(second, secondApp);
+    ApplicationPrivate::setStepObserverForTesting({});
+
+    ASSERT_NE(app1, nullptr);
+    EXPECT_EQ(app1, app2);
+    EXPECT_EQ(app1, Application::instance(nullptr, nullptr));
+    // Each step adds its own objects; the pattern singletons keep no holder pointer, so their
+    // steps (3 and 7) leave the marks alone.
+    const std::vector<std::pair<int, std::string>> expected = {
+            {1, "x........"}, {2, "xx......."}, {3, "xx......."},
+            {4, "xxx......"}, {5, "xxxxxx..."}, {6, "xxxxxxx.."},
+            {7, "xxxxxxx.."}, {8, "xxxxxxxx."}, {9, "xxxxxxxxx"}};
+    EXPECT_EQ(steps, expected);
+    const Entries infos = log.texts(LogCapture::Info);
+    EXPECT_EQ(std::count(infos.begin(), infos.end(),
+                         "Nolva RAID Manager " + currentAppVersion().toStdString() + " started!"),
+              1);
+
+    const QByteArray everything = "import QtQml 2.15\nimport com.nolva 2.9\nimport Telemetry 2.9\n"
+                                  "QtObject {\n"
+                                  "  property var list: [App, AdapterListModel, PackageVDListModel,"
+                                  "    PDListModel, ScheduleListModel, NotificationReceiver,"
+                                  "    EventListModel, BackgroundTaskListModel, LanguageListModel,"
+                                  "    RangeModel, CurrentItemsAggregator, ActualVersionHelper,"
+                                  "    DiskFormatter, LogUI, Manager]\n"
+                                  "}";
+    auto readFirst = make(first, everything);
+    auto readSecond = make(second, everything);
+    ASSERT_TRUE(readFirst && readSecond);
+    using P = ApplicationPrivate;
+    const std::vector<QObject *> objects = {app1,
+                                            Models::AdapterListModel::instance(nullptr, nullptr),
+                                            Models::PackageVDListModel::instance(nullptr, nullptr),
+                                            Models::PDListModel::instance(nullptr, nullptr),
+                                            Models::ScheduleListModel::instance(nullptr, nullptr),
+                                            NotificationReceiver::instance(nullptr, nullptr),
+                                            P::eventListModel,
+                                            P::backgroundTaskListModel,
+                                            P::languageListModel,
+                                            P::rangeModel,
+                                            P::currentItemsAggregator,
+                                            P::actualVersionHelper,
+                                            P::diskFormatter,
+                                            P::logUI,
+                                            P::telemetryManager};
+    for (QObject *reader : {readFirst.get(), readSecond.get()}) {
+        const QVariantList read = reader->property("list").toList();
+        ASSERT_EQ(read.size(), int(objects.size()));
+        for (int i = 0; i < read.size(); ++i) {
+            EXPECT_EQ(read[i].value<QObject *>(), objects[size_t(i)]) << "entry " << i;
+            EXPECT_EQ(QQmlEngine::objectOwnership(objects[size_t(i)]), QQmlEngine::CppOwnership)
+                    << "entry " << i;
+        }
+    }
+
+    // The holder wired the aggregator to the current items before init.
+    auto item = std::make_shared<Models::AdapterItem>();
+    emit Models::AdapterListModel::instance(nullptr, nullptr)->currentItemChanged(item);
+    EXPECT_EQ(P::currentItemsAggregator->currentAdapterItem(), item.get());
+    // The event history's sender is the only one.
+    auto *application = Application::instance(nullptr, nullptr);
+    ASSERT_NE(application->notificationSender(), nullptr);
+    EXPECT_EQ(application->notificationSender(), P::eventListModel->notificationSender());
+}
+
+TEST_F(ApplicationTest, FetchAllReachesTheThreeListsOnTheNextTurn)
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> holder;
+    Application *application = initApplication(engine, holder);
+    ASSERT_NE(application, nullptr);
+
+    const Entries lists = {"getArrayInfo(Adapter)", "getArrayInfo(PackageVD)", "getArrayInfo(PD)"};
+    fakes.log->clear();
+    emit application->fetchAll();
+    EXPECT_EQ(calls(*fakes.log, lists), Entries{}) << "not inside the emit";
+    turnEventLoop();
+    const Entries fetched = calls(*fakes.log, lists);
+    ASSERT_GE(fetched.size(), 3u);
+    EXPECT_EQ(fetched[0], "F:getArrayInfo(Adapter)");
+    EXPECT_NE(std::find(fetched.begin(), fetched.end(), "F:getArrayInfo(PackageVD)"),
+              fetched.end());
+    EXPECT_NE(std::find(fetched.begin(), fetched.end(), "F:getArrayInfo(PD)"), fetched.end());
+}
+
+TEST_F(ApplicationTest, PolledEventReachesTheListsInOrder)
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> holder;
+    Application *application = initApplication(engine, holder);
+    ASSERT_NE(application, nullptr);
+    ASSERT_EQ(Bridge::currentAdapterSerial(), QStringLiteral("S1"));
+
+    // One forced update of the adapter: the adapter list re-reads its current item, the array
+    // and disk lists fetch again.
+    fake()->events = "<Events><Event><AdapterID>1</AdapterID><Serial>S1</Serial><Code>0</Code>"
+                     "<DeviceID>0</DeviceID><Class>129</Class><Severity>0</Severity>"
+                     "<Index>1</Index><Params></Params><TimeStamp>1700000000</TimeStamp>"
+                     "</Event></Events>";
+    fakes.log->clear();
+    NotificationReceiver::instance(nullptr, nullptr)->fetchAllEvents(false);
+    fake()->events.reset();
+    const Entries reads = {"getSingleInfo(Adapter", "getArrayInfo(PackageVD)", "getArrayInfo(PD)"};
+    EXPECT_EQ(calls(*fakes.log, reads), Entries{}) << "the fan-out waits for the loop";
+    turnEventLoop();
+    const Entries seen = calls(*fakes.log, reads);
+    ASSERT_EQ(seen.size(), 3u) << ::testing::PrintToString(fakes.log->entries());
+    EXPECT_EQ(seen[0].rfind("F:getSingleInfo(Adapter", 0), 0u) << seen[0];
+    EXPECT_EQ(seen[1], "F:getArrayInfo(PackageVD)");
+    EXPECT_EQ(seen[2], "F:getArrayInfo(PD)");
+}
+
+TEST_F(ApplicationTest, AdapterUsageRecordReachesTheTelemetryManager)
+{
+    QSettings().setValue(QStringLiteral("TelemetrySettings/Enabled"), true);
+    QQmlEngine engine;
+    std::unique_ptr<QObject> holder;
+    Application *application = initApplication(engine, holder);
+    ASSERT_NE(application, nullptr);
+    log.clear();
+
+    std::vector<Telemetry::ActionData::Ptr> records = {
+            std::make_shared<Telemetry::DeviceConnectedData>(QStringLiteral("S7"), 130, 0)};
+    emit Models::AdapterListModel::instance(nullptr, nullptr)->telemetryRecordFound(records);
+    const Entries debug = log.texts(LogCapture::Debug);
+    EXPECT_TRUE(std::any_of(debug.begin(), debug.end(), [](const std::string &text) {
+        return text.rfind("Sent telemetry message :", 0) == 0;
+    })) << ::testing::PrintToString(debug);
+}
+
+TEST_F(ApplicationTest, HardExecCommandSendsToTheTargetAndSelectsThePreviousAgain)
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> holder;
+    auto *application = qobject_cast<Application *>(readApp(engine, holder));
+    ASSERT_NE(application, nullptr);
+    ASSERT_TRUE(Bridge::selectAdapter(QStringLiteral("S1")));
+
+    struct Case
+    {
+        const char *target;
+        bool uploading;
+        int result;
+        Entries calls;
+        Entries signalsSeen;
+    };
+    const std::vector<Case> cases = {
+            {"S1",
+             false,
+             0,
+             {"F:sendCommand(OEMCommand)"},
+             {"started", "success", "answer 0", "finished"}},
+            {"S2",
+             false,
+             0,
+             {"F:selectAdapter(S2)", "F:sendCommand(OEMCommand)", "F:selectAdapter(S1)"},
+             {"started", "success", "answer 0", "finished"}},
+            {"S9",
+             false,
+             13,
+             {"F:selectAdapter(S1)"},
+             {"started", "error 13", "answer 13", "finished"}},
+            {"S2", true, 1, {}, {"started", "error 1", "answer 1", "finished"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.target) + (c.uploading ? " while uploading" : ""));
+        Commands::OEMCommand command;
+        command.setOemType(EnumTypes::OEM_UserRequest);
+        command.setOemValue(EnumTypes::OEMValue_UserReqLowPower);
+        Entries seen;
+        QObject::connect(&command, &Commands::AbstractCommand::started,
+                         [&seen] { seen.push_back("started"); });
+        QObject::connect(&command, &Commands::AbstractCommand::success,
+                         [&seen] { seen.push_back("success"); });
+        QObject::connect(&command, &Commands::AbstractCommand::error,
+                         [&seen](int code) { seen.push_back("error " + std::to_string(code)); });
+        QObject::connect(&command, &Commands::AbstractCommand::answerChanged,
+                         [&seen](int code) { seen.push_back("answer " + std::to_string(code)); });
+        QObject::connect(&command, &Commands::AbstractCommand::finished,
+                         [&seen] { seen.push_back("finished"); });
+        fakes.log->clear();
+        Bridge::setFirmwareUploading(c.uploading);
+        const int result = application->hardExecCommand(&command, QString::fromLatin1(c.target));
+        Bridge::setFirmwareUploading(false);
+
+        EXPECT_EQ(result, c.result);
+        Entries made;
+        for (std::string entry : calls(*fakes.log, {"selectAdapter(", "sendCommand("})) {
+            if (entry.find("<Rescan/>") != std::string::npos)
+                continue;
+            if (entry.find("sendCommand(") != std::string::npos)
+                entry = "F:sendCommand(OEMCommand)";
+            made.push_back(entry);
+        }
+        EXPECT_EQ(made, c.calls);
+        EXPECT_EQ(seen, c.signalsSeen);
+        EXPECT_EQ(Bridge::currentAdapterSerial(), QStringLiteral("S1"));
+    }
+
+    EXPECT_EQ(application->execCommand(nullptr), EnumTypes::Error_Failed);
+    EXPECT_EQ(application->hardExecCommand(nullptr, QStringLiteral("S1")), EnumTypes::Error_Failed);
+    EXPECT_EQ(application->execCondition(nullptr), QString());
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// The main document in process on the real road: the program's start-up routines run in the
+// application object's constructor, the device layer is the simulated controller behind
+// libzrbridge.so (beside this test) and the simulated HID bus, both over the default scenario.
+// Qt's minimal platform and the software Quick back end: no pixel is read.
+
+#include "AdapterListModel.h"
+#include "Application.h"
+#include "Bridge.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The serials of the default scenario's enclosures: the controller's adapters and the "hid"
+// section's devices.
+int enclosuresOfDefaultScenario()
+{
+    QFile file(QStringLiteral(NOLVA_DEFAULT_SCENARIO));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject scenario = QJsonDocument::fromJson(file.readAll()).object();
+    return scenario.value(QStringLiteral("controller"))
+                   .toObject()
+                   .value(QStringLiteral("adapters"))
+                   .toArray()
+                   .size() +
+           scenario.value(QStringLiteral("hid")).toArray().size();
+}
+
+// Runs the event loop until done() holds or 10 s have passed; the HID families enumerate on
+// their own threads.
+template <typename Done>
+bool processEventsUntil(Done done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+TEST(MainWindowTest, ListsTheDefaultScenarioEnclosuresWithTheFirstCurrent)
+{
+    qputenv("QT_QPA_PLATFORM", "minimal");
+    qputenv("QT_QUICK_BACKEND", "software");
+    int argc = 1;
+    char name[] = "nolva-raid-manager";
+    char *argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    const int expected = enclosuresOfDefaultScenario();
+    ASSERT_GT(expected, 0);
+
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    ASSERT_EQ(engine.rootObjects().size(), 1);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->title(), QStringLiteral("Nolva RAID Manager"));
+    EXPECT_TRUE(window->isVisible());
+    QObject *view = window->findChild<QObject *>(QStringLiteral("adapterList"));
+    ASSERT_NE(view, nullptr);
+
+    // "App" was read, so the singletons exist; init() made the first fetch.
+    ASSERT_NE(Application::instance(nullptr, nullptr), nullptr);
+    Models::AdapterListModel *adapters = Models::AdapterListModel::instance(nullptr, nullptr);
+    EXPECT_TRUE(processEventsUntil([&] {
+        return adapters->count() == expected && view->property("count").toInt() == expected;
+    })) << adapters->count()
+        << " adapters, " << view->property("count").toInt() << " rows";
+
+    ASSERT_GT(adapters->count(), 0);
+    const QString first = adapters->get(0, QStringLiteral("serial")).toString();
+    ASSERT_NE(adapters->currentItem(), nullptr);
+    EXPECT_EQ(adapters->currentItem()->serial(), first);
+    EXPECT_EQ(view->property("currentIndex").toInt(), 0);
+    EXPECT_EQ(Bridge::currentAdapterSerial(), first);
+}
+
+} // namespace

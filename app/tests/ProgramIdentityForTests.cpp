@@ -1,0 +1,10 @@
+#include "ProgramIdentityForTests.h"
+
+#include "ProgramIdentity.h"
+#include "SettingsManager.h"
+
+bool useProgramIdentityAndSettings()
+{
+    setProgramIdentity();
+    return SettingsManager::initialize();
+}
