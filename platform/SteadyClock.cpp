@@ -33,8 +33,10 @@ void SteadyClock::waitUntil(std::condition_variable &condition, std::unique_lock
 
 const SteadyClock &SteadyClock::system()
 {
-    static const SystemSteadyClock clock;
-    return clock;
+    // Never destroyed: workers of objects that static destruction ends (a hub still alive at
+    // exit) may read it until they are joined.
+    static const SystemSteadyClock *const clock = new SystemSteadyClock;
+    return *clock;
 }
 
 } // namespace Nolva::Platform

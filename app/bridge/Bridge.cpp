@@ -2,8 +2,11 @@
 
 #include "AbstractCommand.h"
 #include "AbstractCondition.h"
+#include "DunmarrowDCv2PID0x1101.h"
 #include "Log.h"
 #include "QuintorBridgeWrapper.h"
+#include "TwoBayFamilies.h"
+#include "ZADUrivuzi2.h"
 
 #include <array>
 #include <memory>
@@ -198,7 +201,16 @@ void releaseAdapterWrapper()
 
 std::vector<UniversalAdapterWrapper::Factory> defaultBackendFactories()
 {
-    return {[] { return std::make_unique<Nolva::Quintor::BridgeWrapper>(); }};
+    return {
+            [] { return std::make_unique<Nolva::Quintor::BridgeWrapper>(); },
+            [] { return std::make_unique<Nolva::Wendrel::BridgeWrapper>(); },
+            [] { return std::make_unique<Nolva::Korvel::BridgeWrapper>(); },
+            [] { return std::make_unique<Nolva::TundroRaidPro::BridgeWrapper>(); },
+            [] { return std::make_unique<Nolva::TundroRaidShuttle::BridgeWrapper>(); },
+            [] { return std::make_unique<Nolva::Eskvin::BridgeWrapper>(); },
+            [] { return std::make_unique<Nolva::ZADUrivuzi2::BridgeWrapper>(); },
+            [] { return std::make_unique<Nolva::DunmarrowDCv2PID0x1101::BridgeWrapper>(); },
+    };
 }
 
 void setBackendFactories(std::vector<UniversalAdapterWrapper::Factory> factories)

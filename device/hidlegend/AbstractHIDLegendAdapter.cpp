@@ -28,6 +28,16 @@ bool AbstractHIDLegendAdapter::isAvailable() const
     return d->isAvailable();
 }
 
+std::wstring AbstractHIDLegendAdapter::devicePath() const
+{
+    return d->devicePath();
+}
+
+std::wstring AbstractHIDLegendAdapter::serialNumber() const
+{
+    return d->serialNumber();
+}
+
 bool AbstractHIDLegendAdapter::isMinConfigurationValid() const
 {
     Shared lock(d->m_stateLock);

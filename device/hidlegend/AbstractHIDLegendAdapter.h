@@ -23,6 +23,9 @@ public:
     // Lifecycle and events.
     void release(); // exclusive while it stops the adapter; preparations joined after
     bool isAvailable() const;
+    // The HID interface's identity, fixed at construction (no lock).
+    std::wstring devicePath() const;
+    std::wstring serialNumber() const;
     bool isMinConfigurationValid() const;       // shared
     bool isFullCacheReady() const;              // shared
     bool refreshStatus(bool *changed);          // exclusive

@@ -181,8 +181,9 @@ TEST_F(AdapterLifecycleTest, TickReadsPushedPacketsInTheSetupBehaviour)
 {
     plug();
     TestAdapterPrivate &d = make();
-    std::atomic<int> notified{0};
-    adapter->setEventNotifier([&] { ++notified; });
+    // The tick may still notify while the fixture releases the adapter.
+    const auto notified = std::make_shared<std::atomic<int>>(0);
+    adapter->setEventNotifier([notified] { ++*notified; });
     ASSERT_TRUE(adapter->startMinimalCacheReset().get());
     // The device pushes event packets to bare reads; the adapter sends no GET meanwhile.
     ASSERT_TRUE(d.m_protocol->setFeature(8, {2, 1}));
@@ -194,12 +195,16 @@ TEST_F(AdapterLifecycleTest, TickReadsPushedPacketsInTheSetupBehaviour)
 
     enclosure->emitEvent({1, 2, 1});
     enclosure->emitEvent({3, 2, 0});
-    clock.sleepFor(std::chrono::seconds(1));
-    ASSERT_TRUE(eventually([&] { return notified > 0; }));
-    while (adapter->processPendingChanges()) {
-    }
-    EXPECT_EQ(2, adapter->allHddStates().at(1));
-    EXPECT_EQ(2, adapter->fanStates().at(0));
+    // A tick already running may take the first packet alone and the next one the second:
+    // move the clock in small steps (a jump past a transfer's time-out would fail it).
+    EXPECT_TRUE(eventually([&] {
+        while (adapter->processPendingChanges()) {
+        }
+        if (adapter->allHddStates().at(1) == 2 && adapter->fanStates().at(0) == 2 && *notified > 0)
+            return true;
+        clock.sleepFor(std::chrono::milliseconds(2));
+        return false;
+    }));
 }
 
 TEST_F(AdapterLifecycleTest, TickStopsAfterABoundOfEvents)

@@ -1,0 +1,422 @@
+#include "AbstractHIDLegendBridgeWrapperPrivate.h"
+
+#include "AbstractHIDLegendAdapter.h"
+#include "AbstractHIDLegendCommandExecutor.h"
+#include "AbstractHIDLegendConditionExecutor.h"
+#include "AbstractHIDLegendEventAggregator.h"
+#include "AbstractHIDLegendXMLGenerator.h"
+#include "HIDDeviceEnumeration.h"
+#include "HIDHotPlugWatcher.h"
+#include "Log.h"
+#include "XmlNodeHelpers.h"
+
+#include <cstring>
+#include <future>
+#include <initializer_list>
+#include <utility>
+
+namespace Nolva {
+
+namespace {
+
+using Shared = std::shared_lock<std::shared_mutex>;
+using Exclusive = std::unique_lock<std::shared_mutex>;
+
+constexpr std::uint8_t kInvalidRequest = 6;
+constexpr std::uint8_t kNoAdapter = 13;
+
+bool is(const char *type, const char *name)
+{
+    return std::strcmp(type, name) == 0;
+}
+
+bool isOneOf(const char *type, std::initializer_list<const char *> names)
+{
+    for (const char *name : names)
+        if (is(type, name))
+            return true;
+    return false;
+}
+
+// The low 8 bits of a decimal number given as digits only; none for any other text.
+std::optional<std::uint8_t> parseItemId(const char *text)
+{
+    if (!text || !*text)
+        return std::nullopt;
+    unsigned value = 0;
+    for (const char *c = text; *c; ++c) {
+        if (*c < '0' || *c > '9')
+            return std::nullopt;
+        value = (value * 10 + unsigned(*c - '0')) & 0xFF;
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+void releaseAll(const std::vector<AbstractHIDLegendBridgeWrapperPrivate::AdapterPtr> &adapters)
+{
+    for (const auto &adapter : adapters)
+        adapter->release();
+}
+
+} // namespace
+
+AbstractHIDLegendBridgeWrapperPrivate::AbstractHIDLegendBridgeWrapperPrivate(
+        std::unique_ptr<AbstractHIDLegendConstants> constants,
+        std::unique_ptr<AbstractHIDLegendXMLGenerator> xmlGenerator,
+        std::unique_ptr<AbstractHIDLegendCommandExecutor> commandExecutor,
+        std::unique_ptr<AbstractHIDLegendConditionExecutor> conditionExecutor,
+        std::unique_ptr<AbstractHIDLegendEventAggregator> eventAggregator)
+    : m_constants(std::move(constants))
+    , m_xmlGenerator(std::move(xmlGenerator))
+    , m_commandExecutor(std::move(commandExecutor))
+    , m_conditionExecutor(std::move(conditionExecutor))
+    , m_eventAggregator(std::move(eventAggregator))
+{}
+
+AbstractHIDLegendBridgeWrapperPrivate::~AbstractHIDLegendBridgeWrapperPrivate()
+{
+    logInfo() << "AbstractHIDLegendBridgeWrapper destructor";
+    // The watcher goes first (in release): its callbacks use the cache and the components.
+    // Adapters that other owners still hold must not call notifiers into the components
+    // destroyed below: they are stopped, not only dropped.
+    release();
+    m_eventAggregator.reset();
+    m_conditionExecutor.reset();
+    m_commandExecutor.reset();
+    m_xmlGenerator.reset();
+    m_constants.reset();
+}
+
+std::string AbstractHIDLegendBridgeWrapperPrivate::narrowSerial(const std::wstring &serial)
+{
+    std::string narrow;
+    narrow.reserve(serial.size());
+    for (wchar_t unit : serial)
+        narrow.push_back(static_cast<char>(static_cast<std::uint32_t>(unit) & 0xFF));
+    return narrow;
+}
+
+std::wstring AbstractHIDLegendBridgeWrapperPrivate::widenSerial(const std::string &serial)
+{
+    std::wstring wide;
+    wide.reserve(serial.size());
+    for (char unit : serial)
+        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(unit)));
+    return wide;
+}
+
+std::string AbstractHIDLegendBridgeWrapperPrivate::getBridgeVersion()
+{
+    return "1.0.0.0";
+}
+
+std::optional<std::string> AbstractHIDLegendBridgeWrapperPrivate::getArrayInfo(const char *type)
+{
+    if (!type || !m_xmlGenerator)
+        return std::nullopt;
+    if (is(type, "Adapter"))
+        return m_xmlGenerator->adaptersXml(allAdapters());
+    if (is(type, "PackageVD"))
+        return m_xmlGenerator->packageVDsXml(selectedAdapter());
+    if (is(type, "PD"))
+        return m_xmlGenerator->pdsXml(selectedAdapter());
+    if (is(type, "VDDistribution"))
+        return m_xmlGenerator->vdDistributionsXml(selectedAdapter());
+    if (is(type, "Schedule"))
+        return printEmptyRootDocument("Schedules");
+    if (is(type, "Buzzer"))
+        return printEmptyRootDocument("Buzzers");
+    return std::nullopt;
+}
+
+bool AbstractHIDLegendBridgeWrapperPrivate::selectAdapter(const char *serial)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_selectionMutex);
+        m_selectedSerial.clear();
+        if (!serial)
+            return false;
+        m_selectedSerial = serial;
+    }
+    return findAdapter(serial) != nullptr;
+}
+
+SingleInfoAnswer AbstractHIDLegendBridgeWrapperPrivate::getSingleInfo(const char *type,
+                                                                      const char *id)
+{
+    SingleInfoAnswer result;
+    if (!type || !id || !m_xmlGenerator ||
+        !isOneOf(type, {"Adapter", "PackageVD", "PD", "UpdateProcess", "Buzzer", "VDDistribution"}))
+        return result;
+
+    if (is(type, "Adapter")) {
+        Shared lock(m_stateLock);
+        const auto found = m_adapters.find(id);
+        const AdapterPtr adapter = found == m_adapters.end() ? nullptr : found->second;
+        result.answer = m_xmlGenerator->adapterXml(adapter, adapterIdLocked(id));
+        result.ok = true;
+        return result;
+    }
+
+    const std::optional<std::uint8_t> itemId = parseItemId(id);
+    if (!itemId) {
+        logError() << "getSingleInfo: the id of " << type << " is not a decimal number";
+        return result;
+    }
+    const AdapterPtr adapter = selectedAdapter();
+    if (is(type, "PackageVD"))
+        result.answer = m_xmlGenerator->packageVDXml(adapter, *itemId);
+    else if (is(type, "PD"))
+        result.answer = m_xmlGenerator->pdXml(adapter, *itemId, adapterId(selectedSerial()));
+    else if (is(type, "UpdateProcess"))
+        result.answer = m_xmlGenerator->updateProcessXml();
+    else if (is(type, "Buzzer"))
+        result.answer = printEmptyRootDocument("Buzzer");
+    else
+        result.answer = m_xmlGenerator->vdDistributionXml(adapter, *itemId);
+    result.ok = true;
+    return result;
+}
+
+std::optional<std::string> AbstractHIDLegendBridgeWrapperPrivate::getCondition(const char *request)
+{
+    if (!request || !m_conditionExecutor)
+        return std::nullopt;
+    const AdapterPtr adapter = selectedAdapter();
+    if (!adapter)
+        return std::nullopt;
+    return m_conditionExecutor->execute(adapter, request);
+}
+
+std::uint8_t AbstractHIDLegendBridgeWrapperPrivate::sendCommand(const char *request)
+{
+    if (!request || !m_commandExecutor)
+        return kInvalidRequest;
+    const AdapterPtr adapter = selectedAdapter();
+    if (!adapter)
+        return kNoAdapter;
+    return m_commandExecutor->execute(adapter, request);
+}
+
+std::uint8_t AbstractHIDLegendBridgeWrapperPrivate::sendCommandNoCheck(const char *request)
+{
+    return sendCommand(request);
+}
+
+std::optional<std::string> AbstractHIDLegendBridgeWrapperPrivate::getEvent()
+{
+    if (!m_eventAggregator)
+        return std::nullopt;
+    const std::string serial = selectedSerial();
+    const std::uint8_t id = adapterId(serial);
+    if (const AdapterPtr adapter = findAdapter(serial))
+        return m_eventAggregator->getEvent(adapter, id);
+    return m_eventAggregator->getEvent(widenSerial(serial), id);
+}
+
+void AbstractHIDLegendBridgeWrapperPrivate::broadcastToAdapters(int a, int b, int c, int d, int e)
+{
+    Shared lock(m_stateLock);
+    for (const auto &entry : m_adapters)
+        entry.second->onBroadcast(a, b, c, d, e);
+}
+
+void AbstractHIDLegendBridgeWrapperPrivate::broadcastPairToAdapters(int a, int b)
+{
+    Shared lock(m_stateLock);
+    for (const auto &entry : m_adapters)
+        entry.second->onBroadcast(a, b);
+}
+
+bool AbstractHIDLegendBridgeWrapperPrivate::init()
+{
+    if (!m_constants)
+        return false;
+    const std::uint16_t vendorId = m_constants->vendorId();
+    const std::uint16_t productId = m_constants->productId();
+    // Watching starts before the scan so that an enclosure plugged in meanwhile is not missed.
+    auto watcher = std::make_unique<HIDHotPlugWatcher>();
+    watcher->setArrivalCallback(vendorId, productId,
+                                [this](const std::wstring &path, const std::wstring &serial) {
+                                    onAdapterArrival(path, serial);
+                                });
+    watcher->setRemovalCallback([this](const std::wstring &path) { onAdapterRemoval(path); });
+    m_hotPlugWatcher = std::move(watcher);
+    std::async(std::launch::async, [this, vendorId, productId] {
+        scanAdapters(vendorId, productId);
+    }).wait();
+    return true;
+}
+
+bool AbstractHIDLegendBridgeWrapperPrivate::release()
+{
+    m_hotPlugWatcher.reset();
+    {
+        std::lock_guard<std::mutex> lock(m_selectionMutex);
+        m_selectedSerial.clear();
+    }
+    std::vector<AdapterPtr> released;
+    {
+        Exclusive lock(m_stateLock);
+        for (auto &entry : m_adapters)
+            released.push_back(std::move(entry.second));
+        m_adapters.clear();
+    }
+    releaseAll(released);
+    return true;
+}
+
+AbstractHIDLegendBridgeWrapperPrivate::AdapterPtr
+AbstractHIDLegendBridgeWrapperPrivate::findAdapter(const std::string &serial) const
+{
+    Shared lock(m_stateLock);
+    const auto found = m_adapters.find(serial);
+    return found == m_adapters.end() ? nullptr : found->second;
+}
+
+std::uint8_t AbstractHIDLegendBridgeWrapperPrivate::adapterId(const std::string &serial) const
+{
+    Shared lock(m_stateLock);
+    return adapterIdLocked(serial);
+}
+
+std::uint8_t AbstractHIDLegendBridgeWrapperPrivate::adapterIdLocked(const std::string &serial) const
+{
+    const auto found = m_adapters.find(serial);
+    if (found == m_adapters.end())
+        return 0;
+    return static_cast<std::uint8_t>(std::distance(m_adapters.begin(), found) + 1);
+}
+
+std::vector<AbstractHIDLegendBridgeWrapperPrivate::AdapterPtr>
+AbstractHIDLegendBridgeWrapperPrivate::allAdapters() const
+{
+    Shared lock(m_stateLock);
+    std::vector<AdapterPtr> adapters;
+    adapters.reserve(m_adapters.size());
+    for (const auto &entry : m_adapters)
+        adapters.push_back(entry.second);
+    return adapters;
+}
+
+std::string AbstractHIDLegendBridgeWrapperPrivate::selectedSerial() const
+{
+    std::lock_guard<std::mutex> lock(m_selectionMutex);
+    return m_selectedSerial;
+}
+
+AbstractHIDLegendBridgeWrapperPrivate::AdapterPtr
+AbstractHIDLegendBridgeWrapperPrivate::selectedAdapter() const
+{
+    return findAdapter(selectedSerial());
+}
+
+void AbstractHIDLegendBridgeWrapperPrivate::scanAdapters(std::uint16_t vendorId,
+                                                         std::uint16_t productId)
+{
+    for (const HIDDeviceInfo &info : enumerateHIDDevices(vendorId, productId)) {
+        if (info.serialNumber.empty())
+            continue;
+        const std::string serial = narrowSerial(info.serialNumber);
+        const AdapterPtr adapter = makeNewAdapter(info.path);
+        if (!adapter)
+            continue;
+        wlogInfo() << "Insert new adapter into cache: "
+                   << (m_constants ? m_constants->subDevice() : 0) << " " << adapter->devicePath()
+                   << " " << adapter->serialNumber();
+        std::shared_future<bool> minimal = adapter->startMinimalCacheReset();
+        if (!minimal.valid()) {
+            adapter->release();
+            continue;
+        }
+        if (!minimal.get())
+            adapter->startFullCacheReset();
+        if (!insertAdapter(serial, adapter)) {
+            wlogInfo() << "Adapter already cached, releasing the second one: "
+                       << adapter->devicePath();
+            adapter->release();
+        }
+    }
+    Exclusive lock(m_stateLock);
+    registerAdapterCallbacks();
+}
+
+void AbstractHIDLegendBridgeWrapperPrivate::onAdapterArrival(const std::wstring &devicePath,
+                                                             const std::wstring &serial)
+{
+    if (devicePath.empty() || serial.empty())
+        return;
+    logInfo() << "AbstractHIDLegendBridge: arrival handler";
+    if (findAdapter(narrowSerial(serial))) {
+        wlogInfo() << "Reconnect adapter: " << devicePath << " " << serial;
+        return;
+    }
+    wlogInfo() << "Found newly connected adapter: " << devicePath << " " << serial;
+    const AdapterPtr adapter = makeNewAdapter(devicePath);
+    if (!adapter)
+        return;
+    adapter->startFullCacheReset();
+    const std::wstring adapterSerial = adapter->serialNumber();
+    wlogInfo() << "Insert new adapter into cache: " << adapter->devicePath() << " "
+               << adapterSerial;
+    if (!insertAdapter(narrowSerial(adapterSerial), adapter)) {
+        wlogInfo() << "Adapter already cached, releasing the second one: " << devicePath;
+        adapter->release();
+    }
+}
+
+void AbstractHIDLegendBridgeWrapperPrivate::onAdapterRemoval(const std::wstring &devicePath)
+{
+    logInfo() << "AbstractHIDLegendBridge: remove handler";
+    std::vector<AdapterPtr> disconnected;
+    {
+        Exclusive lock(m_stateLock);
+        for (auto it = m_adapters.begin(); it != m_adapters.end();) {
+            const AdapterPtr &adapter = it->second;
+            const bool gone = adapter->devicePath() == devicePath || !adapter->isAvailable();
+            if (!gone) {
+                ++it;
+                continue;
+            }
+            wlogInfo() << "Found disconnected adapter: " << adapter->devicePath() << " "
+                       << adapter->serialNumber();
+            disconnected.push_back(adapter);
+            it = m_adapters.erase(it);
+        }
+    }
+    for (const AdapterPtr &adapter : disconnected) {
+        logInfo() << "AbstractHIDLegendBridge: safe release";
+        adapter->release();
+    }
+}
+
+bool AbstractHIDLegendBridgeWrapperPrivate::insertAdapter(const std::string &serial,
+                                                          const AdapterPtr &adapter)
+{
+    Exclusive lock(m_stateLock);
+    if (!m_adapters.emplace(serial, adapter).second)
+        return false;
+    registerAdapterCallbacks();
+    return true;
+}
+
+void AbstractHIDLegendBridgeWrapperPrivate::registerAdapterCallbacks()
+{
+    if (!m_eventAggregator)
+        return;
+    AbstractHIDLegendEventAggregator *aggregator = m_eventAggregator.get();
+    for (const auto &entry : m_adapters) {
+        // Weak: the adapter owns its notifiers, which must not keep it alive.
+        const std::weak_ptr<AbstractHIDLegendAdapter> weak = entry.second;
+        entry.second->setEventNotifier([aggregator, weak] {
+            if (const auto adapter = weak.lock())
+                aggregator->onAdapterEvent(adapter);
+        });
+        entry.second->setRaidSetupNotifier([aggregator, weak] {
+            if (const auto adapter = weak.lock())
+                aggregator->onRaidSetupChange(adapter);
+        });
+    }
+}
+
+} // namespace Nolva

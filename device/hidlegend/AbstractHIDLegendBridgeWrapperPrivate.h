@@ -1,0 +1,109 @@
+#pragma once
+
+#include "AbstractBridgeWrapperPrivate.h"
+#include "AbstractHIDLegendConstants.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+namespace Nolva {
+
+class AbstractHIDLegendAdapter;
+class AbstractHIDLegendCommandExecutor;
+class AbstractHIDLegendConditionExecutor;
+class AbstractHIDLegendEventAggregator;
+class AbstractHIDLegendXMLGenerator;
+class HIDHotPlugWatcher;
+
+// The back end of one HID-legend family: finds the family's HID interfaces, follows their
+// arrival and removal, keeps one adapter per enclosure keyed by its serial (8-bit text, each
+// 16-bit unit cut to its low byte) and answers the bridge requests through the family's XML
+// generator, executors and event aggregator.
+//
+// The adapter id of an enclosure is the 1-based position of its serial in the serial-ordered
+// cache (0 when absent), so it changes when a smaller serial arrives or leaves.
+//
+// Threads: requests from the GUI thread; the scan on a pool thread while init waits; arrivals
+// and removals on the watcher's notifier thread. m_stateLock guards the cache: shared for
+// lookups, exclusive for changes. Adapters are released outside it, except by release.
+class AbstractHIDLegendBridgeWrapperPrivate : public AbstractBridgeWrapperPrivate
+{
+public:
+    using AdapterPtr = std::shared_ptr<AbstractHIDLegendAdapter>;
+
+    // Takes the components; any may be null (the requests that need it then answer nothing,
+    // false or 6).
+    AbstractHIDLegendBridgeWrapperPrivate(
+            std::unique_ptr<AbstractHIDLegendConstants> constants,
+            std::unique_ptr<AbstractHIDLegendXMLGenerator> xmlGenerator,
+            std::unique_ptr<AbstractHIDLegendCommandExecutor> commandExecutor,
+            std::unique_ptr<AbstractHIDLegendConditionExecutor> conditionExecutor,
+            std::unique_ptr<AbstractHIDLegendEventAggregator> eventAggregator);
+    ~AbstractHIDLegendBridgeWrapperPrivate() override;
+
+    std::string getBridgeVersion() override;
+    std::optional<std::string> getArrayInfo(const char *type) override;
+    bool selectAdapter(const char *serial) override;
+    // A non-decimal id (for the types that take one) answers false without a document.
+    SingleInfoAnswer getSingleInfo(const char *type, const char *id) override;
+    std::optional<std::string> getCondition(const char *request) override;
+    std::uint8_t sendCommand(const char *request) override;
+    std::uint8_t sendCommandNoCheck(const char *request) override;
+    std::optional<std::string> getEvent() override;
+    void broadcastToAdapters(int a, int b, int c, int d, int e) override;
+    void broadcastPairToAdapters(int a, int b) override;
+    // Watches for arrivals and removals first, then scans what is attached: an enclosure that
+    // arrives during the scan is cached once (the first adapter made for a serial stays, any
+    // later one is released).
+    bool init() override;
+    bool release() override;
+
+    // The family's adapter for one HID interface, made but not started; null for none.
+    virtual AdapterPtr makeNewAdapter(const std::wstring &devicePath) = 0;
+
+    // Cache functions (shared lock).
+    AdapterPtr findAdapter(const std::string &serial) const;
+    std::uint8_t adapterId(const std::string &serial) const;
+    std::vector<AdapterPtr> allAdapters() const;
+
+    // The watcher's callbacks (public for tests that play the watcher's part).
+    void onAdapterArrival(const std::wstring &devicePath, const std::wstring &serial);
+    void onAdapterRemoval(const std::wstring &devicePath);
+    void scanAdapters(std::uint16_t vendorId, std::uint16_t productId);
+
+    // Each 16-bit unit cut to its low 8 bits, and back.
+    static std::string narrowSerial(const std::wstring &serial);
+    static std::wstring widenSerial(const std::string &serial);
+
+protected:
+    const AbstractHIDLegendConstants *constants() const { return m_constants.get(); }
+
+private:
+    std::uint8_t adapterIdLocked(const std::string &serial) const;
+    AdapterPtr selectedAdapter() const;
+    std::string selectedSerial() const;
+    // Inserts under the exclusive lock unless the serial is cached, then installs the
+    // notifiers; false when the serial was cached (the caller releases its adapter).
+    bool insertAdapter(const std::string &serial, const AdapterPtr &adapter);
+    // Called with the exclusive lock held.
+    void registerAdapterCallbacks();
+
+    mutable std::mutex m_selectionMutex;
+    std::string m_selectedSerial;
+    std::unique_ptr<HIDHotPlugWatcher> m_hotPlugWatcher;
+    mutable std::shared_mutex m_stateLock;
+    std::unique_ptr<AbstractHIDLegendConstants> m_constants;
+    std::unique_ptr<AbstractHIDLegendXMLGenerator> m_xmlGenerator;
+    std::unique_ptr<AbstractHIDLegendCommandExecutor> m_commandExecutor;
+    std::unique_ptr<AbstractHIDLegendConditionExecutor> m_conditionExecutor;
+    std::unique_ptr<AbstractHIDLegendEventAggregator> m_eventAggregator;
+    std::map<std::string, AdapterPtr> m_adapters;
+};
+
+} // namespace Nolva

@@ -1,0 +1,138 @@
+#include "EventDocuments.h"
+#include "FakeSteadyClock.h"
+#include "HIDLegendReportProtocol.h"
+#include "HidLegendConstants.h"
+#include "NamedLock.h"
+#include "SimCompanion.h"
+#include "SimHidLegendEnclosure.h"
+#include "TransportFixture.h"
+#include "ZADUrivuzi2.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace Nolva;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A family back end on the fake clock with one JBOD enclosure, the companion's stand-in on the
+// pipe and the device's named lock in place.
+class HIDLegendBackendEventsTest : public TransportTest
+{
+protected:
+    void SetUp() override
+    {
+        TransportTest::SetUp();
+        ASSERT_EQ(0, companion.start());
+        path = "/sim/hid/backend-" + std::to_string(getpid());
+        int error = 0;
+        ASSERT_TRUE(Platform::openOrCreateNamedLock("Global\\" + path.substr(8), error)) << error;
+        settings.clock = &clock;
+        settings.ipcClock = &ipcClock;
+        settings.seed = 5;
+    }
+    void TearDown() override
+    {
+        if (backend)
+            backend->release();
+        backend.reset();
+        companion.releaseLock();
+        TransportTest::TearDown();
+    }
+
+    void plugJbod()
+    {
+        Sim::SimHidLegendSetup setup;
+        setup.raidMode = 3;
+        setup.lastArrayMode = 3;
+        for (auto &bay : setup.bays) {
+            bay.sectors = 1000000000ull;
+            bay.serial = "E2E-disk";
+            bay.model = "Model";
+            bay.firmware = "FW";
+        }
+        enclosure = std::make_shared<Sim::SimHidLegendEnclosure>(setup, &clock);
+        addDevice(path, Sim::SimHidLegendEnclosure::reportDescriptor(),
+                  [&](Sim::SimHidDeviceSetup &hid) {
+                      hid.vendorId = HidLegend::kVendorId;
+                      hid.productId = HidLegend::kProductIdZADUrivuzi2;
+                      hid.serialNumber = "E2E";
+                      hid.responder = enclosure;
+                  });
+    }
+
+    // Polls the back end's events while the clock moves, until the condition holds. Each poll
+    // takes at least a real millisecond, so the clock runs at most twice as fast as real time
+    // and a transfer's time-out never passes while a loaded machine still serves it.
+    bool pollUntil(const std::function<bool()> &condition)
+    {
+        return eventually([&] {
+            clock.sleepFor(2ms);
+            const auto more = eventNames(backend->getEvent().value_or(""));
+            names.insert(names.end(), more.begin(), more.end());
+            return condition();
+        });
+    }
+    std::string describe() const
+    {
+        return ::testing::PrintToString(names) + " ack " +
+               std::to_string(enclosure->acknowledgeState()) + " mode " +
+               std::to_string(enclosure->raidMode()) + " behaviour " +
+               std::to_string(enclosure->eventBehaviour()) + " awaiting " +
+               std::to_string(enclosure->awaitingButton()) + " pending " +
+               std::to_string(enclosure->pendingEvents().size()) + " packets " +
+               std::to_string(enclosure->packets().size());
+    }
+    bool seen(const std::string &name) const
+    {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+
+    Platform::FakeSteadyClock clock;
+    Platform::FakeSteadyClock ipcClock;
+    Sim::SimCompanion companion;
+    std::string path;
+    HIDLegendAdapterSettings settings;
+    std::shared_ptr<Sim::SimHidLegendEnclosure> enclosure;
+    std::unique_ptr<ZADUrivuzi2::BridgeWrapperPrivate> backend;
+    std::vector<std::string> names;
+};
+
+} // namespace
+
+TEST_F(HIDLegendBackendEventsTest, ModifyFromJbodToRaid1ReportsTheAcknowledgeCycleInOrder)
+{
+    plugJbod();
+    backend = std::make_unique<ZADUrivuzi2::BridgeWrapperPrivate>(settings);
+    ASSERT_TRUE(backend->init());
+    ASSERT_TRUE(backend->selectAdapter("E2E"));
+    ASSERT_TRUE(eventually([] { return HIDLegendReportProtocol::ipcMutexOpened(); }));
+
+    const char *const modify = "<ModifyPackageVD><ID>1</ID><RAID>1</RAID></ModifyPackageVD>";
+    std::uint8_t status = 13;
+    ASSERT_TRUE(eventually([&] {
+        clock.sleepFor(2ms);
+        status = backend->sendCommand(modify);
+        return status != 13 && status != 6;
+    }));
+    ASSERT_EQ(0, status);
+
+    ASSERT_TRUE(pollUntil([&] { return enclosure->awaitingButton(); }));
+    ASSERT_TRUE(enclosure->pressButton());
+    ASSERT_TRUE(pollUntil([&] { return seen("VD_MODIFY 256"); })) << describe();
+    EXPECT_TRUE(inOrder(names, {"ACKNOWLEDGE_REQUEST 522", "ACKNOWLEDGE_ACKNOWLEDGED 523",
+                                "INTERNAL_FORCE_UPDATE_VD 1", "ACKNOWLEDGE_FINISHED 526",
+                                "VD_MODIFY 256"}))
+            << ::testing::PrintToString(names);
+    EXPECT_EQ(1, enclosure->raidMode());
+
+    // The enclosure reports a pulled disk's bay as offline (state 1).
+    ASSERT_TRUE(enclosure->pullDisk(1));
+    EXPECT_TRUE(pollUntil([&] { return seen("HD_OFFLINE 0"); })) << describe();
+}

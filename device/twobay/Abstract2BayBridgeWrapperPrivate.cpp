@@ -1,0 +1,409 @@
+#include "Abstract2BayBridgeWrapperPrivate.h"
+
+#include "Abstract2BayAdapter.h"
+#include "Abstract2BayCommandExecutor.h"
+#include "Abstract2BayConditionExecutor.h"
+#include "Abstract2BayConstants.h"
+#include "Abstract2BayEventAggregator.h"
+#include "Abstract2BayXMLGenerator.h"
+#include "HIDDeviceEnumeration.h"
+#include "HIDHotPlugWatcher.h"
+#include "Log.h"
+#include "TimerScheduler.h"
+
+#include <tinyxml2.h>
+
+#include <cstring>
+#include <future>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+namespace Nolva {
+
+namespace {
+
+using SharedLock = std::shared_lock<std::shared_mutex>;
+using ExclusiveLock = std::unique_lock<std::shared_mutex>;
+
+constexpr std::uint8_t kErrorInvalidRequest = 6;
+constexpr std::uint8_t kErrorInvalidAdapterId = 13;
+constexpr std::int64_t kPeriodicJobPeriodUs = 1000000;
+
+// An unsigned decimal id of which only the low 8 bits count; none for an empty text or one
+// holding anything but digits.
+std::optional<std::uint8_t> parseDecimalId(const char *text)
+{
+    if (!text || !*text)
+        return std::nullopt;
+    unsigned value = 0;
+    for (const char *c = text; *c; ++c) {
+        if (*c < '0' || *c > '9')
+            return std::nullopt;
+        value = (value * 10 + unsigned(*c - '0')) & 0xFFu;
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+std::wstring widenSerial(const std::string &serial)
+{
+    std::wstring wide;
+    wide.reserve(serial.size());
+    for (const char c : serial)
+        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
+    return wide;
+}
+
+// Whether a successful command of this root element changes what the events report at once.
+bool refreshesEventsAtOnce(const char *request)
+{
+    static const std::unordered_map<std::string, bool> table = {{"AdapterConfig", true},
+                                                                {"CancelRAIDRequest", false},
+                                                                {"ModifyPackageVD", false},
+                                                                {"OEMCommand", false},
+                                                                {"Rescan", true},
+                                                                {"RestoreRAID", false},
+                                                                {"LEDGroupMonoConfiguration", true},
+                                                                {"LEDGroupRGBConfiguration", true},
+                                                                {"LEDIntegration", true}};
+    tinyxml2::XMLDocument document;
+    if (document.Parse(request) != tinyxml2::XML_SUCCESS || !document.RootElement())
+        return false;
+    const auto found = table.find(document.RootElement()->Name());
+    return found != table.end() && found->second;
+}
+
+} // namespace
+
+Abstract2BayBridgeWrapperPrivate::Abstract2BayBridgeWrapperPrivate(
+        std::unique_ptr<Abstract2BayConstants> constants,
+        std::unique_ptr<Abstract2BayXMLGenerator> xmlGenerator,
+        std::unique_ptr<Abstract2BayCommandExecutor> commandExecutor,
+        std::unique_ptr<Abstract2BayConditionExecutor> conditionExecutor,
+        std::unique_ptr<Abstract2BayEventAggregator> eventAggregator,
+        const Platform::SteadyClock &clock)
+    : m_constants(std::move(constants))
+    , m_xmlGenerator(std::move(xmlGenerator))
+    , m_commandExecutor(std::move(commandExecutor))
+    , m_conditionExecutor(std::move(conditionExecutor))
+    , m_eventAggregator(std::move(eventAggregator))
+    , m_clock(clock)
+{}
+
+Abstract2BayBridgeWrapperPrivate::~Abstract2BayBridgeWrapperPrivate()
+{
+    // The threads that call back into this object stop first: the job, then the watcher.
+    m_scheduler.reset();
+    m_hotPlugWatcher.reset();
+    AdapterMap adapters;
+    {
+        ExclusiveLock hold(m_adaptersLock);
+        adapters.swap(m_adapters);
+    }
+    for (auto &entry : adapters)
+        entry.second->close();
+}
+
+std::string Abstract2BayBridgeWrapperPrivate::getBridgeVersion()
+{
+    return "1.0.0.0";
+}
+
+std::optional<std::string> Abstract2BayBridgeWrapperPrivate::getArrayInfo(const char *type)
+{
+    if (!type || !m_xmlGenerator)
+        return std::nullopt;
+    if (std::strcmp(type, "Adapter") == 0) {
+        std::vector<AdapterPtr> adapters;
+        {
+            SharedLock hold(m_adaptersLock);
+            adapters.reserve(m_adapters.size());
+            for (const auto &entry : m_adapters)
+                adapters.push_back(entry.second);
+        }
+        return m_xmlGenerator->adaptersXml(adapters);
+    }
+    if (std::strcmp(type, "Schedule") == 0)
+        return std::string("<Schedules/>");
+    if (std::strcmp(type, "Buzzer") == 0)
+        return std::string("<Buzzers/>");
+    if (std::strcmp(type, "VDDistribution") == 0)
+        return m_xmlGenerator->vdDistributionsXml(findAdapter(m_selectedSerial));
+    if (std::strcmp(type, "PackageVD") == 0)
+        return m_xmlGenerator->packageVDsXml(findAdapter(m_selectedSerial));
+    if (std::strcmp(type, "PD") == 0)
+        return m_xmlGenerator->pdsXml(findAdapter(m_selectedSerial));
+    return std::nullopt;
+}
+
+bool Abstract2BayBridgeWrapperPrivate::selectAdapter(const char *serial)
+{
+    if (!serial) {
+        m_selectedSerial.clear();
+        return false;
+    }
+    m_selectedSerial = serial;
+    return hasAdapter(m_selectedSerial);
+}
+
+SingleInfoAnswer Abstract2BayBridgeWrapperPrivate::getSingleInfo(const char *type, const char *id)
+{
+    if (!type || !m_xmlGenerator)
+        return {};
+    if (std::strcmp(type, "Adapter") == 0) {
+        const std::string key = id ? id : "";
+        const AdapterPtr adapter = findAdapter(key);
+        return {true, m_xmlGenerator->adapterXml(adapter, adapter ? 1 : 0)};
+    }
+    static const char *const numbered[] = {"PackageVD", "PD", "UpdateProcess", "Buzzer",
+                                           "VDDistribution"};
+    bool known = false;
+    for (const char *name : numbered)
+        known = known || std::strcmp(type, name) == 0;
+    if (!known)
+        return {};
+    const std::optional<std::uint8_t> number = parseDecimalId(id);
+    if (!number)
+        return {};
+    if (std::strcmp(type, "UpdateProcess") == 0)
+        return {true, m_xmlGenerator->updateProcessXml()};
+    if (std::strcmp(type, "Buzzer") == 0)
+        return {true, std::string("<Buzzer/>")};
+    const AdapterPtr adapter = findAdapter(m_selectedSerial);
+    if (std::strcmp(type, "PackageVD") == 0)
+        return {true, m_xmlGenerator->packageVDXml(adapter, *number)};
+    if (std::strcmp(type, "PD") == 0)
+        return {true, m_xmlGenerator->pdXml(adapter, *number, adapter ? 1 : 0)};
+    return {true, m_xmlGenerator->vdDistributionXml(adapter, *number)};
+}
+
+std::optional<std::string> Abstract2BayBridgeWrapperPrivate::getCondition(const char *request)
+{
+    if (!request || !m_conditionExecutor)
+        return std::nullopt;
+    const AdapterPtr adapter = findAdapter(m_selectedSerial);
+    if (!adapter)
+        return std::nullopt;
+    return m_conditionExecutor->execute(adapter, request);
+}
+
+std::uint8_t Abstract2BayBridgeWrapperPrivate::sendCommand(const char *request)
+{
+    return send(request, false);
+}
+
+std::uint8_t Abstract2BayBridgeWrapperPrivate::sendCommandNoCheck(const char *request)
+{
+    return send(request, true);
+}
+
+std::uint8_t Abstract2BayBridgeWrapperPrivate::send(const char *request, bool noCheck)
+{
+    if (!request || !m_commandExecutor)
+        return kErrorInvalidRequest;
+    const AdapterPtr adapter = findAdapter(m_selectedSerial);
+    if (!adapter)
+        return kErrorInvalidAdapterId;
+    const std::uint8_t status = m_commandExecutor->execute(adapter, request, noCheck);
+    if (!noCheck && status == 0 && m_eventAggregator && refreshesEventsAtOnce(request))
+        m_eventAggregator->update(adapter);
+    return status;
+}
+
+std::optional<std::string> Abstract2BayBridgeWrapperPrivate::getEvent()
+{
+    if (!m_eventAggregator)
+        return std::nullopt;
+    const AdapterPtr adapter = findAdapter(m_selectedSerial);
+    const std::uint8_t present = adapter ? 1 : 0;
+    if (adapter)
+        return m_eventAggregator->getEvent(adapter, present).events;
+    return m_eventAggregator->getEventWithoutRefresh(widenSerial(m_selectedSerial), present).events;
+}
+
+void Abstract2BayBridgeWrapperPrivate::broadcastToAdapters(int a, int b, int c, int d, int e)
+{
+    SharedLock hold(m_adaptersLock);
+    for (const auto &entry : m_adapters)
+        entry.second->broadcast(a, b, c, d, e);
+}
+
+void Abstract2BayBridgeWrapperPrivate::broadcastPairToAdapters(int a, int b)
+{
+    SharedLock hold(m_adaptersLock);
+    for (const auto &entry : m_adapters)
+        entry.second->broadcast(a, b);
+}
+
+bool Abstract2BayBridgeWrapperPrivate::init()
+{
+    if (!m_constants)
+        return false;
+    const std::uint16_t productId = m_constants->productId();
+    const std::uint16_t vendorId = m_constants->vendorId();
+    auto scanned = std::async(std::launch::async,
+                              [this, vendorId, productId] { return scan(vendorId, productId); });
+
+    m_watching = false;
+    m_hotPlugWatcher.reset();
+    m_hotPlugWatcher = std::make_unique<HIDHotPlugWatcher>();
+    m_hotPlugWatcher->setArrivalCallback(
+            vendorId, productId, [this](const std::wstring &path, const std::wstring &serial) {
+                onArrival(path, serial);
+            });
+    m_hotPlugWatcher->setRemovalCallback([this](const std::wstring &path) { onRemoval(path); });
+    m_watching = true;
+
+    // Enclosures that arrived while the scan ran stay cached; for a serial both found, the
+    // scan's adapter is kept.
+    AdapterMap found = scanned.get();
+    std::vector<AdapterPtr> duplicates;
+    {
+        ExclusiveLock hold(m_adaptersLock);
+        for (auto &entry : m_adapters) {
+            auto inserted = found.emplace(entry.first, entry.second);
+            if (!inserted.second)
+                duplicates.push_back(std::move(entry.second));
+        }
+        m_adapters.swap(found);
+    }
+    for (const AdapterPtr &adapter : duplicates)
+        adapter->close();
+    found.clear();
+
+    if (m_eventAggregator) {
+        m_scheduler.reset();
+        m_scheduler = std::make_unique<TimerScheduler>(m_clock);
+        m_scheduler->scheduleAfter(
+                std::chrono::seconds(1), [this](std::uint32_t) { runPeriodicJob(); },
+                kPeriodicJobPeriodUs);
+    }
+    return true;
+}
+
+bool Abstract2BayBridgeWrapperPrivate::release()
+{
+    m_scheduler.reset();
+    m_hotPlugWatcher.reset();
+    m_watching = false;
+    m_selectedSerial.clear();
+    AdapterMap adapters;
+    {
+        ExclusiveLock hold(m_adaptersLock);
+        adapters.swap(m_adapters);
+    }
+    // Closing joins the preparation threads: done without the map lock.
+    for (auto &entry : adapters)
+        entry.second->close();
+    return true;
+}
+
+Abstract2BayBridgeWrapperPrivate::AdapterPtr
+Abstract2BayBridgeWrapperPrivate::makeNewAdapter(const std::wstring &)
+{
+    return {};
+}
+
+std::string Abstract2BayBridgeWrapperPrivate::narrowSerial(const std::wstring &serial)
+{
+    std::string narrow;
+    narrow.reserve(serial.size());
+    for (const wchar_t unit : serial)
+        narrow.push_back(static_cast<char>(static_cast<unsigned>(unit) & 0xFFu));
+    return narrow;
+}
+
+Abstract2BayBridgeWrapperPrivate::AdapterMap
+Abstract2BayBridgeWrapperPrivate::scan(std::uint16_t vendorId, std::uint16_t productId)
+{
+    AdapterMap found;
+    for (const HIDDeviceInfo &record : enumerateHIDDevices(vendorId, productId)) {
+        if (record.serialNumber.empty())
+            continue;
+        const std::string key = narrowSerial(record.serialNumber);
+        AdapterPtr adapter = makeNewAdapter(record.path);
+        if (!adapter)
+            continue;
+        wlogError() << L"Insert new adapter into cache: " << m_constants->subDevice() << L" "
+                    << adapter->devicePath() << L" " << adapter->serialNumber();
+        if (!adapter->startMinimalCacheReset().get())
+            adapter->startFullCacheReset();
+        if (!found.emplace(key, adapter).second)
+            adapter->close();
+    }
+    return found;
+}
+
+Abstract2BayBridgeWrapperPrivate::AdapterPtr
+Abstract2BayBridgeWrapperPrivate::findAdapter(const std::string &key) const
+{
+    SharedLock hold(m_adaptersLock);
+    const auto found = m_adapters.find(key);
+    return found == m_adapters.end() ? AdapterPtr() : found->second;
+}
+
+bool Abstract2BayBridgeWrapperPrivate::hasAdapter(const std::string &key) const
+{
+    SharedLock hold(m_adaptersLock);
+    return m_adapters.count(key) != 0;
+}
+
+void Abstract2BayBridgeWrapperPrivate::onArrival(const std::wstring &path,
+                                                 const std::wstring &serial)
+{
+    if (path.empty() || serial.empty())
+        return;
+    if (hasAdapter(narrowSerial(serial))) {
+        wlogError() << L"Reconnect adapter: " << path << L" " << serial;
+        return;
+    }
+    wlogError() << L"Found newly connected adapter: " << path << L" " << serial;
+    AdapterPtr adapter = makeNewAdapter(path);
+    if (!adapter)
+        return;
+    adapter->startFullCacheReset();
+    const std::wstring ownSerial = adapter->serialNumber();
+    wlogError() << L"Insert new adapter into cache: " << adapter->devicePath() << L" " << ownSerial;
+    // A device whose serial cannot be read again keeps the one it arrived with.
+    const std::string key = narrowSerial(ownSerial.empty() ? serial : ownSerial);
+    bool inserted = false;
+    {
+        ExclusiveLock hold(m_adaptersLock);
+        inserted = m_adapters.emplace(key, adapter).second;
+    }
+    if (!inserted)
+        adapter->close();
+}
+
+void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring &path)
+{
+    std::vector<AdapterPtr> gone;
+    {
+        ExclusiveLock hold(m_adaptersLock);
+        for (auto entry = m_adapters.begin(); entry != m_adapters.end();) {
+            const AdapterPtr &adapter = entry->second;
+            if (adapter->devicePath() == path || !adapter->isAvailable()) {
+                wlogError() << L"Found disconnected adapter: " << adapter->devicePath() << L" "
+                            << adapter->serialNumber();
+                gone.push_back(adapter);
+                entry = m_adapters.erase(entry);
+            } else {
+                ++entry;
+            }
+        }
+    }
+    for (const AdapterPtr &adapter : gone) {
+        adapter->close();
+        if (m_eventAggregator)
+            m_eventAggregator->update(adapter);
+    }
+}
+
+void Abstract2BayBridgeWrapperPrivate::runPeriodicJob()
+{
+    ExclusiveLock hold(m_adaptersLock);
+    for (const auto &entry : m_adapters)
+        m_eventAggregator->update(entry.second);
+}
+
+} // namespace Nolva

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "AbstractBridgeWrapperPrivate.h"
+#include "SteadyClock.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+namespace Nolva {
+
+class Abstract2BayAdapter;
+class Abstract2BayCommandExecutor;
+class Abstract2BayConditionExecutor;
+class Abstract2BayConstants;
+class Abstract2BayEventAggregator;
+class Abstract2BayXMLGenerator;
+class HIDHotPlugWatcher;
+class TimerScheduler;
+
+// The bridge back end shared by the two-bay families: finds the family's enclosures, keeps one
+// adapter per serial number (following hot plug), answers the bridge calls through the
+// family's generator and executors, and lets the event aggregator take snapshots every second.
+//
+// Threads: the GUI thread (bridge calls), the scan task while init waits, the hot-plug
+// watcher's thread (arrival, removal) and the scheduler's worker (the periodic job). Lock
+// order: the adapter map lock, then the aggregator, then the adapter's own locks. The periodic
+// job holds the map lock exclusively while it updates; the removal handler, getEvent and the
+// refresh after a command call the aggregator without it.
+class Abstract2BayBridgeWrapperPrivate : public AbstractBridgeWrapperPrivate
+{
+public:
+    using AdapterPtr = std::shared_ptr<Abstract2BayAdapter>;
+    using AdapterMap = std::map<std::string, AdapterPtr>;
+
+    // Takes the parts; the condition executor and the aggregator may be null (no conditions,
+    // no events, no periodic job). The clock times the periodic job and must outlive this.
+    Abstract2BayBridgeWrapperPrivate(
+            std::unique_ptr<Abstract2BayConstants> constants,
+            std::unique_ptr<Abstract2BayXMLGenerator> xmlGenerator,
+            std::unique_ptr<Abstract2BayCommandExecutor> commandExecutor,
+            std::unique_ptr<Abstract2BayConditionExecutor> conditionExecutor,
+            std::unique_ptr<Abstract2BayEventAggregator> eventAggregator,
+            const Platform::SteadyClock &clock = Platform::SteadyClock::system());
+    ~Abstract2BayBridgeWrapperPrivate() override;
+    Abstract2BayBridgeWrapperPrivate(const Abstract2BayBridgeWrapperPrivate &) = delete;
+    Abstract2BayBridgeWrapperPrivate &operator=(const Abstract2BayBridgeWrapperPrivate &) = delete;
+
+    std::string getBridgeVersion() override;
+    std::optional<std::string> getArrayInfo(const char *type) override;
+    bool selectAdapter(const char *serial) override;
+    SingleInfoAnswer getSingleInfo(const char *type, const char *id) override;
+    std::optional<std::string> getCondition(const char *request) override;
+    std::uint8_t sendCommand(const char *request) override;
+    std::uint8_t sendCommandNoCheck(const char *request) override;
+    std::optional<std::string> getEvent() override;
+    void broadcastToAdapters(int a, int b, int c, int d, int e) override;
+    void broadcastPairToAdapters(int a, int b) override;
+    bool init() override;
+    bool release() override;
+
+    // The family's adapter for a device path; none here.
+    virtual AdapterPtr makeNewAdapter(const std::wstring &devicePath);
+
+    // Each UTF-16 unit of a serial number cut to its low 8 bits: the cache key.
+    static std::string narrowSerial(const std::wstring &serial);
+
+protected:
+    // Enumerates the family's interfaces and prepares one adapter per serial number (the
+    // first interface of a serial wins); touches neither the cache nor its lock.
+    virtual AdapterMap scan(std::uint16_t vendorId, std::uint16_t productId);
+    // The adapter cached under key, and whether the key is cached.
+    AdapterPtr findAdapter(const std::string &key) const;
+    bool hasAdapter(const std::string &key) const;
+    // True once init has set up the hot-plug callbacks.
+    bool isWatching() const { return m_watching.load(); }
+
+    void onArrival(const std::wstring &path, const std::wstring &serial);
+    void onRemoval(const std::wstring &path);
+
+private:
+    std::uint8_t send(const char *request, bool noCheck);
+    void runPeriodicJob();
+
+    std::string m_selectedSerial;
+    std::unique_ptr<HIDHotPlugWatcher> m_hotPlugWatcher;
+    mutable std::shared_mutex m_adaptersLock;
+    std::unique_ptr<Abstract2BayConstants> m_constants;
+    std::unique_ptr<Abstract2BayXMLGenerator> m_xmlGenerator;
+    std::unique_ptr<Abstract2BayCommandExecutor> m_commandExecutor;
+    std::unique_ptr<Abstract2BayConditionExecutor> m_conditionExecutor;
+    std::unique_ptr<Abstract2BayEventAggregator> m_eventAggregator;
+    AdapterMap m_adapters;
+    std::unique_ptr<TimerScheduler> m_scheduler;
+    const Platform::SteadyClock &m_clock;
+    std::atomic<bool> m_watching{false};
+};
+
+} // namespace Nolva

@@ -1,0 +1,349 @@
+#include "TwoBayFamilies.h"
+
+#include "ChangeTracking.h"
+#include "RaidModes.h"
+#include "XmlNodeHelpers.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+
+namespace Nolva {
+
+namespace {
+
+constexpr std::uint8_t kUnknown = 15;
+constexpr std::uint8_t kRaidSetupAwaiting = 229;
+constexpr std::uint8_t kUsbLink = 2;
+constexpr std::uint8_t kJbod = 3;
+constexpr std::uint8_t kLowPower = 1;
+
+void storeAndFlag(std::uint8_t &cached, std::uint8_t fresh, bool *changed)
+{
+    if (changed && cached != fresh)
+        *changed = true;
+    cached = fresh;
+}
+
+// The package VD state of an array that is gone, unknown or not settled.
+bool isArrayStateUnsettled(std::uint8_t state)
+{
+    return state == 3 || state == kUnknown || state == 127;
+}
+
+bool hasOnlyKnownDiskStates(const ByteTable &states)
+{
+    return std::all_of(states.begin(), states.end(), [](const auto &entry) {
+        return entry.second == 0 || entry.second == 1 || entry.second == 2 ||
+               entry.second == kUnknown;
+    });
+}
+
+} // namespace
+
+void collectFeatureSupport(const Abstract2BayAdapter &adapter,
+                           const std::vector<std::uint8_t> &codes,
+                           std::vector<std::pair<std::uint8_t, std::uint8_t>> &out)
+{
+    for (const std::uint8_t code : codes)
+        out.emplace_back(code, adapter.isFeatureSupported(code) ? 1 : 0);
+}
+
+namespace TwoBayFamily {
+
+StatusAdapterPrivate::StatusAdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
+                                           const Platform::SteadyClock &clock, Source linkType,
+                                           Source powerMode)
+    : Abstract2BayAdapterPrivate(devicePath, enableInputReports, clock)
+    , m_linkType(linkType)
+    , m_powerMode(powerMode)
+{}
+
+bool StatusAdapterPrivate::refreshStatus(bool *changed)
+{
+    if (!hasDeviceInfo())
+        return false;
+    const std::uint8_t raw = readRaidMode();
+    if (raw == kRaidSetupAwaiting || raw == kUnknown)
+        return false;
+    storeAndFlag(raidMode, arrayRaidMode(raw), changed);
+    if (m_linkType == Source::Device)
+        storeAndFlag(linkType, readLinkType(), changed);
+    else if (linkType == kUnknown)
+        storeAndFlag(linkType, kUsbLink, changed);
+    storeAndFlag(packageVDState, readPackageVDState(), changed);
+    ByteTable states = readHddStates(deviceInfo);
+    swapAndFlagChange(hddStates, states, changed);
+    storeAndFlag(acknowledgeMode, readAcknowledgeMode(), changed);
+    storeAndFlag(powerMode, m_powerMode == Source::Device ? readPowerMode() : 0, changed);
+    std::string freshAlias = readAlias();
+    swapAndFlagChange(alias, freshAlias, changed);
+    diskDetails.clear();
+    temperatureStates.clear();
+    fanStates.clear();
+    completeCache(changed);
+    if (raidSetupRequest.first == kUnknown && raidSetupRequest.second == kUnknown)
+        raidSetupRequest = {raidMode, raidMode};
+    return true;
+}
+
+bool StatusAdapterPrivate::rawRaidModeIsArray() const
+{
+    // The predicates run under the shared lock; the read takes the cross-process lock itself.
+    return raidModeCategory(const_cast<StatusAdapterPrivate *>(this)->readRaidMode()) == 0;
+}
+
+} // namespace TwoBayFamily
+
+using TwoBayFamily::StatusAdapterPrivate;
+
+namespace Wendrel {
+
+AdapterPrivate::AdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
+                               const Platform::SteadyClock &clock)
+    : StatusAdapterPrivate(devicePath, enableInputReports, clock, Source::Device, Source::Device)
+{}
+
+bool AdapterPrivate::supportsFeature0() const
+{
+    return powerMode != kLowPower && packageVDState != 3 && (raidMode == 0 || raidMode == 1);
+}
+
+bool AdapterPrivate::supportsFeature3() const
+{
+    if (powerMode == kLowPower || raidMode == kJbod || isArrayStateUnsettled(packageVDState))
+        return false;
+    return rawRaidModeIsArray();
+}
+
+} // namespace Wendrel
+
+namespace TundroRaidPro {
+
+AdapterPrivate::AdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
+                               const Platform::SteadyClock &clock)
+    : StatusAdapterPrivate(devicePath, enableInputReports, clock, Source::Fixed, Source::Fixed)
+{}
+
+bool AdapterPrivate::supportsFeature0() const
+{
+    return raidMode == 0 || raidMode == 1;
+}
+
+bool AdapterPrivate::supportsFeature1() const
+{
+    return raidMode == kJbod && !usbBridgeSerial.empty();
+}
+
+bool AdapterPrivate::supportsFeature2() const
+{
+    return nxpVersion.bytes[1] >= 2 && nxpVersion.bytes[4] >= 4;
+}
+
+std::uint8_t AdapterPrivate::readLinkType()
+{
+    return kUsbLink;
+}
+
+std::uint8_t AdapterPrivate::readPowerMode()
+{
+    return 0;
+}
+
+} // namespace TundroRaidPro
+
+namespace Korvel {
+
+AdapterPrivate::AdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
+                               const Platform::SteadyClock &clock)
+    : StatusAdapterPrivate(devicePath, enableInputReports, clock, Source::Fixed, Source::Device)
+{}
+
+bool AdapterPrivate::supportsFeature0() const
+{
+    return powerMode != kLowPower;
+}
+
+bool AdapterPrivate::supportsFeature1() const
+{
+    return raidMode == kJbod && !usbBridgeSerial.empty();
+}
+
+bool AdapterPrivate::supportsFeature2() const
+{
+    if (powerMode == kLowPower)
+        return false;
+    return !(nxpVersion.bytes[4] < 10 && raidMode == 0 && packageVDState == 3);
+}
+
+bool AdapterPrivate::supportsFeature3() const
+{
+    if (powerMode == kLowPower)
+        return false;
+    if (raidMode != kJbod && isArrayStateUnsettled(packageVDState))
+        return false;
+    return rawRaidModeIsArray();
+}
+
+std::uint8_t AdapterPrivate::readLinkType()
+{
+    return kUsbLink;
+}
+
+} // namespace Korvel
+
+namespace TundroRaidShuttle {
+
+std::string XMLGeneratorBase::adapterXml(const AdapterPtr &adapter, std::uint8_t id) const
+{
+    return adapterDocument(adapter, id, {0, 1});
+}
+
+AdapterPrivate::AdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
+                               const Platform::SteadyClock &clock)
+    : StatusAdapterPrivate(devicePath, enableInputReports, clock, Source::Fixed, Source::Fixed)
+{}
+
+bool AdapterPrivate::supportsFeature0() const
+{
+    return hasOnlyKnownDiskStates(hddStates);
+}
+
+bool AdapterPrivate::supportsFeature1() const
+{
+    return raidMode == kJbod && !usbBridgeSerial.empty() && hasOnlyKnownDiskStates(hddStates);
+}
+
+bool AdapterPrivate::supportsFeature2() const
+{
+    return true;
+}
+
+std::uint8_t AdapterPrivate::readLinkType()
+{
+    return kUsbLink;
+}
+
+std::uint8_t AdapterPrivate::readPowerMode()
+{
+    return 0;
+}
+
+} // namespace TundroRaidShuttle
+
+namespace Eskvin {
+
+std::string XMLGeneratorBase::adaptersXml(const std::vector<AdapterPtr> &adapters) const
+{
+    if (adapters.empty())
+        return "<Adapters/>";
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement *root = document.NewElement("Adapters");
+    document.InsertEndChild(root);
+    for (std::size_t i = 0; i < adapters.size(); ++i) {
+        const AdapterPtr &adapter = adapters[i];
+        if (!adapter || !adapter->hasDeviceInfo())
+            continue;
+        tinyxml2::XMLElement *element = document.NewElement("Adapter");
+        root->InsertEndChild(element);
+        appendUIntElement(document, element, "ID", static_cast<std::uint32_t>(i));
+        appendWideStringElement(document, element, "Serial", adapter->serialNumber());
+        appendIntElement(document, element, "SubDevice", constants().subDevice());
+        tinyxml2::XMLElement *platform = appendPlatformSpecific(document, element, *adapter);
+        appendDevicePath(document, platform ? platform : element, *adapter);
+        appendLedConfiguration(document, element, *adapter);
+    }
+    return printDocument(document);
+}
+
+std::string XMLGeneratorBase::adapterXml(const AdapterPtr &, std::uint8_t) const
+{
+    return {};
+}
+
+std::string XMLGeneratorBase::packageVDsXml(const AdapterPtr &) const
+{
+    return {};
+}
+
+std::string XMLGeneratorBase::packageVDXml(const AdapterPtr &, std::uint8_t) const
+{
+    return {};
+}
+
+std::string XMLGeneratorBase::pdsXml(const AdapterPtr &) const
+{
+    return {};
+}
+
+std::string XMLGeneratorBase::pdXml(const AdapterPtr &, std::uint8_t, std::uint8_t) const
+{
+    return {};
+}
+
+std::string XMLGeneratorBase::updateProcessXml() const
+{
+    return {};
+}
+
+std::string XMLGeneratorBase::vdDistributionsXml(const AdapterPtr &) const
+{
+    return {};
+}
+
+std::string XMLGeneratorBase::vdDistributionXml(const AdapterPtr &, std::uint8_t) const
+{
+    return {};
+}
+
+AdapterPrivate::AdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
+                               const Platform::SteadyClock &clock)
+    : Abstract2BayAdapterPrivate(devicePath, enableInputReports, clock)
+{}
+
+bool AdapterPrivate::supportsFeature2() const
+{
+    return true;
+}
+
+bool AdapterPrivate::refreshStatus(bool *changed)
+{
+    completeCache(changed);
+    return true;
+}
+
+bool AdapterPrivate::completeCache(bool *changed)
+{
+    if (!hasDeviceInfo())
+        return false;
+    if (usbBridgeSerial.empty() && supportsFeature2()) {
+        std::string fresh = readUsbBridgeSerial();
+        swapAndFlagChange(usbBridgeSerial, fresh, changed);
+    }
+    lastFullCacheUpdate = clock().now();
+    return true;
+}
+
+bool AdapterPrivate::supportsLedIntegration() const
+{
+    const auto &nxp = nxpVersion.bytes;
+    return nxp[1] > 1 || nxp[2] > 2 || nxp[3] > 0 || nxp[4] >= 115;
+}
+
+bool AdapterPrivate::isLedIntegrationIncluded() const
+{
+    return m_integrationIncluded.load() != 0;
+}
+
+bool AdapterPrivate::setLedIntegration(std::uint8_t included, std::uint8_t intensity)
+{
+    if (!supportsLedIntegration())
+        return false;
+    m_integrationIncluded.exchange(included);
+    m_integrationIntensity.exchange(intensity);
+    return true;
+}
+
+} // namespace Eskvin
+
+} // namespace Nolva

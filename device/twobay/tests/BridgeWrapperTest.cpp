@@ -1,0 +1,268 @@
+#include "WrapperFixture.h"
+
+#include "Abstract2BayAdapter.h"
+#include "HidLegendConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace Nolva;
+
+namespace {
+
+const char *const kAlias =
+        "<AdapterConfig><AlarmOn>0</AlarmOn><Alias>Nas</Alias><AutoRebuild>0</AutoRebuild>"
+        "<DiskCheckSpeed>1</DiskCheckSpeed><InitSpeed>1</InitSpeed><MigrateSpeed>1</MigrateSpeed>"
+        "<RebuildSpeed>1</RebuildSpeed><SMARTPoll>0</SMARTPoll><SyncSpeed>1</SyncSpeed>"
+        "</AdapterConfig>";
+
+class BridgeWrapperTest : public WrapperTest
+{
+protected:
+    void TearDown() override
+    {
+        if (wrapper)
+            wrapper->release();
+        wrapper.reset();
+        WrapperTest::TearDown();
+    }
+
+    TestWrapper &start()
+    {
+        wrapper = std::make_unique<TestWrapper>(jobClock, adapterClock);
+        EXPECT_TRUE(wrapper->init());
+        return *wrapper;
+    }
+
+    std::unique_ptr<TestWrapper> wrapper;
+};
+
+} // namespace
+
+TEST_F(BridgeWrapperTest, FixedAnswersAndRefusalsWithoutEnclosures)
+{
+    TestWrapper &w = start();
+    EXPECT_EQ("1.0.0.0", w.getBridgeVersion());
+    EXPECT_EQ("<Adapters/>", w.getArrayInfo("Adapter").value_or("none"));
+    EXPECT_EQ("<Schedules/>", w.getArrayInfo("Schedule").value_or("none"));
+    EXPECT_EQ("<Buzzers/>", w.getArrayInfo("Buzzer").value_or("none"));
+    EXPECT_FALSE(w.getArrayInfo("adapter"));
+    EXPECT_FALSE(w.getArrayInfo(nullptr));
+
+    const SingleInfoAnswer buzzer = w.getSingleInfo("Buzzer", "42");
+    EXPECT_TRUE(buzzer.ok);
+    EXPECT_EQ("<Buzzer/>", buzzer.answer.value_or("none"));
+    // Ids that are not decimal numbers are refused and answer nothing.
+    for (const char *id : {"", "x1", "1x", "-1", " 1", "0x10"}) {
+        const SingleInfoAnswer answer = w.getSingleInfo("PD", id);
+        EXPECT_FALSE(answer.ok) << id;
+        EXPECT_FALSE(answer.answer) << id;
+    }
+    EXPECT_FALSE(w.getSingleInfo("PD", nullptr).ok);
+    EXPECT_FALSE(w.getSingleInfo("Schedule", "1").ok);
+
+    EXPECT_EQ(6, w.sendCommand(nullptr));
+    EXPECT_EQ(6, w.sendCommandNoCheck(nullptr));
+    EXPECT_FALSE(w.selectAdapter("MISSING"));
+    EXPECT_EQ(13, w.sendCommand(kAlias));
+    EXPECT_FALSE(w.getCondition("<GetModifyTarget/>"));
+    EXPECT_FALSE(w.selectAdapter(nullptr));
+}
+
+TEST_F(BridgeWrapperTest, ScanKeepsTheFirstInterfaceOfASerial)
+{
+    addWendrel("/sim/hid/wendrel-a", "WD-A");
+    addWendrel("/sim/hid/wendrel-b", "WD-B");
+    addWendrel("/sim/hid/wendrel-c", "WD-A");
+    TestWrapper &w = start();
+
+    ASSERT_TRUE(w.hasAdapter("WD-A"));
+    ASSERT_TRUE(w.hasAdapter("WD-B"));
+    EXPECT_EQ(L"/sim/hid/wendrel-a", w.findAdapter("WD-A")->devicePath());
+    const std::string list = w.getArrayInfo("Adapter").value_or("");
+    EXPECT_NE(std::string::npos, list.find("<Serial>WD-A</Serial>")) << list;
+    EXPECT_NE(std::string::npos, list.find("<Serial>WD-B</Serial>")) << list;
+    EXPECT_NE(std::string::npos, list.find("<SubDevice>128</SubDevice>")) << list;
+}
+
+TEST_F(BridgeWrapperTest, SelectionWaitsForTheEnclosureAndSingleAnswersAddressTheirTarget)
+{
+    addWendrel("/sim/hid/wendrel-a", "WD-A");
+    TestWrapper &w = start();
+
+    EXPECT_FALSE(w.selectAdapter("WD-LATE"));
+    EXPECT_EQ(13, w.sendCommand(kAlias));
+    auto late = addWendrel("/sim/hid/wendrel-late", "WD-LATE");
+    ASSERT_TRUE(eventually([&] { return w.hasAdapter("WD-LATE"); }));
+    ASSERT_TRUE(eventually([&] { return w.findAdapter("WD-LATE")->isMinConfigurationValid(); }));
+    EXPECT_EQ(0, w.sendCommand(kAlias));
+    EXPECT_EQ("Nas", late->alias());
+
+    // "Adapter" answers for the serial given, not the selected one.
+    const SingleInfoAnswer other = w.getSingleInfo("Adapter", "WD-A");
+    EXPECT_TRUE(other.ok);
+    EXPECT_NE(std::string::npos, other.answer.value_or("").find("<Serial>WD-A</Serial>"));
+    EXPECT_NE(std::string::npos, other.answer.value_or("").find("<ID>1</ID>"));
+
+    // Only the low 8 bits of a numeric id count.
+    const SingleInfoAnswer wide = w.getSingleInfo("PD", "257");
+    EXPECT_TRUE(wide.ok);
+    EXPECT_EQ(w.getSingleInfo("PD", "1").answer, wide.answer);
+    EXPECT_NE(std::string::npos, wide.answer.value_or("").find("<ID>1</ID>"));
+}
+
+TEST_F(BridgeWrapperTest, ArrivalOfACachedSerialKeepsTheCachedAdapter)
+{
+    addWendrel("/sim/hid/wendrel-a", "WD-A");
+    TestWrapper &w = start();
+    const auto cached = w.findAdapter("WD-A");
+    const int made = w.made;
+
+    addWendrel("/sim/hid/wendrel-a2", "WD-A");
+    addWendrel("/sim/hid/wendrel-b", "WD-B");
+    ASSERT_TRUE(eventually([&] { return w.hasAdapter("WD-B"); }));
+    EXPECT_EQ(made + 1, w.made);
+    EXPECT_EQ(cached, w.findAdapter("WD-A"));
+}
+
+TEST_F(BridgeWrapperTest, EnclosurePluggedDuringTheScanStaysCached)
+{
+    addWendrel("/sim/hid/wendrel-a", "WD-A");
+    wrapper = std::make_unique<TestWrapper>(jobClock, adapterClock);
+    TestWrapper &w = *wrapper;
+    w.afterScan = [this, &w] {
+        ASSERT_TRUE(eventually([&] { return w.isWatching(); }));
+        addWendrel("/sim/hid/wendrel-b", "WD-B");
+        ASSERT_TRUE(eventually([&] { return w.hasAdapter("WD-B"); }));
+    };
+    ASSERT_TRUE(w.init());
+    EXPECT_TRUE(w.hasAdapter("WD-A"));
+    EXPECT_TRUE(w.hasAdapter("WD-B"));
+}
+
+TEST_F(BridgeWrapperTest, ArrivalOfAScannedSerialDuringTheScanKeepsTheScannedAdapter)
+{
+    addWendrel("/sim/hid/wendrel-a", "WD-A");
+    wrapper = std::make_unique<TestWrapper>(jobClock, adapterClock);
+    TestWrapper &w = *wrapper;
+    // The arrival of a second interface of the scanned serial is not yet cached while the
+    // scan runs, so the arrival makes an adapter of its own; the merge keeps the scanned one.
+    w.afterScan = [this, &w] {
+        ASSERT_TRUE(eventually([&] { return w.isWatching(); }));
+        addWendrel("/sim/hid/wendrel-a2", "WD-A");
+        ASSERT_TRUE(eventually([&] { return w.hasAdapter("WD-A"); }));
+    };
+    ASSERT_TRUE(w.init());
+    ASSERT_TRUE(w.hasAdapter("WD-A"));
+    EXPECT_EQ(L"/sim/hid/wendrel-a", w.findAdapter("WD-A")->devicePath());
+}
+
+TEST_F(BridgeWrapperTest, RemovalDropsTheAdapterAndItsEventsStayDeliverable)
+{
+    addWendrel("/sim/hid/wendrel-a", "WD-A");
+    addWendrel("/sim/hid/wendrel-b", "WD-B");
+    TestWrapper &w = start();
+    ASSERT_TRUE(w.selectAdapter("WD-A"));
+    w.getEvent();
+
+    ASSERT_TRUE(bus->unplug("/sim/hid/wendrel-a"));
+    ASSERT_TRUE(eventually([&] { return !w.hasAdapter("WD-A"); }));
+    EXPECT_TRUE(w.hasAdapter("WD-B"));
+    EXPECT_FALSE(w.selectAdapter("WD-A"));
+    EXPECT_EQ(13, w.sendCommand(kAlias));
+    const std::string events = w.getEvent().value_or("none");
+    EXPECT_EQ(0u, events.rfind("<Events", 0)) << events;
+    EXPECT_EQ("<PDs/>", w.getArrayInfo("PD").value_or("none"));
+}
+
+TEST_F(BridgeWrapperTest, PeriodicJobRunsEverySecondOnTheSchedulerClock)
+{
+    auto enclosure = addWendrel("/sim/hid/wendrel-a", "WD-A");
+    TestWrapper &w = start();
+    ASSERT_TRUE(w.selectAdapter("WD-A"));
+    w.getEvent();
+    // A pulled disk reaches the cache through the job's update, without any bridge call.
+    ASSERT_TRUE(enclosure->pullDisk(1));
+    const auto adapter = w.findAdapter("WD-A");
+    ASSERT_TRUE(eventually([&] {
+        jobClock.advance(std::chrono::seconds(1));
+        return adapter->hddStates().size() == 1;
+    }));
+}
+
+TEST_F(BridgeWrapperTest, FamilyWithoutAggregatorWritesNoEventsOrConditions)
+{
+    Sim::SimTwoBaySetup setup = Sim::twoBayPreset(Sim::SimTwoBayFamily::Eskvin);
+    addEnclosure("/sim/hid/eskvin-a", "ES-A", setup, TwoBay::kParentVendorId,
+                 TwoBay::kProductIdEskvin);
+    Eskvin::BridgeWrapperPrivate w;
+    ASSERT_TRUE(w.init());
+    EXPECT_TRUE(w.selectAdapter("ES-A"));
+    EXPECT_FALSE(w.getEvent());
+    EXPECT_FALSE(w.getCondition("<GetModifyTarget/>"));
+    const SingleInfoAnswer single = w.getSingleInfo("Adapter", "ES-A");
+    EXPECT_TRUE(single.ok);
+    EXPECT_EQ("", single.answer.value_or("none"));
+    EXPECT_TRUE(w.getSingleInfo("PD", "0").ok);
+    EXPECT_EQ("", w.getSingleInfo("PD", "0").answer.value_or("none"));
+    EXPECT_TRUE(w.release());
+    EXPECT_EQ("<Adapters/>", w.getArrayInfo("Adapter").value_or("none"));
+}
+
+namespace {
+
+std::vector<std::string> eventNames(const std::string &document)
+{
+    std::vector<std::string> names;
+    for (std::size_t at = document.find("<CodeDescription>"); at != std::string::npos;
+         at = document.find("<CodeDescription>", at + 1)) {
+        const std::size_t begin = at + std::strlen("<CodeDescription>");
+        names.push_back(document.substr(begin, document.find('<', begin) - begin));
+    }
+    return names;
+}
+
+} // namespace
+
+TEST_F(BridgeWrapperTest, RaidChangeAcknowledgedAtTheButtonGivesItsEventsInOrder)
+{
+    Sim::SimTwoBaySetup setup = Sim::twoBayPreset(Sim::SimTwoBayFamily::Wendrel);
+    setup.raidMode = 3;
+    setup.bridgeSerial = "WD-A";
+    auto enclosure = addEnclosure("/sim/hid/wendrel-a", "WD-A", setup, HidLegend::kVendorId,
+                                  TwoBay::kProductIdWendrel);
+    TestWrapper &w = start();
+    ASSERT_TRUE(w.selectAdapter("WD-A"));
+    w.getEvent();
+
+    ASSERT_EQ(0, w.sendCommand("<ModifyPackageVD><ID>1</ID><RAID>1</RAID></ModifyPackageVD>"));
+    std::vector<std::string> seen;
+    const auto poll = [&] {
+        enclosureClock.advance(std::chrono::milliseconds(100));
+        for (const std::string &name : eventNames(w.getEvent().value_or("")))
+            seen.push_back(name);
+    };
+    ASSERT_TRUE(eventually([&] {
+        poll();
+        return enclosure->awaitingButton() && enclosure->acknowledgeMode() == 1;
+    }));
+    ASSERT_TRUE(enclosure->pressButton());
+    ASSERT_TRUE(eventually([&] {
+        poll();
+        return std::find(seen.begin(), seen.end(), "VD_MODIFY") != seen.end();
+    })) << ::testing::PrintToString(seen);
+
+    const std::vector<std::string> expected = {"ACKNOWLEDGE_REQUEST", "ACKNOWLEDGE_ACKNOWLEDGED",
+                                               "INTERNAL_FORCE_UPDATE_VD", "ACKNOWLEDGE_FINISHED",
+                                               "VD_MODIFY"};
+    std::vector<std::string> ordered;
+    for (const std::string &name : seen)
+        if (std::find(expected.begin(), expected.end(), name) != expected.end() &&
+            std::find(ordered.begin(), ordered.end(), name) == ordered.end())
+            ordered.push_back(name);
+    EXPECT_EQ(expected, ordered) << ::testing::PrintToString(seen);
+}
