@@ -87,10 +87,11 @@ BackendSelection installSelectedBackends()
     auto hidBus = std::make_shared<Sim::SimHidBus>(monitor);
     std::string error;
     const char *scenario = std::getenv("NOLVA_SIM_SCENARIO");
-    const bool loaded = scenario && *scenario
-            ? Sim::SimHidScenario::loadFile(scenario, *hidBus, error)
-            : Sim::SimHidScenario::loadText(Sim::SimHidScenario::defaultScenarioText(), *hidBus,
-                                            error);
+    const bool loaded =
+            scenario && *scenario
+                    ? Sim::SimHidScenario::loadFile(scenario, *hidBus, error)
+                    : Sim::SimHidScenario::loadText(Sim::SimHidScenario::defaultScenarioText(),
+                                                    *hidBus, error);
     if (!loaded)
         selection.warning += "HID scenario not loaded: " + error;
     auto diskBus = std::make_shared<Sim::SimDiskBus>(monitor);
@@ -124,7 +125,9 @@ BackendSelection installSelectedBackends()
     }
     diskBus->setStateFile(statePath);
     // Arrays created on the simulated controller arrive as new disks, as on real hardware.
-    Sim::linkControllerArraysToDisks(diskBus);
+    // The controller library is the one beside the program, loaded here when the bridge has
+    // not loaded it yet; without it arrays add no disks.
+    (void)Sim::linkControllerArraysToDisks(diskBus, besideExecutable("libzr_api.so"));
     backends.diskPartPath = besideExecutable("nolva-diskpart-sim");
     installBackends(std::move(backends));
     selection.name = "sim";

@@ -120,12 +120,17 @@ void patternSingleton(const char *name)
     qmlRegisterSingletonType<T>(QmlModule, QmlMajor, QmlMinor, name, &T::instance);
 }
 
-// The provider answers the pointer as it is when QML first asks.
+// The application object makes the held objects when it is made. The engine keeps what the
+// provider answers the first time, so the provider makes the application object first: a
+// document that reads a held singleton before "App" still gets the object, not null.
 template <typename T, T *&Pointer>
 void holderSingleton(const char *module, const char *name)
 {
     qmlRegisterSingletonType<T>(module, QmlMajor, QmlMinor, name,
-                                [](QQmlEngine *, QJSEngine *) -> QObject * { return Pointer; });
+                                [](QQmlEngine *engine, QJSEngine *scriptEngine) -> QObject * {
+                                    Application::instance(engine, scriptEngine);
+                                    return Pointer;
+                                });
 }
 
 template <typename T, T *&Pointer>

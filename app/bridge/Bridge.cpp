@@ -2,13 +2,16 @@
 
 #include "AbstractCommand.h"
 #include "AbstractCondition.h"
+#include "Backends.h"
 #include "DunmarrowDCv2PID0x1101.h"
 #include "Log.h"
 #include "QuintorBridgeWrapper.h"
+#include "SteadyClock.h"
 #include "TwoBayFamilies.h"
 #include "ZADUrivuzi2.h"
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 
 namespace Bridge {
@@ -20,8 +23,9 @@ constexpr std::array<const char *, 6> arrayWords = {"Adapter",  "PackageVD", "PD
 constexpr std::array<const char *, 6> singleWords = {
         "Adapter", "PackageVD", "PD", "UpdateProcess", "Buzzer", "VDDistribution"};
 
-// Process-wide state, used from the GUI thread only. A hub still alive at exit is deleted by
-// static destruction; it needs nothing of the rest.
+// Process-wide state, used from the GUI thread only. A hub still alive at exit (the program
+// normally releases it before) is deleted by an exit handler: its adapters' threads use the
+// installed platform back ends and the log, which static destruction would take first.
 std::vector<UniversalAdapterWrapper::Factory> &factories()
 {
     static std::vector<UniversalAdapterWrapper::Factory> list = defaultBackendFactories();
@@ -181,17 +185,37 @@ void setFirmwareUploading(bool uploading)
     firmwareUploading = uploading;
 }
 
+namespace {
+
+void releaseAtExit()
+{
+    releaseAdapterWrapper();
+}
+
+// Exit handlers run before the destruction of every static object made before their
+// registration, so the back ends' store is made first and the handler is registered once the
+// hub exists.
+void makeWrapper()
+{
+    static_cast<void>(Nolva::Platform::installedBackends());
+    wrapper = std::make_unique<UniversalAdapterWrapper>(factories());
+    static const bool registered = std::atexit(releaseAtExit) == 0;
+    static_cast<void>(registered);
+}
+
+} // namespace
+
 UniversalAdapterWrapper *adapterWrapper()
 {
     if (!wrapper)
-        wrapper = std::make_unique<UniversalAdapterWrapper>(factories());
+        makeWrapper();
     return wrapper.get();
 }
 
 void createAdapterWrapper()
 {
     wrapper.reset();
-    wrapper = std::make_unique<UniversalAdapterWrapper>(factories());
+    makeWrapper();
 }
 
 void releaseAdapterWrapper()
@@ -201,15 +225,26 @@ void releaseAdapterWrapper()
 
 std::vector<UniversalAdapterWrapper::Factory> defaultBackendFactories()
 {
+    return defaultBackendFactories(Nolva::Platform::SteadyClock::system());
+}
+
+std::vector<UniversalAdapterWrapper::Factory>
+defaultBackendFactories(const Nolva::Platform::SteadyClock &clock)
+{
+    Nolva::HIDLegendAdapterSettings hidLegend;
+    hidLegend.clock = &clock;
+    hidLegend.ipcClock = &clock;
     return {
             [] { return std::make_unique<Nolva::Quintor::BridgeWrapper>(); },
-            [] { return std::make_unique<Nolva::Wendrel::BridgeWrapper>(); },
-            [] { return std::make_unique<Nolva::Korvel::BridgeWrapper>(); },
-            [] { return std::make_unique<Nolva::TundroRaidPro::BridgeWrapper>(); },
-            [] { return std::make_unique<Nolva::TundroRaidShuttle::BridgeWrapper>(); },
-            [] { return std::make_unique<Nolva::Eskvin::BridgeWrapper>(); },
-            [] { return std::make_unique<Nolva::ZADUrivuzi2::BridgeWrapper>(); },
-            [] { return std::make_unique<Nolva::DunmarrowDCv2PID0x1101::BridgeWrapper>(); },
+            [&clock] { return std::make_unique<Nolva::Wendrel::BridgeWrapper>(clock); },
+            [&clock] { return std::make_unique<Nolva::Korvel::BridgeWrapper>(clock); },
+            [&clock] { return std::make_unique<Nolva::TundroRaidPro::BridgeWrapper>(clock); },
+            [&clock] { return std::make_unique<Nolva::TundroRaidShuttle::BridgeWrapper>(clock); },
+            [&clock] { return std::make_unique<Nolva::Eskvin::BridgeWrapper>(clock); },
+            [hidLegend] { return std::make_unique<Nolva::ZADUrivuzi2::BridgeWrapper>(hidLegend); },
+            [hidLegend] {
+                return std::make_unique<Nolva::DunmarrowDCv2PID0x1101::BridgeWrapper>(hidLegend);
+            },
     };
 }
 

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace Nolva::Platform {
+class SteadyClock;
+}
+
 namespace Commands {
 class AbstractCommand;
 }
@@ -68,6 +72,10 @@ void releaseAdapterWrapper();
 // The back-end factories, in family order, that the next hub is built from. Replace them only
 // before the application object exists (tests install fakes this way).
 std::vector<UniversalAdapterWrapper::Factory> defaultBackendFactories();
+// The same back ends with their waits, ticks and device pacing on clock, which must outlive
+// every back end built from the list. The form above passes the system clock.
+std::vector<UniversalAdapterWrapper::Factory>
+defaultBackendFactories(const Nolva::Platform::SteadyClock &clock);
 void setBackendFactories(std::vector<UniversalAdapterWrapper::Factory> factories);
 
 } // namespace Bridge

@@ -4,11 +4,13 @@
 #include "AdapterListModel.h"
 #include "Application.h"
 #include "ApplicationPrivate.h"
+#include "BackgroundTaskItem.h"
 #include "BackgroundTaskListModel.h"
 #include "CurrentItemsAggregator.h"
 #include "DeviceConnectedData.h"
 #include "DiskFormatter.h"
 #include "EventListModel.h"
+#include "EventTypes.h"
 #include "LanguageListModel.h"
 #include "LogUI.h"
 #include "Manager.h"
@@ -167,22 +169,44 @@ TEST_F(ApplicationTest, FetchAllReachesTheThreeListsOnTheNextTurn)
     EXPECT_NE(std::find(fetched.begin(), fetched.end(), "F:getArrayInfo(PD)"), fetched.end());
 }
 
+// One polled event document as the fake back end answers it: one event of S1.
+std::string eventsXml(int index, int evtClass, int code, int deviceId)
+{
+    return "<Events><Event><AdapterID>1</AdapterID><Serial>S1</Serial><Code>" +
+           std::to_string(code) + "</Code><DeviceID>" + std::to_string(deviceId) +
+           "</DeviceID><Class>" + std::to_string(evtClass) +
+           "</Class><Severity>0</Severity><Index>" + std::to_string(index) +
+           "</Index><Params></Params><TimeStamp>1700000000</TimeStamp></Event></Events>";
+}
+
 TEST_F(ApplicationTest, PolledEventReachesTheListsInOrder)
 {
+    // Array 3 of S1 runs a background initialisation and has a schedule.
+    fake()->arrays["PackageVD"] = fakeListXml(
+            "PackageVDs", {"<PackageVD><ID>3</ID><Name>Array 3</Name><VDBGAType>16</VDBGAType>"
+                           "<BGAStatus>1</BGAStatus><BGAPercentage>10</BGAPercentage>"
+                           "<SupportBGAControl>1</SupportBGAControl></PackageVD>"});
+    fake()->arrays["Schedule"] = fakeListXml(
+            "Schedules", {"<Schedule><AdapterID>1</AdapterID><AdapterSN>S1</AdapterSN><Index>7"
+                          "</Index><PackageVDID>3</PackageVDID><ScheduleType>1</ScheduleType>"
+                          "<SettingDate>20240229</SettingDate><SettingTime>0930</SettingTime>"
+                          "<VDBGAType>2</VDBGAType></Schedule>"});
     QQmlEngine engine;
     std::unique_ptr<QObject> holder;
     Application *application = initApplication(engine, holder);
     ASSERT_NE(application, nullptr);
     ASSERT_EQ(Bridge::currentAdapterSerial(), QStringLiteral("S1"));
+    auto *tasks = ApplicationPrivate::backgroundTaskListModel;
+    auto *schedules = Models::ScheduleListModel::instance(nullptr, nullptr);
+    ASSERT_EQ(tasks->rowCount(), 1);
+    ASSERT_EQ(schedules->rowCount(), 1);
+    NotificationReceiver *receiver = NotificationReceiver::instance(nullptr, nullptr);
 
     // One forced update of the adapter: the adapter list re-reads its current item, the array
     // and disk lists fetch again.
-    fake()->events = "<Events><Event><AdapterID>1</AdapterID><Serial>S1</Serial><Code>0</Code>"
-                     "<DeviceID>0</DeviceID><Class>129</Class><Severity>0</Severity>"
-                     "<Index>1</Index><Params></Params><TimeStamp>1700000000</TimeStamp>"
-                     "</Event></Events>";
+    fake()->events = eventsXml(1, EnumTypes::EvtClass_INTERNAL_FORCE_UPDATE, 0, 0);
     fakes.log->clear();
-    NotificationReceiver::instance(nullptr, nullptr)->fetchAllEvents(false);
+    receiver->fetchAllEvents(false);
     fake()->events.reset();
     const Entries reads = {"getSingleInfo(Adapter", "getArrayInfo(PackageVD)", "getArrayInfo(PD)"};
     EXPECT_EQ(calls(*fakes.log, reads), Entries{}) << "the fan-out waits for the loop";
@@ -192,6 +216,34 @@ TEST_F(ApplicationTest, PolledEventReachesTheListsInOrder)
     EXPECT_EQ(seen[0].rfind("F:getSingleInfo(Adapter", 0), 0u) << seen[0];
     EXPECT_EQ(seen[1], "F:getArrayInfo(PackageVD)");
     EXPECT_EQ(seen[2], "F:getArrayInfo(PD)");
+
+    // Array 3 deleted: the array, disk and schedule lists take the array events in the order of
+    // their connections (the schedule goes, and its list is read again), then the task list
+    // takes the whole batch, which ends the array's task.
+    QObject::connect(tasks, &QAbstractItemModel::dataChanged,
+                     [this] { fakes.log->add("tasks:dataChanged"); });
+    fake()->events = eventsXml(2, EnumTypes::EvtClass_VD, EventTypes::VD_DELETE, 3);
+    fakes.log->clear();
+    receiver->fetchAllEvents(false);
+    fake()->events.reset();
+    const Entries fanOut = {"getArrayInfo(PackageVD)", "getArrayInfo(PD)", "RemoveSchedule",
+                            "getArrayInfo(Schedule)", "tasks:"};
+    EXPECT_EQ(calls(*fakes.log, fanOut), Entries{}) << "the fan-out waits for the loop";
+    turnEventLoop();
+    Entries order = calls(*fakes.log, fanOut);
+    for (std::string &entry : order) {
+        if (entry.find("RemoveSchedule") != std::string::npos)
+            entry = entry.find("<Index>7</Index>") != std::string::npos ? "F:RemoveSchedule(7)"
+                                                                        : entry;
+    }
+    ASSERT_GE(order.size(), 5u) << ::testing::PrintToString(fakes.log->entries());
+    const Entries expected = {"F:getArrayInfo(PackageVD)", "F:getArrayInfo(PD)",
+                              "F:RemoveSchedule(7)", "F:getArrayInfo(Schedule)",
+                              "tasks:dataChanged"};
+    EXPECT_EQ(Entries(order.begin(), order.begin() + 5), expected)
+            << ::testing::PrintToString(fakes.log->entries());
+    EXPECT_TRUE(tasks->items().at(0)->taskFinished());
+    EXPECT_EQ(tasks->items().at(0)->status(), EnumTypes::BGAStatus_Failed);
 }
 
 TEST_F(ApplicationTest, AdapterUsageRecordReachesTheTelemetryManager)

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,14 @@ bool processEventsUntil(Done done)
     return done();
 }
 
+// The entry of the device menu's list at row, or null.
+QQuickItem *deviceMenuEntry(QObject *entries, int row)
+{
+    QQuickItem *entry = nullptr;
+    QMetaObject::invokeMethod(entries, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, row));
+    return entry;
+}
+
 TEST(MainWindowTest, ListsTheDefaultScenarioEnclosuresWithTheFirstCurrent)
 {
     qputenv("QT_QPA_PLATFORM", "minimal");
@@ -65,23 +74,31 @@ TEST(MainWindowTest, ListsTheDefaultScenarioEnclosuresWithTheFirstCurrent)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->title(), QStringLiteral("Nolva RAID Manager"));
     EXPECT_TRUE(window->isVisible());
-    QObject *view = window->findChild<QObject *>(QStringLiteral("adapterList"));
-    ASSERT_NE(view, nullptr);
+    QObject *screens = window->findChild<QObject *>(QStringLiteral("screenLoader"));
+    ASSERT_NE(screens, nullptr);
+    EXPECT_EQ(screens->property("source").toUrl(), QUrl(QStringLiteral("qrc:///qml/ScreenIndex.qml")));
+    QObject *entries = window->findChild<QObject *>(QStringLiteral("deviceMenuEntries"));
+    ASSERT_NE(entries, nullptr) << "the main screen's device menu";
 
     // "App" was read, so the singletons exist; init() made the first fetch.
     ASSERT_NE(Application::instance(nullptr, nullptr), nullptr);
     Models::AdapterListModel *adapters = Models::AdapterListModel::instance(nullptr, nullptr);
     EXPECT_TRUE(processEventsUntil([&] {
-        return adapters->count() == expected && view->property("count").toInt() == expected;
+        return adapters->count() == expected && entries->property("count").toInt() == expected;
     })) << adapters->count()
-        << " adapters, " << view->property("count").toInt() << " rows";
+        << " adapters, " << entries->property("count").toInt() << " menu entries";
 
     ASSERT_GT(adapters->count(), 0);
     const QString first = adapters->get(0, QStringLiteral("serial")).toString();
     ASSERT_NE(adapters->currentItem(), nullptr);
     EXPECT_EQ(adapters->currentItem()->serial(), first);
-    EXPECT_EQ(view->property("currentIndex").toInt(), 0);
     EXPECT_EQ(Bridge::currentAdapterSerial(), first);
+    for (int row = 0; row < expected; ++row) {
+        QQuickItem *entry = deviceMenuEntry(entries, row);
+        ASSERT_NE(entry, nullptr) << row;
+        EXPECT_EQ(entry->property("serial").toString(), adapters->get(row, QStringLiteral("serial")).toString());
+        EXPECT_EQ(entry->property("selected").toBool(), row == 0) << row;
+    }
 }
 
 } // namespace

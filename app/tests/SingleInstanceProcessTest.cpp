@@ -30,6 +30,8 @@ public:
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         environment.insert(QStringLiteral("NOLVA_PROBE_ANSWER"), answer);
         environment.insert(QStringLiteral("NOLVA_PROBE_FAKE_BACKENDS"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                           QStringLiteral("suppressions=" NOLVA_PROBE_LSAN_SUPPRESSIONS));
         if (hideWindow)
             environment.insert(QStringLiteral("NOLVA_PROBE_HIDE"), QStringLiteral("1"));
         m_process.setProcessEnvironment(environment);

@@ -1,3 +1,4 @@
+#include "AdapterListModel.h"
 #include "Bridge.h"
 #include "FakeBridgeWrapperPrivate.h"
 #include "LogCapture.h"
@@ -5,6 +6,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkProxyFactory>
 #include <QRegularExpression>
 #include <QSettings>
@@ -15,6 +20,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -120,6 +127,48 @@ TEST_F(StartupRoutineTest, DeviceLayerOverTheSelectedPlatform)
     ASSERT_GE(entries.size(), 2u);
     EXPECT_EQ(entries[1], "F:release");
     ::unsetenv("NOLVA_PLATFORM");
+}
+
+// The serials of the default scenario's enclosures: the controller's adapters and the devices
+// of its "hid" section.
+std::set<std::string> serialsOfDefaultScenario()
+{
+    QFile file(QStringLiteral(NOLVA_DEFAULT_SCENARIO));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject scenario = QJsonDocument::fromJson(file.readAll()).object();
+    std::set<std::string> serials;
+    const auto controller = scenario.value(QStringLiteral("controller")).toObject();
+    for (const QJsonValue &adapter : controller.value(QStringLiteral("adapters")).toArray())
+        serials.insert(adapter.toObject().value(QStringLiteral("serial")).toString().toStdString());
+    for (const QJsonValue &device : scenario.value(QStringLiteral("hid")).toArray())
+        serials.insert(
+                device.toObject().value(QStringLiteral("serialNumber")).toString().toStdString());
+    return serials;
+}
+
+// The program's own road: no fake back ends, the built-in default scenario, the default family
+// list and libzrbridge.so beside this test. Routine 1 selects the simulated back ends before it
+// builds the device layer, so the HID families enumerate the simulated bus: the adapter list
+// holds the two-bay and HID-legend enclosures beside the controller's adapters.
+TEST(StartupRoutineDefaultScenario, EveryFamilyFindsTheDefaultScenarioEnclosures)
+{
+    ASSERT_EQ(::unsetenv("NOLVA_SIM_SCENARIO"), 0);
+    ASSERT_EQ(::setenv("NOLVA_PLATFORM", "sim", 1), 0);
+    const std::set<std::string> expected = serialsOfDefaultScenario();
+    ASSERT_GT(expected.size(), 3u);
+
+    int argc = 1;
+    char program[] = "app";
+    char *argv[] = {program, nullptr};
+    QCoreApplication app(argc, argv);
+
+    Models::AdapterListModel *adapters = Models::AdapterListModel::instance(nullptr, nullptr);
+    ASSERT_TRUE(adapters->fetchAll());
+    std::set<std::string> listed;
+    for (int row = 0; row < adapters->count(); ++row)
+        listed.insert(adapters->get(row, QStringLiteral("serial")).toString().toStdString());
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(adapters->count(), int(expected.size()));
 }
 
 } // namespace

@@ -305,8 +305,8 @@ bool AbstractHIDLegendAdapterPrivate::setAlias(const std::string &alias)
                    << ") of alias is exceeded";
         return false;
     }
-    std::vector<std::uint8_t> payload = {1};
-    payload.insert(payload.end(), alias.begin(), alias.end());
+    std::vector<std::uint8_t> payload(1 + alias.size(), 1);
+    std::copy(alias.begin(), alias.end(), payload.begin() + 1);
     const bool sent = m_protocol->setFeature(6, payload);
     sleepFor(kTablePause);
     if (sent)

@@ -263,8 +263,10 @@ std::uint8_t AbstractHIDLegendAdapterPrivate::createGroup(const std::vector<std:
     // The member count travels as one byte.
     if (members.size() > 255)
         return 255;
-    std::vector<std::uint8_t> payload = {2, static_cast<std::uint8_t>(members.size())};
-    payload.insert(payload.end(), members.begin(), members.end());
+    std::vector<std::uint8_t> payload(2 + members.size());
+    payload[0] = 2;
+    payload[1] = static_cast<std::uint8_t>(members.size());
+    std::copy(members.begin(), members.end(), payload.begin() + 2);
     const std::vector<std::uint8_t> answer = m_protocol->setFeatureAndWait(kLedFunction, payload);
     if (answer.size() != 1) {
         logError() << "Error answer for command createGroup. Need 1 , received " << answer.size();

@@ -27,6 +27,7 @@ const Platform::SteadyClock &orSystem(const Platform::SteadyClock *clock)
 }
 
 constexpr std::chrono::milliseconds kSubscribePause{10};
+constexpr std::uint8_t kLastSubscribedEvent = 8;
 constexpr std::chrono::milliseconds kEventPause{10};
 constexpr std::chrono::milliseconds kIpcReaderPoll{500};
 constexpr std::chrono::milliseconds kInitStatePoll{1};
@@ -132,10 +133,13 @@ void AbstractHIDLegendAdapterPrivate::initialise(bool enableInputReports)
     m_initState = true;
     m_protocol->resetTransport();
     setEventRetrievalBehavior(HIDLegendReportProtocol::NoEventPacketOnPacketRequest);
-    for (std::uint8_t event = 0; event <= 8; ++event) {
-        m_protocol->setFeature(8, {1, event, 1});
+    std::uint16_t missing = 0;
+    for (std::uint8_t event = 0; event <= kLastSubscribedEvent; ++event) {
+        if (!m_protocol->setFeature(8, {1, event, 1}))
+            missing |= static_cast<std::uint16_t>(1u << event);
         sleepFor(kSubscribePause);
     }
+    m_missingSubscriptions = missing;
     logSubscriptions();
     m_tickTask = m_timer->scheduleAfter(
             std::chrono::seconds(1), [this](std::uint32_t index) { tick(index); }, kTickPeriodUs);
@@ -162,6 +166,21 @@ void AbstractHIDLegendAdapterPrivate::logSubscriptions()
     for (unsigned bit = 0; bit < 8; ++bit)
         logInfo() << names[bit] << std::boolalpha << bool(answer[0] & (1u << bit));
     logInfo() << "[SE] Power Pass-Through State: " << std::boolalpha << bool(answer[1] & 1u);
+}
+
+bool AbstractHIDLegendAdapterPrivate::subscribeMissingEvents()
+{
+    for (std::uint8_t event = 0; event <= kLastSubscribedEvent; ++event) {
+        const auto bit = static_cast<std::uint16_t>(1u << event);
+        if (!(m_missingSubscriptions & bit) || m_released)
+            continue;
+        if (m_protocol->setFeature(8, {1, event, 1})) {
+            m_missingSubscriptions &= static_cast<std::uint16_t>(~bit);
+            logInfo() << "Subscribed to event " << unsigned(event) << " after a refusal";
+        }
+        sleepFor(kSubscribePause);
+    }
+    return m_missingSubscriptions == 0;
 }
 
 void AbstractHIDLegendAdapterPrivate::logFunctionCapabilities()
@@ -191,6 +210,14 @@ void AbstractHIDLegendAdapterPrivate::tick(std::uint32_t index)
     m_tickTask = index;
     if (m_released)
         return;
+    if (m_missingSubscriptions != 0) {
+        // The shared state lock keeps a RAID setup from starting meanwhile: a setup holds the
+        // cross-process mutex that the SET would wait for.
+        std::shared_lock<std::shared_mutex> lock(m_stateLock);
+        if (!m_released && m_raidSetupState == kRaidSetupIdle &&
+            eventRetrievalBehaviour() == HIDLegendReportProtocol::NoEventPacketOnPacketRequest)
+            subscribeMissingEvents();
+    }
     fetchEvents();
     readEvents();
 }
@@ -216,7 +243,7 @@ void AbstractHIDLegendAdapterPrivate::fetchEvents()
         ++events;
         sleepFor(kEventPause);
     }
-    if (events > 0)
+    if (m_protocol->takeRecoveredEvents() || events > 0)
         notifyEvent();
 }
 
@@ -226,7 +253,7 @@ void AbstractHIDLegendAdapterPrivate::readEvents()
     while (!m_released && !m_initState &&
            eventRetrievalBehaviour() == HIDLegendReportProtocol::EventRetrievedWithPacketRequest &&
            events < kMaxTickEvents) {
-        const std::vector<std::uint8_t> message = m_protocol->readMessage();
+        const std::vector<std::uint8_t> message = m_protocol->readEventPacket();
         if (!message.empty())
             logInfo() << "EventRetrievedWithPacketRequest Event response: " << dump(message);
         if (message.size() <= 2 || message[0] != 3)
@@ -237,7 +264,7 @@ void AbstractHIDLegendAdapterPrivate::readEvents()
         ++events;
         sleepFor(kEventPause);
     }
-    if (events > 0)
+    if (m_protocol->takeRecoveredEvents() || events > 0)
         notifyEvent();
 }
 
@@ -321,6 +348,7 @@ bool AbstractHIDLegendAdapterPrivate::processInputReports(bool apply)
     const std::vector<std::uint8_t> &packet = record.first;
     bool diskListChanged = false;
     bool raidModeMayHaveChanged = false;
+    bool woke = false;
     if (packet.size() >= 2) {
         const std::uint8_t value = packet[1];
         switch (packet[0]) {
@@ -379,6 +407,7 @@ bool AbstractHIDLegendAdapterPrivate::processInputReports(bool apply)
         }
         case 5:
             logInfo() << "Detect power mode changes: " << unsigned(value);
+            woke = m_powerMode == 1 && value == 0;
             m_powerMode = value <= 1 ? value : kUnknownState;
             if (m_powerMode == 0) {
                 diskListChanged = true;
@@ -389,6 +418,11 @@ bool AbstractHIDLegendAdapterPrivate::processInputReports(bool apply)
             break;
         }
     }
+    // The status values are not read while the enclosure sleeps (its minimum configuration
+    // asks for none then); awake, it must have them at once, or it would count as unconfigured
+    // until the next scan. A successful status read also reads the disk details again.
+    if (apply && woke && !isMinConfigurationValid() && refreshStatus(nullptr))
+        return true;
     if (apply) {
         if (raidModeMayHaveChanged && isFeatureSupported(4)) {
             const std::uint8_t mode = claimRAIDMode();

@@ -195,9 +195,10 @@ public:
     void endRaidSetup();
     // State 4, the notifier, 100 ms, then the reset request.
     void abortRaidSetup();
-    // A send without the request mutex: the tick's event reads take none either, and the HID
-    // layer refuses an exchange while another runs on the device, so a refused send is tried
-    // again, at most kUnlockedSendTries times in all.
+    // A send without the request mutex (the protocol's device lock keeps it apart from the
+    // tick's event reads). The HID layer refuses an exchange while an earlier one, abandoned
+    // after its timeout, still runs on the device, so a refused send is tried again, at most
+    // kUnlockedSendTries times in all.
     bool sendUnlocked(const std::function<bool()> &send);
     static constexpr unsigned kUnlockedSendTries = 20;
 
@@ -238,6 +239,10 @@ protected:
     // Start-up.
     void initialise(bool enableInputReports);
     void logSubscriptions();
+    // Sends the event subscriptions the enclosure refused so far (at start-up a device still
+    // busy with an earlier transfer refuses them); true when none is missing. An event kind
+    // left unsubscribed is never reported, so the tick and the RAID setup try again.
+    bool subscribeMissingEvents();
     void logFunctionCapabilities();
     // Tick and event roads.
     void tick(std::uint32_t index);
@@ -274,6 +279,8 @@ protected:
     std::unique_ptr<TimerScheduler> m_timer;
     std::atomic<std::uint32_t> m_tickTask{0};
     std::atomic<bool> m_initState{true};
+    // Bit n: the subscription of event kind n was refused and is still missing.
+    std::atomic<std::uint16_t> m_missingSubscriptions{0};
     std::mutex m_ipcReaderMutex;
     std::atomic<bool> m_ipcReaderStop{false};
     std::condition_variable m_ipcReaderWake;

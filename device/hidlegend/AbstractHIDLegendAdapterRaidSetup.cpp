@@ -17,6 +17,7 @@ constexpr std::uint8_t kSetupCommandSent = 3;
 constexpr std::uint8_t kSetupEnded = 4;
 constexpr std::uint8_t kRaidModeFunction = 3;
 constexpr std::uint8_t kEventFunction = 8;
+constexpr std::uint8_t kAcknowledgeEvent = 4;
 constexpr std::uint8_t kRaidModeMessage = 3;
 constexpr std::uint8_t kInfoMessage = 0xEE;
 constexpr std::chrono::milliseconds kCancelPause{100};
@@ -94,6 +95,13 @@ void AbstractHIDLegendAdapterPrivate::prepareRAIDSetup()
     if (m_raidSetupState != kSetupRequested)
         return;
     logInfo() << "prepareRAIDSetup: start event mode setup";
+    // Without the acknowledge subscription the enclosure never reports the button, and the
+    // setup would wait for it forever.
+    if (!subscribeMissingEvents() && (m_missingSubscriptions & (1u << kAcknowledgeEvent))) {
+        logError() << "prepareRAIDSetup: the enclosure refuses acknowledge events, fallback";
+        abortRaidSetup();
+        return;
+    }
     if (setEventRetrievalBehavior(HIDLegendReportProtocol::EventRetrievedWithPacketRequest)) {
         m_raidSetupState = kSetupInProgress;
         notifyRaidSetup();
@@ -120,7 +128,7 @@ void AbstractHIDLegendAdapterPrivate::executeRAIDSetup()
     const std::vector<std::uint8_t> packet = {1, kRaidModeFunction, 1, m_requestedRaidMode};
     logInfo() << "executeRAIDSetup: SET Feature request: " << hexDump(packet.data(), packet.size());
     // The cross-process mutex is held since the prepare step: the packet alone goes out.
-    if (sendUnlocked([&] { return m_protocol->sendMessage(packet); })) {
+    if (sendUnlocked([&] { return m_protocol->sendPacket(packet); })) {
         m_raidSetupState = kSetupCommandSent;
         return;
     }

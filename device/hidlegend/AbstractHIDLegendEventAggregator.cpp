@@ -26,7 +26,9 @@ namespace {
 using AdapterPtr = std::shared_ptr<AbstractHIDLegendAdapter>;
 
 constexpr std::size_t kRaidSetupQueueCapacity = 192;
-constexpr std::chrono::milliseconds kRaidSetupPollInterval{1};
+// The worker sleeps until a scan or a RAID-setup step is queued (both wake it); this bounds a
+// sleep all the same.
+constexpr std::chrono::milliseconds kIdleWakeInterval{1000};
 const std::uint8_t kEventFeatureCodes[] = {0, 1, 2, 3};
 
 // RAID-setup states that the worker advances.
@@ -218,8 +220,8 @@ void AbstractHIDLegendEventAggregator::Data::run()
         }
         {
             std::unique_lock<std::mutex> lock(queueMutex);
-            if (eventQueue.empty() && !stopping)
-                ClockWait::waitUntil(wakeUp, lock, clock, clock.now() + kRaidSetupPollInterval);
+            if (eventQueue.empty() && raidSetupQueue.size_approx() == 0 && !stopping)
+                ClockWait::waitUntil(wakeUp, lock, clock, clock.now() + kIdleWakeInterval);
             due.assign(eventQueue.begin(), eventQueue.end());
             eventQueue.clear();
         }
@@ -279,8 +281,14 @@ void AbstractHIDLegendEventAggregator::onAdapterEvent(const AdapterPtr &adapter)
 
 void AbstractHIDLegendEventAggregator::onRaidSetupChange(const AdapterPtr &adapter)
 {
-    if (adapter)
-        d->raidSetupQueue.enqueue(adapter);
+    if (!adapter)
+        return;
+    d->raidSetupQueue.enqueue(adapter);
+    // Taken once so that a worker which found the queue empty is waiting by now.
+    {
+        std::lock_guard<std::mutex> lock(d->queueMutex);
+    }
+    d->wakeUp.notify_all();
 }
 
 std::string AbstractHIDLegendEventAggregator::getEvent(const AdapterPtr &adapter,

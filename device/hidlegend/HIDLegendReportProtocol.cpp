@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace Nolva {
 
@@ -30,14 +31,34 @@ std::string dump(const std::vector<std::uint8_t> &bytes)
 std::vector<std::uint8_t> requestPacket(std::uint8_t function, std::uint8_t operation,
                                         const std::vector<std::uint8_t> &payload)
 {
-    std::vector<std::uint8_t> packet = {1, function, operation};
-    packet.insert(packet.end(), payload.begin(), payload.end());
+    std::vector<std::uint8_t> packet(3 + payload.size());
+    packet[0] = 1;
+    packet[1] = function;
+    packet[2] = operation;
+    std::copy(payload.begin(), payload.end(), packet.begin() + 3);
     return packet;
 }
 
 bool isKnownReturnCode(std::uint8_t code)
 {
     return code == 0 || code == 1 || (code >= 16 && code <= 25) || code == 32;
+}
+
+// The data of a device report [length, flag, data...]; flag and, for flag 4, errorCode are set
+// only for a report that has data. A report shorter than 2 bytes, or whose length byte (which
+// counts the two header bytes) is below 2 or does not fit the report, is garbage: no data.
+std::vector<std::uint8_t> chunkData(const std::vector<std::uint8_t> &report, std::uint8_t &flag,
+                                    std::uint8_t &errorCode)
+{
+    if (report.size() < 2)
+        return {};
+    const std::size_t length = report[0];
+    if (length < 2 || length > report.size())
+        return {};
+    flag = report[1];
+    if (flag == 4 && report.size() > 2)
+        errorCode = report[2];
+    return {report.begin() + 2, report.begin() + std::ptrdiff_t(length)};
 }
 
 } // namespace
@@ -100,9 +121,15 @@ bool HIDLegendReportProtocol::writeReport(const std::vector<std::uint8_t> &repor
 std::vector<std::uint8_t> HIDLegendReportProtocol::readReport(std::size_t length)
 {
     m_clock.sleepFor(kReportPause);
+    collectLateRead();
     auto result = m_device.getFeatureReport(std::vector<std::uint8_t>(length, 0));
-    if (!ClockWait::waitReady(result, kTransferTimeout, m_clock))
+    if (!ClockWait::waitReady(result, kTransferTimeout, m_clock)) {
+        // Still running: the device may yet hand it a chunk of its output.
+        collectLateRead();
+        std::lock_guard<std::mutex> late(m_lateMutex);
+        m_lateRead = std::move(result);
         return {};
+    }
     auto answer = result.get();
     if (!answer.second)
         return {};
@@ -130,21 +157,51 @@ bool HIDLegendReportProtocol::sendMessage(const std::vector<std::uint8_t> &packe
     return true;
 }
 
+bool HIDLegendReportProtocol::sendPacket(const std::vector<std::uint8_t> &packet)
+{
+    std::lock_guard<std::mutex> device(m_deviceLock);
+    return sendMessage(packet);
+}
+
 std::vector<std::uint8_t> HIDLegendReportProtocol::readChunk(std::uint8_t &flag,
                                                              std::uint8_t &errorCode)
 {
     flag = 4;
-    const std::vector<std::uint8_t> report = readReport(kDeviceReportLength);
-    if (report.size() < 2)
-        return {};
-    // The length byte counts the two header bytes; one that does not fit the report is garbage.
-    const std::size_t length = report[0];
-    if (length < 2 || length > report.size())
-        return {};
-    flag = report[1];
-    if (flag == 4 && report.size() > 2)
-        errorCode = report[2];
-    return {report.begin() + 2, report.begin() + std::ptrdiff_t(length)};
+    return chunkData(readReport(kDeviceReportLength), flag, errorCode);
+}
+
+void HIDLegendReportProtocol::collectLateRead()
+{
+    std::lock_guard<std::mutex> late(m_lateMutex);
+    if (!m_lateRead.valid() ||
+        m_lateRead.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    const std::pair<std::vector<std::uint8_t>, bool> answer = m_lateRead.get();
+    if (!answer.second)
+        return;
+    std::uint8_t flag = 4;
+    std::uint8_t errorCode = 0;
+    const std::vector<std::uint8_t> data = chunkData(answer.first, flag, errorCode);
+    if (flag == 0 && data.size() > 2 && data[0] == 3) {
+        logWarning() << "Event packet of a late read queued: " << dump(data);
+        m_device.pushInputReport({{data.begin() + 1, data.end()}, m_clock.now()});
+        m_recoveredEvents = true;
+    } else if (!data.empty()) {
+        logWarning() << "Late read dropped: " << dump(data);
+    }
+}
+
+bool HIDLegendReportProtocol::takeRecoveredEvents()
+{
+    collectLateRead();
+    std::lock_guard<std::mutex> late(m_lateMutex);
+    return std::exchange(m_recoveredEvents, false);
+}
+
+std::vector<std::uint8_t> HIDLegendReportProtocol::readEventPacket()
+{
+    std::lock_guard<std::mutex> device(m_deviceLock);
+    return readMessage();
 }
 
 std::vector<std::uint8_t> HIDLegendReportProtocol::readMessage()
@@ -249,6 +306,7 @@ HIDLegendReportProtocol::exchange(const char *kind, std::uint8_t function, std::
     IpcHold ipc(*this);
     if (!ipc.ok() || !m_device.isAvailable())
         return {};
+    std::lock_guard<std::mutex> device(m_deviceLock);
     const std::vector<std::uint8_t> packet = requestPacket(function, operation, payload);
     if (operation == 2)
         logDebug() << kind << dump(packet);
@@ -296,6 +354,7 @@ bool HIDLegendReportProtocol::setFeatureUnlocked(std::uint8_t function,
 {
     if (!m_device.isAvailable())
         return false;
+    std::lock_guard<std::mutex> device(m_deviceLock);
     const std::vector<std::uint8_t> packet = requestPacket(function, 1, payload);
     logInfo() << "SET Feature request: " << dump(packet);
     if (!sendMessage(packet)) {
@@ -308,6 +367,7 @@ bool HIDLegendReportProtocol::setFeatureUnlocked(std::uint8_t function,
 bool HIDLegendReportProtocol::sendResetRequest()
 {
     std::lock_guard<std::mutex> request(requestMutex());
+    std::lock_guard<std::mutex> device(m_deviceLock);
     const std::vector<std::uint8_t> packet = {4, 0};
     logInfo() << "RESET request: " << dump(packet);
     if (!sendMessage(packet)) {
@@ -324,7 +384,11 @@ bool HIDLegendReportProtocol::resetTransport()
     std::vector<std::uint8_t> report(kDeviceReportLength, 0);
     report[1] = 2;
     report[2] = 5;
-    const bool written = writeReport(report);
+    bool written = false;
+    {
+        std::lock_guard<std::mutex> device(m_deviceLock);
+        written = writeReport(report);
+    }
     unlockIPC();
     return written;
 }
@@ -338,6 +402,7 @@ std::array<std::uint8_t, 3> HIDLegendReportProtocol::requestApiVersion()
     std::copy(HidLegend::kApiVersionRequest.begin(), HidLegend::kApiVersionRequest.end(),
               request.begin());
     logInfo() << "API version request: " << dump(request);
+    std::unique_lock<std::mutex> device(m_deviceLock);
     if (writeReport(request)) {
         const std::vector<std::uint8_t> answer = readReport(10);
         logInfo() << "API version response: " << dump(answer);
@@ -348,6 +413,7 @@ std::array<std::uint8_t, 3> HIDLegendReportProtocol::requestApiVersion()
                       << "." << unsigned(version[2]);
         }
     }
+    device.unlock();
     unlockIPC();
     return version;
 }

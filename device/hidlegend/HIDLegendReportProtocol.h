@@ -7,8 +7,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Nolva {
@@ -29,9 +31,19 @@ class NamedMutex;
 //
 // One process-wide request mutex serialises every exchange of every enclosure; inside it the
 // device's cross-process mutex, shared with the maker's companion utility, is held around each
-// exchange (lock order: request mutex, cross-process mutex, device). Busy answers, event packets
-// met while waiting and multi-chunk messages are bounded, so a misbehaving device ends its own
-// request with an empty answer instead of blocking every other enclosure.
+// exchange (lock order: request mutex, cross-process mutex, device lock, device). Busy answers,
+// event packets met while waiting and multi-chunk messages are bounded, so a misbehaving device
+// ends its own request with an empty answer instead of blocking every other enclosure.
+//
+// The device lock is this protocol's own: every whole exchange, send and event read on the
+// device holds it, also those that take neither of the other locks (the RAID setup's SETs and
+// the event reads of behaviour 1). Without it such a send and read would meet on the device: the
+// transport refuses one of them, or a read takes the answer another request waits for.
+//
+// A read whose transfer outlives its timeout is not forgotten: the device may still hand it
+// the next chunk of its output. The next read first collects it; an event packet found there
+// goes to the input-report queue (takeRecoveredEvents tells), anything else is a stale answer
+// and is dropped.
 class HIDLegendReportProtocol
 {
 public:
@@ -69,6 +81,14 @@ public:
     std::vector<std::uint8_t> readReport(std::size_t length);
 
     bool sendMessage(const std::vector<std::uint8_t> &packet);
+    // sendMessage under the device lock, without the request mutex or the cross-process mutex:
+    // for callers that already hold the cross-process mutex (the RAID setup).
+    bool sendPacket(const std::vector<std::uint8_t> &packet);
+    // readMessage under the device lock, without the other locks: the event reads of
+    // behaviour 1.
+    std::vector<std::uint8_t> readEventPacket();
+    // True when event packets of late reads were queued since the last call.
+    bool takeRecoveredEvents();
     // One device report: its data, flag (preset to 4) and, for flag 4, the error code. A report
     // shorter than 2 bytes or whose length byte is below 2 or beyond the report gives no data.
     std::vector<std::uint8_t> readChunk(std::uint8_t &flag, std::uint8_t &errorCode);
@@ -125,11 +145,18 @@ private:
                                        const std::vector<std::uint8_t> &payload,
                                        bool queueEventPackets);
     bool ipcMutexValid() const;
+    // Collects a late read that has ended: queues its event packet, drops anything else.
+    void collectLateRead();
 
     HIDEntryPoint &m_device;
     const Platform::SteadyClock &m_clock;
     std::unique_ptr<IPC::NamedMutex> m_ipcMutex;
     std::atomic<std::uint8_t> m_behaviour{NoEventPacketOnPacketRequest};
+    std::mutex m_deviceLock;
+    // The read that outlived its timeout, until collected; m_lateMutex guards both.
+    std::mutex m_lateMutex;
+    std::future<std::pair<std::vector<std::uint8_t>, bool>> m_lateRead;
+    bool m_recoveredEvents = false;
 };
 
 } // namespace Nolva

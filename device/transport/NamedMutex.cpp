@@ -4,8 +4,10 @@
 #include "NamedLock.h"
 #include "WideText.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -15,6 +17,11 @@ namespace Nolva::IPC {
 namespace {
 
 constexpr uint8_t CreateMode = 2;
+// Tries to open within one period: often enough to notice the creator soon, rarely enough
+// that waiting for an absent creator costs no CPU worth naming.
+constexpr std::chrono::milliseconds OpenRetry{250};
+// Pause between a failed period and the next.
+constexpr std::chrono::milliseconds PeriodGap{10};
 
 std::string errorText(int error)
 {
@@ -36,7 +43,29 @@ struct NamedMutex::Data
     mutable std::mutex handleMutex; // guards handle
     std::shared_ptr<Platform::NamedLock> handle;
     std::atomic<bool> stopFlag{false};
+    std::mutex stopMutex; // with stopCondition, wakes the watcher's waits on stop
+    std::condition_variable stopCondition;
     const Platform::SteadyClock *clock = nullptr;
+
+    // Waits until the clock reaches deadline, at most pause of real time, or until stop is
+    // asked; true when stopping. The pause runs in real time so that the next try comes even
+    // on a clock that stands still.
+    bool pauseUntil(Platform::SteadyClock::time_point deadline, std::chrono::milliseconds pause)
+    {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock->now());
+        std::unique_lock<std::mutex> lock(stopMutex);
+        stopCondition.wait_for(lock, std::clamp(left, std::chrono::milliseconds(0), pause),
+                               [this] { return stopFlag.load(); });
+        return stopFlag;
+    }
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> guard(stopMutex);
+            stopFlag = true;
+        }
+        stopCondition.notify_all();
+    }
 
     std::shared_ptr<Platform::NamedLock> currentHandle() const
     {
@@ -72,7 +101,7 @@ NamedMutex::NamedMutex(const std::wstring &name, int64_t timeoutMs, StatusCallba
 
 NamedMutex::~NamedMutex()
 {
-    d->stopFlag = true;
+    d->stop();
     if (d->watcher.joinable())
         d->watcher.join();
     d->setHandle(nullptr);
@@ -80,32 +109,26 @@ NamedMutex::~NamedMutex()
 
 void NamedMutex::openProcedure()
 {
-    using namespace std::chrono_literals;
     while (!d->stopFlag) {
-        const auto start = d->clock->now();
+        const auto periodEnd = d->clock->now() + std::chrono::milliseconds(d->timeout);
         int error = 0;
         bool valid = false;
         while (!d->stopFlag) {
-            if (d->currentHandle()) {
+            if (auto lock = Platform::openExistingNamedLock(d->narrowName, error)) {
+                d->setHandle(std::move(lock));
                 valid = true;
                 break;
             }
-            auto lock = Platform::openExistingNamedLock(d->narrowName, error);
-            if (lock) {
-                d->setHandle(std::move(lock));
-                error = 0;
-            }
-            if (d->periodOver(start)) {
-                valid = d->currentHandle() != nullptr;
-                if (!valid) {
-                    logError() << "Failed to open IPC mutex within timeout period: " << d->timeout
-                               << ", error: " << errorText(error);
-                    if (d->statusCallback)
-                        d->statusCallback(false);
-                }
+            const auto now = d->clock->now();
+            if (now >= periodEnd) {
+                logError() << "Failed to open IPC mutex within timeout period: " << d->timeout
+                           << ", error: " << errorText(error);
+                if (d->statusCallback)
+                    d->statusCallback(false);
                 break;
             }
-            d->clock->sleepFor(1ms);
+            if (d->pauseUntil(periodEnd, OpenRetry))
+                return;
         }
         if (valid) {
             d->stopFlag = true;
@@ -113,9 +136,8 @@ void NamedMutex::openProcedure()
                 d->statusCallback(true);
             return;
         }
-        if (d->stopFlag)
+        if (d->pauseUntil(Platform::SteadyClock::time_point::max(), PeriodGap))
             return;
-        d->clock->sleepFor(10ms);
     }
 }
 

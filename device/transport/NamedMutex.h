@@ -15,7 +15,8 @@ namespace Nolva::IPC {
 // Mode 2 creates the mutex (or opens it when it exists) on the constructing thread, trying
 // until the time-out has passed. Any other mode opens an existing mutex on a watcher thread,
 // one time-out period after another, until some process has created it or the object is
-// destroyed; each failed period logs one error line and reports false.
+// destroyed, trying a few times a second; each failed period logs one error line and reports
+// false.
 // The status callback gets true once the mutex is available and false for each failed period
 // (creation: once); it runs on the watcher thread in open mode, on the constructing thread in
 // create mode.
@@ -30,8 +31,7 @@ public:
 
     NamedMutex(const std::wstring &name, int64_t timeoutMs, StatusCallback statusCallback,
                uint8_t mode, const Platform::SteadyClock &clock = Platform::SteadyClock::system());
-    // Stops and joins the watcher (it looks at the stop flag every millisecond), then closes
-    // the mutex.
+    // Stops and joins the watcher (its waits end at once), then closes the mutex.
     ~NamedMutex();
     NamedMutex(const NamedMutex &) = delete;
     NamedMutex &operator=(const NamedMutex &) = delete;

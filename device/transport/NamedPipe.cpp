@@ -10,7 +10,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <thread>
+#include <unistd.h>
 
 namespace Nolva::IPC {
 
@@ -22,6 +25,11 @@ constexpr uint8_t ServerRole = 1;
 constexpr uint8_t ClientRole = 2;
 constexpr std::size_t QueueCapacity = 192;
 constexpr int ServerWaitMs = 5000;
+// While no server listens the client sleeps until the socket folder changes (a server creating
+// its socket) or this long has passed, so an absent companion costs no CPU.
+constexpr auto AbsentServerRetry = std::chrono::milliseconds(1000);
+// All of the server's connections busy: it is there, so the next try comes soon.
+constexpr auto BusyServerRetry = std::chrono::milliseconds(10);
 
 enum PipeState : uint8_t { Connecting = 1, Reading = 2, Writing = 3, Unset = 255 };
 
@@ -67,6 +75,56 @@ std::string errorText(int error)
 {
     return error == 0 ? std::string() : std::string(std::strerror(error));
 }
+
+// Watches the folder of a socket for new entries. Without a watch (no folder yet, no inotify)
+// wait() is a plain timed wait.
+class SocketFolderWatch
+{
+public:
+    explicit SocketFolderWatch(const std::string &socketName)
+    {
+        std::string path;
+        if (Platform::localSocketPath(socketName, path) != 0)
+            return;
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos)
+            return;
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd < 0)
+            return;
+        const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+        if (inotify_add_watch(m_fd, folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_ATTRIB) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~SocketFolderWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SocketFolderWatch(const SocketFolderWatch &) = delete;
+    SocketFolderWatch &operator=(const SocketFolderWatch &) = delete;
+
+    // Waits until the folder changed since the last wait, the stop event is raised or the
+    // time has passed.
+    void wait(const Platform::LocalStopEvent &stop, std::chrono::milliseconds time)
+    {
+        if (m_fd < 0) {
+            stop.waitFor(time);
+            return;
+        }
+        pollfd fds[2] = {{stop.fd(), POLLIN, 0}, {m_fd, POLLIN, 0}};
+        while (::poll(fds, 2, int(time.count())) < 0 && errno == EINTR) {
+        }
+        char events[4096];
+        while (::read(m_fd, events, sizeof events) > 0) {
+        }
+    }
+
+private:
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -179,6 +237,8 @@ void NamedPipe::terminate()
 void NamedPipe::clientLoop()
 {
     const std::string name = socketName(d->name);
+    // Watching starts before the first try, so a server appearing after it is never missed.
+    SocketFolderWatch folderWatch(name);
     int reportedError = 0;
     while (!d->stopping()) {
         std::unique_ptr<Platform::LocalSocket> socket;
@@ -190,9 +250,11 @@ void NamedPipe::clientLoop()
                 logDebug() << "Named Pipe: successfully connected to server";
                 d->connected = true;
                 reportedError = 0;
-            } else if (error == ENOENT || error == ECONNREFUSED || error == EAGAIN) {
-                // No server yet, or all its connections busy: try again shortly.
-                d->pause(1ms);
+            } else if (error == ENOENT || error == ECONNREFUSED) {
+                // No server yet: try again once one may have appeared.
+                folderWatch.wait(*d->event, AbsentServerRetry);
+            } else if (error == EAGAIN) {
+                d->pause(BusyServerRetry);
             } else if (error == EPERM) {
                 logError() << "Named Pipe: refused server of another user, uid: " << peer;
                 d->pause(1000ms);

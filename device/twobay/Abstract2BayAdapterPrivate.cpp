@@ -407,8 +407,9 @@ bool Abstract2BayAdapterPrivate::writeLedGroupMono(const LedGroupMonoConfigurati
 bool Abstract2BayAdapterPrivate::writeLedGroupRgb(const LedGroupRgbConfiguration &config,
                                                   bool skipSettle)
 {
-    Bytes report(1, 0x21);
-    report.insert(report.end(), config.bytes.begin(), config.bytes.end());
+    Bytes report(1 + config.bytes.size());
+    report[0] = 0x21;
+    std::copy(config.bytes.begin(), config.bytes.end(), report.begin() + 1);
     return writeLocked(report, !skipSettle);
 }
 

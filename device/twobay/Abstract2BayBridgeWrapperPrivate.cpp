@@ -99,6 +99,7 @@ Abstract2BayBridgeWrapperPrivate::~Abstract2BayBridgeWrapperPrivate()
     {
         ExclusiveLock hold(m_adaptersLock);
         adapters.swap(m_adapters);
+        m_leaving.clear();
     }
     for (auto &entry : adapters)
         entry.second->close();
@@ -218,6 +219,16 @@ std::optional<std::string> Abstract2BayBridgeWrapperPrivate::getEvent()
     const std::uint8_t present = adapter ? 1 : 0;
     if (adapter)
         return m_eventAggregator->getEvent(adapter, present).events;
+    AdapterPtr leaving;
+    {
+        SharedLock hold(m_adaptersLock);
+        const auto found = m_leaving.find(m_selectedSerial);
+        if (found != m_leaving.end())
+            leaving = found->second;
+    }
+    // The removal handler's last update may not have run yet: its reports are taken here.
+    if (leaving)
+        m_eventAggregator->update(leaving);
     return m_eventAggregator->getEventWithoutRefresh(widenSerial(m_selectedSerial), present).events;
 }
 
@@ -291,6 +302,7 @@ bool Abstract2BayBridgeWrapperPrivate::release()
     {
         ExclusiveLock hold(m_adaptersLock);
         adapters.swap(m_adapters);
+        m_leaving.clear();
     }
     // Closing joins the preparation threads: done without the map lock.
     for (auto &entry : adapters)
@@ -377,7 +389,7 @@ void Abstract2BayBridgeWrapperPrivate::onArrival(const std::wstring &path,
 
 void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring &path)
 {
-    std::vector<AdapterPtr> gone;
+    std::vector<std::pair<std::string, AdapterPtr>> gone;
     {
         ExclusiveLock hold(m_adaptersLock);
         for (auto entry = m_adapters.begin(); entry != m_adapters.end();) {
@@ -385,17 +397,22 @@ void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring &path)
             if (adapter->devicePath() == path || !adapter->isAvailable()) {
                 wlogError() << L"Found disconnected adapter: " << adapter->devicePath() << L" "
                             << adapter->serialNumber();
-                gone.push_back(adapter);
+                gone.emplace_back(entry->first, adapter);
+                m_leaving[entry->first] = adapter;
                 entry = m_adapters.erase(entry);
             } else {
                 ++entry;
             }
         }
     }
-    for (const AdapterPtr &adapter : gone) {
+    for (const auto &[key, adapter] : gone) {
         adapter->close();
         if (m_eventAggregator)
             m_eventAggregator->update(adapter);
+        ExclusiveLock hold(m_adaptersLock);
+        const auto leaving = m_leaving.find(key);
+        if (leaving != m_leaving.end() && leaving->second == adapter)
+            m_leaving.erase(leaving);
     }
 }
 

@@ -96,6 +96,10 @@ private:
     std::unique_ptr<Abstract2BayConditionExecutor> m_conditionExecutor;
     std::unique_ptr<Abstract2BayEventAggregator> m_eventAggregator;
     AdapterMap m_adapters;
+    // Adapters the removal handler took out of m_adapters and has not yet closed and updated
+    // once more. getEvent updates such an adapter itself, so the events of its removal reach
+    // the caller that first sees it gone. Guarded by m_adaptersLock.
+    AdapterMap m_leaving;
     std::unique_ptr<TimerScheduler> m_scheduler;
     const Platform::SteadyClock &m_clock;
     std::atomic<bool> m_watching{false};

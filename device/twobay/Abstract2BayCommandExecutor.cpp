@@ -20,6 +20,9 @@ namespace {
 
 using tinyxml2::XMLElement;
 
+// The state byte of a read that failed.
+constexpr std::uint8_t kUnknownState = 15;
+
 // EnumTypes::ErrorType values.
 constexpr std::uint8_t NoError = 0;
 constexpr std::uint8_t Failed = 1;
@@ -117,8 +120,12 @@ std::uint8_t Abstract2BayCommandExecutor::cancelRaidRequest(const AdapterPtr &ad
         return InvalidRequestParameter;
     if (!isUsableTwoBayAdapter(adapter))
         return InvalidAdapterId;
-    // Nothing is pending unless the enclosure waits for the button.
-    if (adapter->acknowledgeMode(false) != 1)
+    // Nothing is pending unless the enclosure waits for the button. An enclosure that did not
+    // answer (15) may well be waiting: that is a failure, not "nothing to cancel".
+    const std::uint8_t acknowledge = adapter->acknowledgeMode(false);
+    if (acknowledge == kUnknownState)
+        return Failed;
+    if (acknowledge != 1)
         return NoError;
     return done(adapter->requestRaidModeByte(kCancelRaidRequest), InvalidRequest);
 }

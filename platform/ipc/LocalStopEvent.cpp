@@ -39,7 +39,9 @@ bool LocalStopEvent::waitFor(std::chrono::milliseconds time) const
 {
     const auto end = std::chrono::steady_clock::now() + time;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        // Rounded up: a part of a millisecond left is a wait of one, never a poll that returns
+        // at once (which would turn every short pause of a retry loop into a busy loop).
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
                 end - std::chrono::steady_clock::now());
         const int timeout = left.count() <= 0        ? 0
                             : left.count() > INT_MAX ? INT_MAX

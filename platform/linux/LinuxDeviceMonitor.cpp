@@ -56,6 +56,9 @@ public:
             const char *node = udev_device_get_devnode(device.get());
             if (!action || !node)
                 continue;
+            // Only a node's arrival and its removal are reported: "change" (new media, a
+            // re-read partition table, a resize), "bind" and "move" leave the node in place, and
+            // callers re-read what they need on arrival and removal alone.
             if (std::strcmp(action, "add") == 0)
                 out.kind = DeviceEventKind::Arrival;
             else if (std::strcmp(action, "remove") == 0)

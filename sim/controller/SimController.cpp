@@ -187,3 +187,10 @@ bool SimController::writeFirmwareImage(const std::string &path, std::size_t size
 }
 
 } // namespace Nolva::Sim
+
+extern "C" void
+nolva_sim_set_array_observer(const Nolva::Sim::SimController::ArrayObserver *observer)
+{
+    Nolva::Sim::SimController::instance().setArrayObserver(
+            observer ? *observer : Nolva::Sim::SimController::ArrayObserver());
+}

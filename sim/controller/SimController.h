@@ -226,4 +226,12 @@ private:
     SimController &operator=(const SimController &) = delete;
 };
 
+// The name under which the library exports nolva_sim_set_array_observer, for dlsym.
+inline constexpr char kArrayObserverHook[] = "nolva_sim_set_array_observer";
+
 } // namespace Nolva::Sim
+
+// For code that must not link this library (a program that may run over another controller
+// library): sets the observer as SimController::setArrayObserver does; null ends the reports.
+extern "C" void
+nolva_sim_set_array_observer(const Nolva::Sim::SimController::ArrayObserver *observer);

@@ -253,6 +253,29 @@ SimHidBus::Overlap SimHidBus::overlap(const std::string &path) const
     return device ? Overlap{device->overlapNow, device->overlapMost} : Overlap{};
 }
 
+uint64_t SimHidBus::inputReads(const std::string &path) const
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    const auto device = m_state->find(path);
+    return device ? device->inputReads : 0;
+}
+
+std::shared_ptr<SimHidResponder> SimHidBus::responder(const std::string &path) const
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    const auto device = m_state->find(path);
+    return device ? device->setup.responder : nullptr;
+}
+
+std::vector<SimHidDeviceSetup> SimHidBus::devices() const
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    std::vector<SimHidDeviceSetup> setups;
+    for (const auto &device : m_state->devices)
+        setups.push_back(device->setup);
+    return setups;
+}
+
 void SimHidBus::registerResponderFactory(uint16_t vendorId, uint16_t productId,
                                          ResponderFactory factory)
 {

@@ -68,6 +68,13 @@ public:
     void clearCalls();
     // Feature calls running at once on the device, now and at most.
     Overlap overlap(const std::string &path) const;
+    // Input reports that reads on the device's handles have taken so far.
+    uint64_t inputReads(const std::string &path) const;
+    // The device's responder: its own, or the one made at its first feature call; null for an
+    // unknown path or before that call. Tests reach a family's enclosure through it.
+    std::shared_ptr<SimHidResponder> responder(const std::string &path) const;
+    // The setups of the devices, in the order they were added (responders as above).
+    std::vector<SimHidDeviceSetup> devices() const;
 
     // The responder of devices with these ids that have none of their own.
     static void registerResponderFactory(uint16_t vendorId, uint16_t productId,

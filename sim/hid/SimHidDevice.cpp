@@ -205,6 +205,7 @@ Platform::IoResult SimHidDevice::readInput(uint8_t *buffer, size_t length)
     }
     const std::vector<uint8_t> report = std::move(m_input.front());
     m_input.pop_front();
+    ++m_device->inputReads;
     // An empty report (a device with ids sent one without its id) reads as 0 bytes.
     const size_t count = std::min(length, report.size());
     if (count > 0)

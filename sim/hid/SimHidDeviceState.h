@@ -28,6 +28,8 @@ struct SimHidDeviceState
     std::optional<size_t> getAnswerLength;
     unsigned overlapNow = 0;
     unsigned overlapMost = 0;
+    // Input reports taken by reads on any handle, ever.
+    uint64_t inputReads = 0;
     std::vector<SimHidDevice *> handles;
 };
 

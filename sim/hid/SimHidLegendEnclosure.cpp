@@ -634,7 +634,9 @@ SimHidLegendEnclosure::deviceState(const std::vector<uint8_t> &payload) const
     case 1:
         if (index >= m_setup.bays.size())
             return {kFailed, {}};
-        return {0, {m_setup.bays[index].present ? m_setup.bays[index].state : uint8_t(1)}};
+        return {0,
+                {m_setup.bays[index].present ? m_setup.bays[index].state
+                                             : SimHidLegendBay::kAbsentDiskState}};
     case 2:
         if (index >= m_setup.sensorStates.size())
             return {kFailed, {}};
@@ -938,7 +940,7 @@ bool SimHidLegendEnclosure::pullDisk(unsigned bay)
             return false;
         m_setup.bays[bay].present = false;
         m_disksChanged = true;
-        queueEvent({1, 1, static_cast<uint8_t>(bay)});
+        queueEvent({1, SimHidLegendBay::kAbsentDiskState, static_cast<uint8_t>(bay)});
     }
     syncDisks();
     return true;
@@ -1068,10 +1070,12 @@ void registerHidLegendEnclosures(const Platform::SteadyClock *clock)
             enclosure->attachCompanion(device.path);
         return enclosure;
     };
-    SimHidBus::registerResponderFactory(HidLegend::kVendorId, HidLegend::kProductIdZADUrivuzi2,
-                                        factory);
-    SimHidBus::registerResponderFactory(HidLegend::kVendorId,
-                                        HidLegend::kProductIdDunmarrowDCv2PID0x1101, factory);
+    for (const uint16_t productId :
+         {HidLegend::kProductIdZADUrivuzi2, HidLegend::kProductIdDunmarrowDCv2PID0x1101}) {
+        SimHidBus::registerResponderFactory(HidLegend::kVendorId, productId, factory);
+        SimHidBus::registerDefaultDescriptor(HidLegend::kVendorId, productId,
+                                             SimHidLegendEnclosure::reportDescriptor());
+    }
 }
 
 } // namespace Nolva::Sim

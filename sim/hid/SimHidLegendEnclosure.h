@@ -28,7 +28,10 @@ struct SimDiskSetup;
 struct SimHidLegendBay
 {
     bool present = true;
-    uint8_t state = 0; // 0 ready, 2 failed, 3 encrypted; an absent bay reports 1
+    // The disk state of a present disk: 0 online, 1 offline (failed), 3 online and encrypted.
+    // An absent bay reports kAbsentDiskState.
+    uint8_t state = 0;
+    static constexpr uint8_t kAbsentDiskState = 2;
     uint64_t sectors = 0;
     uint64_t rebuilt = 0;
     std::string firmware;

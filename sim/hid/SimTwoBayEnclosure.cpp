@@ -28,7 +28,8 @@ constexpr unsigned kMaxCountdown = 4096;
 constexpr uint8_t kInitialising = 229;
 constexpr uint8_t kCancel = 166;
 constexpr uint8_t kRestore = 176;
-constexpr uint8_t kAbsent = 1;
+// The disk state an empty bay reports: removed.
+constexpr uint8_t kAbsent = 2;
 constexpr uint64_t kDefaultSectors = 3907029168ULL; // 2 TB in 512-byte sectors
 
 // Report ids and the length of the request each answer echoes.
@@ -739,20 +740,11 @@ struct SimTwoBayEnclosure::State
         std::snprintf(ids, sizeof ids, "%04x-%04x", vendorId, productId);
         const std::string base =
                 std::string("/sim/disks/twobay-") + ids + "-" + setup.bridgeSerial + "/";
-        const std::string parent =
-                SimDiskBus::usbInstanceId(vendorId, productId, setup.bridgeSerial);
         const auto disk = [&](const std::string &name, const std::string &serial,
                               const std::string &model, const std::string &revision,
                               uint64_t sectors) {
-            SimDiskSetup made;
-            made.path = base + name;
-            made.parentInstanceId = parent;
-            made.number = -1;
-            made.strings = {"NOLVA", model, revision, serial};
-            made.busType = Platform::BusType::Usb;
-            made.hotplug.deviceHotplug = true;
-            made.size = sectors * 512;
-            return made;
+            return SimAttachedDisks::usbDisk(base + name, vendorId, productId, setup.bridgeSerial,
+                                             serial, model, revision, sectors);
         };
         std::vector<SimDiskSetup> wanted;
         std::vector<size_t> present;

@@ -24,7 +24,7 @@ class SimDiskBus;
 struct SimTwoBayBay
 {
     bool present = true;
-    uint8_t state = 0; // reported while present: 0 ready, 2 failed, 5 encrypted; absent: 1
+    uint8_t state = 0; // reported while present: 0 online, 1 offline, 5 encrypted; absent: 2
     uint64_t sectors = 0;
     uint64_t rebuilt = 0;
     std::string firmware; // 8 bytes on the wire, 20 for the serial, 40 for the model

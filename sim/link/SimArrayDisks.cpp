@@ -4,6 +4,7 @@
 #include "SimDiskBus.h"
 
 #include <cstdio>
+#include <dlfcn.h>
 #include <map>
 #include <mutex>
 #include <string>
@@ -12,6 +13,24 @@
 namespace Nolva::Sim {
 
 namespace {
+
+using ObserverHook = void (*)(const SimController::ArrayObserver *);
+
+constexpr char kControllerLibrary[] = "libzr_api.so";
+
+// The simulated controller's observer entry: from the controller library loaded already (a
+// program linking it, the bridge's dependency), else, when libraryPath is given, from the one
+// loaded from there. Null when there is none, or when the loaded library is another controller
+// library, without the entry. The library stays loaded: it holds the observer.
+ObserverHook observerHook(const std::string &libraryPath)
+{
+    void *library = ::dlopen(kControllerLibrary, RTLD_NOW | RTLD_NOLOAD);
+    if (!library && !libraryPath.empty())
+        library = ::dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return nullptr;
+    return reinterpret_cast<ObserverHook>(::dlsym(library, kArrayObserverHook));
+}
 
 // The disks the link added, by adapter serial and array id; guarded by its mutex.
 struct Link
@@ -80,19 +99,26 @@ void onArrayChange(const std::shared_ptr<SimDiskBus> &disks, const std::shared_p
 
 } // namespace
 
-void linkControllerArraysToDisks(std::shared_ptr<SimDiskBus> disks)
+bool linkControllerArraysToDisks(std::shared_ptr<SimDiskBus> disks,
+                                 const std::string &controllerLibrary)
 {
     if (!disks) {
-        SimController::instance().setArrayObserver({});
-        return;
+        if (const ObserverHook hook = observerHook({}))
+            hook(nullptr);
+        return true;
     }
+    const ObserverHook hook = observerHook(controllerLibrary);
+    if (!hook)
+        return false;
     // The link does not keep the bus alive: once its owners let it go, arrays change nothing.
     std::weak_ptr<SimDiskBus> bus = disks;
     auto link = std::make_shared<Link>();
-    SimController::instance().setArrayObserver(
-            [bus, link](const SimController::ArrayChange &array) {
-                onArrayChange(bus.lock(), link, array);
-            });
+    const SimController::ArrayObserver observer = [bus,
+                                                   link](const SimController::ArrayChange &array) {
+        onArrayChange(bus.lock(), link, array);
+    };
+    hook(&observer);
+    return true;
 }
 
 } // namespace Nolva::Sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Nolva::Sim {
 
@@ -14,6 +15,12 @@ class SimDiskBus;
 // serial "<adapter serial>-<array id>", size = the array's capacity. Replaces any previous
 // link; a null bus ends it. The link holds the bus weakly: it ends with the bus's last owner.
 // Thread-safe; the additions run on the thread of the ZR_* call.
-void linkControllerArraysToDisks(std::shared_ptr<SimDiskBus> disks);
+//
+// The controller is reached at run time, never linked: the simulated controller library
+// loaded already, else the one at controllerLibrary (loaded now, when given). False, and no
+// link, when neither is there or the library is not the simulated one. Ending the link never
+// loads the library.
+bool linkControllerArraysToDisks(std::shared_ptr<SimDiskBus> disks,
+                                 const std::string &controllerLibrary = {});
 
 } // namespace Nolva::Sim

@@ -1,90 +1,254 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.Controls 1.4 as QQC1
+import Qt.labs.settings 1.0
 import com.nolva 2.9
+import "Styles"
+import "Utils"
 
-// The main window until the pages arrive: the enclosures the device layer reports, the current
-// one marked.
-Window {
+// The root window. It owns the four stacked slots in which screens, wizards and popups are shown
+// (screen, wizard, popup with its queue, top popup) and the functions through which every page,
+// control and wizard opens them by name. It runs the interface's start-up, the deferred start-up
+// checks and the window-wide reactions to adapters arriving and leaving.
+QQC1.ApplicationWindow {
     id: window
 
-    // The first binding reads "App": creating it creates every singleton read below. Automatic
-    // visibility follows "visible".
+    readonly property var mainApplicationWindow: window
+    readonly property alias screenLoader: screenSlot
+    readonly property alias wizardLoader: wizardSlot
+    readonly property alias popupLoader: popupSlot
+    readonly property alias topPopupLoader: topPopupSlot
+    property var sidebar: null
+    property QtObject messenger: QtObject {
+        signal noMoreNewEvents
+    }
+    property int postponePopupsTime: 4000
+    readonly property bool mailServerIsEnabled: App.notificationSender ? App.notificationSender.enabled : false
+    property bool isFetchEventIntervalSet: false
+
+    readonly property string mailServerUnreachableUrl: "qrc:///qml/Wizards/Warnings/MailServerUnreachable.qml"
+    readonly property string needPermissionsUrl: "qrc:///qml/Wizards/Warnings/NeedPermissions.qml"
+    readonly property string updateAvailableUrl: "qrc:///qml/Wizards/Update/UpdateAvailableWizard.qml"
+    // Writable so that a test can stand a notice of its own in for it.
+    property string newDeviceDetectedUrl: "qrc:///qml/Wizards/NewDeviceDetected/NewDeviceDetected.qml"
+    readonly property string screenIndexUrl: "qrc:///qml/ScreenIndex.qml"
+    readonly property string screenLoginUrl: "qrc:///qml/ScreenLogin.qml"
+
+    readonly property alias authorizationModel: authorization
+    readonly property alias settingsManager: settings
+    readonly property alias deferredChecks: deferredChecksTimer
+
+    function slotEmpty(slot) {
+        return String(slot.source) === "" && !slot.sourceComponent;
+    }
+
+    function unload(slot) {
+        slot.source = "";
+        slot.sourceComponent = undefined;
+    }
+
+    function showWizard(url, props) {
+        if (!url || String(url) === "") {
+            console.error("invalid wizard url");
+            return;
+        }
+        unload(wizardSlot);
+        wizardSlot.setSource(url, props === undefined || props === null ? {} : props);
+    }
+
+    function showTopLevelPopup(url, props) {
+        if (!url || String(url) === "") {
+            console.error("invalid popup url");
+            return;
+        }
+        unload(topPopupSlot);
+        topPopupSlot.setSource(url, props === undefined || props === null ? {} : props);
+    }
+
+    function closeTopLevelPopup() {
+        unload(topPopupSlot);
+    }
+
+    // Empties popup, wizard and screen slots (the popup queue stays) and shows url; showing the
+    // main screen restarts the deferred start-up checks.
+    function changeScreen(url) {
+        unload(popupSlot);
+        unload(wizardSlot);
+        unload(screenSlot);
+        screenSlot.source = url;
+        if (String(url) === screenIndexUrl)
+            deferredChecksTimer.restart();
+    }
+
+    function firstScreenUrl() {
+        return loginWizardRequired() ? screenLoginUrl : screenIndexUrl;
+    }
+
+    // Rebuilds the screen for the current adapter. While the new-device notice is shown the
+    // rebuild waits for it: the notice calls this again when it closes.
+    function resetScreenIndex() {
+        if (String(popupSlot.source) === newDeviceDetectedUrl && popupSlot.item) {
+            popupSlot.item.forceResetScreenIndex = true;
+            return;
+        }
+        unload(popupSlot);
+        unload(wizardSlot);
+        unload(screenSlot);
+        screenSlot.source = firstScreenUrl();
+    }
+
+    function showMailServerUnreachablePopup() {
+        if (!popupSlot.isInQueue(mailServerUnreachableUrl))
+            popupSlot.showPopup(mailServerUnreachableUrl, {});
+    }
+
+    function checkForMailServer() {
+        if (mailServerIsEnabled)
+            showMailServerUnreachablePopup();
+    }
+
+    function loginWizardRequired() {
+        return authorization.isMacOS && !authorization.isCurrentUserAnAdmin && !authorization.authenticated;
+    }
+
+    function runDeferredChecks() {
+        if (!slotEmpty(wizardSlot) || String(screenSlot.source) !== screenIndexUrl)
+            return;
+        ActualVersionHelper.checkNow();
+        if (!ActualVersionHelper.raidManagerUpToDate)
+            popupSlot.showPopup(updateAvailableUrl, { "itemName": "Nolva RAID Manager" });
+        if (ActualVersionHelper.isOsVersionNeedRequestPermissions && settings.showRequestPermissionPopup)
+            popupSlot.showPopup(needPermissionsUrl, {});
+        checkForMailServer();
+    }
+
+    function onNewAdapterConnected(serial, description, alias) {
+        popupSlot.showPopup(newDeviceDetectedUrl, {
+                                "newDeviceSerial": serial,
+                                "newDeviceDescription": description,
+                                "newDeviceAlias": alias
+                            });
+    }
+
+    // Removing the current adapter (or the last one) closes the open wizard and the shown popup at
+    // once; removing another adapter closes only a shown new-device notice.
+    function onNewEventFound(item) {
+        if (!item || item.evtClass !== EnumTypes.EvtClass_INTERNAL_BRIDGE
+                || item.code !== EventTypes.INTERNAL_BRIDGE_ADAPTER_PLUG_OUT)
+            return;
+        var current = AdapterListModel.currentItem;
+        if (!current || current.serial === item.adapterSN) {
+            unload(wizardSlot);
+            unload(popupSlot);
+        } else if (String(popupSlot.source) === newDeviceDetectedUrl) {
+            popupSlot.closePopup();
+        }
+    }
+
+    title: "Nolva RAID Manager"
+    width: AppStyle.applicationWindowDefaultWidth
+    height: AppStyle.applicationWindowDefaultHeight
+    minimumWidth: AppStyle.applicationWindowMinimumWidth
+    minimumHeight: AppStyle.applicationWindowMinimumHeight
     visibility: App.visibilityMinimized ? Window.Minimized : Window.AutomaticVisibility
     visible: true
-    width: 1024
-    height: 700
-    title: "Nolva RAID Manager"
-    color: "#1f2a36"
 
-    // The row of the adapter list's current item; -1 without one.
-    function currentRow() {
-        var current = AdapterListModel.currentItem;
-        if (!current)
-            return -1;
-        for (var row = 0; row < AdapterListModel.count; ++row) {
-            if (AdapterListModel.get(row, "serial") === current.serial)
-                return row;
-        }
-        return -1;
+    Component.onCompleted: {
+        App.init();
+        AdapterListModel.newAdapterConnected.connect(window.onNewAdapterConnected);
+        EventListModel.newEventFound.connect(window.onNewEventFound);
+        changeScreen(firstScreenUrl());
+        console.info("Main: complete loading");
     }
 
-    Component.onCompleted: App.init()
-
-    Text {
-        id: heading
-
-        x: 24
-        y: 20
-        text: adapterList.count > 0 ? "Enclosures" : "No enclosure found"
-        color: "#ffffff"
-        font.pixelSize: 28
+    // Top-level keys of the program's settings file.
+    Settings {
+        property alias x: window.x
+        property alias y: window.y
+        property alias width: window.width
+        property alias height: window.height
     }
 
-    ListView {
-        id: adapterList
+    AuthorizationModel {
+        id: authorization
+    }
 
-        objectName: "adapterList"
-        anchors {
-            top: heading.bottom
-            left: parent.left
-            right: parent.right
-            bottom: parent.bottom
-            margins: 24
-        }
-        spacing: 6
-        clip: true
-        model: AdapterListModel
-        currentIndex: window.currentRow()
+    SettingsManager {
+        id: settings
+    }
 
-        delegate: Rectangle {
-            readonly property bool isCurrent: ListView.isCurrentItem
+    DelayTimer {
+        id: deferredChecksTimer
+        timeout: window.postponePopupsTime
+        callback: window.runDeferredChecks
+    }
 
-            width: ListView.view.width
-            height: 56
-            radius: 4
-            color: isCurrent ? "#2d5b86" : "#2a3847"
-            border.color: isCurrent ? "#7fb8ef" : "transparent"
-            border.width: 2
+    Loader {
+        id: screenSlot
+        objectName: "screenLoader"
+        anchors.fill: parent
+    }
 
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                x: 16
-                text: (model.subDeviceCurrentNamePostfix > 1
-                       ? model.subDeviceCurrentName + " (%1)".arg(model.subDeviceCurrentNamePostfix)
-                       : model.subDeviceCurrentName)
-                color: "#ffffff"
-                font.pixelSize: 18
-                font.bold: parent.isCurrent
+    Loader {
+        id: wizardSlot
+        objectName: "wizardLoader"
+        anchors.fill: parent
+    }
+
+    Loader {
+        id: popupSlot
+
+        // Pending entries {url, props}, front first; the shown one is no longer in the list but
+        // in shownEntry until the slot is emptied.
+        property var queue: []
+        property var shownEntry: null
+
+        function showPopup(url, props) {
+            if (!url || String(url) === "") {
+                console.error("invalid popup url");
+                return;
             }
+            queue.push({ "url": url, "props": props === undefined || props === null ? {} : props });
+            showNext();
+        }
 
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.right: parent.right
-                anchors.rightMargin: 16
-                text: model.serial
-                color: "#c4d3e2"
-                font.pixelSize: 15
+        function closePopup() {
+            window.unload(popupSlot);
+            showNext();
+        }
+
+        onSourceChanged: {
+            if (window.slotEmpty(popupSlot))
+                shownEntry = null;
+        }
+
+        function isInQueue(url) {
+            for (var i = 0; i < queue.length; ++i) {
+                if (String(queue[i].url) === String(url))
+                    return true;
+            }
+            return false;
+        }
+
+        // Takes front entries while the slot is empty; an entry without a URL or a property map
+        // is dropped.
+        function showNext() {
+            while (window.slotEmpty(popupSlot) && queue.length > 0) {
+                var entry = queue.shift();
+                if (entry.url && String(entry.url) !== "" && entry.props && typeof entry.props === "object") {
+                    shownEntry = entry;
+                    setSource(entry.url, entry.props);
+                }
             }
         }
+
+        objectName: "popupLoader"
+        anchors.fill: parent
+    }
+
+    Loader {
+        id: topPopupSlot
+        objectName: "topPopupLoader"
+        anchors.fill: parent
     }
 }

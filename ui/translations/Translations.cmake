@@ -3,10 +3,12 @@
 # installed qtbase_, qtdeclarative_ and qtquickcontrols_ catalogues of the language). Included
 # from ui/CMakeLists.txt; appends alias/path pairs to nolva_asset_entries.
 #
-# The `nolva_lupdate` target refreshes the .ts files from the sources of app/, models/ and ui/
-# (C++ and QML, tests excluded).
+# The `nolva_lupdate` target refreshes the .ts files from the sources of app/, models/, services/
+# and ui/ (C++ and QML, tests excluded), dropping texts no source holds any more, then fills them
+# from the translation table (table.txt, through catalogues.py).
 
 find_package(Qt5 5.15 REQUIRED COMPONENTS LinguistTools)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 get_target_property(nolva_lconvert Qt5::lconvert IMPORTED_LOCATION)
 
 set(NOLVA_LOCALES cs_CZ de_DE en_US es_ES fr_FR it_IT ja_JP nl_NL pl_PL pt_BR ru_RU zh_CN zh_TW)
@@ -68,7 +70,7 @@ endforeach()
 
 # Translation sources: every C++ and QML file of the interface's layers, tests left out.
 set(nolva_tr_sources "")
-foreach(folder IN ITEMS app models ui)
+foreach(folder IN ITEMS app models services ui)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
         ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.qml
         ${PROJECT_SOURCE_DIR}/${folder}/*.js)
@@ -79,7 +81,22 @@ list(SORT nolva_tr_sources)
 list(JOIN nolva_tr_sources "\n" text)
 file(WRITE ${nolva_qm_out}/sources.lst.new "${text}\n")
 file(COPY_FILE ${nolva_qm_out}/sources.lst.new ${nolva_qm_out}/sources.lst ONLY_IF_DIFFERENT)
+get_target_property(nolva_lupdate Qt5::lupdate IMPORTED_LOCATION)
 add_custom_target(nolva_lupdate
-    COMMAND Qt5::lupdate -silent -locations none @${nolva_qm_out}/sources.lst -ts ${nolva_ts_files}
-    COMMENT "Refreshing the translation sources in ui/translations"
+    COMMAND ${nolva_lupdate} -silent -locations none -no-obsolete -disable-heuristic similartext
+        -disable-heuristic number @${nolva_qm_out}/sources.lst -ts ${nolva_ts_files}
+    COMMAND ${Python3_EXECUTABLE} ${nolva_ts_dir}/catalogues.py fill --lconvert ${nolva_lconvert}
+        ${nolva_ts_files}
+    COMMENT "Refreshing the catalogues in ui/translations from the sources and the table"
     VERBATIM)
+
+# The catalogue check: lupdate into a copy must find every text of the sources translated, each
+# team translation still marked unfinished and "unreviewed".
+if(NOLVA_TESTS)
+    nolva_add_test(ui_catalogues LABEL ui
+        COMMAND ${Python3_EXECUTABLE} ${nolva_ts_dir}/catalogues.py check --lupdate ${nolva_lupdate}
+            --sources ${nolva_qm_out}/sources.lst ${nolva_ts_files})
+    nolva_add_test(ui_catalogue_check_faults LABEL ui
+        COMMAND ${Python3_EXECUTABLE} ${nolva_ts_dir}/tests/catalogue_check_test.py ${nolva_lupdate}
+            ${nolva_qm_out}/sources.lst ${nolva_ts_files})
+endif()

@@ -2,26 +2,266 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AdapterInfo</name>
+    <message>
+        <source>Firmware version</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Firmwareversie</translation>
+    </message>
+    <message>
+        <source>Bootloader version</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bootloaderversie</translation>
+    </message>
+    <message>
+        <source>Driver version</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Stuurprogrammaversie</translation>
+    </message>
+    <message>
+        <source>Vendor version</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Leveranciersversie</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Leveranciers-ID</translation>
+    </message>
+    <message>
+        <source>Subvendor ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Subleveranciers-ID</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Apparaat-ID</translation>
+    </message>
+    <message>
+        <source>Subdevice ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Subapparaat-ID</translation>
+    </message>
+    <message>
+        <source>Port count</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aantal poorten</translation>
+    </message>
+    <message>
+        <source>Supported RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ondersteunde RAID</translation>
+    </message>
+    <message>
+        <source>Supported stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ondersteunde stripegrootte</translation>
+    </message>
+    <message>
+        <source>Max disks / Device</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Max. schijven / apparaat</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Serienummer</translation>
+    </message>
+    <message>
+        <source>Device details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Apparaatgegevens</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>AdapterSettingsWarning</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Waarschuwing</translation>
+    </message>
+</context>
+<context>
+    <name>BellNotificationsPopup</name>
+    <message>
+        <source>View all notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Alle meldingen weergeven</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenAdapterSettingsFile</name>
+    <message>
+        <source>Unable to apply settings from the selected file.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kan de instellingen uit het geselecteerde bestand niet toepassen.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationFileDialog</name>
+    <message>
+        <source>Load a file</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bestand laden</translation>
+    </message>
+    <message>
+        <source>Save a file</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Nolva configuration files (*.cfg)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva-configuratiebestanden (*.cfg)</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Alle bestanden</translation>
+    </message>
+</context>
+<context>
+    <name>DiskManagementLauncher</name>
+    <message>
+        <source>Disk Management</source>
+        <comment>Windows Disk Management application</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijfbeheer</translation>
+    </message>
+</context>
+<context>
     <name>HamburgerButton</name>
     <message>
         <source>No Device</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Geen apparaat</translation>
     </message>
     <message>
         <source>Scan for new devices</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Naar nieuwe apparaten zoeken</translation>
     </message>
     <message>
         <source>Mute on/off</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dempen aan/uit</translation>
     </message>
     <message>
         <source>Identify</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Identificeren</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Slaapstand</translation>
+    </message>
+</context>
+<context>
+    <name>Helpers::ActualVersionHelper</name>
+    <message>
+        <source>Never</source>
+        <comment>Last update checking date time format</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nooit</translation>
+    </message>
+</context>
+<context>
+    <name>Helpers::PDItemManageFunctionHelper</name>
+    <message>
+        <source>You can run disk check after the current operation is complete.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">U kunt de schijfcontrole uitvoeren zodra de huidige bewerking is voltooid.</translation>
+    </message>
+    <message>
+        <source>Checking disk (%1%)</source>
+        <comment>For example: Checking disk (85%)</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf wordt gecontroleerd (%1%)</translation>
+    </message>
+    <message>
+        <source>Checking disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 wordt gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Rebuild in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herbouwen bezig</translation>
+    </message>
+    <message>
+        <source>Consistency check and fix in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole en -herstel bezig</translation>
+    </message>
+    <message>
+        <source>Consistency check in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole bezig</translation>
+    </message>
+    <message>
+        <source>Initialization in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Initialisatie bezig</translation>
+    </message>
+    <message>
+        <source>Upgrade in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Upgrade bezig</translation>
+    </message>
+    <message>
+        <source>Disk check in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijfcontrole bezig</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWizard</name>
+    <message>
+        <source>Log into %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aanmelden bij %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuleren</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aanmelden</translation>
+    </message>
+    <message>
+        <source>Enter the computer&apos;s administrator username and password.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voer de gebruikersnaam en het wachtwoord van de computerbeheerder in.</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>Computer administrator</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Computerbeheerder</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wachtwoord</translation>
     </message>
 </context>
 <context>
@@ -29,27 +269,32 @@
     <message>
         <source>just now</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">zojuist</translation>
     </message>
     <message>
         <source>seconds ago</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">seconden geleden</translation>
     </message>
     <message>
         <source>minutes ago</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">minuten geleden</translation>
     </message>
     <message>
         <source>hours ago</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">uren geleden</translation>
     </message>
     <message>
         <source>days ago</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">dagen geleden</translation>
     </message>
 </context>
 <context>
@@ -57,32 +302,38 @@
     <message>
         <source>No features found</source>
         <comment>Physical disk features not found</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Geen functies gevonden</translation>
     </message>
 </context>
 <context>
     <name>Models::PackageVDItem</name>
     <message>
         <source>RAID broken</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID defect</translation>
     </message>
     <message>
         <source>No protection</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Geen bescherming</translation>
     </message>
     <message>
         <source>OK (Not initialized)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK (niet geïnitialiseerd)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
     </message>
     <message numerus="yes">
         <source>No protection (%n disk(s))</source>
+        <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Geen bescherming (%n schijf)</numerusform>
+            <numerusform>Geen bescherming (%n schijven)</numerusform>
         </translation>
     </message>
 </context>
@@ -91,2117 +342,3423 @@
     <message>
         <source>Thunderbolt connection</source>
         <comment>Quintor Bridge API: Adapter link type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Thunderbolt-verbinding</translation>
     </message>
     <message>
         <source>USB connection</source>
         <comment>Quintor Bridge API: Adapter link type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">USB-verbinding</translation>
     </message>
     <message>
         <source>Restart</source>
         <comment>Quintor Bridge API: BGA control type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Opnieuw starten</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>Quintor Bridge API: BGA control type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pauzeren</translation>
     </message>
     <message>
         <source>Resume</source>
         <comment>Quintor Bridge API: BGA control type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Hervatten</translation>
     </message>
     <message>
         <source>Abort</source>
         <comment>Quintor Bridge API: BGA control type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Afbreken</translation>
     </message>
     <message>
         <source>None</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Geen</translation>
     </message>
     <message>
         <source>Running</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bezig</translation>
     </message>
     <message>
         <source>Aborted</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Afgebroken</translation>
     </message>
     <message>
         <source>Paused</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gepauzeerd</translation>
     </message>
     <message>
         <source>Auto paused</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Automatisch gepauzeerd</translation>
     </message>
     <message>
         <source>Failed</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mislukt</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gereed</translation>
     </message>
     <message>
         <source>Check only</source>
         <comment>Quintor Bridge API: Check type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Alleen controleren</translation>
     </message>
     <message>
         <source>Check and fix</source>
         <comment>Quintor Bridge API: Check type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Controleren en herstellen</translation>
     </message>
     <message>
         <source>Direct access block</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Blokapparaat met directe toegang</translation>
     </message>
     <message>
         <source>Sequential access</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sequentiële toegang</translation>
     </message>
     <message>
         <source>Printer</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Printer</translation>
     </message>
     <message>
         <source>Processor</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Processor</translation>
     </message>
     <message>
         <source>Write once</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Eenmalig beschrijfbaar</translation>
     </message>
     <message>
         <source>CD/DVD</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">CD/DVD</translation>
     </message>
     <message>
         <source>Optical memory</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Optisch geheugen</translation>
     </message>
     <message>
         <source>Media changer</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mediawisselaar</translation>
     </message>
     <message>
         <source>Storage array controller</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Opslagarraycontroller</translation>
     </message>
     <message>
         <source>No error.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Geen fout.</translation>
     </message>
     <message>
         <source>Failed.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mislukt.</translation>
     </message>
     <message>
         <source>Resource not available.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bron niet beschikbaar.</translation>
     </message>
     <message>
         <source>Data out of range.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gegevens buiten bereik.</translation>
     </message>
     <message>
         <source>Invalid request.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige aanvraag.</translation>
     </message>
     <message>
         <source>Invalid request parameter.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige aanvraagparameter.</translation>
     </message>
     <message>
         <source>Invalid array ID.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige array-ID.</translation>
     </message>
     <message>
         <source>Invalid disk ID.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige schijf-ID.</translation>
     </message>
     <message>
         <source>Invalid expander ID.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige expander-ID.</translation>
     </message>
     <message>
         <source>Invalid port multiplexer ID.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige poortmultiplexer-ID.</translation>
     </message>
     <message>
         <source>Invalid block disk ID.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige blokschijf-ID.</translation>
     </message>
     <message>
         <source>Invalid device ID.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige apparaat-ID.</translation>
     </message>
     <message>
         <source>Invalid RAID mode.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige RAID-modus.</translation>
     </message>
     <message>
         <source>Not supported.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Niet ondersteund.</translation>
     </message>
     <message>
         <source>Failed to pass the command because the target is busy.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kan de opdracht niet doorgeven omdat het doel bezet is.</translation>
     </message>
     <message>
         <source>The disk is part of the array and functional.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De schijf maakt deel uit van de array en werkt.</translation>
     </message>
     <message>
         <source>Target size cannot be less than the source.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De doelgrootte mag niet kleiner zijn dan de bron.</translation>
     </message>
     <message>
         <source>The disk is not a spare drive.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De schijf is geen reserveschijf.</translation>
     </message>
     <message>
         <source>The disk is a spare drive.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De schijf is een reserveschijf.</translation>
     </message>
     <message>
         <source>The requested disk does not exist.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De gevraagde schijf bestaat niet.</translation>
     </message>
     <message>
         <source>The disk has already been assigned.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De schijf is al toegewezen.</translation>
     </message>
     <message>
         <source>The number of disks does not meet the requirements for the specified RAID level.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Het aantal schijven voldoet niet aan de vereisten van het opgegeven RAID-niveau.</translation>
     </message>
     <message>
         <source>The array is not ready to receive requests.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De array is niet gereed om aanvragen te ontvangen.</translation>
     </message>
     <message>
         <source>The array does not exist.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De array bestaat niet.</translation>
     </message>
     <message>
         <source>The array is ready.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De array is gereed.</translation>
     </message>
     <message>
         <source>The array is currently having BGA.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Op de array loopt momenteel een achtergrondactiviteit.</translation>
     </message>
     <message>
         <source>The array has not had a BGA.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Op de array is nog geen achtergrondactiviteit uitgevoerd.</translation>
     </message>
     <message>
         <source>BGA is running.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Er loopt een achtergrondactiviteit.</translation>
     </message>
     <message>
         <source>Internal error. Array ID unavailable.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Interne fout. Array-ID niet beschikbaar.</translation>
     </message>
     <message>
         <source>Cannot create an array with an ATAPI hard drive.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kan geen array maken met een ATAPI-schijf.</translation>
     </message>
     <message>
         <source>Invalid RAID 6 parity disk count.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldig aantal RAID 6-pariteitsschijven.</translation>
     </message>
     <message>
         <source>Invalid block size.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige blokgrootte.</translation>
     </message>
     <message>
         <source>An upgrade is not required.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Een upgrade is niet nodig.</translation>
     </message>
     <message>
         <source>Stripe block size mismatch.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Stripe-blokgrootten komen niet overeen.</translation>
     </message>
     <message>
         <source>An upgrade is not supported.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Een upgrade wordt niet ondersteund.</translation>
     </message>
     <message>
         <source>The array is not fully initialized.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De array is niet volledig geïnitialiseerd.</translation>
     </message>
     <message>
         <source>Invalid array name.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige arraynaam.</translation>
     </message>
     <message>
         <source>The disks are not the same type.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De schijven zijn niet van hetzelfde type.</translation>
     </message>
     <message>
         <source>The disks are not the same block size.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De schijven hebben niet dezelfde blokgrootte.</translation>
     </message>
     <message>
         <source>Another array is upgrading. You can upgrade one array at a time.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Een andere array wordt geüpgraded. U kunt één array tegelijk upgraden.</translation>
     </message>
     <message>
         <source>The array is performing a BGA.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De array voert een achtergrondactiviteit uit.</translation>
     </message>
     <message>
         <source>Unable to perform more than one disk check at a time.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kan niet meer dan één schijfcontrole tegelijk uitvoeren.</translation>
     </message>
     <message>
         <source>The device and product IDs do not match.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De apparaat- en product-ID&apos;s komen niet overeen.</translation>
     </message>
     <message>
         <source>Invalid disk count.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldig aantal schijven.</translation>
     </message>
     <message>
         <source>Invalid BGA.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige achtergrondactiviteit.</translation>
     </message>
     <message>
         <source>The selected disks are part of another device.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De geselecteerde schijven maken deel uit van een ander apparaat.</translation>
     </message>
     <message>
         <source>Invalid flash type.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldig flashtype.</translation>
     </message>
     <message>
         <source>Invalid flash action.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige flashactie.</translation>
     </message>
     <message>
         <source>The array has an operating system that is running.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Op de array draait een besturingssysteem.</translation>
     </message>
     <message>
         <source>The disk has an operating system that is running.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Op de schijf draait een besturingssysteem.</translation>
     </message>
     <message>
         <source>The device is busy.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Het apparaat is bezet.</translation>
     </message>
     <message>
         <source>Invalid flash descriptor data.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige flashdescriptorgegevens.</translation>
     </message>
     <message>
         <source>Unable to perform multiple disk checks. Wait for the current disk check to finish before running another disk check.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kan niet meerdere schijfcontroles uitvoeren. Wacht tot de huidige schijfcontrole klaar is voordat u een andere start.</translation>
     </message>
     <message>
         <source>The spare disk is in use.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De reserveschijf is in gebruik.</translation>
     </message>
     <message>
         <source>Device</source>
         <comment>Quintor Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Apparaat</translation>
     </message>
     <message>
         <source>Array</source>
         <comment>Quintor Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Array</translation>
     </message>
     <message>
         <source>Hard drive</source>
         <comment>Quintor Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Harde schijf</translation>
     </message>
     <message>
         <source>Flash memory</source>
         <comment>Quintor Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Flashgeheugen</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
         <comment>Quintor Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Diversen</translation>
     </message>
     <message>
         <source>OEM</source>
         <comment>Quintor Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OEM</translation>
     </message>
     <message>
         <source>Unknown</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Onbekend</translation>
     </message>
     <message>
         <source>Other</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Overig</translation>
     </message>
     <message>
         <source>Info</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Info</translation>
     </message>
     <message>
         <source>Warning</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Waarschuwing</translation>
     </message>
     <message>
         <source>Minor</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gering</translation>
     </message>
     <message>
         <source>Major</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ernstig</translation>
     </message>
     <message>
         <source>Critical</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kritiek</translation>
     </message>
     <message>
         <source>Fatal</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fataal</translation>
     </message>
     <message>
         <source>Firmware</source>
         <comment>Quintor Bridge API: File type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Firmware</translation>
     </message>
     <message>
         <source>Fast</source>
         <comment>Quintor Bridge API: Init type cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snel</translation>
     </message>
     <message>
         <source>Foreground</source>
         <comment>Quintor Bridge API: Init type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voorgrond</translation>
     </message>
     <message>
         <source>Background</source>
         <comment>Quintor Bridge API: Init type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Achtergrond</translation>
     </message>
     <message>
         <source>None</source>
         <comment>Quintor Bridge API: Init type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Geen</translation>
     </message>
     <message>
         <source>Low power selected.</source>
         <comment>Quintor Bridge API: OEM value type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Energiebesparing geselecteerd.</translation>
     </message>
     <message>
         <source>Alarm sound muted.</source>
         <comment>Quintor Bridge API: OEM value type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Alarmgeluid gedempt.</translation>
     </message>
     <message>
         <source>Device identification.</source>
         <comment>Quintor Bridge API: OEM value type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Apparaatidentificatie.</translation>
     </message>
     <message>
         <source>Alarm sound unmuted.</source>
         <comment>Quintor Bridge API: OEM value type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Alarmgeluid weer ingeschakeld.</translation>
     </message>
     <message>
         <source>None</source>
         <comment>Quintor Bridge API: Physical disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Geen</translation>
     </message>
     <message>
         <source>Disk check</source>
         <comment>Quintor Bridge API: Physical disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijfcontrole</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Uitschakelen</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inschakelen</translation>
     </message>
     <message>
         <source>NCQ</source>
         <comment>Quintor Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">NCQ</translation>
     </message>
     <message>
         <source>TCQ</source>
         <comment>Quintor Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">TCQ</translation>
     </message>
     <message>
         <source>%1G</source>
         <comment>Quintor Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1G</translation>
     </message>
     <message>
         <source>Array Cache</source>
         <comment>Quintor Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Arraycache</translation>
     </message>
     <message>
         <source>48Bits</source>
         <comment>Quintor Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">48Bits</translation>
     </message>
     <message>
         <source>SMART</source>
         <comment>Quintor Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART</translation>
     </message>
     <message>
         <source>Free</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Vrij</translation>
     </message>
     <message>
         <source>Assigned</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Toegewezen</translation>
     </message>
     <message>
         <source>Spare</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Reserve</translation>
     </message>
     <message>
         <source>Offline</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Offline</translation>
     </message>
     <message>
         <source>Offline (free)</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Offline (vrij)</translation>
     </message>
     <message>
         <source>Offline (assigned)</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Offline (toegewezen)</translation>
     </message>
     <message>
         <source>SMART running</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART bezig</translation>
     </message>
     <message>
         <source>Disk check</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijfcontrole</translation>
     </message>
     <message>
         <source>Disk check (assigned)</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijfcontrole (toegewezen)</translation>
     </message>
     <message>
         <source>Disk check (spare)</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijfcontrole (reserve)</translation>
     </message>
     <message>
         <source>RAID 0</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 0</translation>
     </message>
     <message>
         <source>RAID 1</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 1</translation>
     </message>
     <message>
         <source>RAID 5</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 5</translation>
     </message>
     <message>
         <source>RAID 6</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 6</translation>
     </message>
     <message>
         <source>RAID 10</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 10</translation>
     </message>
     <message>
         <source>RAID 50</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 50</translation>
     </message>
     <message>
         <source>RAID 60</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 60</translation>
     </message>
     <message>
         <source>JBOD</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">JBOD</translation>
     </message>
     <message>
         <source>No GB rounding</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Geen GB-afronding</translation>
     </message>
     <message>
         <source>1 GB rounding</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Afronding op 1 GB</translation>
     </message>
     <message>
         <source>10 GB rounding</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Afronding op 10 GB</translation>
     </message>
     <message>
         <source>Once</source>
         <comment>Quintor Bridge API: Schedule type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Eenmalig</translation>
     </message>
     <message>
         <source>Daily</source>
         <comment>Quintor Bridge API: Schedule type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dagelijks</translation>
     </message>
     <message>
         <source>Weekly</source>
         <comment>Quintor Bridge API: Schedule type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wekelijks</translation>
     </message>
     <message>
         <source>Monthly</source>
         <comment>Quintor Bridge API: Schedule type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Maandelijks</translation>
     </message>
     <message>
         <source>Not started</source>
         <comment>Quintor Bridge API: Schedule status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Niet gestart</translation>
     </message>
     <message>
         <source>Unsupported schedule</source>
         <comment>Quintor Bridge API: Schedule status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Niet-ondersteunde planning</translation>
     </message>
     <message>
         <source>Run</source>
         <comment>Quintor Bridge API: Schedule status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Uitvoeren</translation>
     </message>
     <message>
         <source>32 K</source>
         <comment>Quintor Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">32 K</translation>
     </message>
     <message>
         <source>64 K</source>
         <comment>Quintor Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">64 K</translation>
     </message>
     <message>
         <source>128 K</source>
         <comment>Quintor Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">128 K</translation>
     </message>
     <message>
         <source>256 K</source>
         <comment>Quintor Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">256 K</translation>
     </message>
     <message>
         <source>512 K</source>
         <comment>Quintor Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">512 K</translation>
     </message>
     <message>
         <source>1024 K</source>
         <comment>Quintor Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1024 K</translation>
     </message>
     <message>
         <source>Nolva 8tarn Thunderbolt 2</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 8tarn Thunderbolt 2</translation>
     </message>
     <message>
         <source>Nolva 5tarn Thunderbolt 2</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 5tarn Thunderbolt 2</translation>
     </message>
     <message>
         <source>Nolva 6tarn Thunderbolt 3</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 6tarn Thunderbolt 3</translation>
     </message>
     <message>
         <source>Nolva 12tarn Thunderbolt 3</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 12tarn Thunderbolt 3</translation>
     </message>
     <message>
         <source>Nolva 2tarn Dock Thunderbolt 3</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 2tarn Dock Thunderbolt 3</translation>
     </message>
     <message>
         <source>Nolva Tundro RAID Pro</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva Tundro RAID Pro</translation>
     </message>
     <message>
         <source>Nolva 2tarn RAID</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 2tarn RAID</translation>
     </message>
     <message>
         <source>Nolva Tundro RAID Shuttle</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva Tundro RAID Shuttle</translation>
     </message>
     <message>
         <source>Nolva 2tarn RAID v2</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 2tarn RAID v2</translation>
     </message>
     <message>
         <source>2tarn Dock</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">2tarn Dock</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gereed</translation>
     </message>
     <message>
         <source>Rebuilding</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bezig met herbouwen</translation>
     </message>
     <message>
         <source>Consistency check and fix</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole en -herstel</translation>
     </message>
     <message>
         <source>Consistency check</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole</translation>
     </message>
     <message>
         <source>Quick initialization</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snelle initialisatie</translation>
     </message>
     <message>
         <source>Background initialization</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Achtergrondinitialisatie</translation>
     </message>
     <message>
         <source>Upgrading</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bezig met upgraden</translation>
     </message>
     <message>
         <source>Foreground initialization</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voorgrondinitialisatie</translation>
     </message>
     <message>
         <source>Checking the disk</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf wordt gecontroleerd</translation>
     </message>
     <message>
         <source>Performance</source>
         <comment>Quintor Bridge API: Virtual disk cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Prestaties</translation>
     </message>
     <message>
         <source>Protection</source>
         <comment>Quintor Bridge API: Virtual disk cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bescherming</translation>
     </message>
     <message>
         <source>Ready but not initialized</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gereed maar niet geïnitialiseerd</translation>
     </message>
     <message>
         <source>Degraded</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gedegradeerd</translation>
     </message>
     <message>
         <source>Offline</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Offline</translation>
     </message>
     <message>
         <source>Partially optimized</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gedeeltelijk geoptimaliseerd</translation>
     </message>
     <message>
         <source>Foreign</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Extern</translation>
     </message>
     <message>
         <source>Importable foreign</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Extern, importeerbaar</translation>
     </message>
     <message>
         <source>Not importable foreign</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Extern, niet importeerbaar</translation>
     </message>
     <message>
         <source>Conflict</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Conflict</translation>
     </message>
     <message>
         <source>Plugin conflict</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plug-inconflict</translation>
     </message>
     <message>
         <source>Ready and initialized</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gereed en geïnitialiseerd</translation>
     </message>
     <message>
         <source>SMART has been enabled on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART is ingeschakeld op %1.</translation>
     </message>
     <message>
         <source>SMART has been disabled on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART is uitgeschakeld op %1.</translation>
     </message>
     <message>
         <source>Alarm has been enabled on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Het alarm is ingeschakeld op %1.</translation>
     </message>
     <message>
         <source>Alarm has been disabled on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Het alarm is uitgeschakeld op %1.</translation>
     </message>
     <message>
         <source>Auto rebuild has been enabled on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Automatisch herbouwen is ingeschakeld op %1.</translation>
     </message>
     <message>
         <source>Auto rebuild has been disabled on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Automatisch herbouwen is uitgeschakeld op %1.</translation>
     </message>
     <message>
         <source>Disk check rate has been changed on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De snelheid van de schijfcontrole is gewijzigd op %1.</translation>
     </message>
     <message>
         <source>%1 is locked and cannot be accessed.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 is vergrendeld en niet toegankelijk.</translation>
     </message>
     <message>
         <source>%1 is unlocked and ready to use.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 is ontgrendeld en klaar voor gebruik.</translation>
     </message>
     <message>
         <source>%1 lost %2 event(s) / %3 cover %4 event(s).</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 heeft %2 gebeurtenis(sen) verloren / %3 omvat %4 gebeurtenis(sen).</translation>
     </message>
     <message>
         <source>%1 is offline.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 is offline.</translation>
     </message>
     <message>
         <source>%1 is online.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 is online.</translation>
     </message>
     <message>
         <source>%1 created.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 gemaakt.</translation>
     </message>
     <message>
         <source>%1 deleted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 verwijderd.</translation>
     </message>
     <message>
         <source>%1 is degraded.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 is gedegradeerd.</translation>
     </message>
     <message>
         <source>Redundancy disk for %1 is missing.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De redundantieschijf voor %1 ontbreekt.</translation>
     </message>
     <message>
         <source>Cache mode on %1 has been changed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De cachemodus op %1 is gewijzigd.</translation>
     </message>
     <message>
         <source>Synchronization on %1 succeeded.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Synchronisatie op %1 geslaagd.</translation>
     </message>
     <message>
         <source>Consistency check on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole op %1 gestart.</translation>
     </message>
     <message>
         <source>Consistency check on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole op %1 opnieuw gestart.</translation>
     </message>
     <message>
         <source>Consistency check on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole op %1 gepauzeerd.</translation>
     </message>
     <message>
         <source>Consistency check on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole op %1 hervat.</translation>
     </message>
     <message>
         <source>Consistency check on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole op %1 afgebroken.</translation>
     </message>
     <message>
         <source>Consistency check on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole op %1 voltooid.</translation>
     </message>
     <message>
         <source>Consistency check on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole op %1 is voor %2% klaar.</translation>
     </message>
     <message>
         <source>Consistency check on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole op %1 mislukt.</translation>
     </message>
     <message>
         <source>Consistency check on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole op %1 automatisch gepauzeerd.</translation>
     </message>
     <message>
         <source>Consistency check on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole op %1 automatisch hervat.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentieherstel op %1 gestart.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentieherstel op %1 opnieuw gestart.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentieherstel op %1 gepauzeerd.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentieherstel op %1 hervat.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentieherstel op %1 afgebroken.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentieherstel op %1 voltooid.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentieherstel op %1 is voor %2% klaar.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentieherstel op %1 mislukt.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentieherstel op %1 automatisch gepauzeerd.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentieherstel op %1 automatisch hervat.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snelle initialisatie op %1 gestart.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snelle initialisatie op %1 opnieuw gestart.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snelle initialisatie op %1 gepauzeerd.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snelle initialisatie op %1 hervat.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snelle initialisatie op %1 afgebroken.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snelle initialisatie op %1 voltooid.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snelle initialisatie op %1 is voor %2% klaar.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snelle initialisatie op %1 mislukt.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snelle initialisatie op %1 automatisch gepauzeerd.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snelle initialisatie op %1 automatisch hervat.</translation>
     </message>
     <message>
         <source>Full initialization on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Volledige initialisatie op %1 gestart.</translation>
     </message>
     <message>
         <source>Full initialization on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Volledige initialisatie op %1 opnieuw gestart.</translation>
     </message>
     <message>
         <source>Full initialization on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Volledige initialisatie op %1 gepauzeerd.</translation>
     </message>
     <message>
         <source>Full initialization on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Volledige initialisatie op %1 hervat.</translation>
     </message>
     <message>
         <source>Full initialization on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Volledige initialisatie op %1 afgebroken.</translation>
     </message>
     <message>
         <source>Full initialization on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Volledige initialisatie op %1 voltooid.</translation>
     </message>
     <message>
         <source>Full initialization on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Volledige initialisatie op %1 is voor %2% klaar.</translation>
     </message>
     <message>
         <source>Full initialization on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Volledige initialisatie op %1 mislukt.</translation>
     </message>
     <message>
         <source>Full initialization on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Volledige initialisatie op %1 automatisch gepauzeerd.</translation>
     </message>
     <message>
         <source>Full initialization on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Volledige initialisatie op %1 automatisch hervat.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voorgrondinitialisatie op %1 gestart.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voorgrondinitialisatie op %1 opnieuw gestart.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voorgrondinitialisatie op %1 gepauzeerd.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voorgrondinitialisatie op %1 hervat.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voorgrondinitialisatie op %1 afgebroken.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voorgrondinitialisatie op %1 voltooid.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voorgrondinitialisatie op %1 is voor %2% klaar.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voorgrondinitialisatie op %1 mislukt.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voorgrondinitialisatie op %1 automatisch gepauzeerd.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voorgrondinitialisatie op %1 automatisch hervat.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herbouw van schijf op %1 gestart.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herbouw van schijf op %1 opnieuw gestart.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herbouw van schijf op %1 gepauzeerd.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herbouw van schijf op %1 hervat.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herbouw van schijf op %1 afgebroken.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herbouw van schijf op %1 voltooid.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herbouw van schijf op %1 is voor %2% klaar.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herbouw van schijf op %1 mislukt.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herbouw van schijf op %1 automatisch gepauzeerd.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herbouw van schijf op %1 automatisch hervat.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID-upgrade op %1 gestart.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID-upgrade op %1 opnieuw gestart.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID-upgrade op %1 gepauzeerd.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID-upgrade op %1 hervat.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID-upgrade op %1 afgebroken.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID-upgrade op %1 voltooid.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID-upgrade op %1 is voor %2% klaar.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID-upgrade op %1 mislukt.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID-upgrade op %1 automatisch gepauzeerd.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID-upgrade op %1 automatisch hervat.</translation>
     </message>
     <message>
         <source>Consistency check found serious errors on %1 (inconsistent LBA %2 %3).</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole heeft ernstige fouten gevonden op %1 (inconsistente LBA %2 %3).</translation>
     </message>
     <message>
         <source>%1 modified to %2.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced with virtual disk name. Placeholder %2 will be replaced with destination RAID type name</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 gewijzigd in %2.</translation>
     </message>
     <message>
         <source>%1 is locked.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 is vergrendeld.</translation>
     </message>
     <message>
         <source>%1 is unlocked.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 is ontgrendeld.</translation>
     </message>
     <message>
         <source>Disk %1 is offline.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 is offline.</translation>
     </message>
     <message>
         <source>Disk %1 is online.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 is online.</translation>
     </message>
     <message>
         <source>Disk %1 is missing.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 ontbreekt.</translation>
     </message>
     <message>
         <source>Disk %1 timed out.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Time-out bij schijf %1.</translation>
     </message>
     <message>
         <source>Disk %1 read/write error.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Lees-/schrijffout op schijf %1.</translation>
     </message>
     <message>
         <source>Disk %1 SMART started.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART van schijf %1 gestart.</translation>
     </message>
     <message>
         <source>Fixing disk %1 error.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fout op schijf %1 wordt hersteld.</translation>
     </message>
     <message>
         <source>Disk %1 is connected.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 is aangesloten.</translation>
     </message>
     <message>
         <source>Disk %1 is not connected.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 is niet aangesloten.</translation>
     </message>
     <message>
         <source>Disk %1 has been assigned as a spare drive.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 is toegewezen als reserveschijf.</translation>
     </message>
     <message>
         <source>Disk %1 has been removed as a spare drive.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 is verwijderd als reserveschijf.</translation>
     </message>
     <message>
         <source>SMART was over the threshold on disk %1.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART heeft de drempel overschreden op schijf %1.</translation>
     </message>
     <message>
         <source>SMART polling failed on disk %1.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART-polling op schijf %1 mislukt.</translation>
     </message>
     <message>
         <source>Bad block table on disk %1 is 80% full.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De tabel met slechte blokken op schijf %1 is voor 80% vol.</translation>
     </message>
     <message>
         <source>Bad block table on disk %1 is full.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De tabel met slechte blokken op schijf %1 is vol.</translation>
     </message>
     <message>
         <source>Bad block reassigned on disk %1.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Slecht blok op schijf %1 opnieuw toegewezen.</translation>
     </message>
     <message>
         <source>The cache mode for disk %1 has been changed.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De cachemodus voor schijf %1 is gewijzigd.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 started.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Controle van schijf %1 gestart.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 restarted.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Controle van schijf %1 opnieuw gestart.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 paused.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Controle van schijf %1 gepauzeerd.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 resumed.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Controle van schijf %1 hervat.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 aborted.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Controle van schijf %1 afgebroken.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 completed.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Controle van schijf %1 voltooid.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 is %2% done.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Controle van schijf %1 is voor %2% klaar.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 failed.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Controle van schijf %1 mislukt.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 auto paused.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Controle van schijf %1 automatisch gepauzeerd.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 auto resumed.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Controle van schijf %1 automatisch hervat.</translation>
     </message>
     <message>
         <source>Command [0x%2] on disk %1 failed. Sense key=0x%3, ASC=0x%4, ASCQ=0x%5.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Opdracht [0x%2] op schijf %1 mislukt. Sense key=0x%3, ASC=0x%4, ASCQ=0x%5.</translation>
     </message>
     <message>
         <source>Bad sector detected on disk %1 at LBA 0x%2%08x, count=%3.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Slechte sector gedetecteerd op schijf %1 bij LBA 0x%2%08x, aantal=%3.</translation>
     </message>
     <message>
         <source>Bad sector fixed on disk %1 at LBA 0x%2%08x, count=%3.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Slechte sector hersteld op schijf %1 bij LBA 0x%2%08x, aantal=%3.</translation>
     </message>
     <message>
         <source>Disk %1 has been changed to a free disk.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 is gewijzigd in een vrije schijf.</translation>
     </message>
     <message>
         <source>Disk %1 is offline due to a plain disk on the AES enabled port.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 is offline vanwege een niet-versleutelde schijf op de poort met AES.</translation>
     </message>
     <message>
         <source>Disk %1 is offline due to a crypto disk on the AES disabled port.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 is offline vanwege een versleutelde schijf op de poort zonder AES.</translation>
     </message>
     <message>
         <source>Disk %1 is offline due to a cipher mismatch between the disk and port.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 is offline omdat de versleuteling van schijf en poort niet overeenkomt.</translation>
     </message>
     <message>
         <source>Spare disk %1 used by array %2.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Reserveschijf %1 gebruikt door array %2.</translation>
     </message>
     <message>
         <source>Bad sector detected while reading disk %1 at LBA 0x%2%08x, count=%3.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Slechte sector gedetecteerd bij het lezen van schijf %1 bij LBA 0x%2%08x, aantal=%3.</translation>
     </message>
     <message>
         <source>Bad sector detected while writing to disk %1 at LBA 0x%2%08x, count=%3.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Slechte sector gedetecteerd bij het schrijven naar schijf %1 bij LBA 0x%2%08x, aantal=%3.</translation>
     </message>
     <message>
         <source>Disk %1 is locked.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 is vergrendeld.</translation>
     </message>
     <message>
         <source>Disk %1 is unlocked.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 is ontgrendeld.</translation>
     </message>
     <message>
         <source>Downloaded flash image is corrupt.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De gedownloade flashimage is beschadigd.</translation>
     </message>
     <message>
         <source>Flash erase error.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fout bij wissen van flashgeheugen.</translation>
     </message>
     <message>
         <source>Flash timeout during erase.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Time-out bij wissen van flashgeheugen.</translation>
     </message>
     <message>
         <source>Flash error.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Flashfout.</translation>
     </message>
     <message>
         <source>Flashing image: %1.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Image wordt geschreven: %1.</translation>
     </message>
     <message>
         <source>Flash of new firmware image(s) complete.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schrijven van nieuwe firmware voltooid.</translation>
     </message>
     <message>
         <source>Flash programming error.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fout bij programmeren van flashgeheugen.</translation>
     </message>
     <message>
         <source>Flash timeout during programming.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Time-out bij programmeren van flashgeheugen.</translation>
     </message>
     <message>
         <source>Flash chip type unknown.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Onbekend type flashchip.</translation>
     </message>
     <message>
         <source>Flash command set unknown.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Onbekende flashopdrachtenset.</translation>
     </message>
     <message>
         <source>Flash verify failure.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verificatie van flashgeheugen mislukt.</translation>
     </message>
     <message>
         <source>Flash rate changed to %1 seconds.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Flashfrequentie gewijzigd in %1 seconden.</translation>
     </message>
     <message>
         <source>Normal flash write operation failed.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Normale schrijfbewerking naar flashgeheugen mislukt.</translation>
     </message>
     <message>
         <source>Normal flash read operation failed.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Normale leesbewerking van flashgeheugen mislukt.</translation>
     </message>
     <message>
         <source>Update image succeeded.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Image bijgewerkt.</translation>
     </message>
     <message>
         <source>Backup image succeeded.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Back-up van image gemaakt.</translation>
     </message>
     <message>
         <source>Update image failed.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bijwerken van image mislukt.</translation>
     </message>
     <message>
         <source>Backup image failed.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Back-up van image mislukt.</translation>
     </message>
     <message>
         <source>Invalid image generation.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige imagegeneratie.</translation>
     </message>
     <message>
         <source>Invalid dual image generation.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige generatie van dubbele image.</translation>
     </message>
     <message>
         <source>Corrupt image header (invalid signature).</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Beschadigde imageheader (ongeldige handtekening).</translation>
     </message>
     <message>
         <source>Invalid flash image data.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige flashimagegegevens.</translation>
     </message>
     <message>
         <source>Invalid data and header image.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongeldige gegevens en imageheader.</translation>
     </message>
     <message>
         <source>Configuration cleared.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Configuratie gewist.</translation>
     </message>
     <message>
         <source>Background activity rate changed to %1%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snelheid van achtergrondactiviteit gewijzigd in %1%.</translation>
     </message>
     <message>
         <source>Fatal firmware error: %1.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fatale firmwarefout: %1.</translation>
     </message>
     <message>
         <source>Factory defaults restored.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fabrieksinstellingen hersteld.</translation>
     </message>
     <message>
         <source>Hibernation command received from host.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Slaapstandopdracht ontvangen van host.</translation>
     </message>
     <message>
         <source>Multi-bit ECC error: ECAR=%x ELOG=%x, (%1).</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Multibit-ECC-fout: ECAR=%x ELOG=%x, (%1).</translation>
     </message>
     <message>
         <source>Single-bit ECC error: ECAR=%x ELOG=%x, (%1).</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Enkelbits-ECC-fout: ECAR=%x ELOG=%x, (%1).</translation>
     </message>
     <message>
         <source>Shutdown command received from the host.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Afsluitopdracht ontvangen van de host.</translation>
     </message>
     <message>
         <source>Time established as %1; (%2 seconds since power on).</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tijd ingesteld op %1; (%2 seconden sinds inschakelen).</translation>
     </message>
     <message>
         <source>User entered firmware debugger.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gebruiker heeft de firmwaredebugger geopend.</translation>
     </message>
     <message>
         <source>Format complete on %1.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formatteren van %1 voltooid.</translation>
     </message>
     <message>
         <source>Format started on %1.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formatteren van %1 gestart.</translation>
     </message>
     <message>
         <source>Reassign write operation on %1 is %2%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Hertoewijzing van schrijfbewerking op %1 is %2%.</translation>
     </message>
     <message>
         <source>Unexpected sense: %1, CDB%2, Sense: %3.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Onverwachte sense: %1, CDB%2, Sense: %3.</translation>
     </message>
     <message>
         <source>Replaced missing as %1 on array %2 row %3.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ontbrekende vervangen als %1 in array %2, rij %3.</translation>
     </message>
     <message>
         <source>%1 is not a compatible device.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 is geen compatibel apparaat.</translation>
     </message>
     <message>
         <source>Disk missing from array %1 configuration on boot.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bij het opstarten ontbreekt een schijf in de configuratie van array %1.</translation>
     </message>
     <message>
         <source>Array %1 will go offline at boot due to missing disk(s).</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Array %1 gaat bij het opstarten offline vanwege ontbrekende schijf/schijven.</translation>
     </message>
     <message>
         <source>Array %1 missing at boot.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Array %1 ontbreekt bij het opstarten.</translation>
     </message>
     <message>
         <source>The previous configuration is missing at boot.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De vorige configuratie ontbreekt bij het opstarten.</translation>
     </message>
     <message>
         <source>Disk %1 is too small to be used for auto rebuild.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 is te klein voor automatisch herbouwen.</translation>
     </message>
     <message>
         <source>Synchronize rate changed to %1%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Synchronisatiesnelheid gewijzigd in %1%.</translation>
     </message>
     <message>
         <source>Initialization rate changed to %1%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Initialisatiesnelheid gewijzigd in %1%.</translation>
     </message>
     <message>
         <source>Rebuild rate changed to %1%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herbouwsnelheid gewijzigd in %1%.</translation>
     </message>
     <message>
         <source>Upgrade rate changed to %1%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Upgradesnelheid gewijzigd in %1%.</translation>
     </message>
     <message>
         <source>Disk check rate changed to %1%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Snelheid van schijfcontrole gewijzigd in %1%.</translation>
     </message>
     <message>
         <source>Adapter alarm set to mute.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Adapteralarm gedempt.</translation>
     </message>
     <message>
         <source>Request to create RAID %1 (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om RAID %1 te maken (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to create RAID %1 acknowledged (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om RAID %1 te maken bevestigd (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to create RAID %1 canceled (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om RAID %1 te maken geannuleerd (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to create RAID %1 timed out (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om RAID %1 te maken verlopen (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to create RAID %1 finished (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om RAID %1 te maken voltooid (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om RAID %1 te verwijderen (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 acknowledged (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om RAID %1 te verwijderen bevestigd (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 canceled (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om RAID %1 te verwijderen geannuleerd (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 timed out (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om RAID %1 te verwijderen verlopen (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 finished (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om RAID %1 te verwijderen voltooid (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen bevestigd (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen geannuleerd (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen verlopen (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen voltooid (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration.</source>
         <comment>TundroRAIDPro Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen.</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged.</source>
         <comment>TundroRAIDPro Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen bevestigd.</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled.</source>
         <comment>TundroRAIDPro Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen geannuleerd.</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out.</source>
         <comment>TundroRAIDPro Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen verlopen.</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished.</source>
         <comment>TundroRAIDPro Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen voltooid.</translation>
     </message>
     <message>
         <source>Request to modify configuration (power button).</source>
         <comment>Korvel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged (power button).</source>
         <comment>Korvel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen bevestigd (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled (power button).</source>
         <comment>Korvel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen geannuleerd (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out (power button).</source>
         <comment>Korvel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen verlopen (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished (power button).</source>
         <comment>Korvel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen voltooid (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration.</source>
         <comment>TundroRAIDShuttle Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen.</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged.</source>
         <comment>TundroRAIDShuttle Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen bevestigd.</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled.</source>
         <comment>TundroRAIDShuttle Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen geannuleerd.</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out.</source>
         <comment>TundroRAIDShuttle Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen verlopen.</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished.</source>
         <comment>TundroRAIDShuttle Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen voltooid.</translation>
     </message>
     <message>
         <source>Request to modify configuration (power button).</source>
         <comment>Dunmarrow Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged (power button).</source>
         <comment>Dunmarrow Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen bevestigd (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled (power button).</source>
         <comment>Dunmarrow Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen geannuleerd (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out (power button).</source>
         <comment>Dunmarrow Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen verlopen (aan/uit-knop).</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished (power button).</source>
         <comment>Dunmarrow Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verzoek om de configuratie te wijzigen voltooid (aan/uit-knop).</translation>
     </message>
     <message>
         <source>%1 temperature check pass.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: temperatuurcontrole geslaagd.</translation>
     </message>
     <message>
         <source>%1 high temperature.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: hoge temperatuur.</translation>
     </message>
     <message>
         <source>%1 critical temperature. Immediate action required.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: kritieke temperatuur. Onmiddellijke actie vereist.</translation>
     </message>
     <message>
         <source>%1 fan %2 check pass.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: controle van ventilator %2 geslaagd.</translation>
     </message>
     <message>
         <source>%1 defective fan %2 found.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: defecte ventilator %2 gevonden.</translation>
     </message>
     <message>
         <source>%1 missing fan %2 found.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: ventilator %2 ontbreekt.</translation>
     </message>
     <message>
         <source>%1 power supply %2 alert.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: waarschuwing voor voeding %2.</translation>
     </message>
     <message>
         <source>%1 power supply %2 is ready.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: voeding %2 is gereed.</translation>
     </message>
     <message>
         <source>%1 mute selected.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: dempen geselecteerd.</translation>
     </message>
     <message>
         <source>%1 identification selected.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: identificatie geselecteerd.</translation>
     </message>
     <message>
         <source>%1 identification is on.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: identificatie is ingeschakeld.</translation>
     </message>
     <message>
         <source>%1 identification is off.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: identificatie is uitgeschakeld.</translation>
     </message>
     <message>
         <source>%1 casing is open.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: behuizing is open.</translation>
     </message>
     <message>
         <source>%1 casing is closed.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: behuizing is gesloten.</translation>
     </message>
     <message>
         <source>%1 experiencing low power status.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: status lage energie.</translation>
     </message>
     <message>
         <source>%1 is idle.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 is inactief.</translation>
     </message>
     <message>
         <source>%1 has been connected.</source>
         <comment>Quintor Bridge API: Internal event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 is aangesloten.</translation>
     </message>
     <message>
         <source>%1 has been disconnected.</source>
         <comment>Quintor Bridge API: Internal event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 is losgekoppeld.</translation>
     </message>
     <message>
         <source>%1 B</source>
         <comment>Byte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 B</translation>
     </message>
     <message>
         <source>KB</source>
         <comment>Kilobyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">KB</translation>
     </message>
     <message>
         <source>MB</source>
         <comment>Megabytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">MB</translation>
     </message>
     <message>
         <source>GB</source>
         <comment>Gigabytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">GB</translation>
     </message>
     <message>
         <source>TB</source>
         <comment>Terabytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">TB</translation>
     </message>
     <message>
         <source>PB</source>
         <comment>Petabytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">PB</translation>
     </message>
     <message>
         <source>EB</source>
         <comment>Exobytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">EB</translation>
     </message>
     <message>
         <source>KiB</source>
         <comment>Kibibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">KiB</translation>
     </message>
     <message>
         <source>MiB</source>
         <comment>Mebibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">MiB</translation>
     </message>
     <message>
         <source>GiB</source>
         <comment>Gibibytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">GiB</translation>
     </message>
     <message>
         <source>TiB</source>
         <comment>Tebibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">TiB</translation>
     </message>
     <message>
         <source>PiB</source>
         <comment>Pebibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">PiB</translation>
     </message>
     <message>
         <source>EiB</source>
         <comment>Exbibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">EiB</translation>
+    </message>
+</context>
+<context>
+    <name>NotOptimalSlidersSetting</name>
+    <message>
+        <source>Moving multiple sliders to High can affect performance.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Meerdere schuifregelaars op Hoog zetten kan de prestaties beïnvloeden.</translation>
+    </message>
+</context>
+<context>
+    <name>PDDetailsBlock</name>
+    <message>
+        <source>ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Model</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Grootte</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <source>Current speed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Huidige snelheid</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Apparaat-ID</translation>
+    </message>
+    <message>
+        <source>Feature support</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ondersteunde functies</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Serienummer</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Firmwareversie</translation>
+    </message>
+</context>
+<context>
+    <name>PageApplicationSettings</name>
+    <message>
+        <source>App Settings</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">App-instellingen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Taal</translation>
+    </message>
+    <message>
+        <source>Send usage information</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gebruiksgegevens verzenden</translation>
+    </message>
+    <message>
+        <source>Help Nolva improve your user experience.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Help Nolva uw gebruikerservaring te verbeteren.</translation>
+    </message>
+    <message>
+        <source>Anonymous usage data is reported when you are connected to the internet.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anonieme gebruiksgegevens worden verzonden wanneer u met internet bent verbonden.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Versie</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager is built with Qt framework under LGPL v.3 license.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager is gebouwd met het Qt-framework onder de LGPL v.3-licentie.</translation>
+    </message>
+    <message>
+        <source>License details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Licentiegegevens</translation>
+    </message>
+</context>
+<context>
+    <name>PageArray</name>
+    <message>
+        <source>Disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijven</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Onderhoud</translation>
+    </message>
+</context>
+<context>
+    <name>PageArrayDisks</name>
+    <message numerus="yes">
+        <source>%n disk(s)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n schijf</numerusform>
+            <numerusform>%n schijven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spare(s)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n reserve</numerusform>
+            <numerusform>%n reserves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">reserve</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 + %2</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ontbreekt</translation>
+    </message>
+    <message>
+        <source>%1 (%2%)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 (%2%)</translation>
+    </message>
+    <message>
+        <source>Disk check</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijfcontrole</translation>
+    </message>
+    <message>
+        <source>SMART running</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART bezig</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Capaciteit</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>(Not initialized)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">(Niet geïnitialiseerd)</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Beheren</translation>
+    </message>
+    <message>
+        <source>Array details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Arraygegevens</translation>
+    </message>
+    <message>
+        <source>DISK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SCHIJF</translation>
+    </message>
+    <message>
+        <source>CAPACITY</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">CAPACITEIT</translation>
+    </message>
+    <message>
+        <source>SMART</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">STATUS</translation>
+    </message>
+    <message>
+        <source>RAID broken.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID defect.</translation>
+    </message>
+    <message>
+        <source>No protection.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Geen bescherming.</translation>
+    </message>
+    <message>
+        <source>More info.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Meer informatie.</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 (spare)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 (reserve)</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Details</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Info</translation>
+    </message>
+</context>
+<context>
+    <name>PageArrayMaintenance</name>
+    <message>
+        <source>Background initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Achtergrondinitialisatie</translation>
+    </message>
+    <message>
+        <source>Consistency check</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole</translation>
+    </message>
+    <message>
+        <source>Consistency check and fix</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Consistentiecontrole en -herstel</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 om %2</translation>
+    </message>
+    <message>
+        <source>Unavailable due to one of the following: the array has already been initialized or another disk activity is in progress.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Niet beschikbaar om een van de volgende redenen: de array is al geïnitialiseerd of er loopt een andere schijfactiviteit.</translation>
+    </message>
+    <message>
+        <source>Erases the array and fixes sector errors that can lead to corrupt data. An initialization can run for hours or days based upon the array&apos;s capacity. You can safely write new data during the initialization.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wist de array en herstelt sectorfouten die tot beschadigde gegevens kunnen leiden. Een initialisatie kan afhankelijk van de capaciteit van de array uren of dagen duren. Tijdens de initialisatie kunt u veilig nieuwe gegevens schrijven.</translation>
+    </message>
+    <message>
+        <source>Unavailable due to one or some of the following: a background initialization must be run first; another disk activity is in progress; the RAID is degraded, broken or only partially optimized.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Niet beschikbaar om een of meer van de volgende redenen: eerst moet een achtergrondinitialisatie worden uitgevoerd; er loopt een andere schijfactiviteit; de RAID is gedegradeerd, defect of slechts gedeeltelijk geoptimaliseerd.</translation>
+    </message>
+    <message>
+        <source>Scan the array to check data integrity. Run this test to check the health of the array without fixing errors.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Scant de array om de gegevensintegriteit te controleren. Voer deze test uit om de staat van de array te controleren zonder fouten te herstellen.</translation>
+    </message>
+    <message>
+        <source>Scan the array to check data integrity and repair any errors. There is a risk of losing data since changes are made to the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Scant de array om de gegevensintegriteit te controleren en fouten te herstellen. Omdat de array wordt gewijzigd, bestaat het risico op gegevensverlies.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Uitvoeren</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plannen</translation>
+    </message>
+    <message>
+        <source>JOB NAME</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">TAAKNAAM</translation>
+    </message>
+    <message>
+        <source>TARGET</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">DOEL</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">TIJD</translation>
+    </message>
+    <message>
+        <source>FREQUENCY</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">FREQUENTIE</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bewerken</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>PageDisk</name>
+    <message>
+        <source>Run disk check</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijfcontrole uitvoeren</translation>
+    </message>
+    <message>
+        <source>Check disk</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf controleren</translation>
+    </message>
+    <message>
+        <source>Add to array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aan array toevoegen</translation>
+    </message>
+    <message>
+        <source>Add spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Reserveschijf toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove as spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verwijderen als reserve</translation>
+    </message>
+    <message>
+        <source>Remove as global spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verwijderen als globale reserve</translation>
+    </message>
+    <message>
+        <source>Global spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Globale reserve</translation>
+    </message>
+    <message>
+        <source>Disk %1 (Global spare)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 (globale reserve)</translation>
+    </message>
+    <message>
+        <source>Disk %1 (spare)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 (reserve)</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Acties</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Toepassen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Details</translation>
+    </message>
+    <message>
+        <source>please choose</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">maak een keuze</translation>
+    </message>
+</context>
+<context>
+    <name>PageNotifications</name>
+    <message>
+        <source>%1 at %2</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 om %2</translation>
+    </message>
+    <message>
+        <source>Download events log</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gebeurtenislogboek downloaden</translation>
+    </message>
+    <message>
+        <source>Nolva log files</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva-logbestanden</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Alle bestanden</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Meldingen</translation>
+    </message>
+    <message>
+        <source>Download log</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Logboek downloaden</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Alles wissen</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Filter</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">CATEGORIE</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">DATUM</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verwijderen</translation>
+    </message>
+    <message>
+        <source>Informational</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Informatief</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fout</translation>
+    </message>
+</context>
+<context>
+    <name>PageOverview</name>
+    <message>
+        <source>Array</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>RAID ARRAYS</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID-ARRAYS</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">NAAM</translation>
+    </message>
+    <message>
+        <source>CAPACITY</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">CAPACITEIT</translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID</translation>
+    </message>
+    <message>
+        <source>DISTRIBUTION</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">VERDELING</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">STATUS</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wijzigen</translation>
+    </message>
+    <message>
+        <source>Create array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Array maken</translation>
+    </message>
+    <message>
+        <source>You can create multiple arrays but a USB connection limits access to the array that includes disk 1. A Thunderbolt connection allows your %1 to access multiple arrays.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">U kunt meerdere arrays maken, maar via een USB-verbinding is alleen de array met schijf 1 toegankelijk. Via een Thunderbolt-verbinding heeft uw %1 toegang tot meerdere arrays.</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mac</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">PC</translation>
+    </message>
+    <message>
+        <source>For details on disk capacity, see</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zie voor meer informatie over schijfcapaciteit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>(Not initialized)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">(Niet geïnitialiseerd)</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Info</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Upgraden</translation>
+    </message>
+    <message>
+        <source>Add spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Reserveschijf toevoegen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verwijderen</translation>
+    </message>
+    <message>
+        <source>Disk Cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijfcache</translation>
+    </message>
+    <message>
+        <source>Array Cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Arraycache</translation>
+    </message>
+    <message>
+        <source>Rebuild array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Array herbouwen</translation>
+    </message>
+</context>
+<context>
+    <name>PageOverviewDeviceEncrypted</name>
+    <message>
+        <source>Adapter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Adapter</translation>
+    </message>
+    <message>
+        <source>Your device is locked.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Uw apparaat is vergrendeld.</translation>
+    </message>
+    <message>
+        <source>Unlock with Pellore.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ontgrendelen met Pellore.</translation>
+    </message>
+    <message>
+        <source>Your %1 is locked and cannot be accessed. Unlock the device with %2.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Uw %1 is vergrendeld en niet toegankelijk. Ontgrendel het apparaat met %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PageOverviewEmpty</name>
+    <message>
+        <source>Create an array to get started</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Maak een array om te beginnen</translation>
+    </message>
+    <message>
+        <source>Create array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Array maken</translation>
+    </message>
+</context>
+<context>
+    <name>PageOverviewFirmwareOutOfDate</name>
+    <message>
+        <source>Adapter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Adapter</translation>
+    </message>
+    <message>
+        <source>RAID Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID-firmware</translation>
+    </message>
+    <message>
+        <source>System Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Systeemfirmware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Firmware</translation>
+    </message>
+    <message>
+        <source>Incompatible firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Niet-compatibele firmware</translation>
+    </message>
+    <message>
+        <source>The version of %1 on your %2 is not compatible with this version of Nolva RAID Manager.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De versie van %1 op uw %2 is niet compatibel met deze versie van Nolva RAID Manager.</translation>
+    </message>
+    <message>
+        <source>To use Nolva RAID Manager, please</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Om Nolva RAID Manager te gebruiken,</translation>
+    </message>
+    <message>
+        <source>update the firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">werk de firmware bij</translation>
+    </message>
+</context>
+<context>
+    <name>PageOverviewLowPower</name>
+    <message>
+        <source>Adapter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Adapter</translation>
+    </message>
+    <message>
+        <source>Low power mode.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Energiebesparende modus.</translation>
+    </message>
+    <message>
+        <source>More info.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Meer informatie.</translation>
+    </message>
+    <message>
+        <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Uw &lt;b&gt;%1&lt;/b&gt; is in de inactieve modus. Druk kort op de aan/uit-knop om toegang te krijgen tot uw opslag.</translation>
+    </message>
+    <message>
+        <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. You can daisy chain Thunderbolt 3 devices when your &lt;b&gt;%1&lt;/b&gt; is idle. To access your storage, apply a short push to the power button.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Uw &lt;b&gt;%1&lt;/b&gt; is in de inactieve modus. Terwijl uw &lt;b&gt;%1&lt;/b&gt; inactief is, kunt u Thunderbolt 3-apparaten doorlussen. Druk kort op de aan/uit-knop om toegang te krijgen tot uw opslag.</translation>
+    </message>
+</context>
+<context>
+    <name>PageOverviewRescan</name>
+    <message>
+        <source>Connect your Nolva storage device to get started.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sluit uw Nolva-opslagapparaat aan om te beginnen.</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Opnieuw zoeken</translation>
+    </message>
+</context>
+<context>
+    <name>PageSettings</name>
+    <message>
+        <source>Please wait...</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Even geduld...</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Apparaatnaam</translation>
+    </message>
+    <message>
+        <source>PERFORMANCE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">PRESTATIES</translation>
+    </message>
+    <message>
+        <source>Device details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Apparaatgegevens</translation>
+    </message>
+    <message>
+        <source>Move the slider to assign the CPU level. A higher CPU level can result in slower performance.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Verplaats de schuifregelaar om het CPU-niveau in te stellen. Een hoger CPU-niveau kan tot tragere prestaties leiden.</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Standaardwaarden herstellen</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Initialisatie</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Synchronisatie</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herbouwen</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Upgraden</translation>
+    </message>
+    <message>
+        <source>Disk check</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijfcontrole</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Laag</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Hoog</translation>
+    </message>
+    <message>
+        <source>Poll SMART status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART-status pollen</translation>
+    </message>
+    <message>
+        <source>Auto rebuild</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Automatisch herbouwen</translation>
+    </message>
+    <message>
+        <source>Audible alarm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Hoorbaar alarm</translation>
+    </message>
+    <message>
+        <source>Mute alarm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Alarm dempen</translation>
+    </message>
+    <message>
+        <source>Save device settings</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Apparaatinstellingen opslaan</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Opslaan naar bestand</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Herstellen</translation>
+    </message>
+    <message>
+        <source>Register your device</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Registreer uw apparaat</translation>
+    </message>
+</context>
+<context>
+    <name>PageUpdates</name>
+    <message>
+        <source>Updates</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Updates</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nu controleren</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bezig met controleren</translation>
+    </message>
+    <message>
+        <source>Manual update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Handmatige update</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Proxyinstellingen van het systeem gebruiken</translation>
+    </message>
+    <message>
+        <source>Download installer</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Installatieprogramma downloaden</translation>
+    </message>
+    <message>
+        <source>SYSTEM FIRMWARE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SYSTEEMFIRMWARE</translation>
+    </message>
+    <message>
+        <source>RAID FIRMWARE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID-FIRMWARE</translation>
+    </message>
+    <message>
+        <source>Download and update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Downloaden en bijwerken</translation>
     </message>
 </context>
 <context>
@@ -2209,12 +3766,67 @@
     <message>
         <source>Next</source>
         <comment>Next notification page</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Volgende</translation>
     </message>
     <message>
         <source>Previous</source>
         <comment>Previous notification page</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Vorige</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message numerus="yes">
+        <source>%n job(s) ready</source>
+        <comment>0</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n taak gereed</numerusform>
+            <numerusform>%n taken gereed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) running</source>
+        <comment>0</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n taak bezig</numerusform>
+            <numerusform>%n taken bezig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) paused</source>
+        <comment>0</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n taak gepauzeerd</numerusform>
+            <numerusform>%n taken gepauzeerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) aborted</source>
+        <comment>0</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n taak afgebroken</numerusform>
+            <numerusform>%n taken afgebroken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) failed</source>
+        <comment>0</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n taak mislukt</numerusform>
+            <numerusform>%n taken mislukt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Meer weergeven</translation>
     </message>
 </context>
 <context>
@@ -2222,52 +3834,385 @@
     <message>
         <source>Device</source>
         <comment>Key, which will replace placeholder in event code description string. WARNING: use capitalized first letter in key, because we use toLower() function, if string doesn&apos;t start with placeholder... Otherwise we will use this key as is</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Apparaat</translation>
     </message>
     <message>
         <source>Array</source>
         <comment>Key, which will replace placeholder in event code description string. WARNING: use capitalized first letter in key, because we use toLower() function, if string doesn&apos;t start with placeholder... Otherwise we will use this key as is</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Array</translation>
     </message>
     <message>
         <source>Undefined event</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongedefinieerde gebeurtenis</translation>
     </message>
     <message>
         <source>Broken event parameters</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Beschadigde gebeurtenisparameters</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Apparaat</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Array</translation>
     </message>
     <message>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">HDD</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Flash</translation>
     </message>
     <message>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ongedefinieerd</translation>
+    </message>
+    <message>
+        <source>Minimum 2 hard drives.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Minimaal 2 harde schijven.</translation>
+    </message>
+    <message>
+        <source>2 hard drives required.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">2 harde schijven vereist.</translation>
+    </message>
+    <message>
+        <source>Minimum 3 hard drives.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Minimaal 3 harde schijven.</translation>
+    </message>
+    <message>
+        <source>Minimum 4 hard drives.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Minimaal 4 harde schijven.</translation>
+    </message>
+    <message>
+        <source>Minimum 6 hard drives.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Minimaal 6 harde schijven.</translation>
+    </message>
+    <message>
+        <source>Minimum 8 hard drives.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Minimaal 8 harde schijven.</translation>
+    </message>
+</context>
+<context>
+    <name>RAIDLegendArea</name>
+    <message>
+        <source>Available</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Beschikbaar</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Spiegel</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pariteit</translation>
+    </message>
+</context>
+<context>
+    <name>RAIDSelectorV2</name>
+    <message>
+        <source>Disk %1</source>
+        <extracomment>placeholder is the disk ID</extracomment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1</translation>
+    </message>
+</context>
+<context>
+    <name>SMARTPollingReducePerformanceWarning</name>
+    <message>
+        <source>Enabling SMART polling can reduce performance. Do you want to enable SMART?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Het inschakelen van SMART-polling kan de prestaties verminderen. Wilt u SMART inschakelen?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nee</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ja</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenLogin</name>
+    <message>
+        <source>Welcome to %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Welkom bij %1</translation>
+    </message>
+    <message>
+        <source>Sign into Nolva RAID Manager to review and manage settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Meld u aan bij Nolva RAID Manager om instellingen te bekijken en te beheren.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aanmelden</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>OVERVIEW</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OVERZICHT</translation>
+    </message>
+    <message>
+        <source>ARRAYS</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ARRAYS</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 (spare)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Schijf %1 (reserve)</translation>
+    </message>
+    <message>
+        <source>GLOBAL SPARES</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">GLOBALE RESERVESCHIJVEN</translation>
+    </message>
+    <message>
+        <source>GLOBAL SPARE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">GLOBALE RESERVESCHIJF</translation>
+    </message>
+    <message>
+        <source>AVAILABLE DISKS</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">BESCHIKBARE SCHIJVEN</translation>
+    </message>
+    <message>
+        <source>MANAGEMENT</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">BEHEER</translation>
+    </message>
+    <message>
+        <source>Device settings</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Apparaatinstellingen</translation>
+    </message>
+    <message>
+        <source>App settings</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">App-instellingen</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Meldingen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Updates</translation>
+    </message>
+</context>
+<context>
+    <name>SmartStatusInfo</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mislukt</translation>
+    </message>
+    <message>
+        <source>SMART status - Drive [%1]</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART-status - Schijf [%1]</translation>
+    </message>
+    <message>
+        <source>SMART stands for Self-Monitoring, Analysis, and Reporting Technology. Use SMART status only for information purposes to diagnose hard drives.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART staat voor Self-Monitoring, Analysis, and Reporting Technology. Gebruik de SMART-status alleen ter informatie bij het diagnosticeren van harde schijven.</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">STATUS</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>ATTRIBUTE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">KENMERK</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">WAARDE</translation>
+    </message>
+    <message>
+        <source>WORST</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SLECHTSTE</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">DREMPEL</translation>
+    </message>
+    <message>
+        <source>RAW VALUE 0</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RUWE WAARDE 0</translation>
+    </message>
+    <message>
+        <source>RAW VALUE 1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RUWE WAARDE 1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>No connection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Geen verbinding</translation>
+    </message>
+    <message>
+        <source>Hardware: OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Hardware: OK</translation>
+    </message>
+    <message>
+        <source>Hardware: Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Hardware: waarschuwing</translation>
+    </message>
+    <message>
+        <source>Hardware: Serious</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Hardware: ernstig</translation>
+    </message>
+</context>
+<context>
+    <name>StorageView</name>
+    <message>
+        <source>Spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Reserve</translation>
+    </message>
+</context>
+<context>
+    <name>TaskView</name>
+    <message>
+        <source>Show less</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Minder weergeven</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewItem</name>
+    <message>
+        <source>Aborted</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Afgebroken</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mislukt</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1%</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoItem</name>
+    <message>
+        <source>(v %1)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">(v %1)</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">bezig met controleren</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Up-to-date</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Update beschikbaar</translation>
+    </message>
+    <message>
+        <source>Cannot reach the update server</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kan de updateserver niet bereiken</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Onbekend</translation>
+    </message>
+</context>
+<context>
+    <name>WrongAdapterSettingsFile</name>
+    <message>
+        <source>Nolva adapter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva-adapter</translation>
+    </message>
+    <message>
+        <source>Unable to apply settings for %1.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kan de instellingen voor %1 niet toepassen.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Nolva RAID Manager is already open. Do you want to close the current session and then open Nolva RAID Manager again?</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager is al geopend. Wilt u de huidige sessie sluiten en Nolva RAID Manager opnieuw openen?</translation>
     </message>
     <message>
         <source>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kan Nolva RAID Manager niet sluiten. Controleer of er een probleem is met de huidige sessie.</translation>
     </message>
 </context>
 </TS>

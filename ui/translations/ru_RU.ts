@@ -2,26 +2,266 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AdapterInfo</name>
+    <message>
+        <source>Firmware version</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Версия микропрограммы</translation>
+    </message>
+    <message>
+        <source>Bootloader version</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Версия загрузчика</translation>
+    </message>
+    <message>
+        <source>Driver version</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Версия драйвера</translation>
+    </message>
+    <message>
+        <source>Vendor version</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Версия поставщика</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Идентификатор поставщика</translation>
+    </message>
+    <message>
+        <source>Subvendor ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Идентификатор субпоставщика</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Идентификатор устройства</translation>
+    </message>
+    <message>
+        <source>Subdevice ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Идентификатор подустройства</translation>
+    </message>
+    <message>
+        <source>Port count</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Количество портов</translation>
+    </message>
+    <message>
+        <source>Supported RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Поддерживаемые RAID</translation>
+    </message>
+    <message>
+        <source>Supported stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Поддерживаемый размер чередования</translation>
+    </message>
+    <message>
+        <source>Max disks / Device</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Макс. дисков / устройство</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Серийный номер</translation>
+    </message>
+    <message>
+        <source>Device details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>AdapterSettingsWarning</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ОК</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>BellNotificationsPopup</name>
+    <message>
+        <source>View all notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Показать все уведомления</translation>
+    </message>
+</context>
+<context>
+    <name>BrokenAdapterSettingsFile</name>
+    <message>
+        <source>Unable to apply settings from the selected file.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Не удалось применить настройки из выбранного файла.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationFileDialog</name>
+    <message>
+        <source>Load a file</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Загрузить файл</translation>
+    </message>
+    <message>
+        <source>Save a file</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Nolva configuration files (*.cfg)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Файлы конфигурации Nolva (*.cfg)</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Все файлы</translation>
+    </message>
+</context>
+<context>
+    <name>DiskManagementLauncher</name>
+    <message>
+        <source>Disk Management</source>
+        <comment>Windows Disk Management application</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Управление дисками</translation>
+    </message>
+</context>
+<context>
     <name>HamburgerButton</name>
     <message>
         <source>No Device</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Нет устройства</translation>
     </message>
     <message>
         <source>Scan for new devices</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Найти новые устройства</translation>
     </message>
     <message>
         <source>Mute on/off</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Звук вкл./выкл.</translation>
     </message>
     <message>
         <source>Identify</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Идентифицировать</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Спящий режим</translation>
+    </message>
+</context>
+<context>
+    <name>Helpers::ActualVersionHelper</name>
+    <message>
+        <source>Never</source>
+        <comment>Last update checking date time format</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Никогда</translation>
+    </message>
+</context>
+<context>
+    <name>Helpers::PDItemManageFunctionHelper</name>
+    <message>
+        <source>You can run disk check after the current operation is complete.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверку диска можно запустить после завершения текущей операции.</translation>
+    </message>
+    <message>
+        <source>Checking disk (%1%)</source>
+        <comment>For example: Checking disk (85%)</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка диска (%1%)</translation>
+    </message>
+    <message>
+        <source>Checking disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка диска %1</translation>
+    </message>
+    <message>
+        <source>Rebuild in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Выполняется перестроение</translation>
+    </message>
+    <message>
+        <source>Consistency check and fix in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Выполняется проверка и исправление согласованности</translation>
+    </message>
+    <message>
+        <source>Consistency check in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Выполняется проверка согласованности</translation>
+    </message>
+    <message>
+        <source>Initialization in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Выполняется инициализация</translation>
+    </message>
+    <message>
+        <source>Upgrade in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Выполняется обновление</translation>
+    </message>
+    <message>
+        <source>Disk check in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Выполняется проверка диска</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWizard</name>
+    <message>
+        <source>Log into %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Вход в %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Войти</translation>
+    </message>
+    <message>
+        <source>Enter the computer&apos;s administrator username and password.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Введите имя пользователя и пароль администратора компьютера.</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Computer administrator</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Администратор компьютера</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Пароль</translation>
     </message>
 </context>
 <context>
@@ -29,27 +269,32 @@
     <message>
         <source>just now</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">только что</translation>
     </message>
     <message>
         <source>seconds ago</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">несколько секунд назад</translation>
     </message>
     <message>
         <source>minutes ago</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">несколько минут назад</translation>
     </message>
     <message>
         <source>hours ago</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">несколько часов назад</translation>
     </message>
     <message>
         <source>days ago</source>
         <comment>Elapsed event time</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">несколько дней назад</translation>
     </message>
 </context>
 <context>
@@ -57,33 +302,39 @@
     <message>
         <source>No features found</source>
         <comment>Physical disk features not found</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Функции не найдены</translation>
     </message>
 </context>
 <context>
     <name>Models::PackageVDItem</name>
     <message>
         <source>RAID broken</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID разрушен</translation>
     </message>
     <message>
         <source>No protection</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Нет защиты</translation>
     </message>
     <message>
         <source>OK (Not initialized)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Норма (не инициализирован)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Норма</translation>
     </message>
     <message numerus="yes">
         <source>No protection (%n disk(s))</source>
+        <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Нет защиты (%n диск)</numerusform>
+            <numerusform>Нет защиты (%n диска)</numerusform>
+            <numerusform>Нет защиты (%n дисков)</numerusform>
         </translation>
     </message>
 </context>
@@ -92,2117 +343,3425 @@
     <message>
         <source>Thunderbolt connection</source>
         <comment>Quintor Bridge API: Adapter link type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Подключение Thunderbolt</translation>
     </message>
     <message>
         <source>USB connection</source>
         <comment>Quintor Bridge API: Adapter link type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Подключение USB</translation>
     </message>
     <message>
         <source>Restart</source>
         <comment>Quintor Bridge API: BGA control type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Перезапустить</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>Quintor Bridge API: BGA control type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Приостановить</translation>
     </message>
     <message>
         <source>Resume</source>
         <comment>Quintor Bridge API: BGA control type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Возобновить</translation>
     </message>
     <message>
         <source>Abort</source>
         <comment>Quintor Bridge API: BGA control type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Прервать</translation>
     </message>
     <message>
         <source>None</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Нет</translation>
     </message>
     <message>
         <source>Running</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Выполняется</translation>
     </message>
     <message>
         <source>Aborted</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Прервано</translation>
     </message>
     <message>
         <source>Paused</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Приостановлено</translation>
     </message>
     <message>
         <source>Auto paused</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматически приостановлено</translation>
     </message>
     <message>
         <source>Failed</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Quintor Bridge API: BGA status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Готово</translation>
     </message>
     <message>
         <source>Check only</source>
         <comment>Quintor Bridge API: Check type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Только проверка</translation>
     </message>
     <message>
         <source>Check and fix</source>
         <comment>Quintor Bridge API: Check type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка и исправление</translation>
     </message>
     <message>
         <source>Direct access block</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Блочное устройство прямого доступа</translation>
     </message>
     <message>
         <source>Sequential access</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Последовательный доступ</translation>
     </message>
     <message>
         <source>Printer</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Принтер</translation>
     </message>
     <message>
         <source>Processor</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Процессор</translation>
     </message>
     <message>
         <source>Write once</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Однократная запись</translation>
     </message>
     <message>
         <source>CD/DVD</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">CD/DVD</translation>
     </message>
     <message>
         <source>Optical memory</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Оптическая память</translation>
     </message>
     <message>
         <source>Media changer</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Устройство смены носителей</translation>
     </message>
     <message>
         <source>Storage array controller</source>
         <comment>Quintor Bridge API: Device type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Контроллер массива хранения</translation>
     </message>
     <message>
         <source>No error.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ошибок нет.</translation>
     </message>
     <message>
         <source>Failed.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой.</translation>
     </message>
     <message>
         <source>Resource not available.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ресурс недоступен.</translation>
     </message>
     <message>
         <source>Data out of range.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Данные вне допустимого диапазона.</translation>
     </message>
     <message>
         <source>Invalid request.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимый запрос.</translation>
     </message>
     <message>
         <source>Invalid request parameter.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимый параметр запроса.</translation>
     </message>
     <message>
         <source>Invalid array ID.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимый идентификатор массива.</translation>
     </message>
     <message>
         <source>Invalid disk ID.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимый идентификатор диска.</translation>
     </message>
     <message>
         <source>Invalid expander ID.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимый идентификатор экспандера.</translation>
     </message>
     <message>
         <source>Invalid port multiplexer ID.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимый идентификатор мультиплексора портов.</translation>
     </message>
     <message>
         <source>Invalid block disk ID.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимый идентификатор блочного диска.</translation>
     </message>
     <message>
         <source>Invalid device ID.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимый идентификатор устройства.</translation>
     </message>
     <message>
         <source>Invalid RAID mode.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимый режим RAID.</translation>
     </message>
     <message>
         <source>Not supported.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Не поддерживается.</translation>
     </message>
     <message>
         <source>Failed to pass the command because the target is busy.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Не удалось передать команду: цель занята.</translation>
     </message>
     <message>
         <source>The disk is part of the array and functional.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск входит в массив и исправен.</translation>
     </message>
     <message>
         <source>Target size cannot be less than the source.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Размер цели не может быть меньше размера источника.</translation>
     </message>
     <message>
         <source>The disk is not a spare drive.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск не является резервным.</translation>
     </message>
     <message>
         <source>The disk is a spare drive.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск является резервным.</translation>
     </message>
     <message>
         <source>The requested disk does not exist.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрошенный диск не существует.</translation>
     </message>
     <message>
         <source>The disk has already been assigned.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск уже назначен.</translation>
     </message>
     <message>
         <source>The number of disks does not meet the requirements for the specified RAID level.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Количество дисков не соответствует требованиям указанного уровня RAID.</translation>
     </message>
     <message>
         <source>The array is not ready to receive requests.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Массив не готов принимать запросы.</translation>
     </message>
     <message>
         <source>The array does not exist.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Массив не существует.</translation>
     </message>
     <message>
         <source>The array is ready.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Массив готов.</translation>
     </message>
     <message>
         <source>The array is currently having BGA.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">На массиве выполняется фоновая операция.</translation>
     </message>
     <message>
         <source>The array has not had a BGA.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">На массиве не выполнялась фоновая операция.</translation>
     </message>
     <message>
         <source>BGA is running.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Выполняется фоновая операция.</translation>
     </message>
     <message>
         <source>Internal error. Array ID unavailable.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Внутренняя ошибка. Идентификатор массива недоступен.</translation>
     </message>
     <message>
         <source>Cannot create an array with an ATAPI hard drive.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Невозможно создать массив с диском ATAPI.</translation>
     </message>
     <message>
         <source>Invalid RAID 6 parity disk count.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимое число дисков чётности RAID 6.</translation>
     </message>
     <message>
         <source>Invalid block size.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимый размер блока.</translation>
     </message>
     <message>
         <source>An upgrade is not required.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Обновление не требуется.</translation>
     </message>
     <message>
         <source>Stripe block size mismatch.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Размеры блоков чередования не совпадают.</translation>
     </message>
     <message>
         <source>An upgrade is not supported.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Обновление не поддерживается.</translation>
     </message>
     <message>
         <source>The array is not fully initialized.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Массив инициализирован не полностью.</translation>
     </message>
     <message>
         <source>Invalid array name.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимое имя массива.</translation>
     </message>
     <message>
         <source>The disks are not the same type.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диски разного типа.</translation>
     </message>
     <message>
         <source>The disks are not the same block size.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">У дисков разный размер блока.</translation>
     </message>
     <message>
         <source>Another array is upgrading. You can upgrade one array at a time.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Выполняется обновление другого массива. Одновременно можно обновлять только один массив.</translation>
     </message>
     <message>
         <source>The array is performing a BGA.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Массив выполняет фоновую операцию.</translation>
     </message>
     <message>
         <source>Unable to perform more than one disk check at a time.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Нельзя выполнять более одной проверки диска одновременно.</translation>
     </message>
     <message>
         <source>The device and product IDs do not match.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Идентификаторы устройства и продукта не совпадают.</translation>
     </message>
     <message>
         <source>Invalid disk count.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимое количество дисков.</translation>
     </message>
     <message>
         <source>Invalid BGA.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимая фоновая операция.</translation>
     </message>
     <message>
         <source>The selected disks are part of another device.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Выбранные диски входят в другое устройство.</translation>
     </message>
     <message>
         <source>Invalid flash type.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимый тип флеш-памяти.</translation>
     </message>
     <message>
         <source>Invalid flash action.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимая операция с флеш-памятью.</translation>
     </message>
     <message>
         <source>The array has an operating system that is running.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">На массиве работает операционная система.</translation>
     </message>
     <message>
         <source>The disk has an operating system that is running.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">На диске работает операционная система.</translation>
     </message>
     <message>
         <source>The device is busy.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Устройство занято.</translation>
     </message>
     <message>
         <source>Invalid flash descriptor data.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимые данные дескриптора флеш-памяти.</translation>
     </message>
     <message>
         <source>Unable to perform multiple disk checks. Wait for the current disk check to finish before running another disk check.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Невозможно выполнить несколько проверок дисков. Дождитесь завершения текущей проверки, прежде чем запускать следующую.</translation>
     </message>
     <message>
         <source>The spare disk is in use.</source>
         <comment>Quintor Bridge API: Error type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Резервный диск используется.</translation>
     </message>
     <message>
         <source>Device</source>
         <comment>Quintor Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Устройство</translation>
     </message>
     <message>
         <source>Array</source>
         <comment>Quintor Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Массив</translation>
     </message>
     <message>
         <source>Hard drive</source>
         <comment>Quintor Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Жёсткий диск</translation>
     </message>
     <message>
         <source>Flash memory</source>
         <comment>Quintor Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Флеш-память</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
         <comment>Quintor Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Разное</translation>
     </message>
     <message>
         <source>OEM</source>
         <comment>Quintor Bridge API: Event class type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OEM</translation>
     </message>
     <message>
         <source>Unknown</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Неизвестно</translation>
     </message>
     <message>
         <source>Other</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Другое</translation>
     </message>
     <message>
         <source>Info</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сведения</translation>
     </message>
     <message>
         <source>Warning</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Предупреждение</translation>
     </message>
     <message>
         <source>Minor</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Незначительное</translation>
     </message>
     <message>
         <source>Major</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Серьёзное</translation>
     </message>
     <message>
         <source>Critical</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Критическое</translation>
     </message>
     <message>
         <source>Fatal</source>
         <comment>Quintor Bridge API: Event severity type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Неустранимое</translation>
     </message>
     <message>
         <source>Firmware</source>
         <comment>Quintor Bridge API: File type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Микропрограмма</translation>
     </message>
     <message>
         <source>Fast</source>
         <comment>Quintor Bridge API: Init type cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Быстрая</translation>
     </message>
     <message>
         <source>Foreground</source>
         <comment>Quintor Bridge API: Init type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Основной режим</translation>
     </message>
     <message>
         <source>Background</source>
         <comment>Quintor Bridge API: Init type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Фоновый режим</translation>
     </message>
     <message>
         <source>None</source>
         <comment>Quintor Bridge API: Init type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Нет</translation>
     </message>
     <message>
         <source>Low power selected.</source>
         <comment>Quintor Bridge API: OEM value type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Выбран режим пониженного энергопотребления.</translation>
     </message>
     <message>
         <source>Alarm sound muted.</source>
         <comment>Quintor Bridge API: OEM value type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Звук сигнала отключён.</translation>
     </message>
     <message>
         <source>Device identification.</source>
         <comment>Quintor Bridge API: OEM value type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Идентификация устройства.</translation>
     </message>
     <message>
         <source>Alarm sound unmuted.</source>
         <comment>Quintor Bridge API: OEM value type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Звук сигнала включён.</translation>
     </message>
     <message>
         <source>None</source>
         <comment>Quintor Bridge API: Physical disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Нет</translation>
     </message>
     <message>
         <source>Disk check</source>
         <comment>Quintor Bridge API: Physical disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка диска</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Отключить</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Включить</translation>
     </message>
     <message>
         <source>NCQ</source>
         <comment>Quintor Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">NCQ</translation>
     </message>
     <message>
         <source>TCQ</source>
         <comment>Quintor Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">TCQ</translation>
     </message>
     <message>
         <source>%1G</source>
         <comment>Quintor Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1G</translation>
     </message>
     <message>
         <source>Array Cache</source>
         <comment>Quintor Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Кэш массива</translation>
     </message>
     <message>
         <source>48Bits</source>
         <comment>Quintor Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">48Bits</translation>
     </message>
     <message>
         <source>SMART</source>
         <comment>Quintor Bridge API: Physical disk feature type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART</translation>
     </message>
     <message>
         <source>Free</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Свободен</translation>
     </message>
     <message>
         <source>Assigned</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Назначен</translation>
     </message>
     <message>
         <source>Spare</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Резервный</translation>
     </message>
     <message>
         <source>Offline</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Не в сети</translation>
     </message>
     <message>
         <source>Offline (free)</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Не в сети (свободен)</translation>
     </message>
     <message>
         <source>Offline (assigned)</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Не в сети (назначен)</translation>
     </message>
     <message>
         <source>SMART running</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Выполняется SMART</translation>
     </message>
     <message>
         <source>Disk check</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка диска</translation>
     </message>
     <message>
         <source>Disk check (assigned)</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка диска (назначен)</translation>
     </message>
     <message>
         <source>Disk check (spare)</source>
         <comment>Quintor Bridge API: Physical disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка диска (резервный)</translation>
     </message>
     <message>
         <source>RAID 0</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 0</translation>
     </message>
     <message>
         <source>RAID 1</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 1</translation>
     </message>
     <message>
         <source>RAID 5</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 5</translation>
     </message>
     <message>
         <source>RAID 6</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 6</translation>
     </message>
     <message>
         <source>RAID 10</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 10</translation>
     </message>
     <message>
         <source>RAID 50</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 50</translation>
     </message>
     <message>
         <source>RAID 60</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 60</translation>
     </message>
     <message>
         <source>JBOD</source>
         <comment>Quintor Bridge API: RAID enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">JBOD</translation>
     </message>
     <message>
         <source>No GB rounding</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Без округления ГБ</translation>
     </message>
     <message>
         <source>1 GB rounding</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Округление до 1 ГБ</translation>
     </message>
     <message>
         <source>10 GB rounding</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Округление до 10 ГБ</translation>
     </message>
     <message>
         <source>Once</source>
         <comment>Quintor Bridge API: Schedule type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Однократно</translation>
     </message>
     <message>
         <source>Daily</source>
         <comment>Quintor Bridge API: Schedule type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ежедневно</translation>
     </message>
     <message>
         <source>Weekly</source>
         <comment>Quintor Bridge API: Schedule type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Еженедельно</translation>
     </message>
     <message>
         <source>Monthly</source>
         <comment>Quintor Bridge API: Schedule type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ежемесячно</translation>
     </message>
     <message>
         <source>Not started</source>
         <comment>Quintor Bridge API: Schedule status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Не запущено</translation>
     </message>
     <message>
         <source>Unsupported schedule</source>
         <comment>Quintor Bridge API: Schedule status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Неподдерживаемое расписание</translation>
     </message>
     <message>
         <source>Run</source>
         <comment>Quintor Bridge API: Schedule status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запустить</translation>
     </message>
     <message>
         <source>32 K</source>
         <comment>Quintor Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">32 K</translation>
     </message>
     <message>
         <source>64 K</source>
         <comment>Quintor Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">64 K</translation>
     </message>
     <message>
         <source>128 K</source>
         <comment>Quintor Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">128 K</translation>
     </message>
     <message>
         <source>256 K</source>
         <comment>Quintor Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">256 K</translation>
     </message>
     <message>
         <source>512 K</source>
         <comment>Quintor Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">512 K</translation>
     </message>
     <message>
         <source>1024 K</source>
         <comment>Quintor Bridge API: Stripe size enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1024 K</translation>
     </message>
     <message>
         <source>Nolva 8tarn Thunderbolt 2</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 8tarn Thunderbolt 2</translation>
     </message>
     <message>
         <source>Nolva 5tarn Thunderbolt 2</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 5tarn Thunderbolt 2</translation>
     </message>
     <message>
         <source>Nolva 6tarn Thunderbolt 3</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 6tarn Thunderbolt 3</translation>
     </message>
     <message>
         <source>Nolva 12tarn Thunderbolt 3</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 12tarn Thunderbolt 3</translation>
     </message>
     <message>
         <source>Nolva 2tarn Dock Thunderbolt 3</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 2tarn Dock Thunderbolt 3</translation>
     </message>
     <message>
         <source>Nolva Tundro RAID Pro</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva Tundro RAID Pro</translation>
     </message>
     <message>
         <source>Nolva 2tarn RAID</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 2tarn RAID</translation>
     </message>
     <message>
         <source>Nolva Tundro RAID Shuttle</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva Tundro RAID Shuttle</translation>
     </message>
     <message>
         <source>Nolva 2tarn RAID v2</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 2tarn RAID v2</translation>
     </message>
     <message>
         <source>2tarn Dock</source>
         <comment>Nolva adapter name, which will be used in project and other strings</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">2tarn Dock</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Готово</translation>
     </message>
     <message>
         <source>Rebuilding</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Перестроение</translation>
     </message>
     <message>
         <source>Consistency check and fix</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка и исправление согласованности</translation>
     </message>
     <message>
         <source>Consistency check</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка согласованности</translation>
     </message>
     <message>
         <source>Quick initialization</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Быстрая инициализация</translation>
     </message>
     <message>
         <source>Background initialization</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Фоновая инициализация</translation>
     </message>
     <message>
         <source>Upgrading</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Обновление</translation>
     </message>
     <message>
         <source>Foreground initialization</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Инициализация в основном режиме</translation>
     </message>
     <message>
         <source>Checking the disk</source>
         <comment>Quintor Bridge API: Virtual disk BGA type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка диска</translation>
     </message>
     <message>
         <source>Performance</source>
         <comment>Quintor Bridge API: Virtual disk cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Производительность</translation>
     </message>
     <message>
         <source>Protection</source>
         <comment>Quintor Bridge API: Virtual disk cache enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Защита</translation>
     </message>
     <message>
         <source>Ready but not initialized</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Готов, но не инициализирован</translation>
     </message>
     <message>
         <source>Degraded</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Деградирован</translation>
     </message>
     <message>
         <source>Offline</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Не в сети</translation>
     </message>
     <message>
         <source>Partially optimized</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Частично оптимизирован</translation>
     </message>
     <message>
         <source>Foreign</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Чужой</translation>
     </message>
     <message>
         <source>Importable foreign</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Чужой, можно импортировать</translation>
     </message>
     <message>
         <source>Not importable foreign</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Чужой, нельзя импортировать</translation>
     </message>
     <message>
         <source>Conflict</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Конфликт</translation>
     </message>
     <message>
         <source>Plugin conflict</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Конфликт подключаемого модуля</translation>
     </message>
     <message>
         <source>Ready and initialized</source>
         <comment>Quintor Bridge API: Virtual disk status type enum description</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Готов и инициализирован</translation>
     </message>
     <message>
         <source>SMART has been enabled on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">На %1 включён SMART.</translation>
     </message>
     <message>
         <source>SMART has been disabled on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">На %1 отключён SMART.</translation>
     </message>
     <message>
         <source>Alarm has been enabled on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">На %1 включён звуковой сигнал.</translation>
     </message>
     <message>
         <source>Alarm has been disabled on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">На %1 отключён звуковой сигнал.</translation>
     </message>
     <message>
         <source>Auto rebuild has been enabled on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">На %1 включено автоматическое перестроение.</translation>
     </message>
     <message>
         <source>Auto rebuild has been disabled on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">На %1 отключено автоматическое перестроение.</translation>
     </message>
     <message>
         <source>Disk check rate has been changed on %1.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">На %1 изменена скорость проверки дисков.</translation>
     </message>
     <message>
         <source>%1 is locked and cannot be accessed.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 заблокировано и недоступно.</translation>
     </message>
     <message>
         <source>%1 is unlocked and ready to use.</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 разблокировано и готово к работе.</translation>
     </message>
     <message>
         <source>%1 lost %2 event(s) / %3 cover %4 event(s).</source>
         <comment>Quintor Bridge API: Adapter event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: потеряно событий: %2 / %3 охватывает событий: %4.</translation>
     </message>
     <message>
         <source>%1 is offline.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 не в сети.</translation>
     </message>
     <message>
         <source>%1 is online.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 в сети.</translation>
     </message>
     <message>
         <source>%1 created.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 создан.</translation>
     </message>
     <message>
         <source>%1 deleted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 удалён.</translation>
     </message>
     <message>
         <source>%1 is degraded.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 деградирован.</translation>
     </message>
     <message>
         <source>Redundancy disk for %1 is missing.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Отсутствует резервирующий диск для %1.</translation>
     </message>
     <message>
         <source>Cache mode on %1 has been changed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Режим кэша на %1 изменён.</translation>
     </message>
     <message>
         <source>Synchronization on %1 succeeded.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Синхронизация на %1 выполнена.</translation>
     </message>
     <message>
         <source>Consistency check on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запуск проверки согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency check on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Перезапуск проверки согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency check on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Приостановка проверки согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency check on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Возобновление проверки согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency check on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Прерывание проверки согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency check on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Завершение проверки согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency check on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ход проверки согласованности на %1: %2%.</translation>
     </message>
     <message>
         <source>Consistency check on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой проверки согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency check on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическая приостановка проверки согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency check on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическое возобновление проверки согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запуск исправления согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Перезапуск исправления согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Приостановка исправления согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Возобновление исправления согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Прерывание исправления согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Завершение исправления согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ход исправления согласованности на %1: %2%.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой исправления согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическая приостановка исправления согласованности на %1.</translation>
     </message>
     <message>
         <source>Consistency fix on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическое возобновление исправления согласованности на %1.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запуск быстрой инициализации на %1.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Перезапуск быстрой инициализации на %1.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Приостановка быстрой инициализации на %1.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Возобновление быстрой инициализации на %1.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Прерывание быстрой инициализации на %1.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Завершение быстрой инициализации на %1.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ход быстрой инициализации на %1: %2%.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой быстрой инициализации на %1.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическая приостановка быстрой инициализации на %1.</translation>
     </message>
     <message>
         <source>Fast initialization on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическое возобновление быстрой инициализации на %1.</translation>
     </message>
     <message>
         <source>Full initialization on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запуск полной инициализации на %1.</translation>
     </message>
     <message>
         <source>Full initialization on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Перезапуск полной инициализации на %1.</translation>
     </message>
     <message>
         <source>Full initialization on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Приостановка полной инициализации на %1.</translation>
     </message>
     <message>
         <source>Full initialization on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Возобновление полной инициализации на %1.</translation>
     </message>
     <message>
         <source>Full initialization on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Прерывание полной инициализации на %1.</translation>
     </message>
     <message>
         <source>Full initialization on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Завершение полной инициализации на %1.</translation>
     </message>
     <message>
         <source>Full initialization on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ход полной инициализации на %1: %2%.</translation>
     </message>
     <message>
         <source>Full initialization on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой полной инициализации на %1.</translation>
     </message>
     <message>
         <source>Full initialization on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическая приостановка полной инициализации на %1.</translation>
     </message>
     <message>
         <source>Full initialization on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическое возобновление полной инициализации на %1.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запуск инициализации в основном режиме на %1.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Перезапуск инициализации в основном режиме на %1.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Приостановка инициализации в основном режиме на %1.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Возобновление инициализации в основном режиме на %1.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Прерывание инициализации в основном режиме на %1.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Завершение инициализации в основном режиме на %1.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ход инициализации в основном режиме на %1: %2%.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой инициализации в основном режиме на %1.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическая приостановка инициализации в основном режиме на %1.</translation>
     </message>
     <message>
         <source>Foreground initialization on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическое возобновление инициализации в основном режиме на %1.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запуск перестроения диска на %1.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Перезапуск перестроения диска на %1.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Приостановка перестроения диска на %1.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Возобновление перестроения диска на %1.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Прерывание перестроения диска на %1.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Завершение перестроения диска на %1.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ход перестроения диска на %1: %2%.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой перестроения диска на %1.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическая приостановка перестроения диска на %1.</translation>
     </message>
     <message>
         <source>Rebuild disk on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическое возобновление перестроения диска на %1.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 started.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запуск обновления RAID на %1.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 restarted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Перезапуск обновления RAID на %1.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Приостановка обновления RAID на %1.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Возобновление обновления RAID на %1.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 aborted.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Прерывание обновления RAID на %1.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 completed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Завершение обновления RAID на %1.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 is %2% done.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ход обновления RAID на %1: %2%.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 failed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой обновления RAID на %1.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 auto paused.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическая приостановка обновления RAID на %1.</translation>
     </message>
     <message>
         <source>RAID upgrade on %1 auto resumed.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическое возобновление обновления RAID на %1.</translation>
     </message>
     <message>
         <source>Consistency check found serious errors on %1 (inconsistent LBA %2 %3).</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка согласованности обнаружила серьёзные ошибки на %1 (несогласованный LBA %2 %3).</translation>
     </message>
     <message>
         <source>%1 modified to %2.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced with virtual disk name. Placeholder %2 will be replaced with destination RAID type name</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 изменён на %2.</translation>
     </message>
     <message>
         <source>%1 is locked.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 заблокирован.</translation>
     </message>
     <message>
         <source>%1 is unlocked.</source>
         <comment>Quintor Bridge API: Virtual disk event type. Placeholder %1 will be replaced to virtual disk name, for example Arch_Linux_Array</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 разблокирован.</translation>
     </message>
     <message>
         <source>Disk %1 is offline.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 не в сети.</translation>
     </message>
     <message>
         <source>Disk %1 is online.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 в сети.</translation>
     </message>
     <message>
         <source>Disk %1 is missing.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 отсутствует.</translation>
     </message>
     <message>
         <source>Disk %1 timed out.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Превышено время ожидания диска %1.</translation>
     </message>
     <message>
         <source>Disk %1 read/write error.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ошибка чтения/записи на диске %1.</translation>
     </message>
     <message>
         <source>Disk %1 SMART started.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запущен SMART диска %1.</translation>
     </message>
     <message>
         <source>Fixing disk %1 error.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Исправление ошибки диска %1.</translation>
     </message>
     <message>
         <source>Disk %1 is connected.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 подключён.</translation>
     </message>
     <message>
         <source>Disk %1 is not connected.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 не подключён.</translation>
     </message>
     <message>
         <source>Disk %1 has been assigned as a spare drive.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 назначен резервным.</translation>
     </message>
     <message>
         <source>Disk %1 has been removed as a spare drive.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 больше не является резервным.</translation>
     </message>
     <message>
         <source>SMART was over the threshold on disk %1.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART превысил порог на диске %1.</translation>
     </message>
     <message>
         <source>SMART polling failed on disk %1.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой опроса SMART на диске %1.</translation>
     </message>
     <message>
         <source>Bad block table on disk %1 is 80% full.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Таблица сбойных блоков диска %1 заполнена на 80%.</translation>
     </message>
     <message>
         <source>Bad block table on disk %1 is full.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Таблица сбойных блоков диска %1 заполнена.</translation>
     </message>
     <message>
         <source>Bad block reassigned on disk %1.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбойный блок на диске %1 переназначен.</translation>
     </message>
     <message>
         <source>The cache mode for disk %1 has been changed.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Режим кэша диска %1 изменён.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 started.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запуск проверки диска %1.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 restarted.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Перезапуск проверки диска %1.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 paused.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Приостановка проверки диска %1.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 resumed.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Возобновление проверки диска %1.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 aborted.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Прерывание проверки диска %1.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 completed.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Завершение проверки диска %1.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 is %2% done.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ход проверки диска %1: %2%.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 failed.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой проверки диска %1.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 auto paused.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическая приостановка проверки диска %1.</translation>
     </message>
     <message>
         <source>Disk check on disk %1 auto resumed.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическое возобновление проверки диска %1.</translation>
     </message>
     <message>
         <source>Command [0x%2] on disk %1 failed. Sense key=0x%3, ASC=0x%4, ASCQ=0x%5.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой команды [0x%2] на диске %1. Sense key=0x%3, ASC=0x%4, ASCQ=0x%5.</translation>
     </message>
     <message>
         <source>Bad sector detected on disk %1 at LBA 0x%2%08x, count=%3.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Обнаружен сбойный сектор на диске %1 по LBA 0x%2%08x, количество=%3.</translation>
     </message>
     <message>
         <source>Bad sector fixed on disk %1 at LBA 0x%2%08x, count=%3.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Исправлен сбойный сектор на диске %1 по LBA 0x%2%08x, количество=%3.</translation>
     </message>
     <message>
         <source>Disk %1 has been changed to a free disk.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 стал свободным.</translation>
     </message>
     <message>
         <source>Disk %1 is offline due to a plain disk on the AES enabled port.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 не в сети: незашифрованный диск на порте с включённым AES.</translation>
     </message>
     <message>
         <source>Disk %1 is offline due to a crypto disk on the AES disabled port.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 не в сети: зашифрованный диск на порте с отключённым AES.</translation>
     </message>
     <message>
         <source>Disk %1 is offline due to a cipher mismatch between the disk and port.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 не в сети: шифрование диска и порта не совпадает.</translation>
     </message>
     <message>
         <source>Spare disk %1 used by array %2.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Резервный диск %1 используется массивом %2.</translation>
     </message>
     <message>
         <source>Bad sector detected while reading disk %1 at LBA 0x%2%08x, count=%3.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Обнаружен сбойный сектор при чтении диска %1 по LBA 0x%2%08x, количество=%3.</translation>
     </message>
     <message>
         <source>Bad sector detected while writing to disk %1 at LBA 0x%2%08x, count=%3.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Обнаружен сбойный сектор при записи на диск %1 по LBA 0x%2%08x, количество=%3.</translation>
     </message>
     <message>
         <source>Disk %1 is locked.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 заблокирован.</translation>
     </message>
     <message>
         <source>Disk %1 is unlocked.</source>
         <comment>Quintor Bridge API: Physical disk event type. Placeholder %1 will be replaced to physical disk ID</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 разблокирован.</translation>
     </message>
     <message>
         <source>Downloaded flash image is corrupt.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Загруженный образ прошивки повреждён.</translation>
     </message>
     <message>
         <source>Flash erase error.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ошибка стирания флеш-памяти.</translation>
     </message>
     <message>
         <source>Flash timeout during erase.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Превышено время ожидания при стирании флеш-памяти.</translation>
     </message>
     <message>
         <source>Flash error.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ошибка флеш-памяти.</translation>
     </message>
     <message>
         <source>Flashing image: %1.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запись образа: %1.</translation>
     </message>
     <message>
         <source>Flash of new firmware image(s) complete.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запись новой микропрограммы завершена.</translation>
     </message>
     <message>
         <source>Flash programming error.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ошибка программирования флеш-памяти.</translation>
     </message>
     <message>
         <source>Flash timeout during programming.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Превышено время ожидания при программировании флеш-памяти.</translation>
     </message>
     <message>
         <source>Flash chip type unknown.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Неизвестный тип микросхемы флеш-памяти.</translation>
     </message>
     <message>
         <source>Flash command set unknown.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Неизвестный набор команд флеш-памяти.</translation>
     </message>
     <message>
         <source>Flash verify failure.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой проверки флеш-памяти.</translation>
     </message>
     <message>
         <source>Flash rate changed to %1 seconds.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Частота записи флеш-памяти изменена на %1 с.</translation>
     </message>
     <message>
         <source>Normal flash write operation failed.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой обычной записи во флеш-память.</translation>
     </message>
     <message>
         <source>Normal flash read operation failed.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой обычного чтения флеш-памяти.</translation>
     </message>
     <message>
         <source>Update image succeeded.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Образ успешно обновлён.</translation>
     </message>
     <message>
         <source>Backup image succeeded.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Резервная копия образа создана.</translation>
     </message>
     <message>
         <source>Update image failed.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой обновления образа.</translation>
     </message>
     <message>
         <source>Backup image failed.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой резервного копирования образа.</translation>
     </message>
     <message>
         <source>Invalid image generation.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимое поколение образа.</translation>
     </message>
     <message>
         <source>Invalid dual image generation.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимое поколение двойного образа.</translation>
     </message>
     <message>
         <source>Corrupt image header (invalid signature).</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Повреждён заголовок образа (недопустимая подпись).</translation>
     </message>
     <message>
         <source>Invalid flash image data.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимые данные образа прошивки.</translation>
     </message>
     <message>
         <source>Invalid data and header image.</source>
         <comment>Quintor Bridge API: Flash event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недопустимые данные и заголовок образа.</translation>
     </message>
     <message>
         <source>Configuration cleared.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Конфигурация очищена.</translation>
     </message>
     <message>
         <source>Background activity rate changed to %1%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Скорость фоновых операций изменена на %1%.</translation>
     </message>
     <message>
         <source>Fatal firmware error: %1.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Неустранимая ошибка микропрограммы: %1.</translation>
     </message>
     <message>
         <source>Factory defaults restored.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Восстановлены заводские настройки.</translation>
     </message>
     <message>
         <source>Hibernation command received from host.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">От хоста получена команда гибернации.</translation>
     </message>
     <message>
         <source>Multi-bit ECC error: ECAR=%x ELOG=%x, (%1).</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Многобитовая ошибка ECC: ECAR=%x ELOG=%x, (%1).</translation>
     </message>
     <message>
         <source>Single-bit ECC error: ECAR=%x ELOG=%x, (%1).</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Однобитовая ошибка ECC: ECAR=%x ELOG=%x, (%1).</translation>
     </message>
     <message>
         <source>Shutdown command received from the host.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">От хоста получена команда выключения.</translation>
     </message>
     <message>
         <source>Time established as %1; (%2 seconds since power on).</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Время установлено: %1; (%2 с после включения).</translation>
     </message>
     <message>
         <source>User entered firmware debugger.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Пользователь вошёл в отладчик микропрограммы.</translation>
     </message>
     <message>
         <source>Format complete on %1.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Форматирование %1 завершено.</translation>
     </message>
     <message>
         <source>Format started on %1.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Начато форматирование %1.</translation>
     </message>
     <message>
         <source>Reassign write operation on %1 is %2%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Переназначение записи на %1: %2%.</translation>
     </message>
     <message>
         <source>Unexpected sense: %1, CDB%2, Sense: %3.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Непредвиденный sense: %1, CDB%2, Sense: %3.</translation>
     </message>
     <message>
         <source>Replaced missing as %1 on array %2 row %3.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Отсутствующий заменён как %1 в массиве %2, строка %3.</translation>
     </message>
     <message>
         <source>%1 is not a compatible device.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 не является совместимым устройством.</translation>
     </message>
     <message>
         <source>Disk missing from array %1 configuration on boot.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">При загрузке в конфигурации массива %1 отсутствует диск.</translation>
     </message>
     <message>
         <source>Array %1 will go offline at boot due to missing disk(s).</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Массив %1 при загрузке перейдёт в автономный режим из-за отсутствия дисков.</translation>
     </message>
     <message>
         <source>Array %1 missing at boot.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">При загрузке отсутствует массив %1.</translation>
     </message>
     <message>
         <source>The previous configuration is missing at boot.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">При загрузке отсутствует предыдущая конфигурация.</translation>
     </message>
     <message>
         <source>Disk %1 is too small to be used for auto rebuild.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 слишком мал для автоматического перестроения.</translation>
     </message>
     <message>
         <source>Synchronize rate changed to %1%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Скорость синхронизации изменена на %1%.</translation>
     </message>
     <message>
         <source>Initialization rate changed to %1%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Скорость инициализации изменена на %1%.</translation>
     </message>
     <message>
         <source>Rebuild rate changed to %1%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Скорость перестроения изменена на %1%.</translation>
     </message>
     <message>
         <source>Upgrade rate changed to %1%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Скорость обновления изменена на %1%.</translation>
     </message>
     <message>
         <source>Disk check rate changed to %1%.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Скорость проверки дисков изменена на %1%.</translation>
     </message>
     <message>
         <source>Adapter alarm set to mute.</source>
         <comment>Quintor Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сигнал адаптера отключён.</translation>
     </message>
     <message>
         <source>Request to create RAID %1 (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на создание RAID %1 (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to create RAID %1 acknowledged (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на создание RAID %1 подтверждён (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to create RAID %1 canceled (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на создание RAID %1 отменён (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to create RAID %1 timed out (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Истекло время запроса на создание RAID %1 (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to create RAID %1 finished (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на создание RAID %1 выполнен (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на удаление RAID %1 (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 acknowledged (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на удаление RAID %1 подтверждён (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 canceled (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на удаление RAID %1 отменён (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 timed out (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Истекло время запроса на удаление RAID %1 (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to delete RAID %1 finished (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на удаление RAID %1 выполнен (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации подтверждён (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации отменён (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Истекло время запроса на изменение конфигурации (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished (power button).</source>
         <comment>Wendrel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации выполнен (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration.</source>
         <comment>TundroRAIDPro Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации.</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged.</source>
         <comment>TundroRAIDPro Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации подтверждён.</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled.</source>
         <comment>TundroRAIDPro Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации отменён.</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out.</source>
         <comment>TundroRAIDPro Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Истекло время запроса на изменение конфигурации.</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished.</source>
         <comment>TundroRAIDPro Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации выполнен.</translation>
     </message>
     <message>
         <source>Request to modify configuration (power button).</source>
         <comment>Korvel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged (power button).</source>
         <comment>Korvel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации подтверждён (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled (power button).</source>
         <comment>Korvel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации отменён (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out (power button).</source>
         <comment>Korvel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Истекло время запроса на изменение конфигурации (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished (power button).</source>
         <comment>Korvel Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации выполнен (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration.</source>
         <comment>TundroRAIDShuttle Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации.</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged.</source>
         <comment>TundroRAIDShuttle Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации подтверждён.</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled.</source>
         <comment>TundroRAIDShuttle Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации отменён.</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out.</source>
         <comment>TundroRAIDShuttle Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Истекло время запроса на изменение конфигурации.</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished.</source>
         <comment>TundroRAIDShuttle Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации выполнен.</translation>
     </message>
     <message>
         <source>Request to modify configuration (power button).</source>
         <comment>Dunmarrow Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration is acknowledged (power button).</source>
         <comment>Dunmarrow Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации подтверждён (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration is canceled (power button).</source>
         <comment>Dunmarrow Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации отменён (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration is timed out (power button).</source>
         <comment>Dunmarrow Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Истекло время запроса на изменение конфигурации (кнопка питания).</translation>
     </message>
     <message>
         <source>Request to modify configuration is finished (power button).</source>
         <comment>Dunmarrow Bridge API: Miscellaneous event type</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запрос на изменение конфигурации выполнен (кнопка питания).</translation>
     </message>
     <message>
         <source>%1 temperature check pass.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: проверка температуры пройдена.</translation>
     </message>
     <message>
         <source>%1 high temperature.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: высокая температура.</translation>
     </message>
     <message>
         <source>%1 critical temperature. Immediate action required.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: критическая температура. Требуются немедленные действия.</translation>
     </message>
     <message>
         <source>%1 fan %2 check pass.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: проверка вентилятора %2 пройдена.</translation>
     </message>
     <message>
         <source>%1 defective fan %2 found.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: обнаружен неисправный вентилятор %2.</translation>
     </message>
     <message>
         <source>%1 missing fan %2 found.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: отсутствует вентилятор %2.</translation>
     </message>
     <message>
         <source>%1 power supply %2 alert.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: предупреждение блока питания %2.</translation>
     </message>
     <message>
         <source>%1 power supply %2 is ready.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: блок питания %2 готов.</translation>
     </message>
     <message>
         <source>%1 mute selected.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: выбрано отключение звука.</translation>
     </message>
     <message>
         <source>%1 identification selected.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: выбрана идентификация.</translation>
     </message>
     <message>
         <source>%1 identification is on.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: идентификация включена.</translation>
     </message>
     <message>
         <source>%1 identification is off.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: идентификация выключена.</translation>
     </message>
     <message>
         <source>%1 casing is open.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: корпус открыт.</translation>
     </message>
     <message>
         <source>%1 casing is closed.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: корпус закрыт.</translation>
     </message>
     <message>
         <source>%1 experiencing low power status.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1: режим пониженного энергопотребления.</translation>
     </message>
     <message>
         <source>%1 is idle.</source>
         <comment>Quintor Bridge API: OEM event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 в режиме простоя.</translation>
     </message>
     <message>
         <source>%1 has been connected.</source>
         <comment>Quintor Bridge API: Internal event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 подключено.</translation>
     </message>
     <message>
         <source>%1 has been disconnected.</source>
         <comment>Quintor Bridge API: Internal event type. Placeholder %1 will be replaced to adapter name, for example Nolva 12tarn Thunderbolt 3</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 отключено.</translation>
     </message>
     <message>
         <source>%1 B</source>
         <comment>Byte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 Б</translation>
     </message>
     <message>
         <source>KB</source>
         <comment>Kilobyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">КБ</translation>
     </message>
     <message>
         <source>MB</source>
         <comment>Megabytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">МБ</translation>
     </message>
     <message>
         <source>GB</source>
         <comment>Gigabytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ГБ</translation>
     </message>
     <message>
         <source>TB</source>
         <comment>Terabytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ТБ</translation>
     </message>
     <message>
         <source>PB</source>
         <comment>Petabytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ПБ</translation>
     </message>
     <message>
         <source>EB</source>
         <comment>Exobytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ЭБ</translation>
     </message>
     <message>
         <source>KiB</source>
         <comment>Kibibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">КиБ</translation>
     </message>
     <message>
         <source>MiB</source>
         <comment>Mebibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">МиБ</translation>
     </message>
     <message>
         <source>GiB</source>
         <comment>Gibibytes abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ГиБ</translation>
     </message>
     <message>
         <source>TiB</source>
         <comment>Tebibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ТиБ</translation>
     </message>
     <message>
         <source>PiB</source>
         <comment>Pebibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ПиБ</translation>
     </message>
     <message>
         <source>EiB</source>
         <comment>Exbibyte abbreviation</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ЭиБ</translation>
+    </message>
+</context>
+<context>
+    <name>NotOptimalSlidersSetting</name>
+    <message>
+        <source>Moving multiple sliders to High can affect performance.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Установка нескольких ползунков в положение «Высокий» может снизить производительность.</translation>
+    </message>
+</context>
+<context>
+    <name>PDDetailsBlock</name>
+    <message>
+        <source>ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Тип</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Модель</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Размер</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Состояние</translation>
+    </message>
+    <message>
+        <source>Current speed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Текущая скорость</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Идентификатор устройства</translation>
+    </message>
+    <message>
+        <source>Feature support</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Поддерживаемые функции</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Серийный номер</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Версия микропрограммы</translation>
+    </message>
+</context>
+<context>
+    <name>PageApplicationSettings</name>
+    <message>
+        <source>App Settings</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Настройки приложения</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Язык</translation>
+    </message>
+    <message>
+        <source>Send usage information</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Отправлять сведения об использовании</translation>
+    </message>
+    <message>
+        <source>Help Nolva improve your user experience.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Помогите Nolva сделать работу с программой удобнее.</translation>
+    </message>
+    <message>
+        <source>Anonymous usage data is reported when you are connected to the internet.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Анонимные данные об использовании отправляются при подключении к интернету.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Версия</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager is built with Qt framework under LGPL v.3 license.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager создан на платформе Qt по лицензии LGPL v.3.</translation>
+    </message>
+    <message>
+        <source>License details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сведения о лицензии</translation>
+    </message>
+</context>
+<context>
+    <name>PageArray</name>
+    <message>
+        <source>Disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диски</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Обслуживание</translation>
+    </message>
+</context>
+<context>
+    <name>PageArrayDisks</name>
+    <message numerus="yes">
+        <source>%n disk(s)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n диск</numerusform>
+            <numerusform>%n диска</numerusform>
+            <numerusform>%n дисков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spare(s)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n резервный</numerusform>
+            <numerusform>%n резервных</numerusform>
+            <numerusform>%n резервных</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">резервный</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 + %2</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Отсутствует</translation>
+    </message>
+    <message>
+        <source>%1 (%2%)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 (%2%)</translation>
+    </message>
+    <message>
+        <source>Disk check</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка диска</translation>
+    </message>
+    <message>
+        <source>SMART running</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Выполняется SMART</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ёмкость</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Состояние</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Норма</translation>
+    </message>
+    <message>
+        <source>(Not initialized)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">(Не инициализирован)</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Управление</translation>
+    </message>
+    <message>
+        <source>Array details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сведения о массиве</translation>
+    </message>
+    <message>
+        <source>DISK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ДИСК</translation>
+    </message>
+    <message>
+        <source>CAPACITY</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ЁМКОСТЬ</translation>
+    </message>
+    <message>
+        <source>SMART</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">СОСТОЯНИЕ</translation>
+    </message>
+    <message>
+        <source>RAID broken.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID разрушен.</translation>
+    </message>
+    <message>
+        <source>No protection.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Нет защиты.</translation>
+    </message>
+    <message>
+        <source>More info.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Подробнее.</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 (spare)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 (резервный)</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Подробности</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сведения</translation>
+    </message>
+</context>
+<context>
+    <name>PageArrayMaintenance</name>
+    <message>
+        <source>Background initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Фоновая инициализация</translation>
+    </message>
+    <message>
+        <source>Consistency check</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка согласованности</translation>
+    </message>
+    <message>
+        <source>Consistency check and fix</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка и исправление согласованности</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 в %2</translation>
+    </message>
+    <message>
+        <source>Unavailable due to one of the following: the array has already been initialized or another disk activity is in progress.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недоступно по одной из причин: массив уже инициализирован или выполняется другая операция с дисками.</translation>
+    </message>
+    <message>
+        <source>Erases the array and fixes sector errors that can lead to corrupt data. An initialization can run for hours or days based upon the array&apos;s capacity. You can safely write new data during the initialization.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Очищает массив и исправляет ошибки секторов, которые могут привести к повреждению данных. Инициализация может длиться часы или дни в зависимости от ёмкости массива. Во время инициализации можно безопасно записывать новые данные.</translation>
+    </message>
+    <message>
+        <source>Unavailable due to one or some of the following: a background initialization must be run first; another disk activity is in progress; the RAID is degraded, broken or only partially optimized.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Недоступно по одной или нескольким причинам: сначала нужно выполнить фоновую инициализацию; выполняется другая операция с дисками; RAID деградирован, разрушен или оптимизирован лишь частично.</translation>
+    </message>
+    <message>
+        <source>Scan the array to check data integrity. Run this test to check the health of the array without fixing errors.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сканирует массив для проверки целостности данных. Этот тест проверяет состояние массива, не исправляя ошибки.</translation>
+    </message>
+    <message>
+        <source>Scan the array to check data integrity and repair any errors. There is a risk of losing data since changes are made to the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сканирует массив для проверки целостности данных и исправляет ошибки. Поскольку массив изменяется, существует риск потери данных.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запустить</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Расписание</translation>
+    </message>
+    <message>
+        <source>JOB NAME</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ИМЯ ЗАДАНИЯ</translation>
+    </message>
+    <message>
+        <source>TARGET</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ЦЕЛЬ</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ВРЕМЯ</translation>
+    </message>
+    <message>
+        <source>FREQUENCY</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ЧАСТОТА</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>PageDisk</name>
+    <message>
+        <source>Run disk check</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Запустить проверку диска</translation>
+    </message>
+    <message>
+        <source>Check disk</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверить диск</translation>
+    </message>
+    <message>
+        <source>Add to array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Добавить в массив</translation>
+    </message>
+    <message>
+        <source>Add spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Добавить резервный диск</translation>
+    </message>
+    <message>
+        <source>Remove as spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Убрать из резервных</translation>
+    </message>
+    <message>
+        <source>Remove as global spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Убрать из глобальных резервных</translation>
+    </message>
+    <message>
+        <source>Global spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Глобальный резервный</translation>
+    </message>
+    <message>
+        <source>Disk %1 (Global spare)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 (глобальный резервный)</translation>
+    </message>
+    <message>
+        <source>Disk %1 (spare)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 (резервный)</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Действия</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Применить</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Подробности</translation>
+    </message>
+    <message>
+        <source>please choose</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">выберите</translation>
+    </message>
+</context>
+<context>
+    <name>PageNotifications</name>
+    <message>
+        <source>%1 at %2</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 в %2</translation>
+    </message>
+    <message>
+        <source>Download events log</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Скачать журнал событий</translation>
+    </message>
+    <message>
+        <source>Nolva log files</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Файлы журнала Nolva</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Все файлы</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Уведомления</translation>
+    </message>
+    <message>
+        <source>Download log</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Скачать журнал</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Очистить все</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Фильтр</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">КАТЕГОРИЯ</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ДАТА</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Удалить</translation>
+    </message>
+    <message>
+        <source>Informational</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Информационное</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Предупреждение</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>PageOverview</name>
+    <message>
+        <source>Array</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>RAID ARRAYS</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">МАССИВЫ RAID</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ИМЯ</translation>
+    </message>
+    <message>
+        <source>CAPACITY</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ЁМКОСТЬ</translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID</translation>
+    </message>
+    <message>
+        <source>DISTRIBUTION</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">РАСПРЕДЕЛЕНИЕ</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">СОСТОЯНИЕ</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Изменить</translation>
+    </message>
+    <message>
+        <source>Create array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Создать массив</translation>
+    </message>
+    <message>
+        <source>You can create multiple arrays but a USB connection limits access to the array that includes disk 1. A Thunderbolt connection allows your %1 to access multiple arrays.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Можно создать несколько массивов, но при подключении по USB доступен только массив, содержащий диск 1. Подключение Thunderbolt позволяет вашему %1 работать с несколькими массивами.</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mac</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">PC</translation>
+    </message>
+    <message>
+        <source>For details on disk capacity, see</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сведения о ёмкости дисков см.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Норма</translation>
+    </message>
+    <message>
+        <source>(Not initialized)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">(Не инициализирован)</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сведения</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Обновить</translation>
+    </message>
+    <message>
+        <source>Add spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Добавить резервный диск</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Переименовать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Удалить</translation>
+    </message>
+    <message>
+        <source>Disk Cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Кэш диска</translation>
+    </message>
+    <message>
+        <source>Array Cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Кэш массива</translation>
+    </message>
+    <message>
+        <source>Rebuild array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Перестроить массив</translation>
+    </message>
+</context>
+<context>
+    <name>PageOverviewDeviceEncrypted</name>
+    <message>
+        <source>Adapter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Адаптер</translation>
+    </message>
+    <message>
+        <source>Your device is locked.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ваше устройство заблокировано.</translation>
+    </message>
+    <message>
+        <source>Unlock with Pellore.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Разблокируйте с помощью Pellore.</translation>
+    </message>
+    <message>
+        <source>Your %1 is locked and cannot be accessed. Unlock the device with %2.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Устройство %1 заблокировано и недоступно. Разблокируйте его с помощью %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PageOverviewEmpty</name>
+    <message>
+        <source>Create an array to get started</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Для начала создайте массив</translation>
+    </message>
+    <message>
+        <source>Create array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Создать массив</translation>
+    </message>
+</context>
+<context>
+    <name>PageOverviewFirmwareOutOfDate</name>
+    <message>
+        <source>Adapter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Адаптер</translation>
+    </message>
+    <message>
+        <source>RAID Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Микропрограмма RAID</translation>
+    </message>
+    <message>
+        <source>System Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Системная микропрограмма</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Микропрограмма</translation>
+    </message>
+    <message>
+        <source>Incompatible firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Несовместимая микропрограмма</translation>
+    </message>
+    <message>
+        <source>The version of %1 on your %2 is not compatible with this version of Nolva RAID Manager.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Версия %1 на устройстве %2 несовместима с этой версией Nolva RAID Manager.</translation>
+    </message>
+    <message>
+        <source>To use Nolva RAID Manager, please</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Чтобы использовать Nolva RAID Manager,</translation>
+    </message>
+    <message>
+        <source>update the firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">обновите микропрограмму</translation>
+    </message>
+</context>
+<context>
+    <name>PageOverviewLowPower</name>
+    <message>
+        <source>Adapter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Адаптер</translation>
+    </message>
+    <message>
+        <source>Low power mode.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Режим пониженного энергопотребления.</translation>
+    </message>
+    <message>
+        <source>More info.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Подробнее.</translation>
+    </message>
+    <message>
+        <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. To access your storage, apply a short push to the power button.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Устройство &lt;b&gt;%1&lt;/b&gt; находится в режиме простоя. Чтобы получить доступ к хранилищу, кратко нажмите кнопку питания.</translation>
+    </message>
+    <message>
+        <source>Your &lt;b&gt;%1&lt;/b&gt; is in idle mode. You can daisy chain Thunderbolt 3 devices when your &lt;b&gt;%1&lt;/b&gt; is idle. To access your storage, apply a short push to the power button.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Устройство &lt;b&gt;%1&lt;/b&gt; находится в режиме простоя. Пока &lt;b&gt;%1&lt;/b&gt; простаивает, можно подключать устройства Thunderbolt 3 последовательно. Чтобы получить доступ к хранилищу, кратко нажмите кнопку питания.</translation>
+    </message>
+</context>
+<context>
+    <name>PageOverviewRescan</name>
+    <message>
+        <source>Connect your Nolva storage device to get started.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Для начала подключите устройство хранения Nolva.</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Повторить поиск</translation>
+    </message>
+</context>
+<context>
+    <name>PageSettings</name>
+    <message>
+        <source>Please wait...</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Подождите...</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Имя устройства</translation>
+    </message>
+    <message>
+        <source>PERFORMANCE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ПРОИЗВОДИТЕЛЬНОСТЬ</translation>
+    </message>
+    <message>
+        <source>Device details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Move the slider to assign the CPU level. A higher CPU level can result in slower performance.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Переместите ползунок, чтобы задать уровень ЦП. Более высокий уровень ЦП может снизить производительность.</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Восстановить значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Инициализация</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Синхронизация</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Перестроение</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Обновить</translation>
+    </message>
+    <message>
+        <source>Disk check</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка диска</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Низкий</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Высокий</translation>
+    </message>
+    <message>
+        <source>Poll SMART status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Опрашивать состояние SMART</translation>
+    </message>
+    <message>
+        <source>Auto rebuild</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Автоматическое перестроение</translation>
+    </message>
+    <message>
+        <source>Audible alarm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Звуковой сигнал</translation>
+    </message>
+    <message>
+        <source>Mute alarm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Отключить звук сигнала</translation>
+    </message>
+    <message>
+        <source>Save device settings</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сохранить настройки устройства</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сохранить в файл</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Восстановить</translation>
+    </message>
+    <message>
+        <source>Register your device</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Зарегистрируйте устройство</translation>
+    </message>
+</context>
+<context>
+    <name>PageUpdates</name>
+    <message>
+        <source>Updates</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Обновления</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверить сейчас</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Проверка</translation>
+    </message>
+    <message>
+        <source>Manual update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Обновление вручную</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Использовать системные настройки прокси</translation>
+    </message>
+    <message>
+        <source>Download installer</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Скачать установщик</translation>
+    </message>
+    <message>
+        <source>SYSTEM FIRMWARE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">СИСТЕМНАЯ МИКРОПРОГРАММА</translation>
+    </message>
+    <message>
+        <source>RAID FIRMWARE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">МИКРОПРОГРАММА RAID</translation>
+    </message>
+    <message>
+        <source>Download and update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Скачать и обновить</translation>
     </message>
 </context>
 <context>
@@ -2210,12 +3769,72 @@
     <message>
         <source>Next</source>
         <comment>Next notification page</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Далее</translation>
     </message>
     <message>
         <source>Previous</source>
         <comment>Previous notification page</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Назад</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message numerus="yes">
+        <source>%n job(s) ready</source>
+        <comment>0</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n задание готово</numerusform>
+            <numerusform>%n задания готовы</numerusform>
+            <numerusform>%n заданий готово</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) running</source>
+        <comment>0</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n задание выполняется</numerusform>
+            <numerusform>%n задания выполняются</numerusform>
+            <numerusform>%n заданий выполняется</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) paused</source>
+        <comment>0</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n задание приостановлено</numerusform>
+            <numerusform>%n задания приостановлены</numerusform>
+            <numerusform>%n заданий приостановлено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) aborted</source>
+        <comment>0</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n задание прервано</numerusform>
+            <numerusform>%n задания прерваны</numerusform>
+            <numerusform>%n заданий прервано</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) failed</source>
+        <comment>0</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%n задание завершилось сбоем</numerusform>
+            <numerusform>%n задания завершились сбоем</numerusform>
+            <numerusform>%n заданий завершились сбоем</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Показать больше</translation>
     </message>
 </context>
 <context>
@@ -2223,52 +3842,385 @@
     <message>
         <source>Device</source>
         <comment>Key, which will replace placeholder in event code description string. WARNING: use capitalized first letter in key, because we use toLower() function, if string doesn&apos;t start with placeholder... Otherwise we will use this key as is</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Устройство</translation>
     </message>
     <message>
         <source>Array</source>
         <comment>Key, which will replace placeholder in event code description string. WARNING: use capitalized first letter in key, because we use toLower() function, if string doesn&apos;t start with placeholder... Otherwise we will use this key as is</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Массив</translation>
     </message>
     <message>
         <source>Undefined event</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Неопределённое событие</translation>
     </message>
     <message>
         <source>Broken event parameters</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Повреждённые параметры события</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Устройство</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Массив</translation>
     </message>
     <message>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">HDD</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Флеш</translation>
     </message>
     <message>
         <source>Undefined</source>
         <comment>Undefined property, undefined name and etc. It&apos;s key for broken parameters.</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Не определено</translation>
+    </message>
+    <message>
+        <source>Minimum 2 hard drives.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Минимум 2 жёстких диска.</translation>
+    </message>
+    <message>
+        <source>2 hard drives required.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Требуется 2 жёстких диска.</translation>
+    </message>
+    <message>
+        <source>Minimum 3 hard drives.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Минимум 3 жёстких диска.</translation>
+    </message>
+    <message>
+        <source>Minimum 4 hard drives.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Минимум 4 жёстких диска.</translation>
+    </message>
+    <message>
+        <source>Minimum 6 hard drives.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Минимум 6 жёстких дисков.</translation>
+    </message>
+    <message>
+        <source>Minimum 8 hard drives.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Минимум 8 жёстких дисков.</translation>
+    </message>
+</context>
+<context>
+    <name>RAIDLegendArea</name>
+    <message>
+        <source>Available</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Доступно</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Зеркало</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Чётность</translation>
+    </message>
+</context>
+<context>
+    <name>RAIDSelectorV2</name>
+    <message>
+        <source>Disk %1</source>
+        <extracomment>placeholder is the disk ID</extracomment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1</translation>
+    </message>
+</context>
+<context>
+    <name>SMARTPollingReducePerformanceWarning</name>
+    <message>
+        <source>Enabling SMART polling can reduce performance. Do you want to enable SMART?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Включение опроса SMART может снизить производительность. Включить SMART?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Нет</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Да</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenLogin</name>
+    <message>
+        <source>Welcome to %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Добро пожаловать в %1</translation>
+    </message>
+    <message>
+        <source>Sign into Nolva RAID Manager to review and manage settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Войдите в Nolva RAID Manager, чтобы просматривать настройки и управлять ими.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Войти</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>OVERVIEW</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ОБЗОР</translation>
+    </message>
+    <message>
+        <source>ARRAYS</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">МАССИВЫ</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 (spare)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Диск %1 (резервный)</translation>
+    </message>
+    <message>
+        <source>GLOBAL SPARES</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ГЛОБАЛЬНЫЕ РЕЗЕРВНЫЕ</translation>
+    </message>
+    <message>
+        <source>GLOBAL SPARE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ГЛОБАЛЬНЫЙ РЕЗЕРВНЫЙ</translation>
+    </message>
+    <message>
+        <source>AVAILABLE DISKS</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ДОСТУПНЫЕ ДИСКИ</translation>
+    </message>
+    <message>
+        <source>MANAGEMENT</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">УПРАВЛЕНИЕ</translation>
+    </message>
+    <message>
+        <source>Device settings</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Настройки устройства</translation>
+    </message>
+    <message>
+        <source>App settings</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Настройки приложения</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Уведомления</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Обновления</translation>
+    </message>
+</context>
+<context>
+    <name>SmartStatusInfo</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ОК</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой</translation>
+    </message>
+    <message>
+        <source>SMART status - Drive [%1]</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Состояние SMART — диск [%1]</translation>
+    </message>
+    <message>
+        <source>SMART stands for Self-Monitoring, Analysis, and Reporting Technology. Use SMART status only for information purposes to diagnose hard drives.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SMART — это Self-Monitoring, Analysis, and Reporting Technology (технология самоконтроля, анализа и отчётности). Используйте состояние SMART для диагностики жёстких дисков только в информационных целях.</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">СОСТОЯНИЕ</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>ATTRIBUTE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">АТРИБУТ</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ЗНАЧЕНИЕ</translation>
+    </message>
+    <message>
+        <source>WORST</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ХУДШЕЕ</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ПОРОГ</translation>
+    </message>
+    <message>
+        <source>RAW VALUE 0</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ИСХОДНОЕ ЗНАЧЕНИЕ 0</translation>
+    </message>
+    <message>
+        <source>RAW VALUE 1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ИСХОДНОЕ ЗНАЧЕНИЕ 1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>No connection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Нет подключения</translation>
+    </message>
+    <message>
+        <source>Hardware: OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Оборудование: норма</translation>
+    </message>
+    <message>
+        <source>Hardware: Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Оборудование: предупреждение</translation>
+    </message>
+    <message>
+        <source>Hardware: Serious</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Оборудование: серьёзно</translation>
+    </message>
+</context>
+<context>
+    <name>StorageView</name>
+    <message>
+        <source>Spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Резервный</translation>
+    </message>
+</context>
+<context>
+    <name>TaskView</name>
+    <message>
+        <source>Show less</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Показать меньше</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewItem</name>
+    <message>
+        <source>Aborted</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Прервано</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сбой</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1%</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfoItem</name>
+    <message>
+        <source>(v %1)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">(v %1)</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">проверка</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Последняя версия</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Доступно обновление</translation>
+    </message>
+    <message>
+        <source>Cannot reach the update server</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Сервер обновлений недоступен</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Неизвестно</translation>
+    </message>
+</context>
+<context>
+    <name>WrongAdapterSettingsFile</name>
+    <message>
+        <source>Nolva adapter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Адаптер Nolva</translation>
+    </message>
+    <message>
+        <source>Unable to apply settings for %1.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Не удалось применить настройки для %1.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Nolva RAID Manager is already open. Do you want to close the current session and then open Nolva RAID Manager again?</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager уже открыт. Закрыть текущий сеанс и снова открыть Nolva RAID Manager?</translation>
     </message>
     <message>
         <source>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Не удалось закрыть Nolva RAID Manager. Проверьте, нет ли проблем в текущем сеансе.</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "WideText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <mutex>
 #include <thread>
 
@@ -77,6 +78,25 @@ TEST_F(AdapterLifecycleTest, ConstructionSubscribesReadsIdentityAndApiVersion)
         EXPECT_TRUE(adapter->isMinConfigurationValid());
         EXPECT_EQ(1, adapter->raidMode());
     }
+}
+
+// A device still busy at start-up refuses the first subscriptions; an event kind left
+// unsubscribed would never be reported (a RAID setup would wait for its button for ever).
+TEST_F(AdapterLifecycleTest, RefusedSubscriptionsAreSentAgainByTheTick)
+{
+    plug();
+    // The transport reset, the behaviour and the subscriptions of kinds 0 to 4 fail.
+    ASSERT_TRUE(bus->failFeatureCalls("/sim/hid/legend0", 7, EPIPE));
+    make();
+    const Bytes acknowledge = {1, 8, 1, 1, 4, 1};
+    ASSERT_FALSE(containsPacket(enclosure->packets(), acknowledge));
+    ASSERT_TRUE(containsPacket(enclosure->packets(), {1, 8, 1, 1, 5, 1}));
+    ASSERT_TRUE(adapter->startMinimalCacheReset().get());
+
+    clock.sleepFor(std::chrono::seconds(1));
+    ASSERT_TRUE(eventually([&] { return containsPacket(enclosure->packets(), acknowledge); }));
+    for (uint8_t event = 0; event < 4; ++event)
+        EXPECT_TRUE(containsPacket(enclosure->packets(), {1, 8, 1, 1, event, 1})) << int(event);
 }
 
 TEST_F(AdapterLifecycleTest, DeviceThatCannotBeOpenedKeepsStartValuesAndFailsPreparation)

@@ -51,7 +51,7 @@ protected:
         plug(defaultSetup(), path);
         HIDLegendAdapterSettings settings;
         settings.clock = &clock;
-        settings.ipcClock = &ipcClock;
+        settings.ipcClock = ipcClock;
         settings.seed = 7;
         auto d = std::make_unique<TestAdapterPrivate>(devicePath, false, settings);
         priv = d.get();
@@ -94,7 +94,12 @@ protected:
         return states;
     }
 
-    Platform::FakeSteadyClock ipcClock;
+    // The identity read and the cross-process mutex run on real time unless a test waits for
+    // the mutex to time out: a test clock moved by other threads would pass the identity read's
+    // deadline while a loaded machine still serves it, and the exchanges behind it would be
+    // refused.
+    const Platform::SteadyClock *ipcClock = &Platform::SteadyClock::system();
+    Platform::FakeSteadyClock fakeIpcClock;
     Sim::SimCompanion companion;
     std::string path;
     std::string lockName;
@@ -209,6 +214,7 @@ TEST_F(AdapterRaidSetupTest, SpecialModesTakeOnePlainRequest)
 TEST_F(AdapterRaidSetupTest, FailedStepsEndTheSetupWithAReset)
 {
     LogCapture log;
+    ipcClock = &fakeIpcClock;
     start();
 
     // The behaviour SET cannot get the device's lock: the companion holds it.

@@ -95,7 +95,10 @@ protected:
     }
 
     Platform::FakeSteadyClock clock;
-    Platform::FakeSteadyClock ipcClock;
+    // The identity read and the cross-process mutex run on real time: a test clock moved by
+    // other threads would pass the identity read's deadline while a loaded machine still serves
+    // it, and the start-up exchanges behind it would be refused.
+    const Platform::SteadyClock &ipcClock = Platform::SteadyClock::system();
     Sim::SimCompanion companion;
     std::string path;
     HIDLegendAdapterSettings settings;
@@ -132,7 +135,7 @@ TEST_F(HIDLegendBackendEventsTest, ModifyFromJbodToRaid1ReportsTheAcknowledgeCyc
             << ::testing::PrintToString(names);
     EXPECT_EQ(1, enclosure->raidMode());
 
-    // The enclosure reports a pulled disk's bay as offline (state 1).
+    // The enclosure reports a pulled disk's bay as empty (state 2).
     ASSERT_TRUE(enclosure->pullDisk(1));
-    EXPECT_TRUE(pollUntil([&] { return seen("HD_OFFLINE 0"); })) << describe();
+    EXPECT_TRUE(pollUntil([&] { return seen("HD_PLUG_OUT 8"); })) << describe();
 }

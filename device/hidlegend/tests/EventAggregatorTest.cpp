@@ -103,7 +103,7 @@ TEST_F(HIDLegendEventAggregatorTest, ReturningEnclosureIsCapturedAgainUnderItsSe
     ASSERT_TRUE(adapter->startMinimalCacheReset().get());
     EXPECT_TRUE(aggregator->scanAdapter(adapter));
     const auto names = eventNames(aggregator->getEvent(adapter, 0));
-    EXPECT_TRUE(contains(names, "HD_OFFLINE 0")) << ::testing::PrintToString(names);
+    EXPECT_TRUE(contains(names, "HD_PLUG_OUT 8")) << ::testing::PrintToString(names);
 }
 
 TEST_F(HIDLegendEventAggregatorTest, WorkerScansAdaptersThatSignalNews)
@@ -153,17 +153,17 @@ protected:
         HIDLegendEventAggregatorTest::TearDown();
     }
 
-    Platform::FakeSteadyClock ipcClock;
+    // The identity read and the cross-process mutex run on real time: a test clock moved by
+    // other threads would pass the identity read's deadline while a loaded machine still serves
+    // it, and the start-up exchanges behind it would be refused.
+    const Platform::SteadyClock &ipcClock = Platform::SteadyClock::system();
     Sim::SimCompanion companion;
     std::string path;
 };
 
 } // namespace
 
-// Disabled: one run in a clean CI build never saw the acknowledge state reach 1 within 10 s
-// (the acknowledge request lost or not applied while the worker runs the setup); it passes in
-// stress runs. The same sequence is checked through the family back end in BackendEventsTest.
-TEST_F(HIDLegendAggregatorRaidSetupTest, DISABLED_WorkerRunsTheSetupAndItsEventsFollowInOrder)
+TEST_F(HIDLegendAggregatorRaidSetupTest, WorkerRunsTheSetupAndItsEventsFollowInOrder)
 {
     plug(defaultSetup(), path);
     HIDLegendAdapterSettings settings;

@@ -21,7 +21,17 @@ protected:
         ASSERT_TRUE(adapter->isMinConfigurationValid());
     }
 
-    std::size_t packetCount() const { return enclosure ? enclosure->packets().size() : 0; }
+    // Packets the enclosure received, but the event function's: the adapter's one-second tick
+    // reads events (and sends refused subscriptions again) on its own.
+    std::size_t packetCount() const
+    {
+        if (!enclosure)
+            return 0;
+        std::size_t count = 0;
+        for (const auto &packet : enclosure->packets())
+            count += packet.size() >= 2 && packet[0] == 1 && packet[1] == 8 ? 0 : 1;
+        return count;
+    }
     // Requests of one protocol function the enclosure received.
     std::size_t sentFunction(std::uint8_t function) const
     {

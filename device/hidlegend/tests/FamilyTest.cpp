@@ -152,3 +152,26 @@ TEST_F(HIDLegendFamilyTest, LowPowerHidesLowPowerSupportAndPlatformDisks)
     const std::string vd = generator.packageVDXml(adapter, 1);
     EXPECT_TRUE(contains(vd, "<PlatformSpecific/>")) << vd;
 }
+
+// An enclosure prepared asleep never had its status read (the minimum configuration asks for
+// none in low power); the wake-up event reads it, so the adapter stays configured and shows its
+// alias.
+TEST_F(HIDLegendFamilyTest, WakingFromLowPowerReadsTheStatusNotReadAsleep)
+{
+    Sim::SimHidLegendSetup setup = defaultSetup();
+    setup.powerMode = 1;
+    setup.alias = "Night Shelf";
+    plug(setup);
+    OpenFamilyPrivate &d = makeFamily();
+    ASSERT_TRUE(adapter->startMinimalCacheReset().get());
+    ASSERT_TRUE(adapter->isLowPowerMode());
+    EXPECT_TRUE(adapter->isMinConfigurationValid());
+
+    enclosure->setPowerMode(0);
+    d.pushInputReport({{5, 0}, {}});
+    ASSERT_TRUE(adapter->processPendingChanges());
+    EXPECT_EQ(adapter->powerMode(), 0);
+    EXPECT_TRUE(adapter->isMinConfigurationValid());
+    EXPECT_EQ(adapter->alias(), "Night Shelf");
+    EXPECT_EQ(adapter->hddInfos().size(), 2u);
+}

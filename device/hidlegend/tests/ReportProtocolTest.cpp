@@ -309,6 +309,39 @@ TEST_F(ReportProtocolTest, HungTransferFailsInTimeAndBlocksNoOtherEnclosure)
     EXPECT_TRUE(eventually([&] { return hung.protocol->setFeature(10, {0}); }));
 }
 
+// A read abandoned after its timeout may still take the device's next chunk: an event packet
+// must reach the input queue through the next read, a stale answer must meet no later request.
+TEST_F(ReportProtocolTest, LateReadKeepsItsEventPacketAndDropsAStaleAnswer)
+{
+    struct Case
+    {
+        const char *name;
+        Bytes late;
+        bool queued;
+    };
+    const std::vector<Case> cases = {{"event", {3, 4, 1}, true}, {"answer", {2, 0, 9}, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string("/sim/hid/late-") + c.name;
+        Enclosure &enclosure = addEnclosure(path);
+        enclosure.device->queuePacket(c.late);
+        bus->hangFeatureCalls(path, true);
+        EXPECT_EQ(Bytes{}, enclosure.protocol->readEventPacket()) << "the read timed out";
+        EXPECT_FALSE(enclosure.protocol->takeRecoveredEvents()) << "still running";
+        bus->hangFeatureCalls(path, false);
+        // The device takes a new transfer once the late one has ended.
+        ASSERT_TRUE(eventually([&] { return enclosure.protocol->setFeature(10, {0}); }));
+        EXPECT_EQ(c.queued, enclosure.protocol->takeRecoveredEvents());
+        HIDEntryPoint::InputReport report;
+        EXPECT_EQ(c.queued, enclosure.entry->popInputReport(report));
+        if (c.queued) {
+            EXPECT_EQ((Bytes{4, 1}), report.first);
+        }
+        enclosure.device->queuePacket({2, 0, 1});
+        EXPECT_EQ(Bytes{1}, enclosure.protocol->getFeature(3, {})) << "its own answer";
+    }
+}
+
 TEST_F(ReportProtocolTest, EventRoadOnPacketRequestsSuppressesGets)
 {
     Enclosure &enclosure = addEnclosure("/sim/hid/legend0");
@@ -351,6 +384,8 @@ TEST_F(ReportProtocolTest, Resets)
 
 TEST_F(ReportProtocolTest, CompanionMutex)
 {
+    // Made before the mutex openers start their threads, which log.
+    LogCapture log;
     // Without the companion every adapter works unlocked.
     Enclosure &first = addEnclosure("/sim/hid/legend0");
     EXPECT_FALSE(HIDLegendReportProtocol::ipcMutexOpened());
@@ -365,7 +400,6 @@ TEST_F(ReportProtocolTest, CompanionMutex)
     ASSERT_TRUE(companion.isValid());
     ASSERT_TRUE(eventually([] { return HIDLegendReportProtocol::ipcMutexOpened(); }));
 
-    LogCapture log;
     second.device->queuePacket({2, 0, 6});
     EXPECT_EQ(Bytes{6}, second.protocol->getFeature(3, {}));
     // The first adapter, whose own mutex never opened, is refused now.
@@ -391,4 +425,5 @@ TEST_F(ReportProtocolTest, CompanionMutex)
     const size_t written = second.device->sets().size();
     EXPECT_TRUE(second.protocol->setFeature(3, {1}));
     EXPECT_EQ(written + 1, second.device->sets().size());
+    enclosures.clear(); // their mutex openers end before the capture does
 }

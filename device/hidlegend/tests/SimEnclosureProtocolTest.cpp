@@ -187,6 +187,9 @@ TEST_F(SimEnclosureProtocolTest, EnclosureFaultsEndTheirOwnRequestOnly)
              {},
              "64 event packets without an answer"},
     };
+    // One capture for the whole test, made before any thread starts: the devices' mutex
+    // openers log from their own threads, also while a later case runs.
+    LogCapture log;
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,9 +197,15 @@ TEST_F(SimEnclosureProtocolTest, EnclosureFaultsEndTheirOwnRequestOnly)
         Device &faulty = add("/sim/hid/faulty" + std::to_string(n), {});
         Device &healthy = add("/sim/hid/healthy" + std::to_string(n), {});
         faulty.enclosure->setFaults(c.faults);
-        LogCapture log;
+        log.clear();
         EXPECT_EQ(c.answer, faulty.protocol->getFeature(3, {}));
-        const auto errors = log.texts(LogCapture::Error);
+        std::vector<std::string> errors = log.texts(LogCapture::Error);
+        // No enclosure here has a companion's mutex to open; the openers give up in their time.
+        errors.erase(std::remove_if(errors.begin(), errors.end(),
+                                    [](const std::string &text) {
+                                        return text.find("IPC mutex") != std::string::npos;
+                                    }),
+                     errors.end());
         if (c.errorText) {
             EXPECT_TRUE(containsText(errors, c.errorText)) << ::testing::PrintToString(errors);
         } else {
@@ -206,4 +215,5 @@ TEST_F(SimEnclosureProtocolTest, EnclosureFaultsEndTheirOwnRequestOnly)
         // Another enclosure's request finishes afterwards.
         EXPECT_EQ(Bytes{1}, healthy.protocol->getFeature(3, {}));
     }
+    devices.clear(); // their threads end before the capture does
 }

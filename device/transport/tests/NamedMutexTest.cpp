@@ -69,6 +69,14 @@ TEST_F(IPCTest, OpenWaitsForTheCreatorOnePeriodAtATime)
         Statuses statuses;
         std::shared_ptr<Platform::NamedLock> creator;
         LogCapture log;
+        // Time runs ten times as fast as real time.
+        std::atomic<bool> ticking{true};
+        std::thread ticker([&] {
+            while (ticking) {
+                std::this_thread::sleep_for(1ms);
+                clock.advance(10ms);
+            }
+        });
         {
             IPC::NamedMutex mutex(
                     name, timeout,
@@ -82,9 +90,11 @@ TEST_F(IPCTest, OpenWaitsForTheCreatorOnePeriodAtATime)
                         }
                     },
                     1, clock);
-            ASSERT_TRUE(eventually([&] { return statuses.get().size() == 2; }));
+            EXPECT_TRUE(eventually([&] { return statuses.get().size() == 2; }));
             EXPECT_TRUE(mutex.isValid());
         }
+        ticking = false;
+        ticker.join();
         EXPECT_EQ((std::vector<bool>{false, true}), statuses.get());
         EXPECT_EQ(std::vector<std::string>{"Failed to open IPC mutex within timeout period: " +
                                            std::to_string(timeout) +

@@ -159,6 +159,32 @@ TEST_F(IPCTest, WriteQueueHoldsSixteenAndTerminateDropsBothQueues)
     EXPECT_TRUE(pipe.read().empty());
 }
 
+TEST_F(IPCTest, ClientWaitingForAnAbsentServerConnectsAsSoonAsItListens)
+{
+    IPC::NamedPipe pipe("\\\\.\\pipe\\nolva_late_pipe", 2, {});
+    pipe.start();
+    std::this_thread::sleep_for(50ms); // the client now waits for the server to appear
+
+    const auto start = std::chrono::steady_clock::now();
+    RawServer server("nolva_late_pipe");
+    EXPECT_EQ(kFiller, server.exchange(&kFiller));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms) << "woken by the new socket";
+
+    // The server going away and another listening under the same name.
+    server.server.reset();
+    std::this_thread::sleep_for(50ms);
+    const auto again = std::chrono::steady_clock::now();
+    RawServer second("nolva_late_pipe");
+    EXPECT_EQ(kFiller, second.exchange(&kFiller));
+    EXPECT_LT(std::chrono::steady_clock::now() - again, 500ms);
+
+    const auto stop = std::chrono::steady_clock::now();
+    second.server.reset();
+    std::this_thread::sleep_for(20ms);
+    pipe.terminate();
+    EXPECT_LT(std::chrono::steady_clock::now() - stop, 500ms) << "terminate ends the wait";
+}
+
 TEST_F(IPCTest, TerminateEndsAClientWaitingOnASilentServer)
 {
     RawServer server("nolva_test_pipe");

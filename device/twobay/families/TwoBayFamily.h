@@ -120,8 +120,10 @@ template <class Private>
 class BridgeWrapper : public AbstractBridgeWrapper
 {
 public:
-    BridgeWrapper()
-        : AbstractBridgeWrapper(std::make_unique<Private>())
+    // The clock times the back end's periodic job and its adapters' waits; it must outlive
+    // the wrapper.
+    explicit BridgeWrapper(const Platform::SteadyClock &clock = Platform::SteadyClock::system())
+        : AbstractBridgeWrapper(std::make_unique<Private>(clock))
     {}
 };
 

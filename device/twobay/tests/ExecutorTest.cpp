@@ -84,6 +84,7 @@ TEST_F(ExecutorTest, CommandStatusesAndWhatTheyRequest)
         withCache([](Abstract2BayAdapterPrivate &d) { d.deviceInfo = {}; });
     };
     const Change awaiting = [this] { device->setItem({0x02, 0x05, 0x00}, {1}); };
+    const Change acknowledgeUnknown = [this] { device->setItem({0x02, 0x05, 0x00}, {15}); };
     const Change initialising = [this] { device->setItem({0x01}, {229}); };
     const Change lowPowerSupported = [this] { p->feature3 = true; };
     struct Case
@@ -110,6 +111,12 @@ TEST_F(ExecutorTest, CommandStatusesAndWhatTheyRequest)
             {"alias without adapter", noAdapter, kAdapterConfig, false, 13, {}},
             {"alias before the status is read", noStatus, kAdapterConfig, false, 13, {}},
             {"cancel, nothing pending", none, "<CancelRAIDRequest/>", false, 0, {}},
+            {"cancel when the acknowledge mode cannot be read",
+             acknowledgeUnknown,
+             "<CancelRAIDRequest/>",
+             false,
+             1,
+             {}},
             {"cancel while waiting at the button",
              awaiting,
              "<CancelRAIDRequest/>",

@@ -71,7 +71,7 @@ TEST_F(TwoBayEnclosureTest, PreparedCacheFollowsTheEnclosure)
     ASSERT_TRUE(enclosure->pullDisk(1));
     drain(*d);
     hold.lock();
-    EXPECT_EQ(1, d->hddStates[1]);
+    EXPECT_EQ(2, d->hddStates[1]);
     EXPECT_EQ(0u, d->diskDetails.count(1));
     hold.unlock();
     ASSERT_TRUE(enclosure->insertDisk(1, disk));

@@ -3,6 +3,7 @@
 #include "Abstract2BayBridgeWrapperPrivate.h"
 #include "FakeSteadyClock.h"
 #include "SimTwoBayEnclosure.h"
+#include "SlicedClock.h"
 #include "TransportFixture.h"
 #include "TwoBayFamilies.h"
 
@@ -11,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 // A family's private that waits long for each transfer: the fake clock moves by real slices
 // while a transfer is awaited, and the tests are not about those bounds.
@@ -44,19 +44,6 @@ public:
 
 private:
     const Nolva::Platform::SteadyClock &m_adapterClock;
-};
-
-// A fake clock on which the short polls of transfers and identity reads take real time, as
-// on the system clock, while settle pauses and preparation waits pass at once.
-class SlicedClock : public Nolva::Platform::FakeSteadyClock
-{
-public:
-    void sleepFor(std::chrono::nanoseconds duration) const override
-    {
-        if (duration <= std::chrono::milliseconds(1))
-            std::this_thread::sleep_for(duration);
-        FakeSteadyClock::sleepFor(duration);
-    }
 };
 
 class WrapperTest : public TransportTest

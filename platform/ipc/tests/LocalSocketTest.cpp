@@ -200,6 +200,19 @@ TEST_F(LocalSocketTest, StopEventEndsEveryWaitAtOnce)
     EXPECT_TRUE(stop.waitFor(1h));
 }
 
+// Retry loops pause on the event between attempts: a pause must last its whole time.
+TEST_F(LocalSocketTest, UnraisedStopEventWaitsTheWholeTime)
+{
+    LocalStopEvent stop;
+    ASSERT_EQ(0, stop.error());
+    for (const auto time : {1ms, 2ms, 5ms}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(stop.waitFor(time));
+        EXPECT_GE(std::chrono::steady_clock::now() - start, time) << time.count() << " ms";
+    }
+    EXPECT_FALSE(stop.raised());
+}
+
 TEST_F(LocalSocketTest, PeerOfAnotherUserIsClosedUnread)
 {
     // Whoever runs the test, its peers count as another user's here.

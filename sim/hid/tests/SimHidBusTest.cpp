@@ -327,3 +327,34 @@ TEST_F(SimHidBusTest, OpenerRoutesPathsOfItsBus)
     again.path = "/sim/hid/routed";
     EXPECT_FALSE(bus.addDevice(again)) << "taken path";
 }
+
+// A test reaches a family's device side through the bus: the responder the registered factory
+// made at the device's first feature call, and nothing before it or for an unknown path.
+TEST_F(SimHidBusTest, ResponderMadeAtTheFirstFeatureCallIsReachable)
+{
+    auto made = std::make_shared<SimScriptedResponder>(std::deque<std::vector<uint8_t>>{});
+    SimHidBus::registerResponderFactory(0x1234, 0x9ABC,
+                                        [made](const SimHidDeviceSetup &) { return made; });
+    SimHidDeviceSetup setup;
+    setup.path = "/sim/hid/family";
+    setup.vendorId = 0x1234;
+    setup.productId = 0x9ABC;
+    setup.descriptor = kUnnumbered;
+    ASSERT_TRUE(bus.addDevice(setup));
+    add("/sim/hid/own", kUnnumbered, made);
+
+    EXPECT_EQ(nullptr, bus.responder("/sim/hid/family"));
+    EXPECT_EQ(made, bus.responder("/sim/hid/own"));
+    EXPECT_EQ(nullptr, bus.responder("/sim/hid/none"));
+    auto device = open("/sim/hid/family");
+    ASSERT_TRUE(device);
+    std::vector<uint8_t> buffer(65, 0);
+    device->getFeature(buffer.data(), 65);
+    EXPECT_EQ(made, bus.responder("/sim/hid/family"));
+
+    const auto devices = bus.devices();
+    ASSERT_EQ(2u, devices.size());
+    EXPECT_EQ("/sim/hid/family", devices[0].path);
+    EXPECT_EQ(made, devices[0].responder);
+    EXPECT_EQ("/sim/hid/own", devices[1].path);
+}

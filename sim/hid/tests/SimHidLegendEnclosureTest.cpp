@@ -287,7 +287,7 @@ TEST_F(SimHidLegendEnclosureTest, AnswersTheFunctionTable)
             {1, 2, {5}, {2, 0, 0}, 0},
             {2, 2, {1, 0, 0}, {0}, 0},
             {2, 2, {1, 1, 0}, {0}, 0},
-            {2, 2, {1, 1, 1}, {1}, 0}, // absent bay
+            {2, 2, {1, 1, 1}, {2}, 0}, // absent bay
             {2, 2, {1, 1, 2}, {}, 17},
             {2, 2, {1, 2, 0}, {1}, 0},
             {2, 2, {1, 3, 1}, {2}, 0},
@@ -363,7 +363,7 @@ TEST_F(SimHidLegendEnclosureTest, EventsFollowSubscriptionAndBehaviour)
     EXPECT_EQ(1, enclosure->eventBehaviour());
     ASSERT_TRUE(enclosure->pullDisk(1));
     enclosure->setPowerMode(1);
-    EXPECT_EQ((Bytes{3, 1, 1, 1}), message());
+    EXPECT_EQ((Bytes{3, 1, 2, 1}), message()) << "an empty bay reports state 2";
     ASSERT_TRUE(enclosure->setFanState(0, 0));
     send({1, 6, 3, 1, 'z'});
     EXPECT_EQ((Bytes{3, 5, 1}), message());
@@ -455,7 +455,7 @@ TEST(SimHidLegendScenario, FamilyDevicesGetAnEnclosureFromTheirEntry)
         {"path": "/sim/hid/zadu0", "vendorId": )" +
                                  std::to_string(HidLegend::kVendorId) + R"(, "productId": )" +
                                  std::to_string(HidLegend::kProductIdDunmarrowDCv2PID0x1101) +
-                                 R"(, "descriptor": "06 00 FF 09 01 A1 01 75 08 95 40 B1 02 C0",
+                                 R"(,
          "enclosure": {"unitSerial": "0123456789ABCDEF", "raidMode": 3,
                        "bays": [{"sectors": 8}, {"present": false}, {}],
                        "faults": {"busy": 1}}}]})";
@@ -465,6 +465,9 @@ TEST(SimHidLegendScenario, FamilyDevicesGetAnEnclosureFromTheirEntry)
     auto handle = std::dynamic_pointer_cast<Platform::HidDevice>(
             bus.open("/sim/hid/zadu0", request).handle);
     ASSERT_TRUE(handle);
+    Platform::HidCaps caps;
+    ASSERT_EQ(0, handle->caps(caps));
+    EXPECT_EQ(65u, caps.featureReportLength) << "the family's descriptor without one in the entry";
     auto exchange = [&](const Bytes &packet) {
         Bytes report = {0, static_cast<uint8_t>(packet.size() + 2), 0};
         report.insert(report.end(), packet.begin(), packet.end());

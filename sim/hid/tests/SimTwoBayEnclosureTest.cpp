@@ -257,7 +257,7 @@ TEST_F(SimTwoBayEnclosureTest, DiskItemsSwapTextPairsAndEmptyBaysAnswerZeros)
     EXPECT_EQ((Bytes{2, 1, 0, 0, 0, 0, 0, 0}), read({0x04, 0x05, 0x00}, 8));
     EXPECT_EQ(Bytes(8, 0), read({0x04, 0x01, 0x01}, 8));
     EXPECT_EQ(Bytes(40, 0), read({0x04, 0x04, 0x01}, 40));
-    EXPECT_EQ(Bytes{1}, read({0x02, 0x02, 0x01}, 1)) << "an empty bay";
+    EXPECT_EQ(Bytes{2}, read({0x02, 0x02, 0x01}, 1)) << "an empty bay reads removed";
     // An index past the tables echoes nothing.
     const Bytes unknown = read({0x02, 0x02, 0x07}, 1);
     EXPECT_EQ(Bytes(63, 0), Bytes(unknown.begin() + 1, unknown.end()));
@@ -294,7 +294,7 @@ TEST_F(SimTwoBayEnclosureTest, WritesChangeItemsAndReportChangesAsInput)
                                   {0x02, 0x06, 0x00, 0x00},
                                   {0x02, 0x04, 0x00, 0x02},
                                   {0x02, 0x03, 0x00, 0x01},
-                                  {0x02, 0x02, 0x01, 0x01}}),
+                                  {0x02, 0x02, 0x01, 0x02}}),
               inputs(5));
 }
 
@@ -346,9 +346,9 @@ TEST_F(SimTwoBayEnclosureTest, DisksFollowTheBaysAndGoWithTheEnclosure)
     disk.state = 5;
     ASSERT_TRUE(enclosure->insertDisk(0, disk));
     EXPECT_EQ(2u, diskSerials().size()) << "an encrypted disk is present too";
-    ASSERT_TRUE(enclosure->setDiskState(1, 2));
+    ASSERT_TRUE(enclosure->setDiskState(1, 1));
     EXPECT_EQ((std::vector<std::string>{"SIMKORVEL0000001-0"}), diskSerials())
-            << "a failed disk is not shown";
+            << "an offline disk is not shown";
 
     enclosure->setRaidMode(0);
     EXPECT_TRUE(diskSerials().empty()) << "RAID 0 needs both disks";

@@ -38,6 +38,7 @@ ComboBoxBase {
 
         Text {
             id: titleText
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: comboBox.staticText !== "" ? comboBox.staticText : comboBox.currentText
             font.family: AppFonts.latoRegular

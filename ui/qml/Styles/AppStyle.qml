@@ -95,6 +95,15 @@ QtObject {
     readonly property int applicationWindowMinimumHeight: windowSizes.minimumSize.height
 
     readonly property url userManualUrl: "https://www.example.com/nolva-raid-manager/user-manual"
+    // The maker's product-registration page.
+    readonly property url productRegistrationUrl: "https://www.example.com/nolva-raid-manager/register"
+    // The maker's online support page for the program (the main screen's help button).
+    readonly property url supportPageUrl: "https://www.example.com/nolva-raid-manager/support"
+    // The online manual sections on the power-saving mode: the five- to twelve-disk models, the
+    // Korvel and Dunmarrow models, the Wendrel model.
+    readonly property url lowPowerManualBayUrl: "https://www.example.com/nolva-raid-manager/user-manual/low-power-bay"
+    readonly property url lowPowerManualKorvelUrl: "https://www.example.com/nolva-raid-manager/user-manual/low-power-korvel"
+    readonly property url lowPowerManualWendrelUrl: "https://www.example.com/nolva-raid-manager/user-manual/low-power-wendrel"
 
     // Icons
     readonly property string iconFolder: "qrc:///resources/icons/"

@@ -36,7 +36,8 @@ Styles1.CheckBoxStyle {
         text: control.text
         font.family: AppFonts.latoRegular
         font.pixelSize: AppStyle.regularFontSize
-        color: style.titleColorScheme[style.controlState]
+        // The style goes before its label when a check box is destroyed inside a loader.
+        color: style.titleColorScheme ? style.titleColorScheme[style.controlState] : AppStyle.grey13
         verticalAlignment: Text.AlignVCenter
     }
 }

@@ -1,7 +1,9 @@
 #include "QmlTestSetup.h"
 
+#include "SimTestSetup.h"
 #include "TestBackend.h"
 #include "TestFiles.h"
+#include "UpdateServer.h"
 
 #include <QQmlEngine>
 
@@ -28,13 +30,26 @@ QmlTestSetup::QmlTestSetup()
     dlopen(NOLVA_MESA_DRIVER, RTLD_LAZY | RTLD_NODELETE);
 #endif
     installed = &m_install;
+    // The simulated devices replace the fake back end when the environment asks for them.
+    if (SimTestSetup::requested()) {
+        QString error;
+        if (!SimTestSetup::prepare(error))
+            qFatal("Simulated devices: %s", qPrintable(error));
+    }
 }
 
 void QmlTestSetup::applicationAvailable()
 {
-    m_install.backend();
-    qmlRegisterSingletonType<TestBackend>("NolvaTest", 1, 0, "TestBackend", &makeTestBackend);
+    if (SimTestSetup::requested()) {
+        SimTestSetup::registerTypes();
+    } else {
+        m_install.backend();
+        qmlRegisterSingletonType<TestBackend>("NolvaTest", 1, 0, "TestBackend", &makeTestBackend);
+    }
     qmlRegisterSingletonType<TestFiles>(
             "NolvaTest", 1, 0, "TestFiles",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestFiles; });
+    qmlRegisterSingletonType<UpdateServer>(
+            "NolvaTest", 1, 0, "UpdateServer",
+            [](QQmlEngine *, QJSEngine *) -> QObject * { return new UpdateServer; });
 }

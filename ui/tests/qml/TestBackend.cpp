@@ -29,6 +29,12 @@ void TestBackend::setSingle(const QString &type, const QString &id, const QStrin
         backend()->setSingle(type.toStdString(), id, answer);
 }
 
+void TestBackend::setList(const QString &type, const QString &listName,
+                          const QStringList &elements)
+{
+    backend()->setList(type.toStdString(), listXml(listName.toLatin1().constData(), elements));
+}
+
 void TestBackend::setCommandCode(int code)
 {
     backend()->commandCode = static_cast<std::uint8_t>(code);
@@ -60,6 +66,7 @@ void TestBackend::reset()
     ListBackend *fake = backend();
     fake->setAdapters(listXml("Adapters", {}));
     fake->singles.clear();
+    fake->arrays.clear();
     fake->events.reset();
     fake->commandCode = 0;
     clearCallLog();

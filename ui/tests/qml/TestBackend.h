@@ -22,13 +22,16 @@ public:
                                    const QString &extra = QString()) const;
     // The single answer of (type, id), e.g. ("Adapter", serial); an empty answer removes it.
     Q_INVOKABLE void setSingle(const QString &type, const QString &id, const QString &answer);
+    // The list answer of type (e.g. "PD") from its elements, wrapped in listName (e.g. "PDs").
+    Q_INVOKABLE void setList(const QString &type, const QString &listName,
+                             const QStringList &elements);
     Q_INVOKABLE void setCommandCode(int code);
     // The next event answer; an empty text answers no events.
     Q_INVOKABLE void setEvents(const QString &events);
     // Every call since the last clear, as "<back end>:<call>", oldest first.
     Q_INVOKABLE QStringList callLog() const;
     Q_INVOKABLE void clearCallLog();
-    // No adapters, no single answers, no events, command code 0 and an empty log.
+    // No adapters, no lists, no single answers, no events, command code 0 and an empty log.
     Q_INVOKABLE void reset();
 
 private:

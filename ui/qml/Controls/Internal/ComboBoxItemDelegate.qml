@@ -58,6 +58,8 @@ RoundedRectangle {
 
     Text {
         id: labelText
+        // Entries are names from devices and users: never markup.
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.leftMargin: entryItem.horizontalAlignment === Text.AlignHCenter ? 0 : entryItem.lefPadding
         anchors.rightMargin: entryItem.horizontalAlignment === Text.AlignHCenter ? 0 : entryItem.rightPadding

@@ -26,6 +26,10 @@ Item {
         signal noMoreNewEvents
     }
     property int postponePopupsTime: 4000
+    property bool mailServerIsEnabled: false
+    property bool isFetchEventIntervalSet: false
+    readonly property string mailServerUnreachableUrl: "qrc:///qml/Wizards/Warnings/MailServerUnreachable.qml"
+    readonly property string needPermissionsUrl: "qrc:///qml/Wizards/Warnings/NeedPermissions.qml"
 
     // [{name, args}] in call order; `callCount` rises with each entry so tests can wait on it.
     property var calls: []
@@ -93,6 +97,23 @@ Item {
 
     function changeScreen(url) {
         record("changeScreen", arguments);
+    }
+
+    function showMailServerUnreachablePopup() {
+        record("showMailServerUnreachablePopup", arguments);
+        if (!popupSlot.isInQueue(mailServerUnreachableUrl))
+            popupSlot.showPopup(mailServerUnreachableUrl, {});
+    }
+
+    function checkForMailServer() {
+        record("checkForMailServer", arguments);
+        if (mailServerIsEnabled)
+            showMailServerUnreachablePopup();
+    }
+
+    // The program's window asks the authorization model; here sign-in is never required.
+    function loginWizardRequired() {
+        return false;
     }
 
     Loader {

@@ -1,0 +1,242 @@
+import QtQuick 2.9
+import com.nolva 2.9
+import "../Styles"
+import "../Popups"
+import "../Utils/StatusRules.js" as StatusRules
+
+// The bell in the header: a badge counts the events inserted since the user last looked, and a
+// click opens a drop-down of the current adapter's newest events with a link to the
+// notifications page.
+Item {
+    id: bell
+
+    property var adapter: AdapterListModel.currentItem
+    // The event list: its inserted rows are counted, and it is the proxy's source.
+    property var eventSource: EventListModel
+    property int newEventsCount: 0
+    property int elapsedTimeInterval: 10000
+    // The bell takes clicks and shows its badge only with a current adapter; `enabled` stays free
+    // for the screen's own rule.
+    readonly property bool active: enabled && !!adapter
+    readonly property real maxListWidth: 350
+    readonly property real windowHeight: typeof mainApplicationWindow !== "undefined"
+                                         && mainApplicationWindow ? mainApplicationWindow.height : 800
+    readonly property real maxListHeight: windowHeight - 70 - 40
+                                          - (delimiter.height + delimiter.anchors.topMargin)
+                                          - (viewAll.height + 2 * 20)
+    readonly property alias dropDown: dropDown
+    readonly property alias eventProxy: lastEvents
+    readonly property alias badgeText: badgeLabel.text
+
+    function resetCounter() {
+        newEventsCount = 0;
+    }
+
+    function toggleDropDown() {
+        resetCounter();
+        if (dropDown.showing) {
+            dropDown.close();
+            return;
+        }
+        dropDown.open(bellButton, 0, 0);
+        dropDown.forceActiveFocus();
+        eventList.positionViewAtBeginning();
+    }
+
+    function openNotifications() {
+        dropDown.close();
+        if (typeof sidebar !== "undefined" && sidebar)
+            sidebar.openPageNotification();
+    }
+
+    implicitWidth: 24
+    implicitHeight: 24
+
+    EventLastNthProxyModel {
+        id: lastEvents
+        sourceModel: bell.eventSource
+        adapterSN: bell.adapter ? bell.adapter.serial : ""
+        lastNthCount: 10
+    }
+
+    Connections {
+        target: bell.eventSource
+        ignoreUnknownSignals: true
+        function onRowsInserted(parent, first, last) {
+            bell.newEventsCount += last - first + 1;
+        }
+    }
+    Connections {
+        target: typeof messenger !== "undefined" ? messenger : null
+        ignoreUnknownSignals: true
+        function onNoMoreNewEvents() { bell.resetCounter() }
+    }
+    Connections {
+        target: AdapterListModel
+        function onNewAdapterSelected() { bell.resetCounter() }
+    }
+
+    Timer {
+        objectName: "bellElapsedTimer"
+        interval: bell.elapsedTimeInterval
+        repeat: true
+        running: dropDown.showing
+        triggeredOnStart: true
+        onTriggered: lastEvents.updateElapsedTime()
+    }
+
+    Item {
+        id: bellButton
+        objectName: "bellButton"
+        anchors.fill: parent
+
+        Image {
+            anchors.fill: parent
+            source: AppStyle.notificationIcon
+            sourceSize.width: width
+            sourceSize.height: height
+            smooth: true
+            opacity: bell.active ? 1 : 0.5
+        }
+
+        Rectangle {
+            id: badge
+            objectName: "bellBadge"
+            x: parent.width / 2
+            y: parent.height / 2 - height
+            width: 24
+            height: 24
+            radius: 12
+            color: AppStyle.redRegular
+            visible: bell.newEventsCount > 0 && !!bell.adapter
+
+            Text {
+                id: badgeLabel
+                objectName: "bellBadgeText"
+                anchors.centerIn: parent
+                text: StatusRules.badgeText(bell.newEventsCount)
+                color: AppStyle.white
+                font.family: AppFonts.latoRegular
+                font.pixelSize: AppStyle.smallFontSize
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+                width: parent.width - 2
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -5
+            enabled: bell.active
+            cursorShape: Qt.PointingHandCursor
+            onClicked: bell.toggleDropDown()
+        }
+    }
+
+    DropDown {
+        id: dropDown
+        objectName: "bellDropDown"
+
+        anchor: Item.BottomRight
+        triangleHOffset: 12
+        animationEnabled: true
+        implicitWidth: dropColumn.width + 40
+        implicitHeight: dropColumn.height
+
+        Item {
+            id: dropColumn
+            x: 20
+            width: Math.min(bell.maxListWidth, Math.max(eventList.contentWidthWanted, viewAll.implicitWidth))
+            height: eventList.height + (delimiter.visible ? delimiter.height + delimiter.anchors.topMargin : 0)
+                    + viewAll.height + 2 * 20
+
+            ListView {
+                id: eventList
+                objectName: "bellEventList"
+
+                readonly property real contentWidthWanted: bell.maxListWidth
+
+                width: parent.width
+                height: Math.min(contentHeight, Math.max(0, bell.maxListHeight))
+                clip: true
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                model: lastEvents
+
+                delegate: Item {
+                    objectName: "bellEventRow"
+                    width: eventList.width
+                    height: 64
+
+                    Text {
+                        id: rowDescription
+                        objectName: "bellEventDescription"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.topMargin: 10
+                        textFormat: Text.PlainText
+                        text: model.description
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.family: AppFonts.latoRegular
+                        font.pixelSize: AppStyle.regularFontSize
+                        color: AppStyle.grey30
+                    }
+                    StatusIcon {
+                        id: rowIcon
+                        anchors.left: parent.left
+                        anchors.top: rowDescription.bottom
+                        anchors.topMargin: 6
+                        imageWidth: 18
+                        imageHeight: 18
+                        severityType: model.evtSeverity
+                    }
+                    Text {
+                        anchors.left: rowIcon.right
+                        anchors.leftMargin: 6
+                        anchors.verticalCenter: rowIcon.verticalCenter
+                        textFormat: Text.PlainText
+                        text: model.dateTimeElapsedString
+                        font.family: AppFonts.latoRegular
+                        font.pixelSize: AppStyle.smallFontSize
+                        color: AppStyle.greyRegular
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: AppStyle.greyDisabled
+                    }
+                }
+            }
+
+            ScrollBar {
+                target: eventList
+                visible: eventList.interactive
+            }
+
+            Rectangle {
+                id: delimiter
+                objectName: "bellDelimiter"
+                anchors.top: eventList.bottom
+                anchors.topMargin: 20
+                width: parent.width
+                height: 1
+                color: AppStyle.greyDisabled
+                visible: eventList.count === 0
+            }
+
+            LinkItem {
+                id: viewAll
+                objectName: "bellViewAll"
+                anchors.top: delimiter.visible ? delimiter.bottom : eventList.bottom
+                anchors.topMargin: 20
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("View all notifications")
+                onClicked: bell.openNotifications()
+            }
+        }
+    }
+}

@@ -1,0 +1,563 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import com.nolva 2.9
+import "Controls"
+import "Styles"
+import "ViewSettings"
+import "Utils/ListRules.js" as ListRules
+
+// "Device settings" of the current adapter. Every change is sent at once as one AdapterConfig
+// that carries all current values; the page is locked from the start of a change until
+// applyDelay after the command was sent, and when the command finishes every control shows the
+// adapter's values again, so a refused change shows the old value.
+ScrollablePage {
+    id: page
+
+    readonly property var adapter: AdapterListModel.currentItem
+    readonly property bool is2tarn: ViewSettings.is2tarnDevice
+    readonly property bool performanceControl: adapter !== null && adapter.supportPerformanceControl
+    property int applyDelay: 100
+    // False in tests: the configuration dialog shows no platform dialog; tests answer it
+    // through its accept() and cancel().
+    property bool fileDialogsInteractive: true
+    // The control that started the pending change; "Please wait..." shows beside it.
+    property string lockOrigin: ""
+    readonly property bool locked: state === "locked"
+    readonly property var alarmHelper: typeof adapterBuzzerRingStatusDetectionHelper !== "undefined"
+                                       ? adapterBuzzerRingStatusDetectionHelper : null
+
+    readonly property alias configCommand: config
+    readonly property alias configLoader: configurationDialogLoader
+    property string configurationDialogMode: ""
+
+    readonly property string adapterInfoUrl: "qrc:///qml/Wizards/AdapterInfo/AdapterInfo.qml"
+    readonly property string slidersWarningUrl: "qrc:///qml/Wizards/AdapterSettings/NotOptimalSlidersSetting.qml"
+    readonly property string smartWarningUrl: "qrc:///qml/Wizards/AdapterSettings/SMARTPollingReducePerformanceWarning.qml"
+    readonly property string configurationDialogUrl: "qrc:///qml/Wizards/AdapterSettings/ConfigurationFileDialog.qml"
+
+    readonly property var sliders: [initSlider, syncSlider, rebuildSlider, migrateSlider, diskCheckSlider]
+
+    // Changes of any adapter value the controls show.
+    readonly property string adapterValues: adapter
+                                            ? [adapter.serial, adapter.alias, adapter.initSpeed, adapter.syncSpeed,
+                                               adapter.rebuildSpeed, adapter.migrateSpeed, adapter.diskCheckSpeed,
+                                               adapter.smartPoll, adapter.autoRebuild, adapter.alarmStatus].join("|")
+                                            : ""
+    onAdapterValuesChanged: syncControls()
+
+    function syncControls() {
+        aliasField.text = adapter ? adapter.alias : "";
+        initSlider.sliderValue = adapter ? adapter.initSpeed : 1;
+        syncSlider.sliderValue = adapter ? adapter.syncSpeed : 1;
+        rebuildSlider.sliderValue = adapter ? adapter.rebuildSpeed : 1;
+        migrateSlider.sliderValue = adapter ? adapter.migrateSpeed : 1;
+        diskCheckSlider.sliderValue = adapter ? adapter.diskCheckSpeed : 1;
+        smartSwitch.checked = adapter ? adapter.smartPoll : false;
+        autoRebuildSwitch.checked = adapter ? adapter.autoRebuild : false;
+        alarmSwitch.checked = adapter ? adapter.alarmStatus : false;
+    }
+
+    function lock(origin) {
+        lockOrigin = origin;
+        unlockTimer.stop();
+        state = "locked";
+    }
+
+    function unlock() {
+        state = "unlocked";
+        lockOrigin = "";
+    }
+
+    function unlockLater() {
+        unlockTimer.restart();
+    }
+
+    function apply(origin) {
+        lock(origin);
+        sendTimer.callback = function () {
+            App.execCommand(config);
+            page.unlockLater();
+        };
+        sendTimer.restart();
+    }
+
+    function sliderMoved(origin) {
+        var values = sliders.map(function (slider) { return slider.sliderValue; });
+        if (ListRules.allSlidersHigh(values)) {
+            showWizard(slidersWarningUrl, {
+                           "applyChangesCallback": function () { page.apply(origin); }
+                       });
+        } else {
+            apply(origin);
+        }
+    }
+
+    function smartToggled() {
+        if (!smartSwitch.checked) {
+            apply("smart");
+            return;
+        }
+        showWizard(smartWarningUrl, {
+                       "applyChangesCallback": function () { page.apply("smart"); },
+                       "discardChangesCallback": function () {
+                           smartSwitch.checked = page.adapter ? page.adapter.smartPoll : false;
+                       }
+                   });
+    }
+
+    function restoreDefaults() {
+        lock("defaults");
+        sendTimer.callback = function () {
+            if (saveRestore.restoreDefaultSettings())
+                AdapterListModel.extendCurrentItem();
+            page.unlockLater();
+        };
+        sendTimer.restart();
+    }
+
+    function openConfigurationDialog(mode) {
+        configurationDialogMode = mode;
+        lock("saveRestore");
+        configurationDialogLoader.setSource(configurationDialogUrl, {
+                                                "loader": configurationDialogLoader,
+                                                "adapter": adapter ? adapter.subDeviceDescription : "",
+                                                "saveRestoreSettingsManager": saveRestore,
+                                                "interactive": fileDialogsInteractive
+                                            });
+        if (!configurationDialogLoader.item) {
+            unlock();
+            return;
+        }
+        if (mode === "save")
+            configurationDialogLoader.item.saveConfig();
+        else
+            configurationDialogLoader.item.loadConfig();
+    }
+
+    function configurationDialogUnloaded() {
+        if (configurationDialogMode === "save")
+            unlock();
+        else if (!saveRestore.applying)
+            unlockLater();
+        configurationDialogMode = "";
+    }
+
+    function muteAlarm() {
+        if (alarmHelper)
+            alarmHelper.muteAlarm();
+    }
+
+    bodyWidth: Math.max(grid.width, 600)
+    bodyHeight: grid.implicitHeight
+    state: "unlocked"
+    states: [
+        State { name: "unlocked" },
+        State { name: "locked" }
+    ]
+
+    Component.onCompleted: syncControls()
+
+    SettingsManager {
+        id: settings
+    }
+
+    SaveRestoreSettingsManager {
+        id: saveRestore
+        onApplyingChanged: {
+            if (applying)
+                page.lock(page.lockOrigin !== "" ? page.lockOrigin : "saveRestore");
+            else
+                page.unlockLater();
+        }
+    }
+
+    AdapterConfig {
+        id: config
+        serialNo: page.adapter ? page.adapter.serial : ""
+        alias: aliasField.text
+        initSpeed: initSlider.sliderValue
+        syncSpeed: syncSlider.sliderValue
+        rebuildSpeed: rebuildSlider.sliderValue
+        migrateSpeed: migrateSlider.sliderValue
+        diskCheckSpeed: diskCheckSlider.sliderValue
+        autoRebuild: autoRebuildSwitch.checked
+        smartPoll: smartSwitch.checked
+        alarmOn: page.adapter !== null && page.adapter.supportAudibleAlarm ? alarmSwitch.checked : false
+        onSuccess: {
+            if (!NotificationReceiver.fetchAllEvents())
+                AdapterListModel.extendCurrentItem();
+        }
+        onFinished: page.syncControls()
+    }
+
+    // Runs `callback` applyDelay after the change was started.
+    Timer {
+        id: sendTimer
+        property var callback: null
+        interval: page.applyDelay
+        onTriggered: callback()
+    }
+
+    Timer {
+        id: unlockTimer
+        interval: page.applyDelay
+        onTriggered: page.unlock()
+    }
+
+    Loader {
+        id: configurationDialogLoader
+        onStatusChanged: {
+            if (status === Loader.Null && page.configurationDialogMode !== "")
+                page.configurationDialogUnloaded();
+        }
+    }
+
+    Component {
+        id: waitLabelComponent
+        Text {
+            text: qsTr("Please wait...")
+            font.family: AppFonts.latoRegular
+            font.pixelSize: AppStyle.regularFontSize
+            color: AppStyle.grey60
+        }
+    }
+
+    GridLayout {
+        id: grid
+
+        width: implicitWidth
+        columns: 3
+        rowSpacing: 20
+        columnSpacing: 20
+
+        // Device name
+        Text {
+            Layout.row: 0
+            Layout.column: 0
+            Layout.minimumWidth: 120
+            text: qsTr("Device Name")
+            font.family: AppFonts.latoRegular
+            font.pixelSize: AppStyle.regularFontSize
+            color: AppStyle.grey13
+        }
+        Input {
+            id: aliasField
+            objectName: "settingsAlias"
+            Layout.row: 0
+            Layout.column: 1
+            Layout.preferredWidth: 300
+            enabled: !page.locked && page.adapter !== null && page.adapter.supportAlias
+            maximumLength: 19
+            validator: RegExpValidator { regExp: ListRules.aliasPattern }
+            placeholderText: text === "" && page.adapter ? page.adapter.subDeviceDescription : ""
+            onAccepted: page.apply("alias")
+        }
+        Loader {
+            objectName: "settingsWait_alias"
+            Layout.row: 0
+            Layout.column: 2
+            active: page.locked && page.lockOrigin === "alias"
+            sourceComponent: waitLabelComponent
+        }
+
+        // Performance
+        PageSubHeaderItem {
+            objectName: "settingsPerformanceHeader"
+            Layout.row: 1
+            Layout.column: 0
+            Layout.columnSpan: 3
+            Layout.fillWidth: true
+            text: page.is2tarn ? "" : qsTr("PERFORMANCE")
+            details: qsTr("Device details")
+            onDetailsClicked: showWizard(page.adapterInfoUrl, {})
+        }
+
+        // A fixed width, so that the grid never re-wraps the text while it lays itself out.
+        Item {
+            Layout.row: 2
+            Layout.column: 0
+            Layout.columnSpan: 2
+            implicitWidth: guideText.width
+            implicitHeight: guideText.implicitHeight
+            visible: page.performanceControl
+
+            Label {
+                id: guideText
+                objectName: "settingsGuide"
+                width: 520
+                text: qsTr("Move the slider to assign the CPU level. A higher CPU level can result in slower performance.")
+            }
+        }
+        Row {
+            Layout.row: 2
+            Layout.column: 2
+            visible: page.performanceControl
+            spacing: 20
+            LinkItem {
+                objectName: "settingsRestoreDefaults"
+                enabled: !page.locked
+                text: qsTr("Restore defaults")
+                onClicked: page.restoreDefaults()
+            }
+            Loader {
+                objectName: "settingsWait_defaults"
+                active: page.locked && page.lockOrigin === "defaults"
+                sourceComponent: waitLabelComponent
+            }
+        }
+
+        Repeater {
+            id: sliderRows
+            model: [
+                { "name": "init", "label": qsTr("Initialization") },
+                { "name": "sync", "label": qsTr("Synchronization") },
+                { "name": "rebuild", "label": qsTr("Rebuild") },
+                { "name": "migrate", "label": qsTr("Upgrade") },
+                { "name": "diskCheck", "label": qsTr("Disk check") }
+            ]
+            delegate: Text {
+                Layout.row: 3 + index
+                Layout.column: 0
+                visible: page.performanceControl
+                text: modelData.label
+                font.family: AppFonts.latoRegular
+                font.pixelSize: AppStyle.regularFontSize
+                color: AppStyle.grey13
+            }
+        }
+
+        SliderItem {
+            id: initSlider
+            objectName: "settingsSlider_init"
+            Layout.row: 3
+            Layout.column: 1
+            visible: page.performanceControl
+            enabled: !page.locked
+            textLeft: qsTr("Low")
+            textRight: qsTr("High")
+            sliderMinimumValue: 1
+            sliderMaximumValue: 250
+            onUserValueChanged: page.sliderMoved("init")
+        }
+        SliderItem {
+            id: syncSlider
+            objectName: "settingsSlider_sync"
+            Layout.row: 4
+            Layout.column: 1
+            visible: page.performanceControl
+            enabled: !page.locked
+            textLeft: qsTr("Low")
+            textRight: qsTr("High")
+            sliderMinimumValue: 1
+            sliderMaximumValue: 250
+            onUserValueChanged: page.sliderMoved("sync")
+        }
+        SliderItem {
+            id: rebuildSlider
+            objectName: "settingsSlider_rebuild"
+            Layout.row: 5
+            Layout.column: 1
+            visible: page.performanceControl
+            enabled: !page.locked
+            textLeft: qsTr("Low")
+            textRight: qsTr("High")
+            sliderMinimumValue: 1
+            sliderMaximumValue: 250
+            onUserValueChanged: page.sliderMoved("rebuild")
+        }
+        SliderItem {
+            id: migrateSlider
+            objectName: "settingsSlider_migrate"
+            Layout.row: 6
+            Layout.column: 1
+            visible: page.performanceControl
+            enabled: !page.locked
+            textLeft: qsTr("Low")
+            textRight: qsTr("High")
+            sliderMinimumValue: 1
+            sliderMaximumValue: 250
+            onUserValueChanged: page.sliderMoved("migrate")
+        }
+        SliderItem {
+            id: diskCheckSlider
+            objectName: "settingsSlider_diskCheck"
+            Layout.row: 7
+            Layout.column: 1
+            visible: page.performanceControl
+            enabled: !page.locked
+            textLeft: qsTr("Low")
+            textRight: qsTr("High")
+            sliderMinimumValue: 1
+            sliderMaximumValue: 250
+            onUserValueChanged: page.sliderMoved("diskCheck")
+        }
+
+        Repeater {
+            model: ["init", "sync", "rebuild", "migrate", "diskCheck"]
+            delegate: Loader {
+                objectName: "settingsWait_" + modelData
+                Layout.row: 3 + index
+                Layout.column: 2
+                active: page.locked && page.lockOrigin === modelData
+                sourceComponent: waitLabelComponent
+            }
+        }
+
+        // SMART polling, automatic rebuild, alarm
+        Text {
+            Layout.row: 9
+            Layout.column: 0
+            visible: !page.is2tarn
+            text: qsTr("Poll SMART status")
+            font.family: AppFonts.latoRegular
+            font.pixelSize: AppStyle.regularFontSize
+            color: AppStyle.grey13
+        }
+        Switch {
+            id: smartSwitch
+            objectName: "settingsSmartPoll"
+            Layout.row: 9
+            Layout.column: 1
+            visible: !page.is2tarn
+            enabled: !page.locked && page.adapter !== null && page.adapter.supportSMARTStatus
+            onUserCheckedChanged: page.smartToggled()
+        }
+        Loader {
+            objectName: "settingsWait_smart"
+            Layout.row: 9
+            Layout.column: 2
+            active: page.locked && page.lockOrigin === "smart"
+            sourceComponent: waitLabelComponent
+        }
+
+        Text {
+            Layout.row: 10
+            Layout.column: 0
+            visible: !page.is2tarn
+            text: qsTr("Auto rebuild")
+            font.family: AppFonts.latoRegular
+            font.pixelSize: AppStyle.regularFontSize
+            color: AppStyle.grey13
+        }
+        Switch {
+            id: autoRebuildSwitch
+            objectName: "settingsAutoRebuild"
+            Layout.row: 10
+            Layout.column: 1
+            visible: !page.is2tarn
+            enabled: !page.locked && page.adapter !== null && page.adapter.supportAutoRebuild
+            onUserCheckedChanged: page.apply("autoRebuild")
+        }
+        Loader {
+            objectName: "settingsWait_autoRebuild"
+            Layout.row: 10
+            Layout.column: 2
+            active: page.locked && page.lockOrigin === "autoRebuild"
+            sourceComponent: waitLabelComponent
+        }
+
+        Text {
+            Layout.row: 11
+            Layout.column: 0
+            visible: !page.is2tarn
+            text: qsTr("Audible alarm")
+            font.family: AppFonts.latoRegular
+            font.pixelSize: AppStyle.regularFontSize
+            color: AppStyle.grey13
+        }
+        Row {
+            Layout.row: 11
+            Layout.column: 1
+            visible: !page.is2tarn
+            spacing: 90
+
+            Switch {
+                id: alarmSwitch
+                objectName: "settingsAlarm"
+                anchors.verticalCenter: parent.verticalCenter
+                enabled: !page.locked && page.adapter !== null && page.adapter.supportAudibleAlarm
+                onUserCheckedChanged: page.apply("alarm")
+            }
+            LinkItem {
+                objectName: "settingsMuteAlarm"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: page.alarmHelper !== null && page.alarmHelper.buzzerRingingNow && alarmSwitch.checked
+                text: qsTr("Mute alarm")
+                onClicked: page.muteAlarm()
+            }
+        }
+        Loader {
+            objectName: "settingsWait_alarm"
+            Layout.row: 11
+            Layout.column: 2
+            active: page.locked && page.lockOrigin === "alarm"
+            sourceComponent: waitLabelComponent
+        }
+
+        // Settings backup
+        Text {
+            Layout.row: 13
+            Layout.column: 0
+            visible: !page.is2tarn
+            text: qsTr("Save device settings")
+            font.family: AppFonts.latoRegular
+            font.pixelSize: AppStyle.regularFontSize
+            color: AppStyle.grey13
+        }
+        Row {
+            Layout.row: 13
+            Layout.column: 1
+            visible: !page.is2tarn
+            spacing: 20
+
+            Switch {
+                id: saveSettingsSwitch
+                objectName: "settingsSaveSwitch"
+                anchors.verticalCenter: parent.verticalCenter
+                checked: settings.restoreAdapterConfigEnabled && page.performanceControl
+                enabled: !page.locked && page.performanceControl
+                onUserCheckedChanged: {
+                    settings.restoreAdapterConfigEnabled = checked;
+                    checked = Qt.binding(function () {
+                        return settings.restoreAdapterConfigEnabled && page.performanceControl;
+                    });
+                }
+            }
+            PushButton {
+                objectName: "settingsSaveToFile"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: saveSettingsSwitch.checked
+                enabled: !page.locked
+                smallButton: true
+                caption: qsTr("Save to file")
+                onClicked: page.openConfigurationDialog("save")
+            }
+            PushButton {
+                objectName: "settingsRestore"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: saveSettingsSwitch.checked
+                enabled: !page.locked
+                smallButton: true
+                colorScheme: AppStyle.greyScheme
+                caption: qsTr("Restore")
+                onClicked: page.openConfigurationDialog("restore")
+            }
+        }
+        Loader {
+            objectName: "settingsWait_saveRestore"
+            Layout.row: 13
+            Layout.column: 2
+            active: page.locked && page.lockOrigin === "saveRestore"
+            sourceComponent: waitLabelComponent
+        }
+
+        LinkItem {
+            objectName: "settingsRegister"
+            Layout.row: 14
+            Layout.column: 0
+            Layout.columnSpan: 3
+            text: qsTr("Register your device")
+            onClicked: Qt.openUrlExternally(AppStyle.productRegistrationUrl)
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick 2.15
+import "Controls"
+import "Styles"
+
+// The scaffold of every page of the main screen's page slot. A page declares its content as
+// children and sets `bodyWidth` and `bodyHeight` to the size that content needs. The page asks for
+// that size, capped to the room the window leaves beside the sidebar and between header and status
+// bar; the content scrolls inside it. With `hScrollEnabled` or `vScrollEnabled` false the content's
+// own implicit size is asked for in that direction and no scroll bar is shown there. With
+// `interactive` false the content lies in the page itself, not in the flickable.
+Item {
+    id: page
+
+    default property alias content: contentHolder.data
+    property real bodyWidth: 0
+    property real bodyHeight: 0
+    property bool hScrollEnabled: true
+    property bool vScrollEnabled: true
+    property bool interactive: true
+
+    readonly property alias flickable: flick
+    readonly property alias contentItem: contentHolder
+    readonly property alias verticalScrollBar: vBar
+    readonly property alias horizontalScrollBar: hBar
+
+    // The root window and the sidebar are reached by name; a page loaded outside a window (a test
+    // without the root) gets no cap.
+    readonly property var windowItem: typeof mainApplicationWindow !== "undefined" ? mainApplicationWindow : null
+    readonly property real sidebarWidth: typeof sidebar !== "undefined" && sidebar ? sidebar.width : 0
+    readonly property real maxBodyWidth: windowItem ? windowItem.width - sidebarWidth : Number.POSITIVE_INFINITY
+    readonly property real maxBodyHeight: windowItem
+                                          ? windowItem.height - AppStyle.screenHeaderHeight - AppStyle.screenStatusBarHeight
+                                          : Number.POSITIVE_INFINITY
+
+    implicitWidth: hScrollEnabled ? Math.max(0, Math.min(bodyWidth, maxBodyWidth)) : contentHolder.implicitWidth
+    implicitHeight: vScrollEnabled ? Math.max(0, Math.min(bodyHeight, maxBodyHeight)) : contentHolder.implicitHeight
+
+    function checkBodySize() {
+        if (bodyHeight <= 0)
+            console.warn("Flickable: bodyHeight property is less or equal 0. Can't determine child items height!")
+        if (bodyWidth <= 0)
+            console.warn("Flickable: bodyWidth property is less or equal 0. Can't determine child items width!")
+    }
+
+    Component.onCompleted: checkBodySize()
+
+    Flickable {
+        id: flick
+
+        anchors.fill: parent
+        clip: true
+        interactive: page.interactive
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: page.hScrollEnabled ? page.bodyWidth : width
+        contentHeight: page.vScrollEnabled ? page.bodyHeight : height
+        flickableDirection: page.hScrollEnabled && page.vScrollEnabled ? Flickable.HorizontalAndVerticalFlick
+                                                                       : page.hScrollEnabled ? Flickable.HorizontalFlick
+                                                                                             : Flickable.VerticalFlick
+    }
+
+    Item {
+        id: contentHolder
+
+        parent: page.interactive ? flick.contentItem : page
+        width: page.hScrollEnabled ? Math.max(page.bodyWidth, flick.width) : page.width
+        height: page.vScrollEnabled ? Math.max(page.bodyHeight, flick.height) : page.height
+        implicitWidth: childrenRect.x + childrenRect.width
+        implicitHeight: childrenRect.y + childrenRect.height
+    }
+
+    // Both bars lie outside the content, centred in the 20-pixel margin beside it.
+    ScrollBar {
+        id: vBar
+
+        target: flick
+        verticalOrientation: true
+        visible: page.vScrollEnabled && flick.interactive && page.bodyHeight > flick.height
+        x: flick.x + flick.width - sliderWidth + (20 + sliderWidth) / 2
+    }
+
+    ScrollBar {
+        id: hBar
+
+        target: flick
+        verticalOrientation: false
+        visible: page.hScrollEnabled && flick.interactive && page.bodyWidth > flick.width
+        y: flick.y + flick.height - sliderWidth + (20 + sliderWidth) / 2
+    }
+}

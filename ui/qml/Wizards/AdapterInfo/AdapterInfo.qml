@@ -1,0 +1,51 @@
+import QtQuick 2.15
+import com.nolva 2.9
+import "../../Controls"
+import "../../Styles"
+import "../../Utils/ListRules.js" as ListRules
+
+// "Device details": the current adapter's versions and identifiers in two columns; a row shows
+// only when its value is present. Values come from the device and are shown as plain text.
+Wizard {
+    id: adapterInfo
+
+    readonly property var adapter: AdapterListModel.currentItem
+    readonly property var rows: adapter ? [
+        { "name": "firmware", "label": qsTr("Firmware version"), "value": adapter.firmware },
+        { "name": "bootLoader", "label": qsTr("Bootloader version"), "value": adapter.bootLoader },
+        { "name": "driver", "label": qsTr("Driver version"), "value": adapter.driver },
+        { "name": "revision", "label": qsTr("Vendor version"), "value": adapter.revision },
+        { "name": "vendor", "label": qsTr("Vendor ID"), "value": adapter.vendor },
+        { "name": "subVendor", "label": qsTr("Subvendor ID"), "value": adapter.subVendor },
+        { "name": "device", "label": qsTr("Device ID"), "value": adapter.device },
+        { "name": "subDevice", "label": qsTr("Subdevice ID"), "value": adapter.subDevice },
+        { "name": "portCount", "label": qsTr("Port count"), "value": adapter.portCount },
+        { "name": "supportRAID", "label": qsTr("Supported RAID"), "value": adapter.supportRAIDModeString },
+        { "name": "supportStripeSize", "label": qsTr("Supported stripe size"),
+          "value": adapter.supportStripeSizeString },
+        { "name": "maxPD", "label": qsTr("Max disks / Device"), "value": adapter.maxPD },
+        { "name": "serial", "label": qsTr("Serial Number"), "value": adapter.serial }
+    ].filter(function (row) { return ListRules.valuePresent(row.value); }) : []
+
+    function showPage() {
+        adapterInfo.title = qsTr("Device details");
+        adapterInfo.progress = 1;
+        adapterInfo.icon.visible = false;
+    }
+
+    initPage: ButtonsWizardPage {
+        bodyHeight: detailsGrid.implicitHeight
+        leftButton.visible: false
+        rightButton.caption: qsTr("Close")
+        onActivatingPage: adapterInfo.showPage()
+        onActivePage: adapterInfo.showPage()
+        onRightButtonClicked: adapterInfo.closeWizard()
+
+        DetailsGrid {
+            id: detailsGrid
+            objectName: "adapterInfoGrid"
+            objectNamePrefix: "adapterInfo_"
+            rows: adapterInfo.rows
+        }
+    }
+}
