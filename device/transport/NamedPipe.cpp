@@ -30,6 +30,10 @@ constexpr int ServerWaitMs = 5000;
 constexpr auto AbsentServerRetry = std::chrono::milliseconds(1000);
 // All of the server's connections busy: it is there, so the next try comes soon.
 constexpr auto BusyServerRetry = std::chrono::milliseconds(10);
+// A socket that just appeared in the folder may not listen yet (bound, listen still to come):
+// after a change the client tries again this often, this many times, before it waits long.
+constexpr auto SettlingServerRetry = std::chrono::milliseconds(10);
+constexpr int SettlingServerTries = 20;
 
 enum PipeState : uint8_t { Connecting = 1, Reading = 2, Writing = 3, Unset = 255 };
 
@@ -107,19 +111,21 @@ public:
     SocketFolderWatch &operator=(const SocketFolderWatch &) = delete;
 
     // Waits until the folder changed since the last wait, the stop event is raised or the
-    // time has passed.
-    void wait(const Platform::LocalStopEvent &stop, std::chrono::milliseconds time)
+    // time has passed; true when the folder changed.
+    bool wait(const Platform::LocalStopEvent &stop, std::chrono::milliseconds time)
     {
         if (m_fd < 0) {
             stop.waitFor(time);
-            return;
+            return false;
         }
         pollfd fds[2] = {{stop.fd(), POLLIN, 0}, {m_fd, POLLIN, 0}};
-        while (::poll(fds, 2, int(time.count())) < 0 && errno == EINTR) {
+        int ready;
+        while ((ready = ::poll(fds, 2, int(time.count()))) < 0 && errno == EINTR) {
         }
         char events[4096];
         while (::read(m_fd, events, sizeof events) > 0) {
         }
+        return ready > 0 && (fds[1].revents & POLLIN) != 0;
     }
 
 private:
@@ -240,6 +246,7 @@ void NamedPipe::clientLoop()
     // Watching starts before the first try, so a server appearing after it is never missed.
     SocketFolderWatch folderWatch(name);
     int reportedError = 0;
+    int settlingTries = 0;
     while (!d->stopping()) {
         std::unique_ptr<Platform::LocalSocket> socket;
         while (!d->stopping() && !d->connected) {
@@ -252,7 +259,11 @@ void NamedPipe::clientLoop()
                 reportedError = 0;
             } else if (error == ENOENT || error == ECONNREFUSED) {
                 // No server yet: try again once one may have appeared.
-                folderWatch.wait(*d->event, AbsentServerRetry);
+                const bool settling = settlingTries > 0;
+                if (settling)
+                    --settlingTries;
+                if (folderWatch.wait(*d->event, settling ? SettlingServerRetry : AbsentServerRetry))
+                    settlingTries = SettlingServerTries;
             } else if (error == EAGAIN) {
                 d->pause(BusyServerRetry);
             } else if (error == EPERM) {

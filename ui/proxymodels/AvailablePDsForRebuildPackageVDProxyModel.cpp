@@ -23,6 +23,15 @@ AvailablePDsForRebuildPackageVDProxyModel::AvailablePDsForRebuildPackageVDProxyM
             &AvailablePDsForRebuildPackageVDProxyModel::availableDisksChanged);
     connect(this, &AvailablePDsForRebuildPackageVDProxyModel::packageVDIDChanged, this,
             &AvailablePDsForRebuildPackageVDProxyModel::availableDisksChanged);
+    // A spare that appears or leaves changes the candidates without any dataChanged: bindings
+    // on them (the array table's "Rebuild array") must hear of it too.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(this, signal, this,
+                &AvailablePDsForRebuildPackageVDProxyModel::availableDisksChanged);
+    connect(this, &QAbstractItemModel::modelReset, this,
+            &AvailablePDsForRebuildPackageVDProxyModel::availableDisksChanged);
+    connect(this, &QAbstractItemModel::layoutChanged, this,
+            &AvailablePDsForRebuildPackageVDProxyModel::availableDisksChanged);
 }
 
 AvailablePDsForRebuildPackageVDProxyModel::~AvailablePDsForRebuildPackageVDProxyModel() = default;

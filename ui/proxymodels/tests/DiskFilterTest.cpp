@@ -252,6 +252,12 @@ TEST_F(DiskFilterTest, RebuildCandidates)
     rebuild.setMissingDiskCount(1);
     EXPECT_TRUE(rebuild.availableDisks().isEmpty());
     EXPECT_FALSE(rebuild.diskCountEnough());
+
+    // A global spare that appears later is announced, so "enough" is read again.
+    changed.clear();
+    setDisks({{2, 1}, {1, -1}, {5, -1}});
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_TRUE(rebuild.diskCountEnough());
 }
 
 TEST_F(DiskFilterTest, RebuildOverRowsWithoutItsRoles)
