@@ -1,6 +1,6 @@
 #include "Bridge.h"
-#include "EventDocuments.h"
 #include "HidLegendConstants.h"
+#include "HubEventLog.h"
 #include "ModifyPackageVD.h"
 #include "SimHidLegendEnclosure.h"
 #include "SlicedClock.h"
@@ -29,7 +29,9 @@ constexpr const char *kSerial = "HL-HUB-1";
 // platform back ends, one JBOD enclosure, and the hub built by the Bridge front from the
 // program's family list on a test clock. A transfer's time-out on that clock passes no faster
 // than real time; the test moves it on only to bring the one-second event tick round.
-class HidLegendHubTest : public TransportTest
+class HidLegendHubTest
+    : public TransportTest
+    , public HubEventLog
 {
 protected:
     void SetUp() override
@@ -68,16 +70,6 @@ protected:
         TransportTest::TearDown();
     }
 
-    void collectEvents()
-    {
-        const auto more = eventNames(Bridge::getEvent().toStdString());
-        names.insert(names.end(), more.begin(), more.end());
-    }
-    bool seen(const std::string &name) const
-    {
-        return std::find(names.begin(), names.end(), name) != names.end();
-    }
-
     // Reads the hub's events until condition holds, at most 5000 rounds. Each round moves the
     // back ends' clock by 2 ms after a real millisecond, so it runs at most about three times
     // as fast as real time with the transfers' own real-time polls: a tick comes round every
@@ -111,7 +103,6 @@ protected:
     Platform::FakeSteadyClock enclosureClock;
     const std::string path = "/sim/hid/hub-legend";
     std::shared_ptr<Sim::SimHidLegendEnclosure> enclosure;
-    std::vector<std::string> names;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Bridge.h"
 #include "CancelRAIDRequest.h"
-#include "EventDocuments.h"
 #include "HidLegendConstants.h"
+#include "HubEventLog.h"
 #include "LogCapture.h"
 #include "ModifyPackageVD.h"
 #include "SimTwoBayEnclosure.h"
@@ -67,6 +67,7 @@ public:
 // moves, so a move never cuts a transfer short.
 class TwoBayHubTest
     : public TransportTest
+    , public HubEventLog
     , public ::testing::WithParamInterface<HubCase>
 {
 protected:
@@ -135,16 +136,6 @@ protected:
         return std::string(name) + " " + std::to_string(code(offset));
     }
 
-    void collectEvents()
-    {
-        const auto more = eventNames(Bridge::getEvent().toStdString());
-        names.insert(names.end(), more.begin(), more.end());
-    }
-    bool seen(const std::string &name) const
-    {
-        return std::find(names.begin(), names.end(), name) != names.end();
-    }
-
     // Reads the hub's events while the enclosure's time moves, until condition holds or 2000
     // reads have passed (the enclosure's 200 s); every read is real work of the whole road,
     // so no real time is slept.
@@ -199,7 +190,6 @@ protected:
     std::mutex madeMutex;
     std::vector<AbstractBridgeWrapper *> made;
     AbstractBridgeWrapper *backend = nullptr;
-    std::vector<std::string> names;
 };
 
 } // namespace
