@@ -1,20 +1,30 @@
 // Start-up and idle cost of the program's window against an empty Qt Quick window of the same Qt
-// (empty_qml_window), launched alternately: the time until the window is mapped, the resident
-// memory 3 s later, and the program's CPU use over 10 s of idle on the default scenario.
+// (empty_qml_window), launched alternately, five times each: the time from launch until the
+// window is mapped on the X server, the resident memory 3 s later, and the program's CPU use over
+// 10 s of idle from 10 s after the window showed, on the default scenario. Prints a table of the
+// runs, then the ratios of the medians: "startup <r>x memory <r>x idle-cpu <p>%".
 // Without a display it runs itself again under tests/support/test-env --xvfb.
-// Prints "startup <r>x memory <r>x idle-cpu <p>%" at the end.
+
+#include "under_xvfb.h"
 
 #include <benchmark/benchmark.h>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <csignal>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,26 +51,67 @@ void stop(pid_t pid)
     ::waitpid(pid, nullptr, 0);
 }
 
-bool mapped()
+// The X server's map notifications for the root window's children, watched from before the
+// launch, so the moment the window is mapped is seen without polling.
+class MapWatch
 {
-    const std::string command =
-            std::string("xwininfo -name '") + Title + "' 2>/dev/null | grep -q IsViewable";
-    return std::system(command.c_str()) == 0;
-}
-
-// Seconds until the window is mapped; negative when it never is within 60 s.
-double secondsToMappedWindow(pid_t pid)
-{
-    const auto start = Clock::now();
-    while (Clock::now() - start < std::chrono::seconds(60)) {
-        if (mapped())
-            return std::chrono::duration<double>(Clock::now() - start).count();
-        if (::waitpid(pid, nullptr, WNOHANG) == pid)
-            return -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+public:
+    MapWatch()
+        : m_connection(xcb_connect(nullptr, nullptr), xcb_disconnect)
+    {
+        if (xcb_connection_has_error(m_connection.get()))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection.get())).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection.get(), m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection.get());
+        m_ok = true;
     }
-    return -1;
-}
+
+    bool ok() const { return m_ok; }
+
+    // Seconds from start until a window titled Title is mapped; negative when the program ends
+    // first or none is within 60 s.
+    double secondsToMappedWindow(pid_t pid, Clock::time_point start)
+    {
+        pollfd descriptor{xcb_get_file_descriptor(m_connection.get()), POLLIN, 0};
+        while (Clock::now() - start < std::chrono::seconds(60)) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
+                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                const xcb_window_t window =
+                        mapped ? reinterpret_cast<xcb_map_notify_event_t *>(event)->window : 0;
+                std::free(event);
+                if (mapped && titled(window))
+                    return std::chrono::duration<double>(Clock::now() - start).count();
+            }
+            if (xcb_connection_has_error(m_connection.get()))
+                return -1;
+            if (::waitpid(pid, nullptr, WNOHANG) == pid)
+                return -1;
+            ::poll(&descriptor, 1, 20);
+        }
+        return -1;
+    }
+
+private:
+    bool titled(xcb_window_t window)
+    {
+        const xcb_get_property_cookie_t cookie = xcb_get_property(
+                m_connection.get(), 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+        xcb_get_property_reply_t *reply =
+                xcb_get_property_reply(m_connection.get(), cookie, nullptr);
+        if (!reply)
+            return false;
+        const std::string name(static_cast<const char *>(xcb_get_property_value(reply)),
+                               std::size_t(xcb_get_property_value_length(reply)));
+        std::free(reply);
+        return name == Title;
+    }
+
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> m_connection;
+    xcb_window_t m_root = 0;
+    bool m_ok = false;
+};
 
 // Resident memory in KiB.
 double residentKiB(pid_t pid)
@@ -98,14 +149,20 @@ struct Run
 Run measure(const char *program, bool idle)
 {
     Run run;
+    MapWatch watch;
+    if (!watch.ok())
+        return run;
+    const Clock::time_point start = Clock::now();
     const pid_t pid = launch(program);
     if (pid < 0)
         return run;
-    run.startup = secondsToMappedWindow(pid);
+    run.startup = watch.secondsToMappedWindow(pid, start);
     if (run.startup >= 0) {
         std::this_thread::sleep_for(std::chrono::seconds(3));
         run.memory = residentKiB(pid);
         if (idle) {
+            // Idle from 10 s after the window showed: the start-up's deferred work is over.
+            std::this_thread::sleep_for(std::chrono::seconds(7));
             const double before = cpuSeconds(pid);
             std::this_thread::sleep_for(std::chrono::seconds(10));
             run.idleCpu = (cpuSeconds(pid) - before) / 10.0 * 100.0;
@@ -115,6 +172,15 @@ Run measure(const char *program, bool idle)
     return run;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+constexpr int Runs = 5;
+std::vector<Run> programRuns, emptyRuns;
 double startupRatio = 0, memoryRatio = 0, idleCpu = 0;
 
 void BM_UiStartup(benchmark::State &state)
@@ -127,37 +193,46 @@ void BM_UiStartup(benchmark::State &state)
             return;
         }
         state.SetIterationTime(program.startup);
-        startupRatio = program.startup / empty.startup;
-        memoryRatio = program.memory / empty.memory;
-        idleCpu = program.idleCpu;
+        programRuns.push_back(program);
+        emptyRuns.push_back(empty);
     }
+    const auto column = [](const std::vector<Run> &runs, double Run::*field) {
+        std::vector<double> values;
+        for (const Run &run : runs)
+            values.push_back(run.*field);
+        return median(values);
+    };
+    startupRatio = column(programRuns, &Run::startup) / column(emptyRuns, &Run::startup);
+    memoryRatio = column(programRuns, &Run::memory) / column(emptyRuns, &Run::memory);
+    idleCpu = column(programRuns, &Run::idleCpu);
     state.counters["ratio"] = startupRatio;
     state.counters["memory_ratio"] = memoryRatio;
     state.counters["idle_cpu_percent"] = idleCpu;
 }
-BENCHMARK(BM_UiStartup)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiStartup)->UseManualTime()->Iterations(Runs)->Unit(benchmark::kMillisecond);
+
+void printTable()
+{
+    std::printf("%-4s %13s %13s %13s %13s %13s\n", "run", "program ms", "empty ms", "program MiB",
+                "empty MiB", "idle-cpu %");
+    for (std::size_t i = 0; i < programRuns.size() && i < emptyRuns.size(); ++i) {
+        std::printf("%-4zu %13.1f %13.1f %13.1f %13.1f %13.2f\n", i + 1,
+                    programRuns[i].startup * 1000, emptyRuns[i].startup * 1000,
+                    programRuns[i].memory / 1024, emptyRuns[i].memory / 1024,
+                    programRuns[i].idleCpu);
+    }
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const char *display = std::getenv("DISPLAY");
-    if ((!display || !*display) && !std::getenv("NOLVA_BENCH_UNDER_XVFB")) {
-        ::setenv("NOLVA_BENCH_UNDER_XVFB", "1", 1);
-        std::string self(4096, '\0');
-        const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
-        if (length <= 0)
-            return 1;
-        self.resize(std::size_t(length));
-        char xvfb[] = "--xvfb";
-        char *args[] = {const_cast<char *>(NOLVA_TEST_ENV), xvfb, self.data(), nullptr};
-        ::execv(NOLVA_TEST_ENV, args);
-        std::perror("test-env");
+    if (!bench::runUnderXvfb(NOLVA_TEST_ENV, false, argc, argv))
         return 1;
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printTable();
     std::printf("startup %.2fx memory %.2fx idle-cpu %.2f%%\n", startupRatio, memoryRatio, idleCpu);
     return 0;
 }

@@ -11,8 +11,11 @@
 #include "ZADUrivuzi2.h"
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <memory>
+#include <system_error>
 
 namespace Bridge {
 
@@ -32,7 +35,10 @@ std::vector<UniversalAdapterWrapper::Factory> &factories()
     return list;
 }
 bool firmwareUploading = false;
+bool buildInBackground = false;
 std::unique_ptr<UniversalAdapterWrapper> wrapper;
+// A hub being built on a worker thread; handed over to `wrapper` by the first call needing it.
+std::future<std::unique_ptr<UniversalAdapterWrapper>> pendingWrapper;
 
 QString fromDevice(const std::optional<std::string> &answer)
 {
@@ -192,13 +198,31 @@ void releaseAtExit()
     releaseAdapterWrapper();
 }
 
+// Waits for a hub being built and takes it over; its failure is passed on.
+void takePendingWrapper()
+{
+    if (pendingWrapper.valid())
+        wrapper = pendingWrapper.get();
+}
+
 // Exit handlers run before the destruction of every static object made before their
 // registration, so the back ends' store is made first and the handler is registered once the
-// hub exists.
-void makeWrapper()
+// hub exists or is being built (the handler waits for that build).
+void makeWrapper(bool background)
 {
     static_cast<void>(Nolva::Platform::installedBackends());
-    wrapper = std::make_unique<UniversalAdapterWrapper>(factories());
+    if (background) {
+        try {
+            pendingWrapper = std::async(std::launch::async, [list = factories()] {
+                return std::make_unique<UniversalAdapterWrapper>(list);
+            });
+        } catch (const std::system_error &error) {
+            logWarning() << "Bridge: no thread for the device layer (" << error.what()
+                         << "), building it now";
+        }
+    }
+    if (!pendingWrapper.valid())
+        wrapper = std::make_unique<UniversalAdapterWrapper>(factories());
     static const bool registered = std::atexit(releaseAtExit) == 0;
     static_cast<void>(registered);
 }
@@ -207,20 +231,34 @@ void makeWrapper()
 
 UniversalAdapterWrapper *adapterWrapper()
 {
+    takePendingWrapper();
     if (!wrapper)
-        makeWrapper();
+        makeWrapper(false);
     return wrapper.get();
 }
 
 void createAdapterWrapper()
 {
+    takePendingWrapper();
     wrapper.reset();
-    makeWrapper();
+    makeWrapper(buildInBackground);
 }
 
 void releaseAdapterWrapper()
 {
+    takePendingWrapper();
     wrapper.reset();
+}
+
+void setBuildInBackground(bool background)
+{
+    buildInBackground = background;
+}
+
+bool isAdapterWrapperReady()
+{
+    return !pendingWrapper.valid() ||
+           pendingWrapper.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::vector<UniversalAdapterWrapper::Factory> defaultBackendFactories()

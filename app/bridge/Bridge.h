@@ -20,8 +20,9 @@ class AbstractCondition;
 // The one door through which the program talks to devices. Each function logs its request and
 // answer, converts Qt text to the device layer's UTF-8 and back, and hands the request to the
 // process-wide hub. While a firmware upload runs, every device call is refused except the
-// upload-progress read. GUI thread only; the functions keep no state but the upload flag, the
-// hub and the hub's factory list.
+// upload-progress read. GUI thread only (a hub built in the background is handed over to it);
+// the functions keep no state but the upload flag, the hub, its pending build and the hub's
+// factory list.
 namespace Bridge {
 
 enum ArrayInfoType {
@@ -63,11 +64,21 @@ QString currentAdapterSerial();
 bool isFirmwareUploading();
 void setFirmwareUploading(bool uploading);
 
-// The process-wide hub, created on first use (also after releaseAdapterWrapper).
+// The process-wide hub, created on first use (also after releaseAdapterWrapper). While a hub
+// is still being built in the background, waits for it.
 UniversalAdapterWrapper *adapterWrapper();
-// Replaces the hub with a new one; the old one is deleted first.
+// Replaces the hub with a new one; the old one (also one still being built) is deleted first.
+// With building in the background switched on, returns at once while a worker thread builds
+// the hub (the families prepare their enclosures meanwhile); the first call that needs the hub
+// waits for it.
 void createAdapterWrapper();
 void releaseAdapterWrapper();
+// Whether createAdapterWrapper builds in the background; off unless switched on. The program
+// switches it on before its application object exists, so its window can show while the
+// enclosures are prepared.
+void setBuildInBackground(bool background);
+// False while a hub is being built in the background, so adapterWrapper() would wait.
+bool isAdapterWrapperReady();
 
 // The back-end factories, in family order, that the next hub is built from. Replace them only
 // before the application object exists (tests install fakes this way).

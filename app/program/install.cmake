@@ -50,6 +50,10 @@ install(CODE [[
         DESTINATION "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${nolva_program_dir}")
 ]])
 
+# The legal notices, which the program opens from its own folder (made by ui/tools).
+install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/3rdPartyLicenses/Software_Legal_Notices.pdf
+    DESTINATION ${NOLVA_PROGRAM_INSTALL_DIR}/3rdPartyLicenses)
+
 install(CODE [[
     set(nolva_bin "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
     file(MAKE_DIRECTORY "${nolva_bin}")

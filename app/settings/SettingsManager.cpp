@@ -113,7 +113,13 @@ QString SettingsManager::licenseText() const
 
 void SettingsManager::showFile(const QString &path) const
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(programFilePath(path)));
+}
+
+QString SettingsManager::programFilePath(const QString &path)
+{
+    return QDir::isRelativePath(path) ? QDir(QCoreApplication::applicationDirPath()).filePath(path)
+                                      : path;
 }
 
 bool SettingsManager::initialize()

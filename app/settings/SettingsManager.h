@@ -37,8 +37,12 @@ public:
 
     // The text of ":/resources/licenses/qt_en.txt" decoded as UTF-8; empty when it is missing.
     Q_INVOKABLE QString licenseText() const;
-    // Asks the desktop to open the local file with its default application.
+    // Asks the desktop to open the local file with its default application; a relative path
+    // is taken from the program's folder (programFilePath).
     Q_INVOKABLE void showFile(const QString &path) const;
+    // A relative path resolved against the folder of the running program, where the documents
+    // installed beside it lie; an absolute path as it is.
+    static QString programFilePath(const QString &path);
 
     // Start-up: INI becomes the default settings format, with the application-data folder as
     // the path of both scopes (Qt adds the organisation sub-folder). The folders below the

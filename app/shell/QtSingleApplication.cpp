@@ -52,12 +52,20 @@ void QtSingleApplication::setActivationTarget(QWindow *window, bool activateOnMe
     if (activateOnMessage)
         m_activateOnMessage = connect(m_peer, &QtLocalPeer::messageReceived, this,
                                       &QtSingleApplication::raiseActivationTarget);
+    if (window && m_activationPending) {
+        m_activationPending = false;
+        raiseActivationTarget();
+    }
 }
 
 void QtSingleApplication::raiseActivationTarget()
 {
-    if (!m_activationTarget)
+    // The window may not be set yet (the program turns the event loop while its device layer is
+    // prepared): the activation is carried out once it is.
+    if (!m_activationTarget) {
+        m_activationPending = true;
         return;
+    }
     m_activationTarget->raise();
     m_activationTarget->show();
     m_activationTarget->requestActivate();

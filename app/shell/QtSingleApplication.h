@@ -30,7 +30,7 @@ public:
     QtLocalPeer *peer() const;
     QWindow *activationTarget() const;
     // With activateOnMessage, every message raises the window; without it only
-    // "ActivateInstanceCmd" does.
+    // "ActivateInstanceCmd" does. An activation asked for while no window was set raises this one.
     void setActivationTarget(QWindow *window, bool activateOnMessage = true);
 
 public slots:
@@ -51,5 +51,6 @@ private:
     QtLocalPeer *m_peer;
     QPointer<QWindow> m_activationTarget;
     bool m_waitForPeerClose = false;
+    bool m_activationPending = false;
     QMetaObject::Connection m_activateOnMessage;
 };

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
+#include <vector>
 
 // One program's life in a test process: fake back ends (one family "F" with the adapters S1 and
 // S2) installed before the application object exists, so the start-up routines build the
@@ -21,13 +23,44 @@
 class ApplicationFixture : public ::testing::Test
 {
 protected:
+    // Immediate: the routines build the device layer before the application object's
+    // constructor returns. GatedInBackground: as the program does, in the background, where the
+    // family's creation waits until the test sets `gate`.
+    enum class Build { Immediate, GatedInBackground };
+
     ApplicationFixture()
+        : ApplicationFixture(Build::Immediate)
+    {}
+    explicit ApplicationFixture(Build build)
     {
-        Bridge::setBackendFactories(fakes.factories());
+        std::vector<UniversalAdapterWrapper::Factory> factories = fakes.factories();
+        if (build == Build::GatedInBackground) {
+            const UniversalAdapterWrapper::Factory inner = factories[0];
+            const std::shared_future<void> opened = gate.get_future().share();
+            factories[0] = [inner, opened] {
+                opened.wait();
+                return inner();
+            };
+            Bridge::setBuildInBackground(true);
+            gated = true;
+        }
+        Bridge::setBackendFactories(factories);
         // Qt's minimal platform: screens without a display, released with the application.
         qputenv("QT_QPA_PLATFORM", "minimal");
         app = std::make_unique<QGuiApplication>(argc, argv);
-        fake()->adapters = adaptersXml({{"S1", 1, 130}, {"S2", 2, 131}});
+        if (build == Build::Immediate)
+            fake()->adapters = adaptersXml({{"S1", 1, 130}, {"S2", 2, 131}});
+    }
+    ~ApplicationFixture() override
+    {
+        // A test that ended before opening the gate must not leave the clean-up waiting.
+        if (gated) {
+            try {
+                gate.set_value();
+            } catch (const std::future_error &) {
+            }
+        }
+        Bridge::setBuildInBackground(false);
     }
 
     FakeBridgeWrapperPrivate *fake() const { return fakes[0]; }
@@ -66,6 +99,8 @@ protected:
 
     LogCapture log;
     FakeBackends fakes{{"F"}};
+    std::promise<void> gate;
+    bool gated = false;
     int argc = 1;
     char program[5] = "test";
     char *argv[2] = {program, nullptr};

@@ -24,9 +24,15 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -336,6 +342,94 @@ TEST_F(ApplicationTest, HardExecCommandSendsToTheTargetAndSelectsThePreviousAgai
     EXPECT_EQ(application->execCommand(nullptr), EnumTypes::Error_Failed);
     EXPECT_EQ(application->hardExecCommand(nullptr, QStringLiteral("S1")), EnumTypes::Error_Failed);
     EXPECT_EQ(application->execCondition(nullptr), QString());
+}
+
+class BackgroundDeviceLayerTest : public ApplicationFixture
+{
+protected:
+    BackgroundDeviceLayerTest()
+        : ApplicationFixture(Build::GatedInBackground)
+    {}
+
+    // Shows a window, runs init, ends the program by `end` during the wait, then runs the
+    // program's own loop: its exit code, 7 when nothing ended it within 10 s.
+    int exitCodeWhenEndedDuringTheWait(const std::function<void(QWindow &)> &end)
+    {
+        QQmlEngine engine;
+        std::unique_ptr<QObject> holder;
+        auto *application = qobject_cast<Application *>(readApp(engine, holder));
+        if (!application)
+            return -1;
+        QWindow window;
+        window.show();
+        QTimer::singleShot(0, [this, &window, &end] {
+            end(window);
+            gate.set_value();
+        });
+        application->init();
+        EXPECT_TRUE(Bridge::isAdapterWrapperReady());
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(7); });
+        return QCoreApplication::exec();
+    }
+};
+
+TEST_F(BackgroundDeviceLayerTest, InitTurnsTheEventLoopUntilTheDevicesAreReadyThenFetches)
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> holder;
+    auto *application = qobject_cast<Application *>(readApp(engine, holder));
+    ASSERT_NE(application, nullptr);
+    EXPECT_FALSE(Bridge::isAdapterWrapperReady());
+
+    bool turned = false;
+    QTimer::singleShot(0, [this, &turned] {
+        turned = true;
+        EXPECT_EQ(fakes.log->entries(), Entries{}) << "no device call before the layer is ready";
+        gate.set_value();
+    });
+    application->init();
+    EXPECT_TRUE(turned);
+    EXPECT_TRUE(Bridge::isAdapterWrapperReady());
+    const Entries made = calls(*fakes.log, {"init", "getArrayInfo(Adapter)"});
+    ASSERT_GE(made.size(), 2u);
+    EXPECT_EQ(made[0], "F:init");
+    EXPECT_EQ(made[1], "F:getArrayInfo(Adapter)") << "the first fetch runs inside init";
+}
+
+// Whatever ends the program while init waits must still end it once the program's own loop
+// runs: closing the only window, or a quit (as the instance channel's close command asks).
+// Without it passed on, the loop would run on until the fallback.
+TEST_F(BackgroundDeviceLayerTest, WindowClosedDuringTheWaitStillEndsTheProgram)
+{
+    EXPECT_EQ(exitCodeWhenEndedDuringTheWait([](QWindow &window) { window.close(); }), 0);
+}
+
+TEST_F(BackgroundDeviceLayerTest, QuitDuringTheWaitStillEndsTheProgram)
+{
+    EXPECT_EQ(exitCodeWhenEndedDuringTheWait([](QWindow &) { QCoreApplication::exit(3); }), 3);
+}
+
+// A device call made by a timer during the wait waits for the build and gets its answer.
+TEST_F(BackgroundDeviceLayerTest, DeviceCallDuringTheWaitWaitsForTheBuild)
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> holder;
+    auto *application = qobject_cast<Application *>(readApp(engine, holder));
+    ASSERT_NE(application, nullptr);
+    QString answer;
+    QTimer::singleShot(0, [this, &answer] {
+        std::thread opener([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            gate.set_value();
+        });
+        answer = Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter);
+        opener.join();
+    });
+    application->init();
+    EXPECT_EQ(answer, QStringLiteral("<Adapters/>"));
+    const Entries made = calls(*fakes.log, {"init", "getArrayInfo(Adapter)"});
+    ASSERT_GE(made.size(), 3u);
+    EXPECT_EQ(made[0], "F:init");
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -72,6 +74,7 @@ struct FrontFixture : ::testing::Test
     {
         Bridge::releaseAdapterWrapper();
         Bridge::setFirmwareUploading(false);
+        Bridge::setBuildInBackground(false);
     }
     FakeBridgeWrapperPrivate &fake()
     {
@@ -303,6 +306,52 @@ TEST_F(BridgeFront, HubIsCreatedOnDemandAndReplacedInFull)
               (std::vector<std::string>{"A:init", "A:release", "A:~", "A:init", "A:release", "A:~",
                                         "A:init", "A:sendCommand(<Rescan/>)",
                                         "A:getArrayInfo(Adapter)"}));
+}
+
+// The family's creation waits for a gate, as a family waits for its enclosures.
+struct GatedBuild
+{
+    explicit GatedBuild(FakeBackends &fakes)
+    {
+        std::vector<UniversalAdapterWrapper::Factory> list = fakes.factories();
+        const UniversalAdapterWrapper::Factory inner = list[0];
+        const std::shared_future<void> opened = gate.get_future().share();
+        list[0] = [inner, opened] {
+            opened.wait();
+            return inner();
+        };
+        Bridge::setBackendFactories(list);
+        Bridge::setBuildInBackground(true);
+    }
+    std::promise<void> gate;
+};
+
+TEST_F(BridgeFront, BackgroundBuildReturnsAtOnceAndTheFirstDeviceCallWaitsForIt)
+{
+    GatedBuild build(fakes);
+    Bridge::createAdapterWrapper();
+    EXPECT_FALSE(Bridge::isAdapterWrapperReady());
+    EXPECT_EQ(fakes.log->entries(), std::vector<std::string>{});
+
+    std::thread opener([&build] { build.gate.set_value(); });
+    fakes.log->clear();
+    EXPECT_EQ(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), QStringLiteral("<Adapters/>"));
+    opener.join();
+    EXPECT_TRUE(Bridge::isAdapterWrapperReady());
+    EXPECT_EQ(fakes.log->matching(":"),
+              (std::vector<std::string>{"A:init", "A:sendCommand(<Rescan/>)",
+                                        "A:getArrayInfo(Adapter)"}));
+}
+
+TEST_F(BridgeFront, ReleaseDuringABackgroundBuildReleasesTheBuiltHub)
+{
+    GatedBuild build(fakes);
+    Bridge::createAdapterWrapper();
+    std::thread opener([&build] { build.gate.set_value(); });
+    Bridge::releaseAdapterWrapper();
+    opener.join();
+    EXPECT_TRUE(Bridge::isAdapterWrapperReady());
+    EXPECT_EQ(fakes.log->matching(":"), (std::vector<std::string>{"A:init", "A:release", "A:~"}));
 }
 
 } // namespace

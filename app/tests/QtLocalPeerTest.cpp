@@ -210,6 +210,21 @@ TEST_F(QtSingleApplicationTest, OnlyActivateRaisesAndEveryMessageIsLogged)
     EXPECT_TRUE(window.isVisible());
 }
 
+// The program may serve the channel before its window is handed over (while its device layer is
+// prepared): an activation asked for then raises the window once it is.
+TEST_F(QtSingleApplicationTest, ActivationBeforeTheWindowIsSetRaisesItThen)
+{
+    EXPECT_EQ(exchange(app.peer()->socketPath(), frame(19, "ActivateInstanceCmd")), "ack");
+    QWindow window;
+    app.setActivationTarget(&window, false);
+    EXPECT_TRUE(window.isVisible());
+
+    // Only once: a later window is not raised by the same request.
+    QWindow later;
+    app.setActivationTarget(&later, false);
+    EXPECT_FALSE(later.isVisible());
+}
+
 TEST_F(QtSingleApplicationTest, CloseCommandEndsTheEventLoop)
 {
     QLocalSocket client;

@@ -135,6 +135,17 @@ TEST_F(SettingsManagerTest, LicenseTextComesFromTheResource)
     EXPECT_EQ(SettingsManager().licenseText(), QString::fromUtf8("Qt licence \xc3\xa9t\xc3\xa9\n"));
 }
 
+// The legal notices are installed beside the program, whatever the working folder.
+TEST_F(SettingsManagerTest, DocumentPathsAreTakenFromTheProgramFolder)
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(SettingsManager::programFilePath(
+                      QStringLiteral("3rdPartyLicenses/Software_Legal_Notices.pdf")),
+              folder + QStringLiteral("/3rdPartyLicenses/Software_Legal_Notices.pdf"));
+    EXPECT_EQ(SettingsManager::programFilePath(QStringLiteral("/srv/notes.pdf")),
+              QStringLiteral("/srv/notes.pdf"));
+}
+
 TEST_F(SettingsManagerTest, LicenseTextIsEmptyWithoutTheResource)
 {
     qCleanupResources_shell_tests();

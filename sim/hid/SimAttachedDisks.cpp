@@ -1,17 +1,27 @@
 #include "SimAttachedDisks.h"
 
 #include "SimDiskBus.h"
+#include "SteadyClock.h"
 
 #include <algorithm>
 
 namespace Nolva::Sim {
 
-SimAttachedDisks::SimAttachedDisks(std::weak_ptr<SimDiskBus> bus)
+SimAttachedDisks::SimAttachedDisks(std::weak_ptr<SimDiskBus> bus,
+                                   const Platform::SteadyClock *clock)
     : m_bus(std::move(bus))
+    , m_clock(clock ? clock : &Platform::SteadyClock::system())
 {}
 
 SimAttachedDisks::~SimAttachedDisks()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    if (m_timer.joinable())
+        m_timer.join();
     detach();
 }
 
@@ -34,6 +44,16 @@ SimDiskSetup SimAttachedDisks::usbDisk(const std::string &path, uint16_t vendorI
 void SimAttachedDisks::sync(const std::vector<SimDiskSetup> &wanted)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    settleLocked();
+    if (m_reattachEnd) {
+        m_pending = wanted;
+        return;
+    }
+    attachLocked(wanted);
+}
+
+void SimAttachedDisks::attachLocked(const std::vector<SimDiskSetup> &wanted)
+{
     const auto bus = m_bus.lock();
     if (!bus)
         return;
@@ -56,18 +76,84 @@ void SimAttachedDisks::sync(const std::vector<SimDiskSetup> &wanted)
     }
 }
 
-void SimAttachedDisks::detach()
+void SimAttachedDisks::removeAllLocked()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     if (const auto bus = m_bus.lock())
         for (const std::string &path : m_attached)
             bus->removeDisk(path);
     m_attached.clear();
 }
 
-std::vector<std::string> SimAttachedDisks::paths() const
+void SimAttachedDisks::reattach(const std::vector<SimDiskSetup> &wanted,
+                                std::chrono::milliseconds delay)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    removeAllLocked();
+    // Without a bus nothing is shown, so nothing waits to arrive.
+    if (delay <= std::chrono::milliseconds::zero() || m_bus.expired()) {
+        m_reattachEnd.reset();
+        m_pending.clear();
+        attachLocked(wanted);
+        return;
+    }
+    m_pending = wanted;
+    m_reattachEnd = m_clock->now() + delay;
+    if (!m_timer.joinable())
+        m_timer = std::thread([this] { run(); });
+    m_wake.notify_all();
+}
+
+bool SimAttachedDisks::finishReattach()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_reattachEnd)
+        return false;
+    m_reattachEnd.reset();
+    attachLocked(m_pending);
+    m_pending.clear();
+    return true;
+}
+
+bool SimAttachedDisks::reattaching()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    settleLocked();
+    return m_reattachEnd.has_value();
+}
+
+bool SimAttachedDisks::settleLocked()
+{
+    if (!m_reattachEnd || m_clock->now() < *m_reattachEnd)
+        return false;
+    m_reattachEnd.reset();
+    attachLocked(m_pending);
+    m_pending.clear();
+    return true;
+}
+
+void SimAttachedDisks::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stop) {
+        if (!m_reattachEnd)
+            m_wake.wait(lock);
+        else if (!settleLocked())
+            m_clock->waitUntil(m_wake, lock, *m_reattachEnd);
+    }
+}
+
+void SimAttachedDisks::detach()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_reattachEnd.reset();
+    m_pending.clear();
+    removeAllLocked();
+}
+
+std::vector<std::string> SimAttachedDisks::paths()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    settleLocked();
     return m_attached;
 }
 

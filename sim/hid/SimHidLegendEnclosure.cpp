@@ -164,7 +164,7 @@ bool readHidLegendSetup(const std::string &json, SimHidLegendSetup &setup, std::
     SimHidLegendSetup read = setup;
     uint8_t fans = 255, sensors = 255;
     uint64_t rebuildSteps = read.rebuildSteps, startingSeconds = read.startingSeconds;
-    uint64_t autoPress = 0;
+    uint64_t autoPress = 0, reattachDelay = read.reattachDelayMs;
     const bool autoPressGiven = !object["autoPressMs"].isNull();
     if (!readByte(object, "deviceKind", read.deviceKind, error) ||
         !readByte(object, "fans", fans, error) || !readByte(object, "sensors", sensors, error) ||
@@ -185,12 +185,16 @@ bool readHidLegendSetup(const std::string &json, SimHidLegendSetup &setup, std::
         !readByte(object, "maxAliasLength", read.maxAliasLength, error) ||
         !readUnsigned(object, "rebuildSteps", rebuildSteps, error) ||
         !readUnsigned(object, "startingSeconds", startingSeconds, error) ||
-        !readUnsigned(object, "autoPressMs", autoPress, error))
+        !readUnsigned(object, "autoPressMs", autoPress, error) ||
+        !readUnsigned(object, "reattachDelayMs", reattachDelay, error))
         return false;
-    if (rebuildSteps > 1000000 || startingSeconds > 86400 || autoPress > 86400000) {
-        error = "\"rebuildSteps\", \"startingSeconds\" or \"autoPressMs\" is out of range";
+    if (rebuildSteps > 1000000 || startingSeconds > 86400 || autoPress > 86400000 ||
+        reattachDelay > 86400000) {
+        error = "\"rebuildSteps\", \"startingSeconds\", \"autoPressMs\" or "
+                "\"reattachDelayMs\" is out of range";
         return false;
     }
+    read.reattachDelayMs = static_cast<unsigned>(reattachDelay);
     read.rebuildSteps = static_cast<unsigned>(rebuildSteps);
     read.startingSeconds = static_cast<unsigned>(startingSeconds);
     if (autoPressGiven)
@@ -258,7 +262,7 @@ SimHidLegendEnclosure::SimHidLegendEnclosure(SimHidLegendSetup setup,
     , m_clock(clock ? clock : &Platform::SteadyClock::system())
     , m_vendorId(vendorId)
     , m_productId(productId)
-    , m_disks(std::make_unique<SimAttachedDisks>(disks))
+    , m_disks(std::make_unique<SimAttachedDisks>(disks, m_clock))
 {
     m_plugged = now();
     m_waitStart = m_plugged;
@@ -311,19 +315,48 @@ void SimHidLegendEnclosure::syncDisks()
 {
     std::lock_guard<std::mutex> syncing(m_diskMutex);
     std::vector<SimDiskSetup> wanted;
+    bool reattach = false;
+    std::chrono::milliseconds delay{};
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_disksChanged)
             return;
         m_disksChanged = false;
         wanted = wantedDisksLocked();
+        reattach = m_reattachDisks;
+        m_reattachDisks = false;
+        delay = std::chrono::milliseconds(m_setup.reattachDelayMs);
     }
-    m_disks->sync(wanted);
+    // After a confirmed mode change the bridge starts again: the old disks leave at once.
+    if (reattach)
+        m_disks->reattach(wanted, delay);
+    else
+        m_disks->sync(wanted);
 }
 
 std::vector<std::string> SimHidLegendEnclosure::diskPaths() const
 {
     return m_disks->paths();
+}
+
+bool SimHidLegendEnclosure::attachDisksNow()
+{
+    // A confirmation whose sync has not run yet starts its reattach first.
+    syncDisks();
+    return m_disks->finishReattach();
+}
+
+bool SimHidLegendEnclosure::reattaching() const
+{
+    // Held across both looks: a sync that has taken the confirmation but not yet started the
+    // reattach would otherwise show neither.
+    std::lock_guard<std::mutex> syncing(m_diskMutex);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_reattachDisks)
+            return true;
+    }
+    return m_disks->reattaching();
 }
 
 void SimHidLegendEnclosure::attachCompanion(const std::string &devicePath)
@@ -865,7 +898,8 @@ void SimHidLegendEnclosure::pressLocked()
     m_awaiting = false;
     m_acknowledge = 2;
     queueEvent({4, 2});
-    m_disksChanged = m_disksChanged || m_setup.raidMode != m_pendingMode;
+    m_disksChanged = true;
+    m_reattachDisks = true;
     m_setup.raidMode = m_pendingMode;
     m_setup.lastArrayMode = m_pendingMode;
     unsigned present = 0;

@@ -82,6 +82,9 @@ struct SimHidLegendSetup
     unsigned rebuildSteps = 4;
     unsigned startingSeconds = 0;
     std::optional<unsigned> autoPressMs;
+    // After a confirmed mode change the disks leave at once and the new ones arrive this
+    // much later, as the bridge starts again (0: at once).
+    unsigned reattachDelayMs = 3000;
     SimHidLegendFaults faults;
     // The entry's "companion": the companion utility's stand-in serves the pipe and has
     // created the device's named lock.
@@ -99,8 +102,9 @@ class SimHidLegendEnclosure : public SimHidResponder
 public:
     // disks, when given, shows the enclosure's disks with USB parents of vendorId and
     // productId: one per present bay in JBOD, else one for the array, each with a serial that
-    // the unit serial matches (the JBOD ones begin with it, the array's is it); a mode change
-    // or a pulled or inserted JBOD disk re-attaches them. The clock must outlive it.
+    // the unit serial matches (the JBOD ones begin with it, the array's is it); a pulled or
+    // inserted JBOD disk or a restored mode re-attaches them at once, a confirmed mode change
+    // after reattachDelayMs. The clock must outlive it.
     explicit SimHidLegendEnclosure(SimHidLegendSetup setup = {},
                                    const Platform::SteadyClock *clock = nullptr,
                                    std::shared_ptr<SimDiskBus> disks = {}, uint16_t vendorId = 0,
@@ -115,6 +119,9 @@ public:
     bool pressButton();
     // Ends a waiting RAID-mode change as timed out (acknowledge state 4).
     bool expireButtonWait();
+    // Ends the wait for the disks after a confirmed mode change: they arrive now; false when
+    // none runs.
+    bool attachDisksNow();
     bool pullDisk(unsigned bay);
     bool insertDisk(unsigned bay, SimHidLegendBay disk);
     bool setFanState(unsigned fan, uint8_t state);
@@ -138,6 +145,8 @@ public:
     std::vector<std::vector<uint8_t>> pendingEvents() const;
     // Paths of the disks it shows on the disk bus, in bay order.
     std::vector<std::string> diskPaths() const;
+    // True from a confirmed mode change until its disks arrive.
+    bool reattaching() const;
     // The stand-in started for the entry's "companion", else null.
     std::shared_ptr<SimCompanion> companion() const { return m_companion; }
     // Starts (or joins) the process's companion stand-in and creates the named lock of the
@@ -206,7 +215,8 @@ private:
     uint16_t m_vendorId = 0;
     uint16_t m_productId = 0;
     bool m_disksChanged = false;
-    std::mutex m_diskMutex; // taken before m_mutex; serialises syncs
+    bool m_reattachDisks = false;   // a confirmed mode change waits for its sync
+    mutable std::mutex m_diskMutex; // taken before m_mutex; serialises syncs
     std::unique_ptr<SimAttachedDisks> m_disks;
     std::shared_ptr<SimCompanion> m_companion;
 };

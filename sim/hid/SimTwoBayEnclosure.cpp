@@ -467,6 +467,7 @@ bool readTwoBaySetup(const std::string &json, SimTwoBayFamily fallback, SimTwoBa
         !readOptional(object, "autoPressMs", 86400000, read.autoPressMs, error) ||
         !readOptional(object, "buttonTimeoutMs", 86400000, read.buttonTimeoutMs, error) ||
         !readNumber(object, "acknowledgeDelayMs", 86400000, read.acknowledgeDelayMs, error) ||
+        !readNumber(object, "reattachDelayMs", 86400000, read.reattachDelayMs, error) ||
         !readNumber(object, "rebuildSteps", 1000000, read.rebuildSteps, error) ||
         !readFaults(object["faults"], read.faults, error))
         return false;
@@ -691,7 +692,8 @@ struct SimTwoBayEnclosure::State
         setAcknowledge(2);
         setup.raidMode = pendingMode;
         setup.lastArrayMode = pendingMode;
-        syncDisks();
+        // The bridge starts again: the old disks leave, the new layout's arrive later.
+        disks->reattach(wantedDisks(), std::chrono::milliseconds(setup.reattachDelayMs));
         startRebuildOrSettle();
         setAcknowledge(0);
     }
@@ -999,10 +1001,10 @@ SimTwoBayEnclosure::SimTwoBayEnclosure(SimTwoBaySetup setup, InputSink input,
     State &state = *m_state;
     state.setup = std::move(setup);
     state.input = std::move(input);
-    state.disks = std::make_unique<SimAttachedDisks>(disks);
     state.vendorId = vendorId;
     state.productId = productId;
     state.clock = clock ? clock : &Platform::SteadyClock::system();
+    state.disks = std::make_unique<SimAttachedDisks>(disks, state.clock);
     state.plugged = state.now();
     state.awaitStart = state.plugged;
     state.act([&state] { state.syncDisks(); });
@@ -1204,6 +1206,13 @@ void SimTwoBayEnclosure::restart()
     });
 }
 
+bool SimTwoBayEnclosure::attachDisksNow()
+{
+    // A press already due (auto-press) restarts the bridge first.
+    State &state = *m_state;
+    return state.act([&state] { return state.disks->finishReattach(); });
+}
+
 void SimTwoBayEnclosure::setFaults(const SimTwoBayFaults &faults)
 {
     State &state = *m_state;
@@ -1241,6 +1250,11 @@ bool SimTwoBayEnclosure::awaitingButton() const
 {
     State &state = *m_state;
     return state.act([&state] { return state.awaiting; });
+}
+
+bool SimTwoBayEnclosure::reattaching() const
+{
+    return m_state->disks->reattaching();
 }
 
 std::string SimTwoBayEnclosure::alias() const

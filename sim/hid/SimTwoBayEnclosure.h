@@ -82,6 +82,9 @@ struct SimTwoBaySetup
     std::optional<unsigned> autoPressMs;
     std::optional<unsigned> buttonTimeoutMs;
     unsigned acknowledgeDelayMs = 0;
+    // After a confirmed mode change the disks leave at once and the new ones arrive this
+    // much later, as the bridge starts again (0: at once).
+    unsigned reattachDelayMs = 3000;
     unsigned rebuildSteps = 4;
     SimTwoBayFaults faults;
 };
@@ -105,7 +108,8 @@ struct SimTwoBayRequest
 
 // The device side of a two-bay enclosure: numbered feature reports with the echo rule, its
 // items and writes, input reports on every change, the RAID button, faults, and the disks it
-// shows on a simulated disk bus. Thread-safe; timers run on the given clock, on a thread of
+// shows on a simulated disk bus (after a confirmed mode change, only once reattachDelayMs has
+// passed). Thread-safe; timers run on the given clock, on a thread of
 // the enclosure's own and at every call.
 class SimTwoBayEnclosure : public SimHidResponder
 {
@@ -146,6 +150,9 @@ public:
     void setRaidMode(uint8_t mode);
     // Power cycle: the starting time begins again.
     void restart();
+    // Ends the wait for the disks after a confirmed mode change: they arrive now; false when
+    // none runs.
+    bool attachDisksNow();
     void setFaults(const SimTwoBayFaults &faults);
 
     // Observations.
@@ -154,6 +161,8 @@ public:
     uint8_t acknowledgeMode() const;
     uint8_t powerMode() const;
     bool awaitingButton() const;
+    // True from a confirmed mode change until its disks arrive.
+    bool reattaching() const;
     std::string alias() const;
     std::array<uint8_t, 39> ledGroup(uint8_t group) const;
     std::vector<SimTwoBayBay> bays() const;

@@ -5,6 +5,8 @@
 #include "PDListModel.h"
 #include "RangeModel.h"
 
+#include <QQmlEngine>
+
 namespace ProxyModels {
 
 namespace {
@@ -103,8 +105,11 @@ QObjectList CreateArrayWizardProxyModel::availableSparePD(const QList<int> &disk
     if (!d->disks)
         return copies;
     for (const Models::PDItem::Ptr &row : d->disks->availableSpareItems(diskIdx)) {
-        if (Models::PDItem *copy = Models::PDItem::clone(row.get()))
+        if (Models::PDItem *copy = Models::PDItem::clone(row.get())) {
+            // A QML caller receives them in a list, which would leave them owned by no one.
+            QQmlEngine::setObjectOwnership(copy, QQmlEngine::JavaScriptOwnership);
             copies.append(copy);
+        }
     }
     return copies;
 }

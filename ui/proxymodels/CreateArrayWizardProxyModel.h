@@ -50,7 +50,7 @@ public:
 
     Q_INVOKABLE void calculateRAIDListForDisks(const QList<int> &diskIdx);
     // New copies, owned by the caller, of the free disks outside diskIdx at least as large as
-    // the smallest disk of diskIdx.
+    // the smallest disk of diskIdx; a QML caller's garbage collector (or destroy()) frees them.
     Q_INVOKABLE QObjectList availableSparePD(const QList<int> &diskIdx) const;
 
 private:

@@ -3,6 +3,7 @@ import com.nolva 2.9
 import Telemetry 2.9 as Telemetry
 import "Controls"
 import "Styles"
+import "Wizards/ModifyRAIDRequest"
 
 // The main screen: the device menu, help button and bell in the header, the sidebar beside the
 // page slot in the body, the status bar below and the feedback strip over the top. It also owns
@@ -75,6 +76,10 @@ ScreenShape {
         id: screenSettings
     }
 
+    ModifyRAIDDispatcher {
+        id: modifyRAIDDispatcher
+    }
+
     AdapterBuzzerRingStatusDetectionHelper {
         id: buzzerHelper
         onBuzzerRingingNowChanged: screen.onBuzzerRinging()
@@ -83,8 +88,10 @@ ScreenShape {
     Connections {
         target: EventListModel
         function onNewEventFound(item) {
-            if (item)
-                console.info("Screen Index: event code: " + item.code);
+            if (!item)
+                return;
+            console.info("Screen Index: event code: " + item.code);
+            modifyRAIDDispatcher.dispatch(item);
         }
     }
 

@@ -29,10 +29,13 @@ QQC1.ApplicationWindow {
     readonly property string mailServerUnreachableUrl: "qrc:///qml/Wizards/Warnings/MailServerUnreachable.qml"
     readonly property string needPermissionsUrl: "qrc:///qml/Wizards/Warnings/NeedPermissions.qml"
     readonly property string updateAvailableUrl: "qrc:///qml/Wizards/Update/UpdateAvailableWizard.qml"
+    readonly property string uploadProgressUrl: "qrc:///qml/Wizards/Update/UploadRAIDFirmwareWizard.qml"
+    readonly property string updateInProgressUrl: "qrc:///qml/Wizards/Update/UpdateInProgressWizard.qml"
     // Writable so that a test can stand a notice of its own in for it.
     property string newDeviceDetectedUrl: "qrc:///qml/Wizards/NewDeviceDetected/NewDeviceDetected.qml"
     readonly property string screenIndexUrl: "qrc:///qml/ScreenIndex.qml"
     readonly property string screenLoginUrl: "qrc:///qml/ScreenLogin.qml"
+    readonly property string formattingStoragePopupUrl: "qrc:///qml/Wizards/FormattingStorage/FormattingStoragePopup.qml"
 
     readonly property alias authorizationModel: authorization
     readonly property alias settingsManager: settings
@@ -143,6 +146,38 @@ QQC1.ApplicationWindow {
         } else if (String(popupSlot.source) === newDeviceDetectedUrl) {
             popupSlot.closePopup();
         }
+    }
+
+    // Refuses to close the window while a firmware upload runs in the upload-progress wizard;
+    // true when refused. The popup slot then shows "Update in progress" at once, ahead of the
+    // queue; a notice it displaces goes back to the front of the queue.
+    function refuseQuitDuringUpload() {
+        var upload = wizardSlot.item;
+        if (String(wizardSlot.source) !== uploadProgressUrl || !upload || !upload.uploadRunning)
+            return false;
+        if (String(popupSlot.source) !== updateInProgressUrl) {
+            if (popupSlot.shownEntry)
+                popupSlot.queue.unshift(popupSlot.shownEntry);
+            unload(popupSlot);
+            popupSlot.shownEntry = { "url": updateInProgressUrl, "props": {} };
+            popupSlot.setSource(updateInProgressUrl, {});
+        }
+        return true;
+    }
+
+    // Refuses to close the window while the formatting notice is shown with active formatting
+    // tasks; true when refused.
+    function refuseQuitWhileFormatting() {
+        if (String(topPopupSlot.source) !== formattingStoragePopupUrl || !topPopupSlot.item
+                || DiskFormatter.activeTaskList.length === 0)
+            return false;
+        console.info("Main: closing refused while formatting");
+        return true;
+    }
+
+    onClosing: {
+        if (refuseQuitDuringUpload() || refuseQuitWhileFormatting())
+            close.accepted = false;
     }
 
     title: "Nolva RAID Manager"

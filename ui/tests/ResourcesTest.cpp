@@ -93,6 +93,75 @@ TEST_F(ResourcesTest, EveryQmlFileIsCompiledIn)
     EXPECT_GT(files, 0);
 }
 
+// Every "qrc:///qml/…" address the QML names is compiled in: a file, or, for a text that a file
+// name is appended to, a folder. The two-bay create wizard is not part of the program: no QML
+// names it, by address or by file name.
+TEST_F(ResourcesTest, EveryQmlAddressIsCompiledIn)
+{
+    // Named as a folder and a file name apart (the array banner's warnings, the start-up
+    // notices), so the address search does not see them whole.
+    const QStringList composed = {
+            QStringLiteral("qml/Wizards/DataUsePolicies/DataUsePolicies.qml"),
+            QStringLiteral("qml/Wizards/Telemetry/TelemetryNotification.qml"),
+            QStringLiteral("qml/Wizards/Warnings/MailServerUnreachable.qml"),
+            QStringLiteral("qml/Wizards/Warnings/NeedPermissions.qml"),
+            QStringLiteral("qml/Wizards/NewDeviceDetected/NewDeviceDetected.qml"),
+            QStringLiteral("qml/Wizards/AlarmMute/AlarmMute.qml"),
+            QStringLiteral("qml/Wizards/LicenseDetails/LicenseDetails.qml"),
+            QStringLiteral("qml/Wizards/FormattingStorage/FormattingStoragePopup.qml"),
+            QStringLiteral("qml/Wizards/Warnings/ClearAllNotificationsWarning.qml"),
+            QStringLiteral("qml/Wizards/Warnings/SleepModeWarning.qml"),
+            QStringLiteral("qml/Wizards/Warnings/RAIDBrokenWarning.qml"),
+            QStringLiteral("qml/Wizards/Warnings/NoProtectionRAID0Warning.qml"),
+            QStringLiteral("qml/Wizards/Warnings/NoProtectionOneDiskFailsWarning.qml"),
+            QStringLiteral("qml/Wizards/Warnings/UnableToPerformConsistencyCheckWarning.qml"),
+            QStringLiteral("qml/Wizards/Warnings/UnableToRenameToExistingName.qml")};
+    const QStringList twoBayCreate = {QStringLiteral("CreateArray2tarn"),
+                                      QStringLiteral("CreateArrayWizard2tarn")};
+    const QDir sources(QStringLiteral(NOLVA_QML_SOURCE_DIR));
+    const QRegularExpression address(QStringLiteral("qrc:/*(qml/[^\"'`\\s)]*)"));
+    QDirIterator it(sources.path(), {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int found = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString text = QString::fromUtf8(read(file));
+        const QString name = sources.relativeFilePath(file);
+        for (const QString &word : twoBayCreate)
+            EXPECT_FALSE(text.contains(word)) << qPrintable(name) << " names " << qPrintable(word);
+        auto matches = address.globalMatch(text);
+        while (matches.hasNext()) {
+            const QString path = matches.next().captured(1);
+            const QString compiled = QStringLiteral(":/") + path;
+            ++found;
+            if (path.endsWith(QLatin1Char('/')))
+                EXPECT_TRUE(QDir(compiled).exists())
+                        << qPrintable(name) << " names the folder " << qPrintable(path)
+                        << ", which is not compiled in";
+            else
+                EXPECT_TRUE(QFile::exists(compiled))
+                        << qPrintable(name) << " names " << qPrintable(path)
+                        << ", which is not compiled in";
+        }
+    }
+    EXPECT_GT(found, 0) << "no QML address found under " << NOLVA_QML_SOURCE_DIR;
+    for (const QString &path : composed)
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/") + path)) << qPrintable(path);
+    EXPECT_FALSE(QDir(QStringLiteral(":/qml/Wizards/CreateArray2tarn")).exists());
+}
+
+// The "Software Legal Notices" document lies beside the programs, where the licence notice
+// opens it from.
+TEST_F(ResourcesTest, LegalNoticesLieBesideThePrograms)
+{
+    const QByteArray pdf = read(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/3rdPartyLicenses/Software_Legal_Notices.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_GT(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), 10);
+}
+
 // Every address the style singleton gives (its url properties and the sidebar icon list), as
 // the QML engine evaluates them.
 TEST_F(ResourcesTest, EveryStyleAddressExists)

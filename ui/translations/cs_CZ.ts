@@ -93,6 +93,156 @@
     </message>
 </context>
 <context>
+    <name>AddGlobalSpareToArrayWizard</name>
+    <message>
+        <source>Add global spare to array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Přidat globální náhradní disk do pole</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove disk %1 as a global spare and add it to the array?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Opravdu chcete odebrat disk %1 jako globální náhradní disk a přidat ho do pole?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Přidat</translation>
+    </message>
+</context>
+<context>
+    <name>AddSparePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Přidat</translation>
+    </message>
+    <message>
+        <source>Add a spare drive</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Přidat náhradní disk</translation>
+    </message>
+    <message>
+        <source>Click a hard drive to add it as a spare.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kliknutím na pevný disk jej přidáte jako náhradní.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmMute</name>
+    <message>
+        <source>Audible alarm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zvukový alarm</translation>
+    </message>
+    <message>
+        <source>Do you want to mute the alarm?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Chcete ztlumit alarm?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ztlumit</translation>
+    </message>
+</context>
+<context>
+    <name>ArrayInfoWizard</name>
+    <message>
+        <source>ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Úroveň RAID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Stav</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Velikost</translation>
+    </message>
+    <message>
+        <source>Disk block</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Blok disku</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Velikost prokládání</translation>
+    </message>
+    <message>
+        <source>Array cache status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Stav mezipaměti pole</translation>
+    </message>
+    <message>
+        <source>Disk cache status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Stav mezipaměti disku</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>AssignDisksPage</name>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zpět</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Další</translation>
+    </message>
+    <message>
+        <source>Assigning disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Přiřazení disků</translation>
+    </message>
+    <message>
+        <source>For optimal performance, Nolva recommends creating a single array with 12 hard drives or, 11 hard drives with a spare disk. If you create multiple arrays, avoid adding neighbor hard drives to a single array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pro optimální výkon Nolva doporučuje vytvořit jedno pole s 12 pevnými disky nebo s 11 pevnými disky a náhradním diskem. Pokud vytváříte více polí, nepřidávejte sousední pevné disky do jednoho pole.</translation>
+    </message>
+    <message>
+        <source>For example, do not use disks 1 and 2 in the same array. With smaller arrays, you will have better results by combining even number hard drives in one array and odd number hard drives in another array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Například nepoužívejte disky 1 a 2 ve stejném poli. U menších polí dosáhnete lepších výsledků, když spojíte sudé pevné disky v jednom poli a liché v jiném.</translation>
+    </message>
+    <message>
+        <source>Array examples:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Příklady polí:</translation>
+    </message>
+</context>
+<context>
     <name>BellNotificationsPopup</name>
     <message>
         <source>View all notifications</source>
@@ -106,6 +256,57 @@
         <source>Unable to apply settings from the selected file.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Nastavení z vybraného souboru nelze použít.</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseRaidPage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Další</translation>
+    </message>
+    <message>
+        <source>Choose RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zvolte úroveň RAID</translation>
+    </message>
+    <message>
+        <source>1. Click a hard drive to select/deselect it for the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1. Kliknutím na pevný disk jej vyberete do pole nebo z něj odeberete.</translation>
+    </message>
+    <message>
+        <source>2. Select RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">2. Vyberte RAID</translation>
+    </message>
+</context>
+<context>
+    <name>ClearAllNotificationsWarning</name>
+    <message>
+        <source>Delete notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Odstranit oznámení</translation>
+    </message>
+    <message>
+        <source>Delete all notifications?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Odstranit všechna oznámení?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Odstranit</translation>
     </message>
 </context>
 <context>
@@ -132,12 +333,258 @@
     </message>
 </context>
 <context>
+    <name>ConfigurePage</name>
+    <message>
+        <source>No effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Žádná snaha o opravu možných chyb sektorů. Pole je dostupné okamžitě, ale nedoporučuje se kvůli možnosti poškození dat.</translation>
+    </message>
+    <message>
+        <source>Minimum effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Minimální snaha o opravu možných chyb sektorů. Pole je dostupné okamžitě, ale nedoporučuje se kvůli možnosti poškození dat.</translation>
+    </message>
+    <message>
+        <source>Fixes sector errors that can lead to corrupt data. Faster than background but the array is not available during initialization.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Opravuje chyby sektorů, které mohou vést k poškození dat. Rychlejší než na pozadí, ale pole není během inicializace dostupné.</translation>
+    </message>
+    <message>
+        <source>Fixes sector errors that can lead to corrupt data. A background initialization can run for hours or days based upon the array&apos;s capacity.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Opravuje chyby sektorů, které mohou vést k poškození dat. Inicializace na pozadí může podle kapacity pole trvat hodiny nebo dny.</translation>
+    </message>
+    <message>
+        <source>Initialize the array to optimize data handling.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicializujte pole pro optimální práci s daty.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zpět</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Další</translation>
+    </message>
+    <message>
+        <source>Configure RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Konfigurace RAID</translation>
+    </message>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Název pole</translation>
+    </message>
+    <message>
+        <source>Auto format</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Automatické formátování</translation>
+    </message>
+    <message>
+        <source>Automatically format the hard drives when creating a RAID array. Formatting is optimized for the operation system via a single volume.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Při vytváření pole RAID pevné disky automaticky naformátovat. Formátování je optimalizováno pro operační systém pomocí jednoho svazku.</translation>
+    </message>
+    <message>
+        <source>Spare drive</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Náhradní jednotka</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mezipaměť disku</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</translation>
+    </message>
+    <message>
+        <source>Optimize performance (default)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Optimalizovat výkon (výchozí)</translation>
+    </message>
+    <message>
+        <source>Enabling the cache optimizes performance. However, protection is decreased since a power loss or system error clears all cached data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zapnutí mezipaměti optimalizuje výkon. Ochrana se však snižuje, protože výpadek napájení nebo chyba systému vymaže všechna data v mezipaměti.</translation>
+    </message>
+    <message>
+        <source>Optimize protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Optimalizovat ochranu</translation>
+    </message>
+    <message>
+        <source>To prevent data loss in case of system error or power loss, disable the cache on the disks. Performance can be affected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Abyste předešli ztrátě dat při chybě systému nebo výpadku napájení, vypněte mezipaměť na discích. Může to ovlivnit výkon.</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Velikost prokládání</translation>
+    </message>
+    <message>
+        <source>Use a large stripe size for big files (e.g. video)
+Use a small stripe size for smaller files (e.g. databases)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pro velké soubory (např. video) použijte velkou velikost bloku
+Pro menší soubory (např. databáze) použijte malou velikost bloku</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicializace</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationPage</name>
+    <message>
+        <source>Modify</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Upravit</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zpět</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the array? All files will be deleted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Opravdu chcete pole změnit? Všechny soubory budou odstraněny.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateArrayWizard</name>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Disk %1</translation>
+    </message>
+</context>
+<context>
+    <name>DataUsePolicies</name>
+    <message>
+        <source>Nolva&apos;s application and data policies</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zásady aplikace a dat společnosti Nolva</translation>
+    </message>
+    <message>
+        <source>I accept the</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Přijímám</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pokračovat</translation>
+    </message>
+    <message>
+        <source>Please read Nolva&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Přečtěte si zásady společnosti Nolva týkající se používání aplikace a ochrany soukromí. Chcete-li pokračovat, musíte zásady přijmout.</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Smluvní podmínky</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Licenční smlouva s koncovým uživatelem</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Prohlášení o ochraně osobních údajů</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Odstranit</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Odstranit %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Opravdu chcete odstranit %1?</translation>
+    </message>
+</context>
+<context>
     <name>DiskManagementLauncher</name>
     <message>
         <source>Disk Management</source>
         <comment>Windows Disk Management application</comment>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Správa disků</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdateWizard</name>
+    <message>
+        <source>Downloading</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Stahování</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizovat</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateNamePage</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Duplicitní název</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Název pole již existuje.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattingStoragePopup</name>
+    <message>
+        <source>Formatting Nolva storage</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formátování úložiště Nolva</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your Nolva storage device during the format and do not connect another storage device.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Během formátování neodpojujte úložné zařízení Nolva a nepřipojujte jiné úložné zařízení.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +674,57 @@
     </message>
 </context>
 <context>
+    <name>InitializeArraySingleWizard</name>
+    <message>
+        <source>Initialize %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicializovat %1</translation>
+    </message>
+    <message>
+        <source>Background initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicializace na pozadí</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicializovat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Initializing the array helps to prevent errors while handling data. Also, consistency checks to review and repair data errors are only available for initialized arrays.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicializace pole pomáhá předcházet chybám při práci s daty. Kontroly konzistence, které vyhledávají a opravují chyby dat, jsou navíc k dispozici pouze pro inicializovaná pole.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Back up the array before you start since existing data is deleted during the initialization. However, you can safely write and access new data while the initialization is in progress.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;Poznámka:&lt;/b&gt; Před zahájením pole zálohujte, protože existující data budou během inicializace odstraněna. Během inicializace však můžete bezpečně zapisovat nová data a přistupovat k nim.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDetails</name>
+    <message>
+        <source>Licence details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Podrobnosti licence</translation>
+    </message>
+    <message>
+        <source>Software Legal Notices</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Právní upozornění k softwaru</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
     <name>LoginWizard</name>
     <message>
         <source>Log into %1</source>
@@ -262,6 +760,130 @@
         <source>Password</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Heslo</translation>
+    </message>
+</context>
+<context>
+    <name>MailServerUnreachable</name>
+    <message>
+        <source>Email notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">E-mailová oznámení</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Znovu nezobrazovat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>The email notification feature has been removed. Please excuse the inconvenience but our records indicate that Nolva RAID Manager users did not enable email notifications.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Funkce e-mailových oznámení byla odebrána. Omlouváme se za nepříjemnosti, ale podle našich záznamů uživatelé aplikace Nolva RAID Manager e-mailová oznámení nepovolovali.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPatrolPDWizard</name>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Disk %1</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Podrobnosti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zavřít</translation>
+    </message>
+    <message>
+        <source>HEALTH:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">STAV:</translation>
+    </message>
+    <message>
+        <source>Running disk check...</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Probíhá kontrola disku...</translation>
+    </message>
+    <message>
+        <source>Run disk check</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Spustit kontrolu disku</translation>
+    </message>
+    <message>
+        <source>SIZE:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">VELIKOST:</translation>
+    </message>
+    <message>
+        <source>Remove as spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Odebrat jako náhradní</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPatrolPdIsRunningWarning</name>
+    <message>
+        <source>Unable to start %1 due to a Disk check in progress. 
+You can schedule the %1 for another day or return here once the disk check is complete.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 nelze spustit, protože probíhá kontrola disku. 
+%1 můžete naplánovat na jiný den nebo se sem vrátit po dokončení kontroly disku.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Později</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plán</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPage</name>
+    <message>
+        <source>Manage array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Správa pole</translation>
+    </message>
+    <message>
+        <source>UPGRADE RAID LEVEL</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ZVÝŠIT ÚROVEŇ RAID</translation>
+    </message>
+    <message>
+        <source>Improve data protection.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zlepšete ochranu dat.</translation>
+    </message>
+    <message>
+        <source>ADD A SPARE DRIVE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">PŘIDAT NÁHRADNÍ DISK</translation>
+    </message>
+    <message>
+        <source>A spare drive automatically replaces a failed hard drive.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Náhradní disk automaticky nahradí selhaný pevný disk.</translation>
+    </message>
+    <message>
+        <source>DELETE ARRAY</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ODSTRANIT POLE</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting the array deletes all of its data. It cannot be undone.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Upozornění: Odstraněním pole se odstraní všechna jeho data. Tuto akci nelze vrátit zpět.</translation>
     </message>
 </context>
 <context>
@@ -2880,11 +3502,157 @@
     </message>
 </context>
 <context>
+    <name>ModifyRAIDRequest</name>
+    <message>
+        <source>Use the end of a small pointed object to push the RAID confirmation button.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Stiskněte tlačítko potvrzení RAID koncem malého špičatého předmětu.</translation>
+    </message>
+    <message>
+        <source>Push the power button to confirm the modification to the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Stisknutím tlačítka napájení potvrďte změnu pole.</translation>
+    </message>
+    <message>
+        <source>Push to confirm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Potvrďte stisknutím</translation>
+    </message>
+    <message>
+        <source>Modifying the array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Změna pole</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Čekejte prosím</translation>
+    </message>
+    <message>
+        <source>The request has been canceled due to a timeout.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Požadavek byl zrušen z důvodu vypršení časového limitu.</translation>
+    </message>
+</context>
+<context>
+    <name>NeedPermissions</name>
+    <message>
+        <source>Permission Required</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Vyžadováno oprávnění</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Znovu nezobrazovat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager requires permission to manage compatible Nolva storage devices. Please go to Privacy &amp; Security Preferences to allow Nolva RAID Manager access removable volumes.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager potřebuje oprávnění ke správě kompatibilních úložných zařízení Nolva. Přejděte do předvoleb Soukromí a zabezpečení a povolte aplikaci Nolva RAID Manager přístup k vyměnitelným svazkům.</translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceDetected</name>
+    <message>
+        <source>New device detected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zjištěno nové zařízení</translation>
+    </message>
+    <message>
+        <source>Do you want to go to %1?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Chcete přejít na %1?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>NoProtectionOneDiskFailsWarning</name>
+    <message>
+        <source>No protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bez ochrany</translation>
+    </message>
+    <message>
+        <source>A disk is missing or experiencing errors. No data has been lost but RAID protection is no longer available. Replace the missing disk as soon as possible to avoid potential data loss.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Disk chybí nebo vykazuje chyby. Žádná data nebyla ztracena, ale ochrana RAID již není k dispozici. Chybějící disk co nejdříve vyměňte, abyste předešli možné ztrátě dat.</translation>
+    </message>
+</context>
+<context>
+    <name>NoProtectionRAID0Warning</name>
+    <message>
+        <source>No protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bez ochrany</translation>
+    </message>
+    <message>
+        <source>RAID 0 does not protect data on the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 0 nechrání data v poli.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Nastavení více posuvníků na Vysoká může ovlivnit výkon.</translation>
+    </message>
+</context>
+<context>
+    <name>NotOptimizedPage</name>
+    <message>
+        <source>Continue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pokračovat</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zpět</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Varování</translation>
+    </message>
+    <message>
+        <source>The array is not optimized for performance. Select all disks for a single array or, create an array comprised of all odd number disks or all even number disks.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pole není optimalizováno pro výkon. Vyberte všechny disky pro jedno pole nebo vytvořte pole pouze z lichých, nebo pouze ze sudých disků.</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeWizard</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -3919,6 +4687,39 @@
     </message>
 </context>
 <context>
+    <name>RAIDBrokenWarning</name>
+    <message>
+        <source>RAID broken</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID poškozeno</translation>
+    </message>
+    <message>
+        <source>The RAID array has failed due to missing hard drives or disk errors.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pole RAID selhalo kvůli chybějícím pevným diskům nebo chybám disků.</translation>
+    </message>
+    <message>
+        <source>Unfortunately, all data is lost when a RAID array fails. To confirm that the RAID is broken, try powering off the device and reseating all hard drives. Power on the device and check Nolva RAID Manager for the array&apos;s status.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Při selhání pole RAID bohužel dojde ke ztrátě všech dat. Chcete-li ověřit, že je RAID poškozeno, vypněte zařízení a znovu usaďte všechny pevné disky. Poté zařízení zapněte a zkontrolujte stav pole v aplikaci Nolva RAID Manager.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Teď ne</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Vypnout</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>RAIDLegendArea</name>
     <message>
         <source>Available</source>
@@ -3946,6 +4747,85 @@
     </message>
 </context>
 <context>
+    <name>RaidChoicePage</name>
+    <message>
+        <source>Modify</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Upravit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Další</translation>
+    </message>
+    <message>
+        <source>Current configuration:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktuální konfigurace:</translation>
+    </message>
+    <message>
+        <source>Modify RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Změnit RAID</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDiskAsSpareWizard</name>
+    <message>
+        <source>Remove disk %1 as spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Odebrat disk %1 jako náhradní</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove Disk %1 as a spare drive?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Opravdu chcete odebrat disk %1 jako náhradní jednotku?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Odebrat</translation>
+    </message>
+</context>
+<context>
+    <name>RenameArrayWizard</name>
+    <message>
+        <source>Array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pole</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Přejmenovat %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Duplicitní název</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Název pole již existuje.</translation>
+    </message>
+</context>
+<context>
     <name>SMARTPollingReducePerformanceWarning</name>
     <message>
         <source>Enabling SMART polling can reduce performance. Do you want to enable SMART?</source>
@@ -3964,6 +4844,87 @@
     </message>
 </context>
 <context>
+    <name>SchedulePage</name>
+    <message>
+        <source>Mon</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Po</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Út</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">St</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Čt</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pá</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">So</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ne</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Uložit</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Vytvořit</translation>
+    </message>
+    <message>
+        <source>Repeat: </source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Opakovat: </translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Datum zahájení</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">v</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWizard</name>
+    <message>
+        <source>Edit schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Upravit plán</translation>
+    </message>
+    <message>
+        <source>New schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nový plán</translation>
+    </message>
+</context>
+<context>
     <name>ScreenLogin</name>
     <message>
         <source>Welcome to %1</source>
@@ -3979,6 +4940,48 @@
         <source>Sign in</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Přihlásit se</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTypePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Další</translation>
+    </message>
+    <message>
+        <source>RAID setup</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nastavení RAID</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Rychlé</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager automatically creates the array based upon the number of available disks:
+2 disks = RAID 1
+3 disks or more = RAID 5</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager vytvoří pole automaticky podle počtu dostupných disků:
+2 disky = RAID 1
+3 a více disků = RAID 5</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Vlastní</translation>
+    </message>
+    <message>
+        <source>Choose the RAID level and array settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zvolte úroveň RAID a nastavení pole.</translation>
     </message>
 </context>
 <context>
@@ -4042,6 +5045,52 @@
         <source>Updates</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Aktualizace</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePDInfoWizard</name>
+    <message>
+        <source>Disk %1 details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Podrobnosti disku %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>SleepModeWarning</name>
+    <message>
+        <source>Nolva adapter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Adaptér Nolva</translation>
+    </message>
+    <message>
+        <source>Sleep mode</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Režim spánku</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to place %1 into sleep mode?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Opravdu chcete uvést %1 do režimu spánku?</translation>
+    </message>
+    <message>
+        <source>All data transfers in progress will be lost. However, initialization and synchronization tasks will continue when the device is powered on.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Všechny probíhající přenosy dat budou ztraceny. Úlohy inicializace a synchronizace však budou po zapnutí zařízení pokračovat.</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Uspat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
     </message>
 </context>
 <context>
@@ -4139,6 +5188,109 @@
     </message>
 </context>
 <context>
+    <name>SummaryPage</name>
+    <message>
+        <source>Mirror, parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrcadlo, parita</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrcadlo</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Parita</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zpět</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dokončit</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Souhrn</translation>
+    </message>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Název pole</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Úroveň RAID</translation>
+    </message>
+    <message>
+        <source>Number of disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Počet disků</translation>
+    </message>
+    <message>
+        <source>Available capacity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dostupná kapacita</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formát</translation>
+    </message>
+    <message>
+        <source>You must format the drives using your operating system&apos;s format utility.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Jednotky musíte naformátovat pomocí formátovacího nástroje operačního systému.</translation>
+    </message>
+    <message>
+        <source>Auto (%1)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Automaticky (%1)</translation>
+    </message>
+    <message>
+        <source>Manual format required</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Je nutné ruční formátování</translation>
+    </message>
+    <message>
+        <source>Spare disk</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Náhradní disk</translation>
+    </message>
+    <message>
+        <source>1 (%1)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1 (%1)</translation>
+    </message>
+    <message>
+        <source>Redundancy</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Redundance</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mezipaměť disku</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Velikost prokládání</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicializace</translation>
+    </message>
+</context>
+<context>
     <name>TaskView</name>
     <message>
         <source>Show less</source>
@@ -4162,6 +5314,132 @@
         <source>%1%</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">%1%</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotification</name>
+    <message>
+        <source>Help us improve %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pomozte nám vylepšit %1</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage data</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Odesílat anonymní údaje o používání</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Povolením shromažďování anonymních dat nám můžete pomoci vytvořit lepší aplikaci. Nesbíráme žádné osobní údaje a nikdy nesledujeme vaši polohu.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformConsistencyCheckWarning</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Varování</translation>
+    </message>
+    <message>
+        <source>Unable to perform consistency check.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kontrolu konzistence nelze provést.</translation>
+    </message>
+    <message>
+        <source>If applicable, perform a background initialization before trying a consistency check.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Je-li to možné, proveďte před kontrolou konzistence inicializaci na pozadí.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformDiskCheckWarning</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Varování</translation>
+    </message>
+    <message>
+        <source>Unable to perform more than one disk check at a time. Please wait for the first disk check to finish.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nelze provádět více kontrol disku současně. Počkejte prosím na dokončení první kontroly disku.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformMigratePackageVDWarning</name>
+    <message>
+        <source>Cannot upgrade RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID nelze upgradovat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>There is a problem upgrading the RAID. Please check the array for errors and try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Při upgradu RAID došlo k potížím. Zkontrolujte, zda pole neobsahuje chyby, a zkuste to znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToRenameToExistingName</name>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Duplicitní název</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Název pole již existuje.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableWizard</name>
+    <message>
+        <source>Update available</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">K dispozici je aktualizace</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizovat</translation>
+    </message>
+    <message>
+        <source>An update for %1 is available.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Je k dispozici aktualizace pro %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInProgressWizard</name>
+    <message>
+        <source>Update in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Probíhá aktualizace</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Please wait for the update to finish before quitting the application.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Probíhá aktualizace firmwaru. Před ukončením aplikace počkejte na dokončení aktualizace.</translation>
     </message>
 </context>
 <context>
@@ -4195,6 +5473,314 @@
         <source>Unknown</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Neznámé</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDFirmwareManualWizard</name>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Vybráno: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The firmware file is not valid.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Soubor firmwaru není platný.</translation>
+    </message>
+    <message>
+        <source>Select the firmware file.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Vyberte soubor firmwaru.</translation>
+    </message>
+    <message>
+        <source>Update RAID Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizovat firmware RAID</translation>
+    </message>
+    <message>
+        <source>Select RAID firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Vyberte firmware RAID</translation>
+    </message>
+    <message>
+        <source>Binary files (*.bin)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Binární soubory (*.bin)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizovat</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDFirmwareWizard</name>
+    <message>
+        <source>Update RAID Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizovat firmware RAID</translation>
+    </message>
+    <message>
+        <source>The RAID firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Soubor firmwaru RAID byl úspěšně stažen.&lt;br&gt;Pokračujte volbou Aktualizovat.</translation>
+    </message>
+    <message>
+        <source>Error downloading the RAID firmware. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Chyba při stahování firmwaru RAID. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Vybráno: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The firmware file is not valid.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Soubor firmwaru není platný.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDManagerWizard</name>
+    <message>
+        <source>Update Nolva RAID Manager</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizovat Nolva RAID Manager</translation>
+    </message>
+    <message>
+        <source>The installer file is ready. Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Instalační soubor je připraven. Pokračujte volbou Aktualizovat.</translation>
+    </message>
+    <message>
+        <source>Error downloading the installer. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Chyba při stahování instalačního souboru. Zkuste to prosím znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSystemFirmwareWizard</name>
+    <message>
+        <source>Update System Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizovat systémový firmware</translation>
+    </message>
+    <message>
+        <source>The system firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Soubor systémového firmwaru byl úspěšně stažen.&lt;br&gt;Pokračujte volbou Aktualizovat.</translation>
+    </message>
+    <message>
+        <source>Error downloading the system firmware. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Chyba při stahování systémového firmwaru. Zkuste to prosím znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Další</translation>
+    </message>
+    <message>
+        <source>Upgrade RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zvýšit úroveň RAID</translation>
+    </message>
+    <message>
+        <source>1. Click a hard drive to select/deselect for the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1. Kliknutím na pevný disk jej vyberete nebo zrušíte jeho výběr pro pole.</translation>
+    </message>
+    <message>
+        <source>2. Select RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">2. Vyberte RAID</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeSummaryPage</name>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Název pole</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Úroveň RAID</translation>
+    </message>
+    <message>
+        <source>Number of disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Počet disků</translation>
+    </message>
+    <message>
+        <source>Available capacity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dostupná kapacita</translation>
+    </message>
+    <message>
+        <source>Redundancy</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Redundance</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mezipaměť disku</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Velikost prokládání</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicializace</translation>
+    </message>
+    <message>
+        <source>Mirror, parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrcadlo, parita</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zrcadlo</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Parita</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Souhrn</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zpět</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dokončit</translation>
+    </message>
+</context>
+<context>
+    <name>UploadRAIDFirmwareWizard</name>
+    <message>
+        <source>Updating (%1%).</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Probíhá aktualizace (%1 %).</translation>
+    </message>
+    <message>
+        <source>Error updating the firmware.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Chyba při aktualizaci firmwaru.</translation>
+    </message>
+    <message>
+        <source>To complete the update, please eject the Nolva volumes in %1 and then unplug the %2 cable on the back of the device. Wait 10 seconds as your device powers off and then reconnect the cable.
+
+The firmware update is applied when the device powers on.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizaci dokončíte vysunutím svazků Nolva v aplikaci %1 a odpojením kabelu %2 na zadní straně zařízení. Počkejte 10 sekund, než se zařízení vypne, a kabel znovu připojte.
+
+Aktualizace firmwaru se použije po zapnutí zařízení.</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Finder</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Průzkumník</translation>
+    </message>
+    <message>
+        <source>Thunderbolt</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Thunderbolt</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">USB</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Firmware successfully installed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Firmware byl úspěšně nainstalován</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zavřít</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeNamePage</name>
+    <message>
+        <source>Volume name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Název svazku</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zpět</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Potvrdit</translation>
+    </message>
+    <message>
+        <source>Name the volumes that appear in %1.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pojmenujte svazky, které se zobrazí v aplikaci %1.</translation>
+    </message>
+    <message>
+        <source>Name the volume that appears in %1.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pojmenujte svazek, který se zobrazí v aplikaci %1.</translation>
+    </message>
+    <message>
+        <source>Volume 1 name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Název svazku 1</translation>
+    </message>
+    <message>
+        <source>Volume 2 name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Název svazku 2</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,129 @@
     </message>
 </context>
 <context>
+    <name>AddGlobalSpareToArrayWizard</name>
+    <message>
+        <source>Add global spare to array</source>
+        <translation>Add global spare to array</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove disk %1 as a global spare and add it to the array?</source>
+        <translation>Are you sure you want to remove disk %1 as a global spare and add it to the array?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>AddSparePage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Add a spare drive</source>
+        <translation>Add a spare drive</translation>
+    </message>
+    <message>
+        <source>Click a hard drive to add it as a spare.</source>
+        <translation>Click a hard drive to add it as a spare.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmMute</name>
+    <message>
+        <source>Audible alarm</source>
+        <translation>Audible alarm</translation>
+    </message>
+    <message>
+        <source>Do you want to mute the alarm?</source>
+        <translation>Do you want to mute the alarm?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+</context>
+<context>
+    <name>ArrayInfoWizard</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translation>RAID level</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Disk block</source>
+        <translation>Disk block</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translation>Stripe size</translation>
+    </message>
+    <message>
+        <source>Array cache status</source>
+        <translation>Array cache status</translation>
+    </message>
+    <message>
+        <source>Disk cache status</source>
+        <translation>Disk cache status</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>AssignDisksPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Assigning disks</source>
+        <translation>Assigning disks</translation>
+    </message>
+    <message>
+        <source>For optimal performance, Nolva recommends creating a single array with 12 hard drives or, 11 hard drives with a spare disk. If you create multiple arrays, avoid adding neighbor hard drives to a single array.</source>
+        <translation>For optimal performance, Nolva recommends creating a single array with 12 hard drives or, 11 hard drives with a spare disk. If you create multiple arrays, avoid adding neighbor hard drives to a single array.</translation>
+    </message>
+    <message>
+        <source>For example, do not use disks 1 and 2 in the same array. With smaller arrays, you will have better results by combining even number hard drives in one array and odd number hard drives in another array.</source>
+        <translation>For example, do not use disks 1 and 2 in the same array. With smaller arrays, you will have better results by combining even number hard drives in one array and odd number hard drives in another array.</translation>
+    </message>
+    <message>
+        <source>Array examples:</source>
+        <translation>Array examples:</translation>
+    </message>
+</context>
+<context>
     <name>BellNotificationsPopup</name>
     <message>
         <source>View all notifications</source>
@@ -87,6 +210,48 @@
     <message>
         <source>Unable to apply settings from the selected file.</source>
         <translation>Unable to apply settings from the selected file.</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseRaidPage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Choose RAID level</source>
+        <translation>Choose RAID level</translation>
+    </message>
+    <message>
+        <source>1. Click a hard drive to select/deselect it for the array.</source>
+        <translation>1. Click a hard drive to select/deselect it for the array.</translation>
+    </message>
+    <message>
+        <source>2. Select RAID</source>
+        <translation>2. Select RAID</translation>
+    </message>
+</context>
+<context>
+    <name>ClearAllNotificationsWarning</name>
+    <message>
+        <source>Delete notifications</source>
+        <translation>Delete notifications</translation>
+    </message>
+    <message>
+        <source>Delete all notifications?</source>
+        <translation>Delete all notifications?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -109,11 +274,213 @@
     </message>
 </context>
 <context>
+    <name>ConfigurePage</name>
+    <message>
+        <source>No effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
+        <translation>No effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</translation>
+    </message>
+    <message>
+        <source>Minimum effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
+        <translation>Minimum effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</translation>
+    </message>
+    <message>
+        <source>Fixes sector errors that can lead to corrupt data. Faster than background but the array is not available during initialization.</source>
+        <translation>Fixes sector errors that can lead to corrupt data. Faster than background but the array is not available during initialization.</translation>
+    </message>
+    <message>
+        <source>Fixes sector errors that can lead to corrupt data. A background initialization can run for hours or days based upon the array&apos;s capacity.</source>
+        <translation>Fixes sector errors that can lead to corrupt data. A background initialization can run for hours or days based upon the array&apos;s capacity.</translation>
+    </message>
+    <message>
+        <source>Initialize the array to optimize data handling.</source>
+        <translation>Initialize the array to optimize data handling.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Configure RAID</source>
+        <translation>Configure RAID</translation>
+    </message>
+    <message>
+        <source>Array name</source>
+        <translation>Array name</translation>
+    </message>
+    <message>
+        <source>Auto format</source>
+        <translation>Auto format</translation>
+    </message>
+    <message>
+        <source>Automatically format the hard drives when creating a RAID array. Formatting is optimized for the operation system via a single volume.</source>
+        <translation>Automatically format the hard drives when creating a RAID array. Formatting is optimized for the operation system via a single volume.</translation>
+    </message>
+    <message>
+        <source>Spare drive</source>
+        <translation>Spare drive</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translation>Disk cache</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</source>
+        <translation>&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</translation>
+    </message>
+    <message>
+        <source>Optimize performance (default)</source>
+        <translation>Optimize performance (default)</translation>
+    </message>
+    <message>
+        <source>Enabling the cache optimizes performance. However, protection is decreased since a power loss or system error clears all cached data.</source>
+        <translation>Enabling the cache optimizes performance. However, protection is decreased since a power loss or system error clears all cached data.</translation>
+    </message>
+    <message>
+        <source>Optimize protection</source>
+        <translation>Optimize protection</translation>
+    </message>
+    <message>
+        <source>To prevent data loss in case of system error or power loss, disable the cache on the disks. Performance can be affected.</source>
+        <translation>To prevent data loss in case of system error or power loss, disable the cache on the disks. Performance can be affected.</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translation>Stripe size</translation>
+    </message>
+    <message>
+        <source>Use a large stripe size for big files (e.g. video)
+Use a small stripe size for smaller files (e.g. databases)</source>
+        <translation>Use a large stripe size for big files (e.g. video)
+Use a small stripe size for smaller files (e.g. databases)</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialization</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationPage</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the array? All files will be deleted.</source>
+        <translation>Are you sure you want to modify the array? All files will be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateArrayWizard</name>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disk %1</translation>
+    </message>
+</context>
+<context>
+    <name>DataUsePolicies</name>
+    <message>
+        <source>Nolva&apos;s application and data policies</source>
+        <translation>Nolva&apos;s application and data policies</translation>
+    </message>
+    <message>
+        <source>I accept the</source>
+        <translation>I accept the</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Please read Nolva&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</source>
+        <translation>Please read Nolva&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translation>Terms and Conditions</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translation>End User License Agreement</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Privacy Statement</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <translation>Are you sure you want to delete %1?</translation>
+    </message>
+</context>
+<context>
     <name>DiskManagementLauncher</name>
     <message>
         <source>Disk Management</source>
         <comment>Windows Disk Management application</comment>
         <translation>Disk Management</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdateWizard</name>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateNamePage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Duplicate name</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translation>The array name already exists.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattingStoragePopup</name>
+    <message>
+        <source>Formatting Nolva storage</source>
+        <translation>Formatting Nolva storage</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your Nolva storage device during the format and do not connect another storage device.</source>
+        <translation>Please do not disconnect your Nolva storage device during the format and do not connect another storage device.</translation>
     </message>
 </context>
 <context>
@@ -188,6 +555,48 @@
     </message>
 </context>
 <context>
+    <name>InitializeArraySingleWizard</name>
+    <message>
+        <source>Initialize %1</source>
+        <translation>Initialize %1</translation>
+    </message>
+    <message>
+        <source>Background initialization</source>
+        <translation>Background initialization</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Initialize</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Initializing the array helps to prevent errors while handling data. Also, consistency checks to review and repair data errors are only available for initialized arrays.</source>
+        <translation>Initializing the array helps to prevent errors while handling data. Also, consistency checks to review and repair data errors are only available for initialized arrays.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Back up the array before you start since existing data is deleted during the initialization. However, you can safely write and access new data while the initialization is in progress.</source>
+        <translation>&lt;b&gt;Note:&lt;/b&gt; Back up the array before you start since existing data is deleted during the initialization. However, you can safely write and access new data while the initialization is in progress.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDetails</name>
+    <message>
+        <source>Licence details</source>
+        <translation>Licence details</translation>
+    </message>
+    <message>
+        <source>Software Legal Notices</source>
+        <translation>Software Legal Notices</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>LoginWizard</name>
     <message>
         <source>Log into %1</source>
@@ -216,6 +625,108 @@
     <message>
         <source>Password</source>
         <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>MailServerUnreachable</name>
+    <message>
+        <source>Email notifications</source>
+        <translation>Email notifications</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The email notification feature has been removed. Please excuse the inconvenience but our records indicate that Nolva RAID Manager users did not enable email notifications.</source>
+        <translation>The email notification feature has been removed. Please excuse the inconvenience but our records indicate that Nolva RAID Manager users did not enable email notifications.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPatrolPDWizard</name>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disk %1</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>HEALTH:</source>
+        <translation>HEALTH:</translation>
+    </message>
+    <message>
+        <source>Running disk check...</source>
+        <translation>Running disk check...</translation>
+    </message>
+    <message>
+        <source>Run disk check</source>
+        <translation>Run disk check</translation>
+    </message>
+    <message>
+        <source>SIZE:</source>
+        <translation>SIZE:</translation>
+    </message>
+    <message>
+        <source>Remove as spare</source>
+        <translation>Remove as spare</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPatrolPdIsRunningWarning</name>
+    <message>
+        <source>Unable to start %1 due to a Disk check in progress. 
+You can schedule the %1 for another day or return here once the disk check is complete.</source>
+        <translation>Unable to start %1 due to a Disk check in progress. 
+You can schedule the %1 for another day or return here once the disk check is complete.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPage</name>
+    <message>
+        <source>Manage array</source>
+        <translation>Manage array</translation>
+    </message>
+    <message>
+        <source>UPGRADE RAID LEVEL</source>
+        <translation>UPGRADE RAID LEVEL</translation>
+    </message>
+    <message>
+        <source>Improve data protection.</source>
+        <translation>Improve data protection.</translation>
+    </message>
+    <message>
+        <source>ADD A SPARE DRIVE</source>
+        <translation>ADD A SPARE DRIVE</translation>
+    </message>
+    <message>
+        <source>A spare drive automatically replaces a failed hard drive.</source>
+        <translation>A spare drive automatically replaces a failed hard drive.</translation>
+    </message>
+    <message>
+        <source>DELETE ARRAY</source>
+        <translation>DELETE ARRAY</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting the array deletes all of its data. It cannot be undone.</source>
+        <translation>Warning: Deleting the array deletes all of its data. It cannot be undone.</translation>
     </message>
 </context>
 <context>
@@ -2399,10 +2910,131 @@
     </message>
 </context>
 <context>
+    <name>ModifyRAIDRequest</name>
+    <message>
+        <source>Use the end of a small pointed object to push the RAID confirmation button.</source>
+        <translation>Use the end of a small pointed object to push the RAID confirmation button.</translation>
+    </message>
+    <message>
+        <source>Push the power button to confirm the modification to the array.</source>
+        <translation>Push the power button to confirm the modification to the array.</translation>
+    </message>
+    <message>
+        <source>Push to confirm</source>
+        <translation>Push to confirm</translation>
+    </message>
+    <message>
+        <source>Modifying the array</source>
+        <translation>Modifying the array</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>The request has been canceled due to a timeout.</source>
+        <translation>The request has been canceled due to a timeout.</translation>
+    </message>
+</context>
+<context>
+    <name>NeedPermissions</name>
+    <message>
+        <source>Permission Required</source>
+        <translation>Permission Required</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager requires permission to manage compatible Nolva storage devices. Please go to Privacy &amp; Security Preferences to allow Nolva RAID Manager access removable volumes.</source>
+        <translation>Nolva RAID Manager requires permission to manage compatible Nolva storage devices. Please go to Privacy &amp; Security Preferences to allow Nolva RAID Manager access removable volumes.</translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceDetected</name>
+    <message>
+        <source>New device detected</source>
+        <translation>New device detected</translation>
+    </message>
+    <message>
+        <source>Do you want to go to %1?</source>
+        <translation>Do you want to go to %1?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NoProtectionOneDiskFailsWarning</name>
+    <message>
+        <source>No protection</source>
+        <translation>No protection</translation>
+    </message>
+    <message>
+        <source>A disk is missing or experiencing errors. No data has been lost but RAID protection is no longer available. Replace the missing disk as soon as possible to avoid potential data loss.</source>
+        <translation>A disk is missing or experiencing errors. No data has been lost but RAID protection is no longer available. Replace the missing disk as soon as possible to avoid potential data loss.</translation>
+    </message>
+</context>
+<context>
+    <name>NoProtectionRAID0Warning</name>
+    <message>
+        <source>No protection</source>
+        <translation>No protection</translation>
+    </message>
+    <message>
+        <source>RAID 0 does not protect data on the array.</source>
+        <translation>RAID 0 does not protect data on the array.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
         <translation>Moving multiple sliders to High can affect performance.</translation>
+    </message>
+</context>
+<context>
+    <name>NotOptimizedPage</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The array is not optimized for performance. Select all disks for a single array or, create an array comprised of all odd number disks or all even number disks.</source>
+        <translation>The array is not optimized for performance. Select all disks for a single array or, create an array comprised of all odd number disks or all even number disks.</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeWizard</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3243,6 +3875,33 @@
     </message>
 </context>
 <context>
+    <name>RAIDBrokenWarning</name>
+    <message>
+        <source>RAID broken</source>
+        <translation>RAID broken</translation>
+    </message>
+    <message>
+        <source>The RAID array has failed due to missing hard drives or disk errors.</source>
+        <translation>The RAID array has failed due to missing hard drives or disk errors.</translation>
+    </message>
+    <message>
+        <source>Unfortunately, all data is lost when a RAID array fails. To confirm that the RAID is broken, try powering off the device and reseating all hard drives. Power on the device and check Nolva RAID Manager for the array&apos;s status.</source>
+        <translation>Unfortunately, all data is lost when a RAID array fails. To confirm that the RAID is broken, try powering off the device and reseating all hard drives. Power on the device and check Nolva RAID Manager for the array&apos;s status.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Not now</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Power off</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>RAIDLegendArea</name>
     <message>
         <source>Available</source>
@@ -3266,6 +3925,71 @@
     </message>
 </context>
 <context>
+    <name>RaidChoicePage</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Current configuration:</source>
+        <translation>Current configuration:</translation>
+    </message>
+    <message>
+        <source>Modify RAID</source>
+        <translation>Modify RAID</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDiskAsSpareWizard</name>
+    <message>
+        <source>Remove disk %1 as spare</source>
+        <translation>Remove disk %1 as spare</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove Disk %1 as a spare drive?</source>
+        <translation>Are you sure you want to remove Disk %1 as a spare drive?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>RenameArrayWizard</name>
+    <message>
+        <source>Array</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Rename %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Duplicate name</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translation>The array name already exists.</translation>
+    </message>
+</context>
+<context>
     <name>SMARTPollingReducePerformanceWarning</name>
     <message>
         <source>Enabling SMART polling can reduce performance. Do you want to enable SMART?</source>
@@ -3281,6 +4005,72 @@
     </message>
 </context>
 <context>
+    <name>SchedulePage</name>
+    <message>
+        <source>Mon</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Repeat: </source>
+        <translation>Repeat: </translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>at</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWizard</name>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Edit schedule</translation>
+    </message>
+    <message>
+        <source>New schedule</source>
+        <translation>New schedule</translation>
+    </message>
+</context>
+<context>
     <name>ScreenLogin</name>
     <message>
         <source>Welcome to %1</source>
@@ -3293,6 +4083,41 @@
     <message>
         <source>Sign in</source>
         <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTypePage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>RAID setup</source>
+        <translation>RAID setup</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Quick</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager automatically creates the array based upon the number of available disks:
+2 disks = RAID 1
+3 disks or more = RAID 5</source>
+        <translation>Nolva RAID Manager automatically creates the array based upon the number of available disks:
+2 disks = RAID 1
+3 disks or more = RAID 5</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Choose the RAID level and array settings.</source>
+        <translation>Choose the RAID level and array settings.</translation>
     </message>
 </context>
 <context>
@@ -3344,6 +4169,44 @@
     <message>
         <source>Updates</source>
         <translation>Updates</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePDInfoWizard</name>
+    <message>
+        <source>Disk %1 details</source>
+        <translation>Disk %1 details</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>SleepModeWarning</name>
+    <message>
+        <source>Nolva adapter</source>
+        <translation>Nolva adapter</translation>
+    </message>
+    <message>
+        <source>Sleep mode</source>
+        <translation>Sleep mode</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to place %1 into sleep mode?</source>
+        <translation>Are you sure you want to place %1 into sleep mode?</translation>
+    </message>
+    <message>
+        <source>All data transfers in progress will be lost. However, initialization and synchronization tasks will continue when the device is powered on.</source>
+        <translation>All data transfers in progress will be lost. However, initialization and synchronization tasks will continue when the device is powered on.</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Sleep</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -3424,6 +4287,89 @@
     </message>
 </context>
 <context>
+    <name>SummaryPage</name>
+    <message>
+        <source>Mirror, parity</source>
+        <translation>Mirror, parity</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Array name</source>
+        <translation>Array name</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translation>RAID level</translation>
+    </message>
+    <message>
+        <source>Number of disks</source>
+        <translation>Number of disks</translation>
+    </message>
+    <message>
+        <source>Available capacity</source>
+        <translation>Available capacity</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>You must format the drives using your operating system&apos;s format utility.</source>
+        <translation>You must format the drives using your operating system&apos;s format utility.</translation>
+    </message>
+    <message>
+        <source>Auto (%1)</source>
+        <translation>Auto (%1)</translation>
+    </message>
+    <message>
+        <source>Manual format required</source>
+        <translation>Manual format required</translation>
+    </message>
+    <message>
+        <source>Spare disk</source>
+        <translation>Spare disk</translation>
+    </message>
+    <message>
+        <source>1 (%1)</source>
+        <translation>1 (%1)</translation>
+    </message>
+    <message>
+        <source>Redundancy</source>
+        <translation>Redundancy</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translation>Disk cache</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translation>Stripe size</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialization</translation>
+    </message>
+</context>
+<context>
     <name>TaskView</name>
     <message>
         <source>Show less</source>
@@ -3443,6 +4389,111 @@
     <message>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotification</name>
+    <message>
+        <source>Help us improve %1</source>
+        <translation>Help us improve %1</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage data</source>
+        <translation>Send anonymous usage data</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</source>
+        <translation>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformConsistencyCheckWarning</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Unable to perform consistency check.</source>
+        <translation>Unable to perform consistency check.</translation>
+    </message>
+    <message>
+        <source>If applicable, perform a background initialization before trying a consistency check.</source>
+        <translation>If applicable, perform a background initialization before trying a consistency check.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformDiskCheckWarning</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Unable to perform more than one disk check at a time. Please wait for the first disk check to finish.</source>
+        <translation>Unable to perform more than one disk check at a time. Please wait for the first disk check to finish.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformMigratePackageVDWarning</name>
+    <message>
+        <source>Cannot upgrade RAID</source>
+        <translation>Cannot upgrade RAID</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>There is a problem upgrading the RAID. Please check the array for errors and try again.</source>
+        <translation>There is a problem upgrading the RAID. Please check the array for errors and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToRenameToExistingName</name>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Duplicate name</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translation>The array name already exists.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableWizard</name>
+    <message>
+        <source>Update available</source>
+        <translation>Update available</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>An update for %1 is available.</source>
+        <translation>An update for %1 is available.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInProgressWizard</name>
+    <message>
+        <source>Update in progress</source>
+        <translation>Update in progress</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Please wait for the update to finish before quitting the application.</source>
+        <translation>A firmware update is in progress. Please wait for the update to finish before quitting the application.</translation>
     </message>
 </context>
 <context>
@@ -3470,6 +4521,258 @@
     <message>
         <source>Unknown</source>
         <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDFirmwareManualWizard</name>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; selected</translation>
+    </message>
+    <message>
+        <source>The firmware file is not valid.</source>
+        <translation>The firmware file is not valid.</translation>
+    </message>
+    <message>
+        <source>Select the firmware file.</source>
+        <translation>Select the firmware file.</translation>
+    </message>
+    <message>
+        <source>Update RAID Firmware</source>
+        <translation>Update RAID Firmware</translation>
+    </message>
+    <message>
+        <source>Select RAID firmware</source>
+        <translation>Select RAID firmware</translation>
+    </message>
+    <message>
+        <source>Binary files (*.bin)</source>
+        <translation>Binary files (*.bin)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDFirmwareWizard</name>
+    <message>
+        <source>Update RAID Firmware</source>
+        <translation>Update RAID Firmware</translation>
+    </message>
+    <message>
+        <source>The RAID firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
+        <translation>The RAID firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</translation>
+    </message>
+    <message>
+        <source>Error downloading the RAID firmware. Please try again.</source>
+        <translation>Error downloading the RAID firmware. Please try again.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; selected</translation>
+    </message>
+    <message>
+        <source>The firmware file is not valid.</source>
+        <translation>The firmware file is not valid.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDManagerWizard</name>
+    <message>
+        <source>Update Nolva RAID Manager</source>
+        <translation>Update Nolva RAID Manager</translation>
+    </message>
+    <message>
+        <source>The installer file is ready. Choose Update to continue.</source>
+        <translation>The installer file is ready. Choose Update to continue.</translation>
+    </message>
+    <message>
+        <source>Error downloading the installer. Please try again.</source>
+        <translation>Error downloading the installer. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSystemFirmwareWizard</name>
+    <message>
+        <source>Update System Firmware</source>
+        <translation>Update System Firmware</translation>
+    </message>
+    <message>
+        <source>The system firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
+        <translation>The system firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</translation>
+    </message>
+    <message>
+        <source>Error downloading the system firmware. Please try again.</source>
+        <translation>Error downloading the system firmware. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradePage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Upgrade RAID level</source>
+        <translation>Upgrade RAID level</translation>
+    </message>
+    <message>
+        <source>1. Click a hard drive to select/deselect for the array.</source>
+        <translation>1. Click a hard drive to select/deselect for the array.</translation>
+    </message>
+    <message>
+        <source>2. Select RAID</source>
+        <translation>2. Select RAID</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeSummaryPage</name>
+    <message>
+        <source>Array name</source>
+        <translation>Array name</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translation>RAID level</translation>
+    </message>
+    <message>
+        <source>Number of disks</source>
+        <translation>Number of disks</translation>
+    </message>
+    <message>
+        <source>Available capacity</source>
+        <translation>Available capacity</translation>
+    </message>
+    <message>
+        <source>Redundancy</source>
+        <translation>Redundancy</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translation>Disk cache</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translation>Stripe size</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialization</translation>
+    </message>
+    <message>
+        <source>Mirror, parity</source>
+        <translation>Mirror, parity</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+</context>
+<context>
+    <name>UploadRAIDFirmwareWizard</name>
+    <message>
+        <source>Updating (%1%).</source>
+        <translation>Updating (%1%).</translation>
+    </message>
+    <message>
+        <source>Error updating the firmware.</source>
+        <translation>Error updating the firmware.</translation>
+    </message>
+    <message>
+        <source>To complete the update, please eject the Nolva volumes in %1 and then unplug the %2 cable on the back of the device. Wait 10 seconds as your device powers off and then reconnect the cable.
+
+The firmware update is applied when the device powers on.</source>
+        <translation>To complete the update, please eject the Nolva volumes in %1 and then unplug the %2 cable on the back of the device. Wait 10 seconds as your device powers off and then reconnect the cable.
+
+The firmware update is applied when the device powers on.</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>Thunderbolt</source>
+        <translation>Thunderbolt</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Update firmware</translation>
+    </message>
+    <message>
+        <source>Firmware successfully installed</source>
+        <translation>Firmware successfully installed</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeNamePage</name>
+    <message>
+        <source>Volume name</source>
+        <translation>Volume name</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Name the volumes that appear in %1.</source>
+        <translation>Name the volumes that appear in %1.</translation>
+    </message>
+    <message>
+        <source>Name the volume that appears in %1.</source>
+        <translation>Name the volume that appears in %1.</translation>
+    </message>
+    <message>
+        <source>Volume 1 name</source>
+        <translation>Volume 1 name</translation>
+    </message>
+    <message>
+        <source>Volume 2 name</source>
+        <translation>Volume 2 name</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,156 @@
     </message>
 </context>
 <context>
+    <name>AddGlobalSpareToArrayWizard</name>
+    <message>
+        <source>Add global spare to array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ajouter le disque de secours global à la grappe</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove disk %1 as a global spare and add it to the array?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voulez-vous vraiment retirer le disque %1 des disques de secours globaux et l&apos;ajouter à la grappe ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>AddSparePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ajouter</translation>
+    </message>
+    <message>
+        <source>Add a spare drive</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ajouter un disque de secours</translation>
+    </message>
+    <message>
+        <source>Click a hard drive to add it as a spare.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cliquez sur un disque dur pour l&apos;ajouter comme disque de secours.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmMute</name>
+    <message>
+        <source>Audible alarm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Alarme sonore</translation>
+    </message>
+    <message>
+        <source>Do you want to mute the alarm?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voulez-vous couper l&apos;alarme ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Couper le son</translation>
+    </message>
+</context>
+<context>
+    <name>ArrayInfoWizard</name>
+    <message>
+        <source>ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Niveau RAID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">État</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Taille</translation>
+    </message>
+    <message>
+        <source>Disk block</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bloc de disque</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Taille de bande</translation>
+    </message>
+    <message>
+        <source>Array cache status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">État du cache de la grappe</translation>
+    </message>
+    <message>
+        <source>Disk cache status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">État du cache du disque</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>AssignDisksPage</name>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Retour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Suivant</translation>
+    </message>
+    <message>
+        <source>Assigning disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Attribution des disques</translation>
+    </message>
+    <message>
+        <source>For optimal performance, Nolva recommends creating a single array with 12 hard drives or, 11 hard drives with a spare disk. If you create multiple arrays, avoid adding neighbor hard drives to a single array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pour des performances optimales, Nolva recommande de créer une seule grappe de 12 disques durs ou de 11 disques durs avec un disque de secours. Si vous créez plusieurs grappes, évitez de mettre des disques voisins dans une même grappe.</translation>
+    </message>
+    <message>
+        <source>For example, do not use disks 1 and 2 in the same array. With smaller arrays, you will have better results by combining even number hard drives in one array and odd number hard drives in another array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Par exemple, n&apos;utilisez pas les disques 1 et 2 dans la même grappe. Avec des grappes plus petites, vous obtiendrez de meilleurs résultats en réunissant les disques pairs dans une grappe et les disques impairs dans une autre.</translation>
+    </message>
+    <message>
+        <source>Array examples:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Exemples de grappes :</translation>
+    </message>
+</context>
+<context>
     <name>BellNotificationsPopup</name>
     <message>
         <source>View all notifications</source>
@@ -106,6 +256,57 @@
         <source>Unable to apply settings from the selected file.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Impossible d&apos;appliquer les paramètres du fichier sélectionné.</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseRaidPage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Suivant</translation>
+    </message>
+    <message>
+        <source>Choose RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Choisir le niveau RAID</translation>
+    </message>
+    <message>
+        <source>1. Click a hard drive to select/deselect it for the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1. Cliquez sur un disque dur pour le sélectionner ou le désélectionner pour la grappe.</translation>
+    </message>
+    <message>
+        <source>2. Select RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">2. Sélectionnez le RAID</translation>
+    </message>
+</context>
+<context>
+    <name>ClearAllNotificationsWarning</name>
+    <message>
+        <source>Delete notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Supprimer les notifications</translation>
+    </message>
+    <message>
+        <source>Delete all notifications?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Supprimer toutes les notifications ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Supprimer</translation>
     </message>
 </context>
 <context>
@@ -132,12 +333,258 @@
     </message>
 </context>
 <context>
+    <name>ConfigurePage</name>
+    <message>
+        <source>No effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aucun effort pour corriger d&apos;éventuelles erreurs de secteur. La grappe est disponible immédiatement, mais ce choix est déconseillé en raison du risque de données corrompues.</translation>
+    </message>
+    <message>
+        <source>Minimum effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Effort minimal pour corriger d&apos;éventuelles erreurs de secteur. La grappe est disponible immédiatement, mais ce choix est déconseillé en raison du risque de données corrompues.</translation>
+    </message>
+    <message>
+        <source>Fixes sector errors that can lead to corrupt data. Faster than background but the array is not available during initialization.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Corrige les erreurs de secteur qui peuvent corrompre les données. Plus rapide qu&apos;en arrière-plan, mais la grappe n&apos;est pas disponible pendant l&apos;initialisation.</translation>
+    </message>
+    <message>
+        <source>Fixes sector errors that can lead to corrupt data. A background initialization can run for hours or days based upon the array&apos;s capacity.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Corrige les erreurs de secteur qui peuvent corrompre les données. Une initialisation en arrière-plan peut durer des heures ou des jours selon la capacité de la grappe.</translation>
+    </message>
+    <message>
+        <source>Initialize the array to optimize data handling.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Initialisez la grappe pour optimiser le traitement des données.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Retour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Suivant</translation>
+    </message>
+    <message>
+        <source>Configure RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Configurer le RAID</translation>
+    </message>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nom de la grappe</translation>
+    </message>
+    <message>
+        <source>Auto format</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formatage automatique</translation>
+    </message>
+    <message>
+        <source>Automatically format the hard drives when creating a RAID array. Formatting is optimized for the operation system via a single volume.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formater automatiquement les disques durs lors de la création d&apos;une grappe RAID. Le formatage est optimisé pour le système d&apos;exploitation avec un seul volume.</translation>
+    </message>
+    <message>
+        <source>Spare drive</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Lecteur de secours</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cache disque</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</translation>
+    </message>
+    <message>
+        <source>Optimize performance (default)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Optimiser les performances (par défaut)</translation>
+    </message>
+    <message>
+        <source>Enabling the cache optimizes performance. However, protection is decreased since a power loss or system error clears all cached data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">L&apos;activation du cache optimise les performances. La protection est toutefois réduite, car une coupure de courant ou une erreur système efface toutes les données en cache.</translation>
+    </message>
+    <message>
+        <source>Optimize protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Optimiser la protection</translation>
+    </message>
+    <message>
+        <source>To prevent data loss in case of system error or power loss, disable the cache on the disks. Performance can be affected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pour éviter une perte de données en cas d&apos;erreur système ou de coupure de courant, désactivez le cache des disques. Les performances peuvent en pâtir.</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Taille de bande</translation>
+    </message>
+    <message>
+        <source>Use a large stripe size for big files (e.g. video)
+Use a small stripe size for smaller files (e.g. databases)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Utilisez une grande taille de bande pour les gros fichiers (ex. vidéo)
+Utilisez une petite taille de bande pour les fichiers plus petits (ex. bases de données)</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Initialisation</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationPage</name>
+    <message>
+        <source>Modify</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Modifier</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Retour</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the array? All files will be deleted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voulez-vous vraiment modifier la grappe ? Tous les fichiers seront supprimés.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateArrayWizard</name>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Disque %1</translation>
+    </message>
+</context>
+<context>
+    <name>DataUsePolicies</name>
+    <message>
+        <source>Nolva&apos;s application and data policies</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Politiques d&apos;application et de données de Nolva</translation>
+    </message>
+    <message>
+        <source>I accept the</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">J&apos;accepte le</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Continuer</translation>
+    </message>
+    <message>
+        <source>Please read Nolva&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Veuillez lire les politiques de Nolva concernant l&apos;utilisation de l&apos;application et la confidentialité. Vous devez les accepter pour continuer.</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Conditions générales</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Contrat de licence utilisateur final</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Déclaration de confidentialité</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Supprimer %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voulez-vous vraiment supprimer %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>DiskManagementLauncher</name>
     <message>
         <source>Disk Management</source>
         <comment>Windows Disk Management application</comment>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Gestion des disques</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdateWizard</name>
+    <message>
+        <source>Downloading</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Téléchargement en cours</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateNamePage</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nom en double</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Le nom de la grappe existe déjà.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattingStoragePopup</name>
+    <message>
+        <source>Formatting Nolva storage</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formatage du stockage Nolva</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your Nolva storage device during the format and do not connect another storage device.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ne débranchez pas votre périphérique de stockage Nolva pendant le formatage et ne connectez pas d&apos;autre périphérique de stockage.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +674,57 @@
     </message>
 </context>
 <context>
+    <name>InitializeArraySingleWizard</name>
+    <message>
+        <source>Initialize %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Initialiser %1</translation>
+    </message>
+    <message>
+        <source>Background initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Initialisation en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Initialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Initializing the array helps to prevent errors while handling data. Also, consistency checks to review and repair data errors are only available for initialized arrays.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">L&apos;initialisation de la grappe aide à éviter les erreurs lors du traitement des données. De plus, les vérifications de cohérence qui contrôlent et réparent les erreurs de données ne sont disponibles que pour les grappes initialisées.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Back up the array before you start since existing data is deleted during the initialization. However, you can safely write and access new data while the initialization is in progress.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;Remarque :&lt;/b&gt; Sauvegardez la grappe avant de commencer, car les données existantes sont supprimées pendant l&apos;initialisation. Vous pouvez toutefois écrire et consulter de nouvelles données en toute sécurité pendant l&apos;initialisation.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDetails</name>
+    <message>
+        <source>Licence details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Détails de la licence</translation>
+    </message>
+    <message>
+        <source>Software Legal Notices</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mentions légales des logiciels</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
     <name>LoginWizard</name>
     <message>
         <source>Log into %1</source>
@@ -262,6 +760,130 @@
         <source>Password</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>MailServerUnreachable</name>
+    <message>
+        <source>Email notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Notifications par e-mail</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>The email notification feature has been removed. Please excuse the inconvenience but our records indicate that Nolva RAID Manager users did not enable email notifications.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">La fonction de notification par e-mail a été supprimée. Veuillez nous excuser pour la gêne occasionnée, mais nos données indiquent que les utilisateurs de Nolva RAID Manager n&apos;activaient pas les notifications par e-mail.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPatrolPDWizard</name>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Disque %1</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Détails</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>HEALTH:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SANTÉ :</translation>
+    </message>
+    <message>
+        <source>Running disk check...</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Vérification du disque en cours...</translation>
+    </message>
+    <message>
+        <source>Run disk check</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Lancer la vérification du disque</translation>
+    </message>
+    <message>
+        <source>SIZE:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">TAILLE :</translation>
+    </message>
+    <message>
+        <source>Remove as spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Retirer comme disque de secours</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPatrolPdIsRunningWarning</name>
+    <message>
+        <source>Unable to start %1 due to a Disk check in progress. 
+You can schedule the %1 for another day or return here once the disk check is complete.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Impossible de démarrer %1, car une vérification de disque est en cours. 
+Vous pouvez planifier %1 pour un autre jour ou revenir ici une fois la vérification du disque terminée.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plus tard</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Planifier</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPage</name>
+    <message>
+        <source>Manage array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gérer la grappe</translation>
+    </message>
+    <message>
+        <source>UPGRADE RAID LEVEL</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">METTRE À NIVEAU LE RAID</translation>
+    </message>
+    <message>
+        <source>Improve data protection.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Améliorez la protection des données.</translation>
+    </message>
+    <message>
+        <source>ADD A SPARE DRIVE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">AJOUTER UN DISQUE DE SECOURS</translation>
+    </message>
+    <message>
+        <source>A spare drive automatically replaces a failed hard drive.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un disque de secours remplace automatiquement un disque dur défaillant.</translation>
+    </message>
+    <message>
+        <source>DELETE ARRAY</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">SUPPRIMER LA GRAPPE</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting the array deletes all of its data. It cannot be undone.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Avertissement : la suppression de la grappe supprime toutes ses données. Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -2879,11 +3501,157 @@
     </message>
 </context>
 <context>
+    <name>ModifyRAIDRequest</name>
+    <message>
+        <source>Use the end of a small pointed object to push the RAID confirmation button.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Utilisez la pointe d&apos;un petit objet pointu pour appuyer sur le bouton de confirmation RAID.</translation>
+    </message>
+    <message>
+        <source>Push the power button to confirm the modification to the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Appuyez sur le bouton d&apos;alimentation pour confirmer la modification de la grappe.</translation>
+    </message>
+    <message>
+        <source>Push to confirm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Appuyez pour confirmer</translation>
+    </message>
+    <message>
+        <source>Modifying the array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Modification de la grappe</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>The request has been canceled due to a timeout.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">La demande a été annulée car le délai a expiré.</translation>
+    </message>
+</context>
+<context>
+    <name>NeedPermissions</name>
+    <message>
+        <source>Permission Required</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Autorisation requise</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager requires permission to manage compatible Nolva storage devices. Please go to Privacy &amp; Security Preferences to allow Nolva RAID Manager access removable volumes.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager a besoin d&apos;une autorisation pour gérer les périphériques de stockage Nolva compatibles. Ouvrez les préférences Confidentialité et sécurité pour autoriser Nolva RAID Manager à accéder aux volumes amovibles.</translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceDetected</name>
+    <message>
+        <source>New device detected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nouvel appareil détecté</translation>
+    </message>
+    <message>
+        <source>Do you want to go to %1?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voulez-vous accéder à %1 ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>NoProtectionOneDiskFailsWarning</name>
+    <message>
+        <source>No protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aucune protection</translation>
+    </message>
+    <message>
+        <source>A disk is missing or experiencing errors. No data has been lost but RAID protection is no longer available. Replace the missing disk as soon as possible to avoid potential data loss.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un disque est manquant ou présente des erreurs. Aucune donnée n&apos;a été perdue, mais la protection RAID n&apos;est plus disponible. Remplacez le disque manquant dès que possible pour éviter une perte de données.</translation>
+    </message>
+</context>
+<context>
+    <name>NoProtectionRAID0Warning</name>
+    <message>
+        <source>No protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aucune protection</translation>
+    </message>
+    <message>
+        <source>RAID 0 does not protect data on the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 0 ne protège pas les données de la grappe.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Placer plusieurs curseurs sur Élevé peut nuire aux performances.</translation>
+    </message>
+</context>
+<context>
+    <name>NotOptimizedPage</name>
+    <message>
+        <source>Continue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Continuer</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Retour</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Avertissement</translation>
+    </message>
+    <message>
+        <source>The array is not optimized for performance. Select all disks for a single array or, create an array comprised of all odd number disks or all even number disks.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">La grappe n&apos;est pas optimisée pour les performances. Sélectionnez tous les disques pour une seule grappe ou créez une grappe composée uniquement de disques impairs ou uniquement de disques pairs.</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeWizard</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -3911,6 +4679,39 @@
     </message>
 </context>
 <context>
+    <name>RAIDBrokenWarning</name>
+    <message>
+        <source>RAID broken</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID rompu</translation>
+    </message>
+    <message>
+        <source>The RAID array has failed due to missing hard drives or disk errors.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">La grappe RAID est défaillante en raison de disques durs manquants ou d&apos;erreurs de disque.</translation>
+    </message>
+    <message>
+        <source>Unfortunately, all data is lost when a RAID array fails. To confirm that the RAID is broken, try powering off the device and reseating all hard drives. Power on the device and check Nolva RAID Manager for the array&apos;s status.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Malheureusement, toutes les données sont perdues lorsqu&apos;une grappe RAID tombe en panne. Pour confirmer que le RAID est défaillant, éteignez l&apos;appareil et réinsérez tous les disques durs. Rallumez l&apos;appareil et vérifiez l&apos;état de la grappe dans Nolva RAID Manager.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Éteindre</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+</context>
+<context>
     <name>RAIDLegendArea</name>
     <message>
         <source>Available</source>
@@ -3938,6 +4739,85 @@
     </message>
 </context>
 <context>
+    <name>RaidChoicePage</name>
+    <message>
+        <source>Modify</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Modifier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Suivant</translation>
+    </message>
+    <message>
+        <source>Current configuration:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Configuration actuelle :</translation>
+    </message>
+    <message>
+        <source>Modify RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Modifier le RAID</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDiskAsSpareWizard</name>
+    <message>
+        <source>Remove disk %1 as spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Retirer le disque %1 comme disque de secours</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove Disk %1 as a spare drive?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voulez-vous vraiment retirer le disque %1 comme disque de secours ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>RenameArrayWizard</name>
+    <message>
+        <source>Array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Grappe</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Renommer %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nom en double</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Le nom de la grappe existe déjà.</translation>
+    </message>
+</context>
+<context>
     <name>SMARTPollingReducePerformanceWarning</name>
     <message>
         <source>Enabling SMART polling can reduce performance. Do you want to enable SMART?</source>
@@ -3956,6 +4836,87 @@
     </message>
 </context>
 <context>
+    <name>SchedulePage</name>
+    <message>
+        <source>Mon</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Jeu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sam</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dim</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Enregistrer</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Créer</translation>
+    </message>
+    <message>
+        <source>Repeat: </source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Répéter : </translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Date de début</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">à</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWizard</name>
+    <message>
+        <source>Edit schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Modifier la planification</translation>
+    </message>
+    <message>
+        <source>New schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nouvelle planification</translation>
+    </message>
+</context>
+<context>
     <name>ScreenLogin</name>
     <message>
         <source>Welcome to %1</source>
@@ -3971,6 +4932,48 @@
         <source>Sign in</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Se connecter</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTypePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Suivant</translation>
+    </message>
+    <message>
+        <source>RAID setup</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Configuration RAID</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Rapide</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager automatically creates the array based upon the number of available disks:
+2 disks = RAID 1
+3 disks or more = RAID 5</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager crée automatiquement la grappe selon le nombre de disques disponibles :
+2 disques = RAID 1
+3 disques ou plus = RAID 5</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Personnalisé</translation>
+    </message>
+    <message>
+        <source>Choose the RAID level and array settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Choisissez le niveau RAID et les paramètres de la grappe.</translation>
     </message>
 </context>
 <context>
@@ -4034,6 +5037,52 @@
         <source>Updates</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePDInfoWizard</name>
+    <message>
+        <source>Disk %1 details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Détails du disque %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>SleepModeWarning</name>
+    <message>
+        <source>Nolva adapter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Adaptateur Nolva</translation>
+    </message>
+    <message>
+        <source>Sleep mode</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mode veille</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to place %1 into sleep mode?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voulez-vous vraiment mettre %1 en mode veille ?</translation>
+    </message>
+    <message>
+        <source>All data transfers in progress will be lost. However, initialization and synchronization tasks will continue when the device is powered on.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tous les transferts de données en cours seront perdus. Les tâches d&apos;initialisation et de synchronisation reprendront toutefois à la mise sous tension de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Veille</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
     </message>
 </context>
 <context>
@@ -4131,6 +5180,109 @@
     </message>
 </context>
 <context>
+    <name>SummaryPage</name>
+    <message>
+        <source>Mirror, parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Miroir, parité</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Miroir</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Parité</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Retour</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Terminer</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Récapitulatif</translation>
+    </message>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nom de la grappe</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Niveau RAID</translation>
+    </message>
+    <message>
+        <source>Number of disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nombre de disques</translation>
+    </message>
+    <message>
+        <source>Available capacity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Capacité disponible</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Format</translation>
+    </message>
+    <message>
+        <source>You must format the drives using your operating system&apos;s format utility.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Vous devez formater les lecteurs avec l&apos;utilitaire de formatage de votre système d&apos;exploitation.</translation>
+    </message>
+    <message>
+        <source>Auto (%1)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Automatique (%1)</translation>
+    </message>
+    <message>
+        <source>Manual format required</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formatage manuel requis</translation>
+    </message>
+    <message>
+        <source>Spare disk</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Disque de secours</translation>
+    </message>
+    <message>
+        <source>1 (%1)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1 (%1)</translation>
+    </message>
+    <message>
+        <source>Redundancy</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Redondance</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cache disque</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Taille de bande</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Initialisation</translation>
+    </message>
+</context>
+<context>
     <name>TaskView</name>
     <message>
         <source>Show less</source>
@@ -4154,6 +5306,132 @@
         <source>%1%</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">%1%</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotification</name>
+    <message>
+        <source>Help us improve %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aidez-nous à améliorer %1</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage data</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Envoyer des données d&apos;utilisation anonymes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">En activant la collecte de données anonymes, vous nous aidez à créer une meilleure application. Sachez que nous ne collectons aucune donnée personnelle et ne suivons jamais votre position.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformConsistencyCheckWarning</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Avertissement</translation>
+    </message>
+    <message>
+        <source>Unable to perform consistency check.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Impossible d&apos;effectuer la vérification de cohérence.</translation>
+    </message>
+    <message>
+        <source>If applicable, perform a background initialization before trying a consistency check.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Le cas échéant, effectuez une initialisation en arrière-plan avant de tenter une vérification de cohérence.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformDiskCheckWarning</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Avertissement</translation>
+    </message>
+    <message>
+        <source>Unable to perform more than one disk check at a time. Please wait for the first disk check to finish.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Impossible d&apos;effectuer plusieurs vérifications de disque à la fois. Veuillez attendre la fin de la première vérification.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformMigratePackageVDWarning</name>
+    <message>
+        <source>Cannot upgrade RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Impossible de mettre à niveau le RAID</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>There is a problem upgrading the RAID. Please check the array for errors and try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un problème est survenu lors de la mise à niveau du RAID. Vérifiez que la grappe ne comporte pas d&apos;erreurs et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToRenameToExistingName</name>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nom en double</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Le nom de la grappe existe déjà.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableWizard</name>
+    <message>
+        <source>Update available</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mettre à jour</translation>
+    </message>
+    <message>
+        <source>An update for %1 is available.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Une mise à jour de %1 est disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInProgressWizard</name>
+    <message>
+        <source>Update in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mise à jour en cours</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Please wait for the update to finish before quitting the application.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Une mise à jour du micrologiciel est en cours. Attendez la fin de la mise à jour avant de quitter l’application.</translation>
     </message>
 </context>
 <context>
@@ -4187,6 +5465,314 @@
         <source>Unknown</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDFirmwareManualWizard</name>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;%1&lt;/b&gt; sélectionné</translation>
+    </message>
+    <message>
+        <source>The firmware file is not valid.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Le fichier du micrologiciel n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Select the firmware file.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sélectionnez le fichier du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>Update RAID Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mettre à jour le micrologiciel RAID</translation>
+    </message>
+    <message>
+        <source>Select RAID firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sélectionner le micrologiciel RAID</translation>
+    </message>
+    <message>
+        <source>Binary files (*.bin)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fichiers binaires (*.bin)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDFirmwareWizard</name>
+    <message>
+        <source>Update RAID Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mettre à jour le micrologiciel RAID</translation>
+    </message>
+    <message>
+        <source>The RAID firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Le fichier du micrologiciel RAID a été téléchargé.&lt;br&gt;Choisissez Mettre à jour pour continuer.</translation>
+    </message>
+    <message>
+        <source>Error downloading the RAID firmware. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Erreur lors du téléchargement du micrologiciel RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;%1&lt;/b&gt; sélectionné</translation>
+    </message>
+    <message>
+        <source>The firmware file is not valid.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Le fichier du micrologiciel n’est pas valide.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDManagerWizard</name>
+    <message>
+        <source>Update Nolva RAID Manager</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mettre à jour Nolva RAID Manager</translation>
+    </message>
+    <message>
+        <source>The installer file is ready. Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Le fichier d’installation est prêt. Choisissez Mettre à jour pour continuer.</translation>
+    </message>
+    <message>
+        <source>Error downloading the installer. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Erreur lors du téléchargement du programme d’installation. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSystemFirmwareWizard</name>
+    <message>
+        <source>Update System Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mettre à jour le micrologiciel système</translation>
+    </message>
+    <message>
+        <source>The system firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Le fichier du micrologiciel système a été téléchargé.&lt;br&gt;Choisissez Mettre à jour pour continuer.</translation>
+    </message>
+    <message>
+        <source>Error downloading the system firmware. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Erreur lors du téléchargement du micrologiciel système. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Suivant</translation>
+    </message>
+    <message>
+        <source>Upgrade RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mettre à niveau le RAID</translation>
+    </message>
+    <message>
+        <source>1. Click a hard drive to select/deselect for the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1. Cliquez sur un disque dur pour le sélectionner ou le désélectionner pour la grappe.</translation>
+    </message>
+    <message>
+        <source>2. Select RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">2. Sélectionnez le RAID</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeSummaryPage</name>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nom de la grappe</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Niveau RAID</translation>
+    </message>
+    <message>
+        <source>Number of disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nombre de disques</translation>
+    </message>
+    <message>
+        <source>Available capacity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Capacité disponible</translation>
+    </message>
+    <message>
+        <source>Redundancy</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Redondance</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cache disque</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Taille de bande</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Initialisation</translation>
+    </message>
+    <message>
+        <source>Mirror, parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Miroir, parité</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Miroir</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Parité</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Récapitulatif</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Retour</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Terminer</translation>
+    </message>
+</context>
+<context>
+    <name>UploadRAIDFirmwareWizard</name>
+    <message>
+        <source>Updating (%1%).</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mise à jour en cours (%1 %).</translation>
+    </message>
+    <message>
+        <source>Error updating the firmware.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Erreur lors de la mise à jour du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>To complete the update, please eject the Nolva volumes in %1 and then unplug the %2 cable on the back of the device. Wait 10 seconds as your device powers off and then reconnect the cable.
+
+The firmware update is applied when the device powers on.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pour terminer la mise à jour, éjectez les volumes Nolva dans %1, puis débranchez le câble %2 à l’arrière de l’appareil. Attendez 10 secondes que l’appareil s’éteigne, puis rebranchez le câble.
+
+La mise à jour du micrologiciel est appliquée à la mise sous tension de l’appareil.</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Finder</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">l’Explorateur</translation>
+    </message>
+    <message>
+        <source>Thunderbolt</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Thunderbolt</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">USB</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Firmware successfully installed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Micrologiciel installé</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeNamePage</name>
+    <message>
+        <source>Volume name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nom du volume</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Retour</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Confirmer</translation>
+    </message>
+    <message>
+        <source>Name the volumes that appear in %1.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nommez les volumes qui apparaissent dans %1.</translation>
+    </message>
+    <message>
+        <source>Name the volume that appears in %1.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nommez le volume qui apparaît dans %1.</translation>
+    </message>
+    <message>
+        <source>Volume 1 name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nom du volume 1</translation>
+    </message>
+    <message>
+        <source>Volume 2 name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nom du volume 2</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,156 @@
     </message>
 </context>
 <context>
+    <name>AddGlobalSpareToArrayWizard</name>
+    <message>
+        <source>Add global spare to array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dodaj globalny dysk zapasowy do macierzy</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove disk %1 as a global spare and add it to the array?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Czy na pewno chcesz usunąć dysk %1 jako globalny dysk zapasowy i dodać go do macierzy?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dodaj</translation>
+    </message>
+</context>
+<context>
+    <name>AddSparePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dodaj</translation>
+    </message>
+    <message>
+        <source>Add a spare drive</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dodaj dysk zapasowy</translation>
+    </message>
+    <message>
+        <source>Click a hard drive to add it as a spare.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kliknij dysk twardy, aby dodać go jako zapasowy.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmMute</name>
+    <message>
+        <source>Audible alarm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Alarm dźwiękowy</translation>
+    </message>
+    <message>
+        <source>Do you want to mute the alarm?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Czy chcesz wyciszyć alarm?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wycisz</translation>
+    </message>
+</context>
+<context>
+    <name>ArrayInfoWizard</name>
+    <message>
+        <source>ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Poziom RAID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Stan</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Rozmiar</translation>
+    </message>
+    <message>
+        <source>Disk block</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Blok dysku</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Rozmiar paska</translation>
+    </message>
+    <message>
+        <source>Array cache status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Stan pamięci podręcznej macierzy</translation>
+    </message>
+    <message>
+        <source>Disk cache status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Stan pamięci podręcznej dysku</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>AssignDisksPage</name>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wstecz</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dalej</translation>
+    </message>
+    <message>
+        <source>Assigning disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Przydzielanie dysków</translation>
+    </message>
+    <message>
+        <source>For optimal performance, Nolva recommends creating a single array with 12 hard drives or, 11 hard drives with a spare disk. If you create multiple arrays, avoid adding neighbor hard drives to a single array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dla optymalnej wydajności Nolva zaleca utworzenie jednej macierzy z 12 dysków twardych lub z 11 dysków twardych i dysku zapasowego. Tworząc kilka macierzy, unikaj dodawania sąsiednich dysków twardych do tej samej macierzy.</translation>
+    </message>
+    <message>
+        <source>For example, do not use disks 1 and 2 in the same array. With smaller arrays, you will have better results by combining even number hard drives in one array and odd number hard drives in another array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Na przykład nie używaj dysków 1 i 2 w tej samej macierzy. W przypadku mniejszych macierzy lepsze wyniki uzyskasz, łącząc dyski o numerach parzystych w jednej macierzy, a o numerach nieparzystych w innej.</translation>
+    </message>
+    <message>
+        <source>Array examples:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Przykłady macierzy:</translation>
+    </message>
+</context>
+<context>
     <name>BellNotificationsPopup</name>
     <message>
         <source>View all notifications</source>
@@ -106,6 +256,57 @@
         <source>Unable to apply settings from the selected file.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Nie można zastosować ustawień z wybranego pliku.</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseRaidPage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dalej</translation>
+    </message>
+    <message>
+        <source>Choose RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wybierz poziom RAID</translation>
+    </message>
+    <message>
+        <source>1. Click a hard drive to select/deselect it for the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1. Kliknij dysk twardy, aby zaznaczyć go do macierzy lub usunąć zaznaczenie.</translation>
+    </message>
+    <message>
+        <source>2. Select RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">2. Wybierz RAID</translation>
+    </message>
+</context>
+<context>
+    <name>ClearAllNotificationsWarning</name>
+    <message>
+        <source>Delete notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Usuń powiadomienia</translation>
+    </message>
+    <message>
+        <source>Delete all notifications?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Usunąć wszystkie powiadomienia?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Usuń</translation>
     </message>
 </context>
 <context>
@@ -132,12 +333,258 @@
     </message>
 </context>
 <context>
+    <name>ConfigurePage</name>
+    <message>
+        <source>No effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Brak naprawy możliwych błędów sektorów. Macierz jest od razu dostępna, ale nie jest to zalecane ze względu na możliwość uszkodzenia danych.</translation>
+    </message>
+    <message>
+        <source>Minimum effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Minimalny nakład na naprawę możliwych błędów sektorów. Macierz jest od razu dostępna, ale nie jest to zalecane ze względu na możliwość uszkodzenia danych.</translation>
+    </message>
+    <message>
+        <source>Fixes sector errors that can lead to corrupt data. Faster than background but the array is not available during initialization.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Naprawia błędy sektorów, które mogą prowadzić do uszkodzenia danych. Szybciej niż w tle, ale macierz jest niedostępna podczas inicjalizacji.</translation>
+    </message>
+    <message>
+        <source>Fixes sector errors that can lead to corrupt data. A background initialization can run for hours or days based upon the array&apos;s capacity.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Naprawia błędy sektorów, które mogą prowadzić do uszkodzenia danych. Inicjalizacja w tle może trwać godziny lub dni, zależnie od pojemności macierzy.</translation>
+    </message>
+    <message>
+        <source>Initialize the array to optimize data handling.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zainicjalizuj macierz, aby zoptymalizować obsługę danych.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wstecz</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dalej</translation>
+    </message>
+    <message>
+        <source>Configure RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Konfiguracja RAID</translation>
+    </message>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nazwa macierzy</translation>
+    </message>
+    <message>
+        <source>Auto format</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Automatyczne formatowanie</translation>
+    </message>
+    <message>
+        <source>Automatically format the hard drives when creating a RAID array. Formatting is optimized for the operation system via a single volume.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Automatycznie formatuj dyski twarde podczas tworzenia macierzy RAID. Formatowanie jest zoptymalizowane dla systemu operacyjnego za pomocą jednego woluminu.</translation>
+    </message>
+    <message>
+        <source>Spare drive</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Napęd zapasowy</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pamięć podręczna dysku</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</translation>
+    </message>
+    <message>
+        <source>Optimize performance (default)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Optymalizuj wydajność (domyślnie)</translation>
+    </message>
+    <message>
+        <source>Enabling the cache optimizes performance. However, protection is decreased since a power loss or system error clears all cached data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Włączenie pamięci podręcznej optymalizuje wydajność. Ochrona jest jednak mniejsza, ponieważ awaria zasilania lub błąd systemu usuwa wszystkie dane z pamięci podręcznej.</translation>
+    </message>
+    <message>
+        <source>Optimize protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Optymalizuj ochronę</translation>
+    </message>
+    <message>
+        <source>To prevent data loss in case of system error or power loss, disable the cache on the disks. Performance can be affected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aby zapobiec utracie danych w razie błędu systemu lub awarii zasilania, wyłącz pamięć podręczną dysków. Może to wpłynąć na wydajność.</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Rozmiar paska</translation>
+    </message>
+    <message>
+        <source>Use a large stripe size for big files (e.g. video)
+Use a small stripe size for smaller files (e.g. databases)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dla dużych plików (np. wideo) używaj dużego rozmiaru paska
+Dla mniejszych plików (np. baz danych) używaj małego rozmiaru paska</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicjalizacja</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationPage</name>
+    <message>
+        <source>Modify</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Modyfikuj</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wstecz</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the array? All files will be deleted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Czy na pewno chcesz zmienić macierz? Wszystkie pliki zostaną usunięte.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateArrayWizard</name>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dysk %1</translation>
+    </message>
+</context>
+<context>
+    <name>DataUsePolicies</name>
+    <message>
+        <source>Nolva&apos;s application and data policies</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zasady Nolva dotyczące aplikacji i danych</translation>
+    </message>
+    <message>
+        <source>I accept the</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Akceptuję</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Please read Nolva&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Przeczytaj zasady Nolva dotyczące korzystania z aplikacji i prywatności. Aby kontynuować, musisz je zaakceptować.</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Warunki korzystania</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Umowa licencyjna użytkownika końcowego</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Oświadczenie o ochronie prywatności</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Usuń</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Usuń %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Czy na pewno chcesz usunąć %1?</translation>
+    </message>
+</context>
+<context>
     <name>DiskManagementLauncher</name>
     <message>
         <source>Disk Management</source>
         <comment>Windows Disk Management application</comment>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Zarządzanie dyskami</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdateWizard</name>
+    <message>
+        <source>Downloading</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pobieranie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizuj</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateNamePage</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zduplikowana nazwa</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nazwa macierzy już istnieje.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattingStoragePopup</name>
+    <message>
+        <source>Formatting Nolva storage</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formatowanie pamięci masowej Nolva</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your Nolva storage device during the format and do not connect another storage device.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie odłączaj urządzenia pamięci masowej Nolva podczas formatowania i nie podłączaj innego urządzenia pamięci masowej.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +674,57 @@
     </message>
 </context>
 <context>
+    <name>InitializeArraySingleWizard</name>
+    <message>
+        <source>Initialize %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zainicjuj %1</translation>
+    </message>
+    <message>
+        <source>Background initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicjalizacja w tle</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zainicjuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Initializing the array helps to prevent errors while handling data. Also, consistency checks to review and repair data errors are only available for initialized arrays.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicjalizacja macierzy pomaga zapobiegać błędom podczas obsługi danych. Ponadto sprawdzanie spójności, które wykrywa i naprawia błędy danych, jest dostępne tylko dla zainicjowanych macierzy.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Back up the array before you start since existing data is deleted during the initialization. However, you can safely write and access new data while the initialization is in progress.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;Uwaga:&lt;/b&gt; przed rozpoczęciem wykonaj kopię zapasową macierzy, ponieważ istniejące dane zostaną usunięte podczas inicjalizacji. W trakcie inicjalizacji można jednak bezpiecznie zapisywać nowe dane i uzyskiwać do nich dostęp.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDetails</name>
+    <message>
+        <source>Licence details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Szczegóły licencji</translation>
+    </message>
+    <message>
+        <source>Software Legal Notices</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Informacje prawne dotyczące oprogramowania</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
     <name>LoginWizard</name>
     <message>
         <source>Log into %1</source>
@@ -262,6 +760,130 @@
         <source>Password</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Hasło</translation>
+    </message>
+</context>
+<context>
+    <name>MailServerUnreachable</name>
+    <message>
+        <source>Email notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Powiadomienia e-mail</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie pokazuj ponownie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>The email notification feature has been removed. Please excuse the inconvenience but our records indicate that Nolva RAID Manager users did not enable email notifications.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Funkcja powiadomień e-mail została usunięta. Przepraszamy za niedogodności, ale według naszych danych użytkownicy Nolva RAID Manager nie włączali powiadomień e-mail.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPatrolPDWizard</name>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dysk %1</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Szczegóły</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+    <message>
+        <source>HEALTH:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">KONDYCJA:</translation>
+    </message>
+    <message>
+        <source>Running disk check...</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Trwa sprawdzanie dysku...</translation>
+    </message>
+    <message>
+        <source>Run disk check</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Uruchom sprawdzanie dysku</translation>
+    </message>
+    <message>
+        <source>SIZE:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ROZMIAR:</translation>
+    </message>
+    <message>
+        <source>Remove as spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Usuń jako zapasowy</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPatrolPdIsRunningWarning</name>
+    <message>
+        <source>Unable to start %1 due to a Disk check in progress. 
+You can schedule the %1 for another day or return here once the disk check is complete.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie można uruchomić %1, ponieważ trwa sprawdzanie dysku. 
+Możesz zaplanować %1 na inny dzień lub wrócić tutaj po zakończeniu sprawdzania dysku.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Później</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Harmonogram</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPage</name>
+    <message>
+        <source>Manage array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zarządzaj macierzą</translation>
+    </message>
+    <message>
+        <source>UPGRADE RAID LEVEL</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ZMIEŃ POZIOM RAID</translation>
+    </message>
+    <message>
+        <source>Improve data protection.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Popraw ochronę danych.</translation>
+    </message>
+    <message>
+        <source>ADD A SPARE DRIVE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">DODAJ DYSK ZAPASOWY</translation>
+    </message>
+    <message>
+        <source>A spare drive automatically replaces a failed hard drive.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dysk zapasowy automatycznie zastępuje uszkodzony dysk twardy.</translation>
+    </message>
+    <message>
+        <source>DELETE ARRAY</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">USUŃ MACIERZ</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting the array deletes all of its data. It cannot be undone.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ostrzeżenie: usunięcie macierzy usuwa wszystkie jej dane. Tej operacji nie można cofnąć.</translation>
     </message>
 </context>
 <context>
@@ -2880,11 +3502,157 @@
     </message>
 </context>
 <context>
+    <name>ModifyRAIDRequest</name>
+    <message>
+        <source>Use the end of a small pointed object to push the RAID confirmation button.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Naciśnij przycisk potwierdzenia RAID końcem małego, ostro zakończonego przedmiotu.</translation>
+    </message>
+    <message>
+        <source>Push the power button to confirm the modification to the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Naciśnij przycisk zasilania, aby potwierdzić zmianę macierzy.</translation>
+    </message>
+    <message>
+        <source>Push to confirm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Naciśnij, aby potwierdzić</translation>
+    </message>
+    <message>
+        <source>Modifying the array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zmienianie macierzy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Proszę czekać</translation>
+    </message>
+    <message>
+        <source>The request has been canceled due to a timeout.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Żądanie zostało anulowane z powodu przekroczenia limitu czasu.</translation>
+    </message>
+</context>
+<context>
+    <name>NeedPermissions</name>
+    <message>
+        <source>Permission Required</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wymagane uprawnienie</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie pokazuj ponownie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager requires permission to manage compatible Nolva storage devices. Please go to Privacy &amp; Security Preferences to allow Nolva RAID Manager access removable volumes.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager wymaga uprawnień do zarządzania zgodnymi urządzeniami pamięci masowej Nolva. Przejdź do preferencji Prywatność i ochrona, aby zezwolić aplikacji Nolva RAID Manager na dostęp do woluminów wymiennych.</translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceDetected</name>
+    <message>
+        <source>New device detected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wykryto nowe urządzenie</translation>
+    </message>
+    <message>
+        <source>Do you want to go to %1?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Czy chcesz przejść do %1?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>NoProtectionOneDiskFailsWarning</name>
+    <message>
+        <source>No protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Brak ochrony</translation>
+    </message>
+    <message>
+        <source>A disk is missing or experiencing errors. No data has been lost but RAID protection is no longer available. Replace the missing disk as soon as possible to avoid potential data loss.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Brakuje dysku lub dysk zgłasza błędy. Żadne dane nie zostały utracone, ale ochrona RAID nie jest już dostępna. Jak najszybciej wymień brakujący dysk, aby uniknąć możliwej utraty danych.</translation>
+    </message>
+</context>
+<context>
+    <name>NoProtectionRAID0Warning</name>
+    <message>
+        <source>No protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Brak ochrony</translation>
+    </message>
+    <message>
+        <source>RAID 0 does not protect data on the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 0 nie chroni danych w macierzy.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Ustawienie wielu suwaków na Wysoki może wpłynąć na wydajność.</translation>
+    </message>
+</context>
+<context>
+    <name>NotOptimizedPage</name>
+    <message>
+        <source>Continue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wstecz</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The array is not optimized for performance. Select all disks for a single array or, create an array comprised of all odd number disks or all even number disks.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Macierz nie jest zoptymalizowana pod kątem wydajności. Wybierz wszystkie dyski do jednej macierzy lub utwórz macierz tylko z dysków o numerach nieparzystych albo tylko parzystych.</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeWizard</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -3919,6 +4687,39 @@
     </message>
 </context>
 <context>
+    <name>RAIDBrokenWarning</name>
+    <message>
+        <source>RAID broken</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID uszkodzony</translation>
+    </message>
+    <message>
+        <source>The RAID array has failed due to missing hard drives or disk errors.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Macierz RAID uległa awarii z powodu brakujących dysków twardych lub błędów dysków.</translation>
+    </message>
+    <message>
+        <source>Unfortunately, all data is lost when a RAID array fails. To confirm that the RAID is broken, try powering off the device and reseating all hard drives. Power on the device and check Nolva RAID Manager for the array&apos;s status.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Niestety, w przypadku awarii macierzy RAID wszystkie dane zostają utracone. Aby potwierdzić, że RAID jest uszkodzony, wyłącz urządzenie i ponownie osadź wszystkie dyski twarde. Włącz urządzenie i sprawdź stan macierzy w Nolva RAID Manager.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie teraz</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wyłącz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>RAIDLegendArea</name>
     <message>
         <source>Available</source>
@@ -3946,6 +4747,85 @@
     </message>
 </context>
 <context>
+    <name>RaidChoicePage</name>
+    <message>
+        <source>Modify</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Modyfikuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dalej</translation>
+    </message>
+    <message>
+        <source>Current configuration:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bieżąca konfiguracja:</translation>
+    </message>
+    <message>
+        <source>Modify RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zmień RAID</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDiskAsSpareWizard</name>
+    <message>
+        <source>Remove disk %1 as spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Usuń dysk %1 jako zapasowy</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove Disk %1 as a spare drive?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Czy na pewno chcesz usunąć dysk %1 jako dysk zapasowy?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>RenameArrayWizard</name>
+    <message>
+        <source>Array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Macierz</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zmień nazwę %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zduplikowana nazwa</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nazwa macierzy już istnieje.</translation>
+    </message>
+</context>
+<context>
     <name>SMARTPollingReducePerformanceWarning</name>
     <message>
         <source>Enabling SMART polling can reduce performance. Do you want to enable SMART?</source>
@@ -3964,6 +4844,87 @@
     </message>
 </context>
 <context>
+    <name>SchedulePage</name>
+    <message>
+        <source>Mon</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pon</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wt</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Śr</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Czw</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pt</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sob</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ndz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zapisz</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Utwórz</translation>
+    </message>
+    <message>
+        <source>Repeat: </source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Powtarzaj: </translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Data rozpoczęcia</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">o</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWizard</name>
+    <message>
+        <source>Edit schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Edytuj harmonogram</translation>
+    </message>
+    <message>
+        <source>New schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nowy harmonogram</translation>
+    </message>
+</context>
+<context>
     <name>ScreenLogin</name>
     <message>
         <source>Welcome to %1</source>
@@ -3979,6 +4940,48 @@
         <source>Sign in</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Zaloguj się</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTypePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dalej</translation>
+    </message>
+    <message>
+        <source>RAID setup</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Konfiguracja RAID</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Szybki</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager automatically creates the array based upon the number of available disks:
+2 disks = RAID 1
+3 disks or more = RAID 5</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager automatycznie tworzy macierz na podstawie liczby dostępnych dysków:
+2 dyski = RAID 1
+3 dyski lub więcej = RAID 5</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Niestandardowy</translation>
+    </message>
+    <message>
+        <source>Choose the RAID level and array settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wybierz poziom RAID i ustawienia macierzy.</translation>
     </message>
 </context>
 <context>
@@ -4042,6 +5045,52 @@
         <source>Updates</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Aktualizacje</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePDInfoWizard</name>
+    <message>
+        <source>Disk %1 details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Szczegóły dysku %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>SleepModeWarning</name>
+    <message>
+        <source>Nolva adapter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Adapter Nolva</translation>
+    </message>
+    <message>
+        <source>Sleep mode</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tryb uśpienia</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to place %1 into sleep mode?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Czy na pewno chcesz przełączyć %1 w tryb uśpienia?</translation>
+    </message>
+    <message>
+        <source>All data transfers in progress will be lost. However, initialization and synchronization tasks will continue when the device is powered on.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wszystkie trwające transfery danych zostaną utracone. Zadania inicjalizacji i synchronizacji będą jednak kontynuowane po włączeniu urządzenia.</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Uśpij</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
     </message>
 </context>
 <context>
@@ -4139,6 +5188,109 @@
     </message>
 </context>
 <context>
+    <name>SummaryPage</name>
+    <message>
+        <source>Mirror, parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Lustro, parzystość</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kopia lustrzana</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Parzystość</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wstecz</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zakończ</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nazwa macierzy</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Poziom RAID</translation>
+    </message>
+    <message>
+        <source>Number of disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Liczba dysków</translation>
+    </message>
+    <message>
+        <source>Available capacity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dostępna pojemność</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Format</translation>
+    </message>
+    <message>
+        <source>You must format the drives using your operating system&apos;s format utility.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Musisz sformatować napędy za pomocą narzędzia do formatowania systemu operacyjnego.</translation>
+    </message>
+    <message>
+        <source>Auto (%1)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Automatycznie (%1)</translation>
+    </message>
+    <message>
+        <source>Manual format required</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wymagane ręczne formatowanie</translation>
+    </message>
+    <message>
+        <source>Spare disk</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dysk zapasowy</translation>
+    </message>
+    <message>
+        <source>1 (%1)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1 (%1)</translation>
+    </message>
+    <message>
+        <source>Redundancy</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nadmiarowość</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pamięć podręczna dysku</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Rozmiar paska</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicjalizacja</translation>
+    </message>
+</context>
+<context>
     <name>TaskView</name>
     <message>
         <source>Show less</source>
@@ -4162,6 +5314,132 @@
         <source>%1%</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">%1%</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotification</name>
+    <message>
+        <source>Help us improve %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pomóż nam ulepszyć %1</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage data</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wysyłaj anonimowe dane o użytkowaniu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Włączając zbieranie anonimowych danych, pomagasz nam tworzyć lepszą aplikację. Nie zbieramy danych osobowych i nigdy nie śledzimy Twojej lokalizacji.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformConsistencyCheckWarning</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Unable to perform consistency check.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie można przeprowadzić sprawdzenia spójności.</translation>
+    </message>
+    <message>
+        <source>If applicable, perform a background initialization before trying a consistency check.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">W razie potrzeby przed sprawdzeniem spójności wykonaj inicjalizację w tle.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformDiskCheckWarning</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Unable to perform more than one disk check at a time. Please wait for the first disk check to finish.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie można wykonywać więcej niż jednego sprawdzania dysku naraz. Poczekaj na zakończenie pierwszego sprawdzania dysku.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformMigratePackageVDWarning</name>
+    <message>
+        <source>Cannot upgrade RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie można zmienić poziomu RAID</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>There is a problem upgrading the RAID. Please check the array for errors and try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wystąpił problem podczas zmiany poziomu RAID. Sprawdź, czy macierz nie zawiera błędów, i spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToRenameToExistingName</name>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zduplikowana nazwa</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nazwa macierzy już istnieje.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableWizard</name>
+    <message>
+        <source>Update available</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dostępna aktualizacja</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizuj</translation>
+    </message>
+    <message>
+        <source>An update for %1 is available.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dostępna jest aktualizacja programu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInProgressWizard</name>
+    <message>
+        <source>Update in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Trwa aktualizacja</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Please wait for the update to finish before quitting the application.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Trwa aktualizacja oprogramowania. Przed zamknięciem aplikacji poczekaj na zakończenie aktualizacji.</translation>
     </message>
 </context>
 <context>
@@ -4195,6 +5473,314 @@
         <source>Unknown</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Nieznane</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDFirmwareManualWizard</name>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wybrano: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The firmware file is not valid.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plik oprogramowania jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>Select the firmware file.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wybierz plik oprogramowania.</translation>
+    </message>
+    <message>
+        <source>Update RAID Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizuj oprogramowanie RAID</translation>
+    </message>
+    <message>
+        <source>Select RAID firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wybierz oprogramowanie RAID</translation>
+    </message>
+    <message>
+        <source>Binary files (*.bin)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pliki binarne (*.bin)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizuj</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDFirmwareWizard</name>
+    <message>
+        <source>Update RAID Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizuj oprogramowanie RAID</translation>
+    </message>
+    <message>
+        <source>The RAID firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plik oprogramowania RAID został pobrany.&lt;br&gt;Wybierz Aktualizuj, aby kontynuować.</translation>
+    </message>
+    <message>
+        <source>Error downloading the RAID firmware. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Błąd pobierania oprogramowania RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wybrano: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The firmware file is not valid.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plik oprogramowania jest nieprawidłowy.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDManagerWizard</name>
+    <message>
+        <source>Update Nolva RAID Manager</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizuj Nolva RAID Manager</translation>
+    </message>
+    <message>
+        <source>The installer file is ready. Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plik instalatora jest gotowy. Wybierz Aktualizuj, aby kontynuować.</translation>
+    </message>
+    <message>
+        <source>Error downloading the installer. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Błąd pobierania instalatora. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSystemFirmwareWizard</name>
+    <message>
+        <source>Update System Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizuj oprogramowanie systemowe</translation>
+    </message>
+    <message>
+        <source>The system firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plik oprogramowania systemowego został pobrany.&lt;br&gt;Wybierz Aktualizuj, aby kontynuować.</translation>
+    </message>
+    <message>
+        <source>Error downloading the system firmware. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Błąd pobierania oprogramowania systemowego. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dalej</translation>
+    </message>
+    <message>
+        <source>Upgrade RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zmień poziom RAID</translation>
+    </message>
+    <message>
+        <source>1. Click a hard drive to select/deselect for the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1. Kliknij dysk twardy, aby go zaznaczyć lub odznaczyć dla macierzy.</translation>
+    </message>
+    <message>
+        <source>2. Select RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">2. Wybierz RAID</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeSummaryPage</name>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nazwa macierzy</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Poziom RAID</translation>
+    </message>
+    <message>
+        <source>Number of disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Liczba dysków</translation>
+    </message>
+    <message>
+        <source>Available capacity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dostępna pojemność</translation>
+    </message>
+    <message>
+        <source>Redundancy</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nadmiarowość</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pamięć podręczna dysku</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Rozmiar paska</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicjalizacja</translation>
+    </message>
+    <message>
+        <source>Mirror, parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Lustro, parzystość</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kopia lustrzana</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Parzystość</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wstecz</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>UploadRAIDFirmwareWizard</name>
+    <message>
+        <source>Updating (%1%).</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizowanie (%1%).</translation>
+    </message>
+    <message>
+        <source>Error updating the firmware.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Błąd aktualizacji oprogramowania.</translation>
+    </message>
+    <message>
+        <source>To complete the update, please eject the Nolva volumes in %1 and then unplug the %2 cable on the back of the device. Wait 10 seconds as your device powers off and then reconnect the cable.
+
+The firmware update is applied when the device powers on.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aby ukończyć aktualizację, wysuń woluminy Nolva w programie %1, a następnie odłącz kabel %2 z tyłu urządzenia. Poczekaj 10 sekund, aż urządzenie się wyłączy, i ponownie podłącz kabel.
+
+Aktualizacja oprogramowania zostanie zastosowana po włączeniu urządzenia.</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Finder</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Eksplorator</translation>
+    </message>
+    <message>
+        <source>Thunderbolt</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Thunderbolt</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">USB</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aktualizacja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Firmware successfully installed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Oprogramowanie zostało zainstalowane</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeNamePage</name>
+    <message>
+        <source>Volume name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nazwa woluminu</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Wstecz</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Potwierdź</translation>
+    </message>
+    <message>
+        <source>Name the volumes that appear in %1.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nadaj nazwy woluminom widocznym w %1.</translation>
+    </message>
+    <message>
+        <source>Name the volume that appears in %1.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nadaj nazwę woluminowi widocznemu w %1.</translation>
+    </message>
+    <message>
+        <source>Volume 1 name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nazwa woluminu 1</translation>
+    </message>
+    <message>
+        <source>Volume 2 name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nazwa woluminu 2</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,156 @@
     </message>
 </context>
 <context>
+    <name>AddGlobalSpareToArrayWizard</name>
+    <message>
+        <source>Add global spare to array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Adicionar reserva global à matriz</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove disk %1 as a global spare and add it to the array?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tem certeza de que deseja remover o disco %1 como reserva global e adicioná-lo à matriz?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Adicionar</translation>
+    </message>
+</context>
+<context>
+    <name>AddSparePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Adicionar</translation>
+    </message>
+    <message>
+        <source>Add a spare drive</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Adicionar uma unidade sobressalente</translation>
+    </message>
+    <message>
+        <source>Click a hard drive to add it as a spare.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Clique em um disco rígido para adicioná-lo como sobressalente.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmMute</name>
+    <message>
+        <source>Audible alarm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Alarme sonoro</translation>
+    </message>
+    <message>
+        <source>Do you want to mute the alarm?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Deseja silenciar o alarme?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Silenciar</translation>
+    </message>
+</context>
+<context>
+    <name>ArrayInfoWizard</name>
+    <message>
+        <source>ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nível de RAID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tamanho</translation>
+    </message>
+    <message>
+        <source>Disk block</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Bloco de disco</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tamanho da faixa</translation>
+    </message>
+    <message>
+        <source>Array cache status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Status do cache da matriz</translation>
+    </message>
+    <message>
+        <source>Disk cache status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Status do cache de disco</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>AssignDisksPage</name>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voltar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Próximo</translation>
+    </message>
+    <message>
+        <source>Assigning disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Atribuição de discos</translation>
+    </message>
+    <message>
+        <source>For optimal performance, Nolva recommends creating a single array with 12 hard drives or, 11 hard drives with a spare disk. If you create multiple arrays, avoid adding neighbor hard drives to a single array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Para um desempenho ideal, a Nolva recomenda criar uma única matriz com 12 discos rígidos ou com 11 discos rígidos e um disco de reserva. Se você criar várias matrizes, evite adicionar discos rígidos vizinhos à mesma matriz.</translation>
+    </message>
+    <message>
+        <source>For example, do not use disks 1 and 2 in the same array. With smaller arrays, you will have better results by combining even number hard drives in one array and odd number hard drives in another array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Por exemplo, não use os discos 1 e 2 na mesma matriz. Com matrizes menores, você terá melhores resultados combinando os discos rígidos pares em uma matriz e os ímpares em outra.</translation>
+    </message>
+    <message>
+        <source>Array examples:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Exemplos de matrizes:</translation>
+    </message>
+</context>
+<context>
     <name>BellNotificationsPopup</name>
     <message>
         <source>View all notifications</source>
@@ -106,6 +256,57 @@
         <source>Unable to apply settings from the selected file.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Não foi possível aplicar as configurações do arquivo selecionado.</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseRaidPage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Próximo</translation>
+    </message>
+    <message>
+        <source>Choose RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Escolher o nível de RAID</translation>
+    </message>
+    <message>
+        <source>1. Click a hard drive to select/deselect it for the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1. Clique em um disco rígido para selecioná-lo ou desmarcá-lo para a matriz.</translation>
+    </message>
+    <message>
+        <source>2. Select RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">2. Selecione o RAID</translation>
+    </message>
+</context>
+<context>
+    <name>ClearAllNotificationsWarning</name>
+    <message>
+        <source>Delete notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Excluir notificações</translation>
+    </message>
+    <message>
+        <source>Delete all notifications?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Excluir todas as notificações?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Excluir</translation>
     </message>
 </context>
 <context>
@@ -132,12 +333,258 @@
     </message>
 </context>
 <context>
+    <name>ConfigurePage</name>
+    <message>
+        <source>No effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nenhum esforço para corrigir possíveis erros de setor. A matriz fica disponível imediatamente, mas não é recomendado devido à possibilidade de dados corrompidos.</translation>
+    </message>
+    <message>
+        <source>Minimum effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Esforço mínimo para corrigir possíveis erros de setor. A matriz fica disponível imediatamente, mas não é recomendado devido à possibilidade de dados corrompidos.</translation>
+    </message>
+    <message>
+        <source>Fixes sector errors that can lead to corrupt data. Faster than background but the array is not available during initialization.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Corrige erros de setor que podem corromper os dados. Mais rápida que em segundo plano, mas a matriz não fica disponível durante a inicialização.</translation>
+    </message>
+    <message>
+        <source>Fixes sector errors that can lead to corrupt data. A background initialization can run for hours or days based upon the array&apos;s capacity.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Corrige erros de setor que podem corromper os dados. Uma inicialização em segundo plano pode levar horas ou dias, dependendo da capacidade da matriz.</translation>
+    </message>
+    <message>
+        <source>Initialize the array to optimize data handling.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicialize a matriz para otimizar o tratamento dos dados.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voltar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Próximo</translation>
+    </message>
+    <message>
+        <source>Configure RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Configurar RAID</translation>
+    </message>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nome da matriz</translation>
+    </message>
+    <message>
+        <source>Auto format</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formatação automática</translation>
+    </message>
+    <message>
+        <source>Automatically format the hard drives when creating a RAID array. Formatting is optimized for the operation system via a single volume.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formatar automaticamente os discos rígidos ao criar uma matriz RAID. A formatação é otimizada para o sistema operacional por meio de um único volume.</translation>
+    </message>
+    <message>
+        <source>Spare drive</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Unidade de reserva</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cache de disco</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</translation>
+    </message>
+    <message>
+        <source>Optimize performance (default)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Otimizar o desempenho (padrão)</translation>
+    </message>
+    <message>
+        <source>Enabling the cache optimizes performance. However, protection is decreased since a power loss or system error clears all cached data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ativar o cache otimiza o desempenho. No entanto, a proteção diminui, pois uma queda de energia ou um erro do sistema apaga todos os dados em cache.</translation>
+    </message>
+    <message>
+        <source>Optimize protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Otimizar a proteção</translation>
+    </message>
+    <message>
+        <source>To prevent data loss in case of system error or power loss, disable the cache on the disks. Performance can be affected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Para evitar a perda de dados em caso de erro do sistema ou queda de energia, desative o cache dos discos. O desempenho pode ser afetado.</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tamanho da faixa</translation>
+    </message>
+    <message>
+        <source>Use a large stripe size for big files (e.g. video)
+Use a small stripe size for smaller files (e.g. databases)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Use um tamanho de faixa grande para arquivos grandes (ex.: vídeo)
+Use um tamanho de faixa pequeno para arquivos menores (ex.: bancos de dados)</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicialização</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationPage</name>
+    <message>
+        <source>Modify</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Modificar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voltar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the array? All files will be deleted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tem certeza de que deseja modificar o array? Todos os arquivos serão excluídos.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateArrayWizard</name>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Disco %1</translation>
+    </message>
+</context>
+<context>
+    <name>DataUsePolicies</name>
+    <message>
+        <source>Nolva&apos;s application and data policies</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Políticas de aplicativo e dados da Nolva</translation>
+    </message>
+    <message>
+        <source>I accept the</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Eu aceito o</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Continuar</translation>
+    </message>
+    <message>
+        <source>Please read Nolva&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Leia as políticas da Nolva sobre o uso do aplicativo e a privacidade. É necessário aceitar as políticas para continuar.</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Termos e Condições</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Contrato de Licença de Usuário Final</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Declaração de Privacidade</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Excluir</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Excluir %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tem certeza de que deseja excluir %1?</translation>
+    </message>
+</context>
+<context>
     <name>DiskManagementLauncher</name>
     <message>
         <source>Disk Management</source>
         <comment>Windows Disk Management application</comment>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Gerenciamento de Disco</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdateWizard</name>
+    <message>
+        <source>Downloading</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Baixando</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Atualizar</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateNamePage</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nome duplicado</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O nome da matriz já existe.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattingStoragePopup</name>
+    <message>
+        <source>Formatting Nolva storage</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formatando o armazenamento Nolva</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your Nolva storage device during the format and do not connect another storage device.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não desconecte o dispositivo de armazenamento Nolva durante a formatação e não conecte outro dispositivo de armazenamento.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +674,57 @@
     </message>
 </context>
 <context>
+    <name>InitializeArraySingleWizard</name>
+    <message>
+        <source>Initialize %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicializar %1</translation>
+    </message>
+    <message>
+        <source>Background initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicialização em segundo plano</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicializar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Initializing the array helps to prevent errors while handling data. Also, consistency checks to review and repair data errors are only available for initialized arrays.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">A inicialização da matriz ajuda a evitar erros ao lidar com dados. Além disso, as verificações de consistência para revisar e reparar erros de dados estão disponíveis apenas para matrizes inicializadas.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Back up the array before you start since existing data is deleted during the initialization. However, you can safely write and access new data while the initialization is in progress.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;Observação:&lt;/b&gt; faça backup da matriz antes de começar, pois os dados existentes são excluídos durante a inicialização. No entanto, você pode gravar e acessar novos dados com segurança enquanto a inicialização está em andamento.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDetails</name>
+    <message>
+        <source>Licence details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Detalhes da licença</translation>
+    </message>
+    <message>
+        <source>Software Legal Notices</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Avisos legais do software</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
     <name>LoginWizard</name>
     <message>
         <source>Log into %1</source>
@@ -262,6 +760,130 @@
         <source>Password</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Senha</translation>
+    </message>
+</context>
+<context>
+    <name>MailServerUnreachable</name>
+    <message>
+        <source>Email notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Notificações por e-mail</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não mostrar novamente</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>The email notification feature has been removed. Please excuse the inconvenience but our records indicate that Nolva RAID Manager users did not enable email notifications.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O recurso de notificações por e-mail foi removido. Pedimos desculpas pelo transtorno, mas nossos registros indicam que os usuários do Nolva RAID Manager não ativavam as notificações por e-mail.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPatrolPDWizard</name>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Disco %1</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Detalhes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fechar</translation>
+    </message>
+    <message>
+        <source>HEALTH:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">INTEGRIDADE:</translation>
+    </message>
+    <message>
+        <source>Running disk check...</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Executando verificação de disco...</translation>
+    </message>
+    <message>
+        <source>Run disk check</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Executar verificação de disco</translation>
+    </message>
+    <message>
+        <source>SIZE:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">TAMANHO:</translation>
+    </message>
+    <message>
+        <source>Remove as spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Remover como reserva</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPatrolPdIsRunningWarning</name>
+    <message>
+        <source>Unable to start %1 due to a Disk check in progress. 
+You can schedule the %1 for another day or return here once the disk check is complete.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não é possível iniciar %1 porque há uma verificação de disco em andamento. 
+Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de disco for concluída.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Mais tarde</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Agendar</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPage</name>
+    <message>
+        <source>Manage array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gerenciar matriz</translation>
+    </message>
+    <message>
+        <source>UPGRADE RAID LEVEL</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ATUALIZAR NÍVEL DE RAID</translation>
+    </message>
+    <message>
+        <source>Improve data protection.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Melhore a proteção dos dados.</translation>
+    </message>
+    <message>
+        <source>ADD A SPARE DRIVE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ADICIONAR UMA UNIDADE SOBRESSALENTE</translation>
+    </message>
+    <message>
+        <source>A spare drive automatically replaces a failed hard drive.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Uma unidade sobressalente substitui automaticamente um disco rígido com falha.</translation>
+    </message>
+    <message>
+        <source>DELETE ARRAY</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">EXCLUIR MATRIZ</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting the array deletes all of its data. It cannot be undone.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aviso: excluir a matriz exclui todos os seus dados. Isso não pode ser desfeito.</translation>
     </message>
 </context>
 <context>
@@ -2879,11 +3501,157 @@
     </message>
 </context>
 <context>
+    <name>ModifyRAIDRequest</name>
+    <message>
+        <source>Use the end of a small pointed object to push the RAID confirmation button.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Use a ponta de um objeto pequeno e pontiagudo para pressionar o botão de confirmação de RAID.</translation>
+    </message>
+    <message>
+        <source>Push the power button to confirm the modification to the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pressione o botão liga/desliga para confirmar a modificação do array.</translation>
+    </message>
+    <message>
+        <source>Push to confirm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pressione para confirmar</translation>
+    </message>
+    <message>
+        <source>Modifying the array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Modificando o array</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aguarde</translation>
+    </message>
+    <message>
+        <source>The request has been canceled due to a timeout.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">A solicitação foi cancelada por tempo limite esgotado.</translation>
+    </message>
+</context>
+<context>
+    <name>NeedPermissions</name>
+    <message>
+        <source>Permission Required</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Permissão necessária</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não mostrar novamente</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager requires permission to manage compatible Nolva storage devices. Please go to Privacy &amp; Security Preferences to allow Nolva RAID Manager access removable volumes.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O Nolva RAID Manager precisa de permissão para gerenciar dispositivos de armazenamento Nolva compatíveis. Acesse as preferências de Privacidade e Segurança para permitir que o Nolva RAID Manager acesse volumes removíveis.</translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceDetected</name>
+    <message>
+        <source>New device detected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Novo dispositivo detectado</translation>
+    </message>
+    <message>
+        <source>Do you want to go to %1?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Deseja ir para %1?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>NoProtectionOneDiskFailsWarning</name>
+    <message>
+        <source>No protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sem proteção</translation>
+    </message>
+    <message>
+        <source>A disk is missing or experiencing errors. No data has been lost but RAID protection is no longer available. Replace the missing disk as soon as possible to avoid potential data loss.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Um disco está ausente ou apresentando erros. Nenhum dado foi perdido, mas a proteção RAID não está mais disponível. Substitua o disco ausente o mais rápido possível para evitar uma possível perda de dados.</translation>
+    </message>
+</context>
+<context>
+    <name>NoProtectionRAID0Warning</name>
+    <message>
+        <source>No protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sem proteção</translation>
+    </message>
+    <message>
+        <source>RAID 0 does not protect data on the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O RAID 0 não protege os dados da matriz.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Mover vários controles deslizantes para Alto pode afetar o desempenho.</translation>
+    </message>
+</context>
+<context>
+    <name>NotOptimizedPage</name>
+    <message>
+        <source>Continue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Continuar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voltar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aviso</translation>
+    </message>
+    <message>
+        <source>The array is not optimized for performance. Select all disks for a single array or, create an array comprised of all odd number disks or all even number disks.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">A matriz não está otimizada para desempenho. Selecione todos os discos para uma única matriz ou crie uma matriz composta apenas por discos ímpares ou apenas por discos pares.</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeWizard</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -3911,6 +4679,39 @@
     </message>
 </context>
 <context>
+    <name>RAIDBrokenWarning</name>
+    <message>
+        <source>RAID broken</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID quebrado</translation>
+    </message>
+    <message>
+        <source>The RAID array has failed due to missing hard drives or disk errors.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">A matriz RAID falhou devido a discos rígidos ausentes ou erros de disco.</translation>
+    </message>
+    <message>
+        <source>Unfortunately, all data is lost when a RAID array fails. To confirm that the RAID is broken, try powering off the device and reseating all hard drives. Power on the device and check Nolva RAID Manager for the array&apos;s status.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Infelizmente, todos os dados são perdidos quando uma matriz RAID falha. Para confirmar que o RAID está danificado, desligue o dispositivo e reencaixe todos os discos rígidos. Ligue o dispositivo e verifique o status da matriz no Nolva RAID Manager.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Agora não</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Desligar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fechar</translation>
+    </message>
+</context>
+<context>
     <name>RAIDLegendArea</name>
     <message>
         <source>Available</source>
@@ -3938,6 +4739,85 @@
     </message>
 </context>
 <context>
+    <name>RaidChoicePage</name>
+    <message>
+        <source>Modify</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Modificar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Próximo</translation>
+    </message>
+    <message>
+        <source>Current configuration:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Configuração atual:</translation>
+    </message>
+    <message>
+        <source>Modify RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Modificar RAID</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDiskAsSpareWizard</name>
+    <message>
+        <source>Remove disk %1 as spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Remover o disco %1 como reserva</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove Disk %1 as a spare drive?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tem certeza de que deseja remover o disco %1 como unidade de reserva?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Remover</translation>
+    </message>
+</context>
+<context>
+    <name>RenameArrayWizard</name>
+    <message>
+        <source>Array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Matriz</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Renomear %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nome duplicado</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O nome da matriz já existe.</translation>
+    </message>
+</context>
+<context>
     <name>SMARTPollingReducePerformanceWarning</name>
     <message>
         <source>Enabling SMART polling can reduce performance. Do you want to enable SMART?</source>
@@ -3956,6 +4836,87 @@
     </message>
 </context>
 <context>
+    <name>SchedulePage</name>
+    <message>
+        <source>Mon</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Seg</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ter</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Qua</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Qui</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sex</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sáb</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dom</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Salvar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Criar</translation>
+    </message>
+    <message>
+        <source>Repeat: </source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Repetir: </translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Data de início</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">às</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWizard</name>
+    <message>
+        <source>Edit schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Editar agendamento</translation>
+    </message>
+    <message>
+        <source>New schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Novo agendamento</translation>
+    </message>
+</context>
+<context>
     <name>ScreenLogin</name>
     <message>
         <source>Welcome to %1</source>
@@ -3971,6 +4932,48 @@
         <source>Sign in</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Entrar</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTypePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Próximo</translation>
+    </message>
+    <message>
+        <source>RAID setup</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Configuração de RAID</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Rápido</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager automatically creates the array based upon the number of available disks:
+2 disks = RAID 1
+3 disks or more = RAID 5</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O Nolva RAID Manager cria a matriz automaticamente com base no número de discos disponíveis:
+2 discos = RAID 1
+3 discos ou mais = RAID 5</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Personalizado</translation>
+    </message>
+    <message>
+        <source>Choose the RAID level and array settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Escolha o nível de RAID e as configurações da matriz.</translation>
     </message>
 </context>
 <context>
@@ -4034,6 +5037,52 @@
         <source>Updates</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Atualizações</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePDInfoWizard</name>
+    <message>
+        <source>Disk %1 details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Detalhes do disco %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>SleepModeWarning</name>
+    <message>
+        <source>Nolva adapter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Adaptador Nolva</translation>
+    </message>
+    <message>
+        <source>Sleep mode</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Modo de suspensão</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to place %1 into sleep mode?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tem certeza de que deseja colocar %1 no modo de suspensão?</translation>
+    </message>
+    <message>
+        <source>All data transfers in progress will be lost. However, initialization and synchronization tasks will continue when the device is powered on.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Todas as transferências de dados em andamento serão perdidas. No entanto, as tarefas de inicialização e sincronização continuarão quando o dispositivo for ligado.</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Suspender</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4131,6 +5180,109 @@
     </message>
 </context>
 <context>
+    <name>SummaryPage</name>
+    <message>
+        <source>Mirror, parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Espelho, paridade</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Espelho</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Paridade</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voltar</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Concluir</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Resumo</translation>
+    </message>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nome da matriz</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nível de RAID</translation>
+    </message>
+    <message>
+        <source>Number of disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Número de discos</translation>
+    </message>
+    <message>
+        <source>Available capacity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Capacidade disponível</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formato</translation>
+    </message>
+    <message>
+        <source>You must format the drives using your operating system&apos;s format utility.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Você deve formatar as unidades com o utilitário de formatação do seu sistema operacional.</translation>
+    </message>
+    <message>
+        <source>Auto (%1)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Automático (%1)</translation>
+    </message>
+    <message>
+        <source>Manual format required</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formatação manual necessária</translation>
+    </message>
+    <message>
+        <source>Spare disk</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Disco de reserva</translation>
+    </message>
+    <message>
+        <source>1 (%1)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1 (%1)</translation>
+    </message>
+    <message>
+        <source>Redundancy</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Redundância</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cache de disco</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tamanho da faixa</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicialização</translation>
+    </message>
+</context>
+<context>
     <name>TaskView</name>
     <message>
         <source>Show less</source>
@@ -4154,6 +5306,132 @@
         <source>%1%</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">%1%</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotification</name>
+    <message>
+        <source>Help us improve %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ajude-nos a melhorar o %1</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage data</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Enviar dados de uso anônimos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ao ativar a coleta de dados anônimos, você nos ajuda a criar um aplicativo melhor. Saiba que não coletamos dados pessoais e nunca rastreamos sua localização.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformConsistencyCheckWarning</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aviso</translation>
+    </message>
+    <message>
+        <source>Unable to perform consistency check.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não é possível executar a verificação de consistência.</translation>
+    </message>
+    <message>
+        <source>If applicable, perform a background initialization before trying a consistency check.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Se aplicável, execute uma inicialização em segundo plano antes de tentar uma verificação de consistência.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformDiskCheckWarning</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aviso</translation>
+    </message>
+    <message>
+        <source>Unable to perform more than one disk check at a time. Please wait for the first disk check to finish.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não é possível executar mais de uma verificação de disco por vez. Aguarde a conclusão da primeira verificação de disco.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformMigratePackageVDWarning</name>
+    <message>
+        <source>Cannot upgrade RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não é possível atualizar o RAID</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>There is a problem upgrading the RAID. Please check the array for errors and try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ocorreu um problema ao atualizar o RAID. Verifique se há erros na matriz e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToRenameToExistingName</name>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nome duplicado</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O nome da matriz já existe.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableWizard</name>
+    <message>
+        <source>Update available</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Atualização disponível</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Atualizar</translation>
+    </message>
+    <message>
+        <source>An update for %1 is available.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Há uma atualização disponível para %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInProgressWizard</name>
+    <message>
+        <source>Update in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Atualização em andamento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Please wait for the update to finish before quitting the application.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Uma atualização de firmware está em andamento. Aguarde a conclusão da atualização antes de sair do aplicativo.</translation>
     </message>
 </context>
 <context>
@@ -4187,6 +5465,314 @@
         <source>Unknown</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDFirmwareManualWizard</name>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;%1&lt;/b&gt; selecionado</translation>
+    </message>
+    <message>
+        <source>The firmware file is not valid.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O arquivo de firmware não é válido.</translation>
+    </message>
+    <message>
+        <source>Select the firmware file.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Selecione o arquivo de firmware.</translation>
+    </message>
+    <message>
+        <source>Update RAID Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Atualizar o firmware RAID</translation>
+    </message>
+    <message>
+        <source>Select RAID firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Selecionar firmware RAID</translation>
+    </message>
+    <message>
+        <source>Binary files (*.bin)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Arquivos binários (*.bin)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Atualizar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDFirmwareWizard</name>
+    <message>
+        <source>Update RAID Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Atualizar o firmware RAID</translation>
+    </message>
+    <message>
+        <source>The RAID firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O arquivo de firmware RAID foi baixado com sucesso.&lt;br&gt;Escolha Atualizar para continuar.</translation>
+    </message>
+    <message>
+        <source>Error downloading the RAID firmware. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Erro ao baixar o firmware RAID. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;%1&lt;/b&gt; selecionado</translation>
+    </message>
+    <message>
+        <source>The firmware file is not valid.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O arquivo de firmware não é válido.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDManagerWizard</name>
+    <message>
+        <source>Update Nolva RAID Manager</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Atualizar o Nolva RAID Manager</translation>
+    </message>
+    <message>
+        <source>The installer file is ready. Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O arquivo do instalador está pronto. Escolha Atualizar para continuar.</translation>
+    </message>
+    <message>
+        <source>Error downloading the installer. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Erro ao baixar o instalador. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSystemFirmwareWizard</name>
+    <message>
+        <source>Update System Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Atualizar o firmware do sistema</translation>
+    </message>
+    <message>
+        <source>The system firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O arquivo de firmware do sistema foi baixado com sucesso.&lt;br&gt;Escolha Atualizar para continuar.</translation>
+    </message>
+    <message>
+        <source>Error downloading the system firmware. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Erro ao baixar o firmware do sistema. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Próximo</translation>
+    </message>
+    <message>
+        <source>Upgrade RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Atualizar nível de RAID</translation>
+    </message>
+    <message>
+        <source>1. Click a hard drive to select/deselect for the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1. Clique em um disco rígido para selecioná-lo ou desmarcá-lo para a matriz.</translation>
+    </message>
+    <message>
+        <source>2. Select RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">2. Selecione o RAID</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeSummaryPage</name>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nome da matriz</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nível de RAID</translation>
+    </message>
+    <message>
+        <source>Number of disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Número de discos</translation>
+    </message>
+    <message>
+        <source>Available capacity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Capacidade disponível</translation>
+    </message>
+    <message>
+        <source>Redundancy</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Redundância</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Cache de disco</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tamanho da faixa</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inicialização</translation>
+    </message>
+    <message>
+        <source>Mirror, parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Espelho, paridade</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Espelho</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Paridade</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Resumo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voltar</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Concluir</translation>
+    </message>
+</context>
+<context>
+    <name>UploadRAIDFirmwareWizard</name>
+    <message>
+        <source>Updating (%1%).</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Atualizando (%1%).</translation>
+    </message>
+    <message>
+        <source>Error updating the firmware.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Erro ao atualizar o firmware.</translation>
+    </message>
+    <message>
+        <source>To complete the update, please eject the Nolva volumes in %1 and then unplug the %2 cable on the back of the device. Wait 10 seconds as your device powers off and then reconnect the cable.
+
+The firmware update is applied when the device powers on.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Para concluir a atualização, ejete os volumes Nolva no %1 e desconecte o cabo %2 na parte traseira do dispositivo. Aguarde 10 segundos enquanto o dispositivo desliga e reconecte o cabo.
+
+A atualização do firmware é aplicada quando o dispositivo é ligado.</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Finder</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Explorador</translation>
+    </message>
+    <message>
+        <source>Thunderbolt</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Thunderbolt</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">USB</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Atualizar firmware</translation>
+    </message>
+    <message>
+        <source>Firmware successfully installed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Firmware instalado com sucesso</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Fechar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeNamePage</name>
+    <message>
+        <source>Volume name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nome do volume</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Voltar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Confirmar</translation>
+    </message>
+    <message>
+        <source>Name the volumes that appear in %1.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dê nomes aos volumes que aparecem no %1.</translation>
+    </message>
+    <message>
+        <source>Name the volume that appears in %1.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dê um nome ao volume que aparece no %1.</translation>
+    </message>
+    <message>
+        <source>Volume 1 name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nome do volume 1</translation>
+    </message>
+    <message>
+        <source>Volume 2 name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nome do volume 2</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,156 @@
     </message>
 </context>
 <context>
+    <name>AddGlobalSpareToArrayWizard</name>
+    <message>
+        <source>Add global spare to array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">將全域備用磁碟新增至陣列</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove disk %1 as a global spare and add it to the array?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">確定要將磁碟 %1 從全域備用磁碟中移除並新增至陣列嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">新增</translation>
+    </message>
+</context>
+<context>
+    <name>AddSparePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">新增</translation>
+    </message>
+    <message>
+        <source>Add a spare drive</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">新增備用磁碟機</translation>
+    </message>
+    <message>
+        <source>Click a hard drive to add it as a spare.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">按一下硬碟將其新增為備用磁碟。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmMute</name>
+    <message>
+        <source>Audible alarm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">聲音警報</translation>
+    </message>
+    <message>
+        <source>Do you want to mute the alarm?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">是否將警報靜音？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">靜音</translation>
+    </message>
+</context>
+<context>
+    <name>ArrayInfoWizard</name>
+    <message>
+        <source>ID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 層級</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">狀態</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">大小</translation>
+    </message>
+    <message>
+        <source>Disk block</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">磁碟區塊</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">等量大小</translation>
+    </message>
+    <message>
+        <source>Array cache status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">陣列快取狀態</translation>
+    </message>
+    <message>
+        <source>Disk cache status</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">磁碟快取狀態</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">關閉</translation>
+    </message>
+</context>
+<context>
+    <name>AssignDisksPage</name>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">返回</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">下一頁</translation>
+    </message>
+    <message>
+        <source>Assigning disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">指派磁碟</translation>
+    </message>
+    <message>
+        <source>For optimal performance, Nolva recommends creating a single array with 12 hard drives or, 11 hard drives with a spare disk. If you create multiple arrays, avoid adding neighbor hard drives to a single array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">為獲得最佳效能，Nolva 建議使用 12 個硬碟，或 11 個硬碟加一個備用磁碟建立單一陣列。如果建立多個陣列，請避免將相鄰的硬碟加入同一陣列。</translation>
+    </message>
+    <message>
+        <source>For example, do not use disks 1 and 2 in the same array. With smaller arrays, you will have better results by combining even number hard drives in one array and odd number hard drives in another array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">例如，不要在同一陣列中使用磁碟 1 和 2。對於較小的陣列，將偶數編號的硬碟組合在一個陣列中、奇數編號的硬碟組合在另一個陣列中，效果更好。</translation>
+    </message>
+    <message>
+        <source>Array examples:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">陣列範例：</translation>
+    </message>
+</context>
+<context>
     <name>BellNotificationsPopup</name>
     <message>
         <source>View all notifications</source>
@@ -106,6 +256,57 @@
         <source>Unable to apply settings from the selected file.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">無法套用所選檔案中的設定。</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseRaidPage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">下一頁</translation>
+    </message>
+    <message>
+        <source>Choose RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">選擇 RAID 層級</translation>
+    </message>
+    <message>
+        <source>1. Click a hard drive to select/deselect it for the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1. 按一下硬碟以將其選入陣列或取消選取。</translation>
+    </message>
+    <message>
+        <source>2. Select RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">2. 選取 RAID</translation>
+    </message>
+</context>
+<context>
+    <name>ClearAllNotificationsWarning</name>
+    <message>
+        <source>Delete notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">刪除通知</translation>
+    </message>
+    <message>
+        <source>Delete all notifications?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">刪除所有通知？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">刪除</translation>
     </message>
 </context>
 <context>
@@ -132,12 +333,258 @@
     </message>
 </context>
 <context>
+    <name>ConfigurePage</name>
+    <message>
+        <source>No effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">不修復潛在的磁區錯誤。陣列可立即使用，但由於可能導致資料損毀，不建議使用。</translation>
+    </message>
+    <message>
+        <source>Minimum effort to fix potential sector errors. Immediate array availability but not recommended due to possibility of corrupt data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">以最少的處理修復潛在的磁區錯誤。陣列可立即使用，但由於可能導致資料損毀，不建議使用。</translation>
+    </message>
+    <message>
+        <source>Fixes sector errors that can lead to corrupt data. Faster than background but the array is not available during initialization.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">修復可能導致資料損毀的磁區錯誤。比背景方式更快，但初始化期間陣列無法使用。</translation>
+    </message>
+    <message>
+        <source>Fixes sector errors that can lead to corrupt data. A background initialization can run for hours or days based upon the array&apos;s capacity.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">修復可能導致資料損毀的磁區錯誤。背景初始化可能需要數小時或數天，視陣列容量而定。</translation>
+    </message>
+    <message>
+        <source>Initialize the array to optimize data handling.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">初始化陣列以最佳化資料處理。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">返回</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">下一頁</translation>
+    </message>
+    <message>
+        <source>Configure RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">設定 RAID</translation>
+    </message>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">陣列名稱</translation>
+    </message>
+    <message>
+        <source>Auto format</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">自動格式化</translation>
+    </message>
+    <message>
+        <source>Automatically format the hard drives when creating a RAID array. Formatting is optimized for the operation system via a single volume.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">建立 RAID 陣列時自動格式化硬碟。格式化透過單一磁碟區針對作業系統進行最佳化。</translation>
+    </message>
+    <message>
+        <source>Spare drive</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">備用磁碟機</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">磁碟快取</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;%1: &lt;/b&gt;%2&lt;br&gt;&lt;b&gt;%3: &lt;/b&gt;%4</translation>
+    </message>
+    <message>
+        <source>Optimize performance (default)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">最佳化效能（預設）</translation>
+    </message>
+    <message>
+        <source>Enabling the cache optimizes performance. However, protection is decreased since a power loss or system error clears all cached data.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">啟用快取可最佳化效能。但由於斷電或系統錯誤會清除所有快取資料，保護性會降低。</translation>
+    </message>
+    <message>
+        <source>Optimize protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">最佳化保護</translation>
+    </message>
+    <message>
+        <source>To prevent data loss in case of system error or power loss, disable the cache on the disks. Performance can be affected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">為防止系統錯誤或斷電時遺失資料，請停用磁碟上的快取。效能可能會受到影響。</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">等量大小</translation>
+    </message>
+    <message>
+        <source>Use a large stripe size for big files (e.g. video)
+Use a small stripe size for smaller files (e.g. databases)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">大型檔案（如視訊）請使用較大的等量大小
+較小的檔案（如資料庫）請使用較小的等量大小</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">初始化</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationPage</name>
+    <message>
+        <source>Modify</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">修改</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">返回</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the array? All files will be deleted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">確定要修改陣列嗎？所有檔案都將被刪除。</translation>
+    </message>
+</context>
+<context>
+    <name>CreateArrayWizard</name>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">磁碟 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DataUsePolicies</name>
+    <message>
+        <source>Nolva&apos;s application and data policies</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 的應用程式與資料政策</translation>
+    </message>
+    <message>
+        <source>I accept the</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">我接受</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">繼續</translation>
+    </message>
+    <message>
+        <source>Please read Nolva&apos;s policies regarding app use and privacy. Policies must be accepted to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">請閱讀 Nolva 關於應用程式使用與隱私權的政策。必須接受這些政策才能繼續。</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">條款與條件</translation>
+    </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">使用者授權合約</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">隱私權聲明</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">刪除</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">刪除 %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">確定要刪除 %1 嗎？</translation>
+    </message>
+</context>
+<context>
     <name>DiskManagementLauncher</name>
     <message>
         <source>Disk Management</source>
         <comment>Windows Disk Management application</comment>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">磁碟管理</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdateWizard</name>
+    <message>
+        <source>Downloading</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正在下載</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">更新</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateNamePage</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正常</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">名稱重複</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">陣列名稱已存在。</translation>
+    </message>
+</context>
+<context>
+    <name>FormattingStoragePopup</name>
+    <message>
+        <source>Formatting Nolva storage</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正在格式化 Nolva 儲存裝置</translation>
+    </message>
+    <message>
+        <source>Please do not disconnect your Nolva storage device during the format and do not connect another storage device.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">格式化期間請勿中斷 Nolva 儲存裝置的連線，也不要連接其他儲存裝置。</translation>
     </message>
 </context>
 <context>
@@ -227,6 +674,57 @@
     </message>
 </context>
 <context>
+    <name>InitializeArraySingleWizard</name>
+    <message>
+        <source>Initialize %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">初始化 %1</translation>
+    </message>
+    <message>
+        <source>Background initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">背景初始化</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">初始化</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Initializing the array helps to prevent errors while handling data. Also, consistency checks to review and repair data errors are only available for initialized arrays.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">初始化陣列有助於防止處理資料時發生錯誤。此外，用於檢查及修復資料錯誤的一致性檢查僅適用於已初始化的陣列。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Back up the array before you start since existing data is deleted during the initialization. However, you can safely write and access new data while the initialization is in progress.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">&lt;b&gt;注意：&lt;/b&gt;開始前請備份陣列，因為初始化期間會刪除現有資料。不過，在初始化進行期間，您可以安全地寫入及存取新資料。</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDetails</name>
+    <message>
+        <source>Licence details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">授權詳細資料</translation>
+    </message>
+    <message>
+        <source>Software Legal Notices</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">軟體法律聲明</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正常</translation>
+    </message>
+</context>
+<context>
     <name>LoginWizard</name>
     <message>
         <source>Log into %1</source>
@@ -262,6 +760,130 @@
         <source>Password</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">密碼</translation>
+    </message>
+</context>
+<context>
+    <name>MailServerUnreachable</name>
+    <message>
+        <source>Email notifications</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">電子郵件通知</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">不再顯示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正常</translation>
+    </message>
+    <message>
+        <source>The email notification feature has been removed. Please excuse the inconvenience but our records indicate that Nolva RAID Manager users did not enable email notifications.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">電子郵件通知功能已移除。造成不便，敬請見諒；根據我們的記錄，Nolva RAID Manager 使用者並未啟用電子郵件通知。</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPatrolPDWizard</name>
+    <message>
+        <source>Disk %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">磁碟 %1</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">詳細資料</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>HEALTH:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">健康狀態：</translation>
+    </message>
+    <message>
+        <source>Running disk check...</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正在執行磁碟檢查...</translation>
+    </message>
+    <message>
+        <source>Run disk check</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">執行磁碟檢查</translation>
+    </message>
+    <message>
+        <source>SIZE:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">大小：</translation>
+    </message>
+    <message>
+        <source>Remove as spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消備用</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPatrolPdIsRunningWarning</name>
+    <message>
+        <source>Unable to start %1 due to a Disk check in progress. 
+You can schedule the %1 for another day or return here once the disk check is complete.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">由於正在進行磁碟檢查，無法啟動%1。 
+您可以將%1排程在其他日期，或在磁碟檢查完成後返回此處。</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">稍後</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">排程</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPage</name>
+    <message>
+        <source>Manage array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">管理陣列</translation>
+    </message>
+    <message>
+        <source>UPGRADE RAID LEVEL</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">升級 RAID 層級</translation>
+    </message>
+    <message>
+        <source>Improve data protection.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">提升資料保護。</translation>
+    </message>
+    <message>
+        <source>ADD A SPARE DRIVE</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">新增備用磁碟機</translation>
+    </message>
+    <message>
+        <source>A spare drive automatically replaces a failed hard drive.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">備用磁碟機會自動取代故障的硬碟。</translation>
+    </message>
+    <message>
+        <source>DELETE ARRAY</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">刪除陣列</translation>
+    </message>
+    <message>
+        <source>Warning: Deleting the array deletes all of its data. It cannot be undone.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">警告：刪除陣列會刪除其所有資料。此動作無法復原。</translation>
     </message>
 </context>
 <context>
@@ -2878,11 +3500,157 @@
     </message>
 </context>
 <context>
+    <name>ModifyRAIDRequest</name>
+    <message>
+        <source>Use the end of a small pointed object to push the RAID confirmation button.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">請用細小的尖頭物品按下 RAID 確認按鈕。</translation>
+    </message>
+    <message>
+        <source>Push the power button to confirm the modification to the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">按下電源按鈕以確認對陣列的修改。</translation>
+    </message>
+    <message>
+        <source>Push to confirm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">按下以確認</translation>
+    </message>
+    <message>
+        <source>Modifying the array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正在修改陣列</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正常</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">請稍候</translation>
+    </message>
+    <message>
+        <source>The request has been canceled due to a timeout.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">要求因逾時已取消。</translation>
+    </message>
+</context>
+<context>
+    <name>NeedPermissions</name>
+    <message>
+        <source>Permission Required</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">需要權限</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">不再顯示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正常</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager requires permission to manage compatible Nolva storage devices. Please go to Privacy &amp; Security Preferences to allow Nolva RAID Manager access removable volumes.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager 需要權限才能管理相容的 Nolva 儲存裝置。請前往「隱私權與安全性」偏好設定，允許 Nolva RAID Manager 存取可移除的磁碟區。</translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceDetected</name>
+    <message>
+        <source>New device detected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">偵測到新裝置</translation>
+    </message>
+    <message>
+        <source>Do you want to go to %1?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">是否前往 %1？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正常</translation>
+    </message>
+</context>
+<context>
+    <name>NoProtectionOneDiskFailsWarning</name>
+    <message>
+        <source>No protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">無保護</translation>
+    </message>
+    <message>
+        <source>A disk is missing or experiencing errors. No data has been lost but RAID protection is no longer available. Replace the missing disk as soon as possible to avoid potential data loss.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">某個磁碟遺失或發生錯誤。資料尚未遺失，但 RAID 保護已無法使用。請盡快更換遺失的磁碟，以免可能的資料遺失。</translation>
+    </message>
+</context>
+<context>
+    <name>NoProtectionRAID0Warning</name>
+    <message>
+        <source>No protection</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">無保護</translation>
+    </message>
+    <message>
+        <source>RAID 0 does not protect data on the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 0 不保護陣列上的資料。</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">將多個滑桿移至「高」可能會影響效能。</translation>
+    </message>
+</context>
+<context>
+    <name>NotOptimizedPage</name>
+    <message>
+        <source>Continue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">繼續</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">返回</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>The array is not optimized for performance. Select all disks for a single array or, create an array comprised of all odd number disks or all even number disks.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">此陣列未針對效能進行最佳化。請為單一陣列選取所有磁碟，或建立僅由奇數編號磁碟或僅由偶數編號磁碟組成的陣列。</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeWizard</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正常</translation>
     </message>
 </context>
 <context>
@@ -3903,6 +4671,39 @@
     </message>
 </context>
 <context>
+    <name>RAIDBrokenWarning</name>
+    <message>
+        <source>RAID broken</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 已損毀</translation>
+    </message>
+    <message>
+        <source>The RAID array has failed due to missing hard drives or disk errors.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">由於硬碟遺失或磁碟錯誤，RAID 陣列已失效。</translation>
+    </message>
+    <message>
+        <source>Unfortunately, all data is lost when a RAID array fails. To confirm that the RAID is broken, try powering off the device and reseating all hard drives. Power on the device and check Nolva RAID Manager for the array&apos;s status.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">很遺憾，RAID 陣列失效後所有資料都會遺失。若要確認 RAID 已損毀，請關閉裝置電源並重新插入所有硬碟。然後開啟裝置電源，在 Nolva RAID Manager 中查看陣列狀態。</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">暫不</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">關機</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">關閉</translation>
+    </message>
+</context>
+<context>
     <name>RAIDLegendArea</name>
     <message>
         <source>Available</source>
@@ -3930,6 +4731,85 @@
     </message>
 </context>
 <context>
+    <name>RaidChoicePage</name>
+    <message>
+        <source>Modify</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">修改</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">下一頁</translation>
+    </message>
+    <message>
+        <source>Current configuration:</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">目前設定：</translation>
+    </message>
+    <message>
+        <source>Modify RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">修改 RAID</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDiskAsSpareWizard</name>
+    <message>
+        <source>Remove disk %1 as spare</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">將磁碟 %1 從備用磁碟中移除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove Disk %1 as a spare drive?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">確定要將磁碟 %1 從備用磁碟機中移除嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">移除</translation>
+    </message>
+</context>
+<context>
+    <name>RenameArrayWizard</name>
+    <message>
+        <source>Array</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">陣列</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">重新命名 %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正常</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">名稱重複</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">陣列名稱已存在。</translation>
+    </message>
+</context>
+<context>
     <name>SMARTPollingReducePerformanceWarning</name>
     <message>
         <source>Enabling SMART polling can reduce performance. Do you want to enable SMART?</source>
@@ -3948,6 +4828,87 @@
     </message>
 </context>
 <context>
+    <name>SchedulePage</name>
+    <message>
+        <source>Mon</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">週一</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">週二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">週三</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">週四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">週五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">週六</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">週日</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">儲存</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">建立</translation>
+    </message>
+    <message>
+        <source>Repeat: </source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">重複： </translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">開始日期</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">於</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWizard</name>
+    <message>
+        <source>Edit schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">編輯排程</translation>
+    </message>
+    <message>
+        <source>New schedule</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">新增排程</translation>
+    </message>
+</context>
+<context>
     <name>ScreenLogin</name>
     <message>
         <source>Welcome to %1</source>
@@ -3963,6 +4924,48 @@
         <source>Sign in</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">登入</translation>
+    </message>
+</context>
+<context>
+    <name>SetupTypePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">下一頁</translation>
+    </message>
+    <message>
+        <source>RAID setup</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 設定</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">快速</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager automatically creates the array based upon the number of available disks:
+2 disks = RAID 1
+3 disks or more = RAID 5</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager 會依可用磁碟的數量自動建立陣列：
+2 個磁碟 = RAID 1
+3 個或更多磁碟 = RAID 5</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">自訂</translation>
+    </message>
+    <message>
+        <source>Choose the RAID level and array settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">選擇 RAID 層級和陣列設定。</translation>
     </message>
 </context>
 <context>
@@ -4026,6 +5029,52 @@
         <source>Updates</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">更新</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePDInfoWizard</name>
+    <message>
+        <source>Disk %1 details</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">磁碟 %1 詳細資料</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">關閉</translation>
+    </message>
+</context>
+<context>
+    <name>SleepModeWarning</name>
+    <message>
+        <source>Nolva adapter</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva 介面卡</translation>
+    </message>
+    <message>
+        <source>Sleep mode</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">睡眠模式</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to place %1 into sleep mode?</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">確定要將 %1 置於睡眠模式嗎？</translation>
+    </message>
+    <message>
+        <source>All data transfers in progress will be lost. However, initialization and synchronization tasks will continue when the device is powered on.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">所有進行中的資料傳輸都將遺失。不過，裝置開機後初始化與同步工作將繼續進行。</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">睡眠</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -4123,6 +5172,109 @@
     </message>
 </context>
 <context>
+    <name>SummaryPage</name>
+    <message>
+        <source>Mirror, parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">鏡像、同位</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">鏡像</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">同位元</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">返回</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">完成</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">摘要</translation>
+    </message>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">陣列名稱</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 層級</translation>
+    </message>
+    <message>
+        <source>Number of disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">磁碟數量</translation>
+    </message>
+    <message>
+        <source>Available capacity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">可用容量</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">格式</translation>
+    </message>
+    <message>
+        <source>You must format the drives using your operating system&apos;s format utility.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">您必須使用作業系統的格式化公用程式格式化磁碟機。</translation>
+    </message>
+    <message>
+        <source>Auto (%1)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">自動 (%1)</translation>
+    </message>
+    <message>
+        <source>Manual format required</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">需要手動格式化</translation>
+    </message>
+    <message>
+        <source>Spare disk</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">備用磁碟</translation>
+    </message>
+    <message>
+        <source>1 (%1)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1 (%1)</translation>
+    </message>
+    <message>
+        <source>Redundancy</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">備援</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">磁碟快取</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">等量大小</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">初始化</translation>
+    </message>
+</context>
+<context>
     <name>TaskView</name>
     <message>
         <source>Show less</source>
@@ -4146,6 +5298,132 @@
         <source>%1%</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">%1%</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotification</name>
+    <message>
+        <source>Help us improve %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">協助我們改進 %1</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage data</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">傳送匿名使用資料</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正常</translation>
+    </message>
+    <message>
+        <source>By enabling the collection of anonymous data, you can help us build a better application. Please know that we do not collect personal data and we never track your location.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">啟用匿名資料收集，即可協助我們打造更好的應用程式。請放心，我們不會收集個人資料，也從不追蹤您的位置。</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformConsistencyCheckWarning</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>Unable to perform consistency check.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">無法執行一致性檢查。</translation>
+    </message>
+    <message>
+        <source>If applicable, perform a background initialization before trying a consistency check.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">如適用，請先執行背景初始化，再嘗試一致性檢查。</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformDiskCheckWarning</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>Unable to perform more than one disk check at a time. Please wait for the first disk check to finish.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">一次無法執行多個磁碟檢查。請等候第一個磁碟檢查完成。</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToPerformMigratePackageVDWarning</name>
+    <message>
+        <source>Cannot upgrade RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">無法升級 RAID</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正常</translation>
+    </message>
+    <message>
+        <source>There is a problem upgrading the RAID. Please check the array for errors and try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">升級 RAID 時發生問題。請檢查陣列是否有錯誤，然後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>UnableToRenameToExistingName</name>
+    <message>
+        <source>Duplicate name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">名稱重複</translation>
+    </message>
+    <message>
+        <source>The array name already exists.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">陣列名稱已存在。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableWizard</name>
+    <message>
+        <source>Update available</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">有可用的更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">更新</translation>
+    </message>
+    <message>
+        <source>An update for %1 is available.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 有可用的更新。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInProgressWizard</name>
+    <message>
+        <source>Update in progress</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正在更新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正常</translation>
+    </message>
+    <message>
+        <source>A firmware update is in progress. Please wait for the update to finish before quitting the application.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正在進行韌體更新。請等待更新完成後再結束應用程式。</translation>
     </message>
 </context>
 <context>
@@ -4179,6 +5457,314 @@
         <source>Unknown</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">未知</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDFirmwareManualWizard</name>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">已選擇 &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The firmware file is not valid.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">韌體檔案無效。</translation>
+    </message>
+    <message>
+        <source>Select the firmware file.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">請選擇韌體檔案。</translation>
+    </message>
+    <message>
+        <source>Update RAID Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">更新 RAID 韌體</translation>
+    </message>
+    <message>
+        <source>Select RAID firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">選擇 RAID 韌體</translation>
+    </message>
+    <message>
+        <source>Binary files (*.bin)</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">二進位檔案 (*.bin)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">更新</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDFirmwareWizard</name>
+    <message>
+        <source>Update RAID Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">更新 RAID 韌體</translation>
+    </message>
+    <message>
+        <source>The RAID firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 韌體檔案已成功下載。&lt;br&gt;選擇「更新」以繼續。</translation>
+    </message>
+    <message>
+        <source>Error downloading the RAID firmware. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">下載 RAID 韌體時發生錯誤。請再試一次。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; selected</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">已選擇 &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The firmware file is not valid.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">韌體檔案無效。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRAIDManagerWizard</name>
+    <message>
+        <source>Update Nolva RAID Manager</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">更新 Nolva RAID Manager</translation>
+    </message>
+    <message>
+        <source>The installer file is ready. Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">安裝程式檔案已就緒。選擇「更新」以繼續。</translation>
+    </message>
+    <message>
+        <source>Error downloading the installer. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">下載安裝程式時發生錯誤。請再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSystemFirmwareWizard</name>
+    <message>
+        <source>Update System Firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">更新系統韌體</translation>
+    </message>
+    <message>
+        <source>The system firmware file successfully downloaded.&lt;br&gt;Choose Update to continue.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">系統韌體檔案已成功下載。&lt;br&gt;選擇「更新」以繼續。</translation>
+    </message>
+    <message>
+        <source>Error downloading the system firmware. Please try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">下載系統韌體時發生錯誤。請再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradePage</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">下一頁</translation>
+    </message>
+    <message>
+        <source>Upgrade RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">升級 RAID 層級</translation>
+    </message>
+    <message>
+        <source>1. Click a hard drive to select/deselect for the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">1. 按一下硬碟以為陣列選取或取消選取。</translation>
+    </message>
+    <message>
+        <source>2. Select RAID</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">2. 選取 RAID</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeSummaryPage</name>
+    <message>
+        <source>Array name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">陣列名稱</translation>
+    </message>
+    <message>
+        <source>RAID level</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 層級</translation>
+    </message>
+    <message>
+        <source>Number of disks</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">磁碟數量</translation>
+    </message>
+    <message>
+        <source>Available capacity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">可用容量</translation>
+    </message>
+    <message>
+        <source>Redundancy</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">備援</translation>
+    </message>
+    <message>
+        <source>Disk cache</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">磁碟快取</translation>
+    </message>
+    <message>
+        <source>Stripe size</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">等量大小</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">初始化</translation>
+    </message>
+    <message>
+        <source>Mirror, parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">鏡像、同位</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">鏡像</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">同位元</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">摘要</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">返回</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">完成</translation>
+    </message>
+</context>
+<context>
+    <name>UploadRAIDFirmwareWizard</name>
+    <message>
+        <source>Updating (%1%).</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正在更新 (%1%)。</translation>
+    </message>
+    <message>
+        <source>Error updating the firmware.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">更新韌體時發生錯誤。</translation>
+    </message>
+    <message>
+        <source>To complete the update, please eject the Nolva volumes in %1 and then unplug the %2 cable on the back of the device. Wait 10 seconds as your device powers off and then reconnect the cable.
+
+The firmware update is applied when the device powers on.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">若要完成更新，請在%1中退出 Nolva 磁碟區，然後拔下裝置背面的 %2 纜線。等待 10 秒讓裝置關機，然後重新連接纜線。
+
+韌體更新會在裝置開機時套用。</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Finder</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">檔案總管</translation>
+    </message>
+    <message>
+        <source>Thunderbolt</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Thunderbolt</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">USB</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">更新韌體</translation>
+    </message>
+    <message>
+        <source>Firmware successfully installed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">韌體安裝成功</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正常</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeNamePage</name>
+    <message>
+        <source>Volume name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">磁碟區名稱</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">返回</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">確認</translation>
+    </message>
+    <message>
+        <source>Name the volumes that appear in %1.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">為 %1 中顯示的磁碟區命名。</translation>
+    </message>
+    <message>
+        <source>Name the volume that appears in %1.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">為 %1 中顯示的磁碟區命名。</translation>
+    </message>
+    <message>
+        <source>Volume 1 name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">磁碟區 1 名稱</translation>
+    </message>
+    <message>
+        <source>Volume 2 name</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">磁碟區 2 名稱</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,9 @@ class TwoBayEnclosureTest : public TwoBayTest
 protected:
     std::unique_ptr<TestPrivate> openEnclosure(Sim::SimTwoBaySetup setup)
     {
+        // The base fixture's bus keeps the enclosure past enclosureClock: with the disks
+        // back at once after the button, nothing is left timing on that clock.
+        setup.reattachDelayMs = 0;
         enclosure = std::make_shared<Sim::SimTwoBayEnclosure>(
                 std::move(setup),
                 [this](const Bytes &report) { return bus->pushInput(kPath, report); }, disks,

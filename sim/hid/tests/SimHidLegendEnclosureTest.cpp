@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 using namespace Nolva;
@@ -25,15 +27,22 @@ namespace {
 
 const std::string kPath = "/sim/hid/legend0";
 
+// Read by the disks' timer thread too.
 class ManualClock : public Platform::SteadyClock
 {
 public:
-    time_point now() const override { return m_now; }
-    void sleepFor(std::chrono::nanoseconds duration) const override { m_now += duration; }
-    void advance(std::chrono::milliseconds by) { m_now += by; }
+    time_point now() const override { return time_point(time_point::duration(m_now.load())); }
+    void sleepFor(std::chrono::nanoseconds duration) const override
+    {
+        m_now += std::chrono::duration_cast<time_point::duration>(duration).count();
+    }
+    void advance(std::chrono::milliseconds by)
+    {
+        m_now += std::chrono::duration_cast<time_point::duration>(by).count();
+    }
 
 private:
-    mutable time_point m_now{};
+    mutable std::atomic<time_point::rep> m_now{0};
 };
 
 // The host's side of the wire, kept to the bare chunk and packet rules.
@@ -493,6 +502,10 @@ TEST(SimHidLegendScenario, FamilyDevicesGetAnEnclosureFromTheirEntry)
     EXPECT_FALSE(bus.owns("/sim/hid/bad00"));
     SimHidLegendSetup setup;
     EXPECT_FALSE(readHidLegendSetup(R"({"enclosure": {"fans": 300}})", setup, error));
+    EXPECT_FALSE(
+            readHidLegendSetup(R"({"enclosure": {"reattachDelayMs": 86400001}})", setup, error));
+    ASSERT_TRUE(readHidLegendSetup(R"({"enclosure": {"reattachDelayMs": 250}})", setup, error));
+    EXPECT_EQ(250u, setup.reattachDelayMs);
     EXPECT_FALSE(readHidLegendSetup(R"({"enclosure": {"bays": [1]}})", setup, error));
     EXPECT_FALSE(readHidLegendSetup(R"({"enclosure": []})", setup, error));
     EXPECT_FALSE(
@@ -601,11 +614,26 @@ TEST_F(SimHidLegendEnclosureTest, DisksFollowTheModeAndTheBays)
     request(3, 1, {1});
     EXPECT_EQ(2u, diskIdentities(*disks).size()) << "nothing changes before the button";
     ASSERT_TRUE(enclosure->pressButton());
+    // The bridge starts again: the JBOD disks leave at once, the array arrives after the
+    // delay (3 s unless the entry says), whose timer runs without calls from the host.
+    EXPECT_TRUE(diskIdentities(*disks).empty());
+    EXPECT_TRUE(enclosure->reattaching());
+    clock.advance(std::chrono::milliseconds(2999));
+    EXPECT_TRUE(enclosure->diskPaths().empty());
+    clock.advance(std::chrono::milliseconds(1));
+    // Watched on the disk bus alone: the enclosure's own thread brings them.
+    for (int i = 0; i < 2000 && disks->enumerate().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(enclosure->reattaching());
     EXPECT_EQ((Identities{{"UNIT0001", "HID-legend RAID 1"}}), diskIdentities(*disks));
 
+    // Back to JBOD; a disk pulled while the bridge starts is missing from what arrives.
     request(3, 1, {3});
     ASSERT_TRUE(enclosure->pressButton());
     ASSERT_TRUE(enclosure->pullDisk(0));
+    EXPECT_TRUE(diskIdentities(*disks).empty());
+    ASSERT_TRUE(enclosure->attachDisksNow());
+    EXPECT_FALSE(enclosure->attachDisksNow());
     EXPECT_EQ((Identities{{"UNIT0001-2", "MODEL2"}}), diskIdentities(*disks));
     ASSERT_TRUE(enclosure->insertDisk(1, bay(500, "MODEL3")));
     EXPECT_EQ(2u, diskIdentities(*disks).size());
@@ -614,6 +642,24 @@ TEST_F(SimHidLegendEnclosureTest, DisksFollowTheModeAndTheBays)
     enclosure.reset();
     bus.reset();
     EXPECT_TRUE(disks->enumerate().empty()) << "an enclosure that goes takes its disks";
+
+    // A second change while the bridge starts begins the wait again; an enclosure that goes
+    // meanwhile returns at once and nothing arrives after it.
+    plug(setup);
+    ASSERT_EQ(2u, diskIdentities(*disks).size());
+    request(3, 1, {1});
+    ASSERT_TRUE(enclosure->pressButton());
+    clock.advance(std::chrono::milliseconds(2000));
+    request(3, 1, {0});
+    ASSERT_TRUE(enclosure->pressButton());
+    clock.advance(std::chrono::milliseconds(2000));
+    EXPECT_TRUE(enclosure->reattaching()) << "3 s from the second change, not the first";
+    EXPECT_TRUE(disks->enumerate().empty());
+    handle.reset();
+    enclosure.reset();
+    bus.reset();
+    clock.advance(std::chrono::milliseconds(1000));
+    EXPECT_TRUE(disks->enumerate().empty());
 }
 
 TEST(SimHidLegendScenario, CompanionIsOffUnlessTheEntryAsksForIt)

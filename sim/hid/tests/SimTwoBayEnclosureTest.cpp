@@ -302,6 +302,7 @@ TEST_F(SimTwoBayEnclosureTest, ButtonAppliesTheModeRebuildsAndReattachesDisks)
 {
     SimTwoBaySetup setup = twoBayPreset(SimTwoBayFamily::Korvel);
     setup.rebuildSteps = 2;
+    setup.reattachDelayMs = 2000;
     start(setup);
     // JBOD: one disk per bay, each serial matching the bridge serial.
     const std::vector<std::string> jbod = enclosure->diskPaths();
@@ -321,6 +322,16 @@ TEST_F(SimTwoBayEnclosureTest, ButtonAppliesTheModeRebuildsAndReattachesDisks)
                                   {0x02, 0x01, 0x00, 0x01},
                                   {0x02, 0x05, 0x00, 0x00}}),
               inputs(3));
+    // The bridge starts again: the old disks are gone at once, the array's disk comes with
+    // the end of the delay, on the enclosure's own clock.
+    EXPECT_TRUE(diskSerials().empty());
+    EXPECT_TRUE(enclosure->reattaching());
+    clock.advance(std::chrono::milliseconds(1999));
+    EXPECT_TRUE(enclosure->diskPaths().empty());
+    clock.advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(eventually([&] { return !enclosure->diskPaths().empty(); }));
+    EXPECT_FALSE(enclosure->reattaching());
+    EXPECT_FALSE(enclosure->attachDisksNow()) << "nothing waits any more";
     EXPECT_EQ((std::vector<std::string>{"SIMKORVEL0000001"}), diskSerials());
     EXPECT_NE(jbod, enclosure->diskPaths());
 
@@ -334,6 +345,92 @@ TEST_F(SimTwoBayEnclosureTest, ButtonAppliesTheModeRebuildsAndReattachesDisks)
     }
     EXPECT_EQ(0, enclosure->arrayState());
     EXPECT_EQ((std::vector<Bytes>{{0x02, 0x01, 0x00, 0x00}}), inputs(1));
+}
+
+// After a confirmed change the bridge starts again: the disks leave at once and the new
+// layout's arrive when the delay ends (or at once without one), when attachDisksNow ends it
+// early, or a full delay after a second change that came meanwhile; an enclosure that goes
+// meanwhile takes them all and leaves nothing waiting.
+TEST_F(SimTwoBayEnclosureTest, ConfirmedChangeBringsTheNewDisksAfterTheBridgeRestart)
+{
+    enum class Then { Wait, AttachNow, ChangeAgain, Go };
+    struct Case
+    {
+        const char *name;
+        unsigned delayMs;
+        Then then;
+        std::vector<std::string> arrived; // the disks' last path parts
+    };
+    const Case cases[] = {
+            {"no delay", 0, Then::Wait, {"raid1"}},
+            {"delay ends", 500, Then::Wait, {"raid1"}},
+            {"ended early", 500, Then::AttachNow, {"raid1"}},
+            {"second change restarts the wait", 500, Then::ChangeAgain, {"bay0", "bay1"}},
+            {"enclosure goes", 500, Then::Go, {}},
+    };
+    const auto names = [](const std::vector<std::string> &paths) {
+        std::vector<std::string> last;
+        for (const std::string &path : paths)
+            last.push_back(path.substr(path.rfind('/') + 1));
+        return last;
+    };
+    const auto confirm = [](SimTwoBayEnclosure &device, uint8_t mode) {
+        device.setFeature({0x01, mode});
+        return device.pressButton();
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bus = std::make_shared<SimDiskBus>();
+        SimTwoBaySetup setup = twoBayPreset(SimTwoBayFamily::Korvel);
+        setup.reattachDelayMs = c.delayMs;
+        auto device = std::make_shared<SimTwoBayEnclosure>(
+                setup, nullptr, bus, HidLegend::kVendorId, TwoBay::kProductIdKorvel, &clock);
+        ASSERT_EQ((std::vector<std::string>{"bay0", "bay1"}), names(device->diskPaths()));
+        EXPECT_FALSE(device->attachDisksNow()) << "nothing waits before a change";
+
+        ASSERT_TRUE(confirm(*device, 1));
+        if (c.delayMs == 0) {
+            EXPECT_FALSE(device->reattaching());
+            EXPECT_EQ(c.arrived, names(device->diskPaths()));
+            continue;
+        }
+        EXPECT_TRUE(device->reattaching());
+        EXPECT_TRUE(bus->enumerate().empty()) << "the old disks leave at once";
+        switch (c.then) {
+        case Then::Wait:
+            clock.advance(std::chrono::milliseconds(c.delayMs - 1));
+            EXPECT_TRUE(device->reattaching());
+            clock.advance(std::chrono::milliseconds(1));
+            // Watched on the disk bus alone: the enclosure's own thread brings them.
+            EXPECT_TRUE(eventually([&] { return !bus->enumerate().empty(); }));
+            EXPECT_FALSE(device->reattaching());
+            break;
+        case Then::AttachNow:
+            EXPECT_TRUE(device->attachDisksNow());
+            EXPECT_FALSE(device->reattaching());
+            EXPECT_FALSE(device->attachDisksNow());
+            break;
+        case Then::ChangeAgain:
+            clock.advance(std::chrono::milliseconds(c.delayMs - 100));
+            ASSERT_TRUE(confirm(*device, 3));
+            clock.advance(std::chrono::milliseconds(c.delayMs - 1));
+            EXPECT_TRUE(device->reattaching()) << "the wait began again";
+            EXPECT_TRUE(bus->enumerate().empty());
+            clock.advance(std::chrono::milliseconds(1));
+            EXPECT_TRUE(eventually([&] { return !device->reattaching(); }));
+            break;
+        case Then::Go:
+            device.reset();
+            clock.advance(std::chrono::milliseconds(c.delayMs));
+            EXPECT_TRUE(bus->enumerate().empty());
+            continue;
+        }
+        EXPECT_EQ(c.arrived, names(device->diskPaths()));
+        std::vector<std::string> onBus;
+        for (const auto &record : bus->enumerate())
+            onBus.push_back(record.path);
+        EXPECT_EQ(device->diskPaths(), onBus);
+    }
 }
 
 TEST_F(SimTwoBayEnclosureTest, DisksFollowTheBaysAndGoWithTheEnclosure)
@@ -559,6 +656,7 @@ TEST(SimTwoBayScenario, MalformedEnclosureRefusesTheSection)
             R"({"faults": {"inputAtOpen": ["02 0"]}})",
             R"({"faults": {"busy": 5000}})",
             R"({"autoPressMs": -1})",
+            R"({"reattachDelayMs": 86400001})",
     };
     for (const char *enclosure : bad) {
         SCOPED_TRACE(enclosure);
@@ -577,4 +675,8 @@ TEST(SimTwoBayScenario, MalformedEnclosureRefusesTheSection)
     EXPECT_EQ(SimTwoBayFamily::Eskvin, setup.family);
     EXPECT_EQ(3, setup.deviceInfo[0]) << "the bay count follows the bays";
     EXPECT_FALSE(setup.inputReports);
+    EXPECT_EQ(3000u, setup.reattachDelayMs) << "a bridge's restart unless the entry says";
+    ASSERT_TRUE(readTwoBaySetup(R"({"enclosure": {"reattachDelayMs": 0}})", SimTwoBayFamily::Korvel,
+                                setup, error));
+    EXPECT_EQ(0u, setup.reattachDelayMs);
 }

@@ -264,6 +264,7 @@ Item {
                 HamburgerSubMenuButton {
                     id: adapterEntry
 
+                    objectName: "deviceMenuEntry"
                     readonly property string serial: model.serial
                     readonly property bool features: control.hasFeatures(model)
 

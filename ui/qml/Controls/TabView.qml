@@ -62,6 +62,7 @@ QQC1.TabView {
         }
 
         tab: Item {
+            objectName: "tabTitle" + styleData.index
             implicitWidth: styleData.enabled
                            ? titleMetrics.advanceWidth(styleData.title) + view.tabTitlePadding : 0
             implicitHeight: view.tabHeight

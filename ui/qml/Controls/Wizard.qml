@@ -152,8 +152,11 @@ Item {
 
                 Text {
                     id: titleText
+                    objectName: "wizardTitle"
                     width: parent.width - (headerIcon.visible ? headerIcon.width + parent.spacing : 0)
                     anchors.verticalCenter: parent.verticalCenter
+                    // Titles hold names of arrays, disks and devices: never markup.
+                    textFormat: Text.PlainText
                     text: wizard.title
                     font.family: AppFonts.latoBold
                     font.weight: Font.DemiBold

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QThread>
 
+#include <array>
+#include <optional>
 #include <utility>
 
 using Nolva::Sim::SimController;
@@ -25,6 +27,14 @@ SimController &controller()
 bool byte(int value)
 {
     return value >= 0 && value <= 255;
+}
+
+QStringList toStringList(const std::vector<std::string> &texts)
+{
+    QStringList list;
+    for (const std::string &text : texts)
+        list << QString::fromStdString(text);
+    return list;
 }
 
 // The serials a "hid" entry names its enclosure by, besides its HID serial number.
@@ -186,6 +196,22 @@ void SimControls::refuseFlashPage(int page, int status)
         controller().refuseFlashPage(static_cast<unsigned>(page), static_cast<uint8_t>(status));
 }
 
+bool SimControls::writeFirmwareImage(int adapterId, const QString &path, int size,
+                                     const QVariantList &version, int deviceId)
+{
+    if (!byte(adapterId) || size <= 0 || version.size() != 4 || deviceId > 0xFFFF)
+        return false;
+    std::array<uint16_t, 4> parts{};
+    for (size_t i = 0; i < parts.size(); ++i)
+        parts[i] = static_cast<uint16_t>(version.at(static_cast<int>(i)).toUInt());
+    std::optional<uint16_t> device;
+    if (deviceId >= 0)
+        device = static_cast<uint16_t>(deviceId);
+    return controller().writeFirmwareImage(path.toStdString(), static_cast<std::size_t>(size),
+                                           ZrApi::FlashTypeFirmware, parts, device,
+                                           static_cast<uint8_t>(adapterId));
+}
+
 std::shared_ptr<Nolva::Sim::SimHidBus> SimControls::bus() const
 {
     return std::dynamic_pointer_cast<Nolva::Sim::SimHidBus>(
@@ -234,12 +260,16 @@ QVariantMap SimControls::enclosure(const QString &enclosure) const
         state["raidState"] = found.legend->raidState();
         state["awaitingButton"] = found.legend->awaitingButton();
         state["alias"] = QString::fromStdString(found.legend->alias());
+        state["reattaching"] = found.legend->reattaching();
+        state["disks"] = toStringList(found.legend->diskPaths());
     } else if (found.twoBay) {
         state["family"] = QStringLiteral("twobay");
         state["raidMode"] = found.twoBay->raidMode();
         state["awaitingButton"] = found.twoBay->awaitingButton();
         state["powerMode"] = found.twoBay->powerMode();
         state["alias"] = QString::fromStdString(found.twoBay->alias());
+        state["reattaching"] = found.twoBay->reattaching();
+        state["disks"] = toStringList(found.twoBay->diskPaths());
     }
     return state;
 }
@@ -255,6 +285,13 @@ bool SimControls::expireButtonWait(const QString &enclosure)
     const Found found = find(enclosure);
     return found.legend ? found.legend->expireButtonWait()
                         : found.twoBay && found.twoBay->expireButtonWait();
+}
+
+bool SimControls::attachDisksNow(const QString &enclosure)
+{
+    const Found found = find(enclosure);
+    return found.legend ? found.legend->attachDisksNow()
+                        : found.twoBay && found.twoBay->attachDisksNow();
 }
 
 bool SimControls::setAutoPress(const QString &enclosure, int delayMs)

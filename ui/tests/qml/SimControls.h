@@ -61,16 +61,24 @@ public:
     Q_INVOKABLE void holdFlashBefore(int page);
     Q_INVOKABLE void releaseFlash();
     Q_INVOKABLE void refuseFlashPage(int page, int status);
+    // Writes a firmware image file of `size` bytes with the version [a, b, c, d] for the
+    // adapter's own device id, or for `deviceId` when it is not negative.
+    Q_INVOKABLE bool writeFirmwareImage(int adapterId, const QString &path, int size,
+                                        const QVariantList &version, int deviceId = -1);
 
     // The HID enclosures.
     // Bus paths of every enclosure device, in scenario order.
     Q_INVOKABLE QStringList enclosures() const;
     // {"path", "serialNumber", "family" ("hidlegend", "twobay" or "" before the program first
-    // spoke to it), "raidMode", "awaitingButton", "alias", "powerMode" (two-bay)}; empty when
+    // spoke to it), "raidMode", "awaitingButton", "alias", "powerMode" (two-bay), "reattaching"
+    // (from a confirmed mode change until its disks arrive), "disks" (their paths)}; empty when
     // unknown.
     Q_INVOKABLE QVariantMap enclosure(const QString &enclosure) const;
     Q_INVOKABLE bool pressButton(const QString &enclosure);
     Q_INVOKABLE bool expireButtonWait(const QString &enclosure);
+    // Ends the wait after a confirmed mode change: the new disks arrive now; false when none
+    // waits.
+    Q_INVOKABLE bool attachDisksNow(const QString &enclosure);
     // From now on a waiting RAID-mode change is confirmed `delayMs` after it starts; a negative
     // delay ends that.
     Q_INVOKABLE bool setAutoPress(const QString &enclosure, int delayMs);

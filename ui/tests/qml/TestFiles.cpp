@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QString TestFiles::outputFolder() const
@@ -22,4 +23,22 @@ qint64 TestFiles::fileSize(const QString &path) const
 QStringList TestFiles::fileNames(const QString &folder) const
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QString TestFiles::diskPartTranscript() const
+{
+    return qEnvironmentVariable("NOLVA_TEST_DISKPART_TRANSCRIPT");
+}
+
+QString TestFiles::readText(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+bool TestFiles::removeFile(const QString &path) const
+{
+    return !QFileInfo::exists(path) || QFile::remove(path);
 }

@@ -104,6 +104,7 @@ HarnessRoot {
             compare(sent("PackageVDConfig").length, 0)
             compare(field.text, "Data")
             compare(field.textField.text, "Data")
+            root.wizardLoader.item.closeWizard()
 
             // A new name is sent; the field then follows the array (here the device refuses).
             TestBackend.setCommandCode(1)
@@ -204,6 +205,7 @@ HarnessRoot {
             var call = root.lastCall("showWizard")
             compare(call.args[0], "qrc:///qml/Wizards/SinglePDInfo/SinglePDInfoWizard.qml")
             compare(PDListModel.get(call.args[1].modelIndex, "id"), 1)
+            root.wizardLoader.item.closeWizard()
 
             // A degraded array shows the no-protection banner.
             var banner = findChild(page, "arrayBanner")
@@ -212,6 +214,7 @@ HarnessRoot {
             mouseClick(findChild(banner, "bannerLink"))
             compare(root.lastCall("showWizard").args[0],
                     "qrc:///qml/Wizards/Warnings/NoProtectionOneDiskFailsWarning.qml")
+            root.wizardLoader.item.closeWizard()
 
             // Hovering a row marks its disk on the map; a double click opens the disk check.
             mouseMove(online, 40, online.height / 2)
@@ -220,6 +223,7 @@ HarnessRoot {
             call = root.lastCall("showWizard")
             compare(call.args[0], "qrc:///qml/Wizards/MediaPatrolPD/MediaPatrolPDWizard.qml")
             compare(PDListModel.get(call.args[1].modelIndex, "id"), 1)
+            root.wizardLoader.item.closeWizard()
             mouseMove(page, 1, 1)
             tryCompare(findChild(page, "deviceMap"), "highlightedDiskID", -1)
         }
@@ -284,6 +288,7 @@ HarnessRoot {
             compare(call.args[1].vdBGAType, data.bga)
             compare(call.args[1].scheduleType, data.type)
             compare(call.args[1].modelIndex, 0)
+            root.wizardLoader.item.closeWizard()
 
             TestBackend.clearCallLog()
             mouseClick(findChild(page, "runButton"))

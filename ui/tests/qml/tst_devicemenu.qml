@@ -207,7 +207,6 @@ HarnessRoot {
                                                 features + "<SupportOEMCommandImmediatelyExecuting>1"
                                                 + "</SupportOEMCommandImmediatelyExecuting>")]);
             openSubMenu(0);
-            ignoreWarning(/SleepModeWarning\.qml/);
             mouseClick(findChild(deviceMenu.subMenu, "deviceSubMenuSleep"));
             tryCompare(deviceMenu.menu, "showing", false);
             compare(sentCommands().length, 0);

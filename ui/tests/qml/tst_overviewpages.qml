@@ -120,6 +120,7 @@ HarnessRoot {
             compare(root.lastCall("showWizard").args[0],
                     "qrc:///qml/Wizards/ArrayMaintenance/InitializeArraySingleWizard.qml")
             compare(root.lastCall("showWizard").args[1].modelIndex, 0)
+            root.wizardLoader.item.closeWizard()
 
             var broken = row(page, 1)
             compare(findChild(broken, "arrayStatus").text, "RAID broken")
@@ -170,6 +171,7 @@ HarnessRoot {
             mouseClick(info)
             compare(root.lastCall("showWizard").args[0], "qrc:///qml/Wizards/ArrayInfo/ArrayInfoWizard.qml")
             compare(root.lastCall("showWizard").args[1].modelIndex, 0)
+            root.wizardLoader.item.closeWizard()
             var modify = findChild(page, "createArrayButton")
             verify(modify.visible)
             compare(modify.caption, "Modify")

@@ -221,6 +221,7 @@ HarnessRoot {
                 compare(call.args[0], rows[i].url);
                 verify(call.args[1].downloader !== null && call.args[1].downloader !== undefined);
                 tryVerify(function () { return UpdateServer.getCount(rows[i].path) > 0; }, 10000, rows[i].path);
+                root.wizardLoader.item.closeWizard();
             }
 
             mouseClick(findChild(page, "manualUpdateLink"));

@@ -7,6 +7,8 @@ import "../../Styles"
 RoundedRectangle {
     id: entryItem
 
+    objectName: "comboEntry"
+
     property string textRole: ""
     property string visibleRole: "visible"
     property string enabledRole: "enabled"

@@ -1,0 +1,40 @@
+import QtQuick 2.15
+import com.nolva 2.9
+import "../Warnings"
+import "../../Utils/NoticeRules.js" as NoticeRules
+
+// Offered when an adapter is connected. "OK" makes that adapter current and rebuilds the screen;
+// every other way of closing only closes, and rebuilds the screen when a rebuild was asked for
+// while the notice was shown (`forceResetScreenIndex`, set by the root window). A backdrop click
+// does nothing.
+NoticeWizard {
+    id: dialog
+
+    property string newDeviceSerial
+    property string newDeviceDescription
+    property string newDeviceAlias
+    property bool forceResetScreenIndex: false
+
+    // Closes the notice first, so that the root window's rebuild no longer waits for it.
+    function finish(select) {
+        var window = mainApplicationWindow;
+        var serial = newDeviceSerial;
+        var reset = forceResetScreenIndex;
+        closeWizard();
+        if (select && serial !== "") {
+            AdapterListModel.extendItem(serial);
+            reset = true;
+        }
+        if (reset && window)
+            window.resetScreenIndex();
+    }
+
+    noticeTitle: qsTr("New device detected")
+    text: qsTr("Do you want to go to %1?").arg(NoticeRules.deviceName(newDeviceAlias, newDeviceDescription))
+    leftCaption: qsTr("Cancel")
+    rightCaption: qsTr("OK")
+    useCustomCloseEventHandler: true
+    onLeftClicked: finish(false)
+    onRightClicked: finish(true)
+    onCloseClicked: finish(false)
+}

@@ -1,0 +1,178 @@
+import QtQuick 2.15
+import com.nolva 2.9
+import "../../Controls"
+import "../../Styles"
+import "../../Utils"
+import "../../Utils/ScheduleRules.js" as ScheduleRules
+
+// Schedules a background task (initialization, consistency check, check and repair) of the
+// current array, or edits a scheduled job (`editMode` with `editableScheduleItem`, the row's
+// values, and `proxyModel`, the maintenance tab's schedule list). Editing never loses the job:
+// with room in the store the new job is added before the old one is removed; in a full store
+// the old one is removed first and put back when the new one is refused.
+Wizard {
+    id: scheduleWizard
+
+    property bool editMode: false
+    property bool notForToday: false
+    property int modelIndex: -1
+    property int vdBGAType: EnumTypes.VDBGA_None
+    property int scheduleType: EnumTypes.Schedule_Weekly
+    property var editableScheduleItem: null
+    property var proxyModel: null
+    // The edited row of proxyModel as the opener saw it; the job is found again by its id.
+    property int index: -1
+    // The wizard's notion of now; tests set it.
+    property var today: new Date()
+
+    property var settingDate: ScheduleRules.firstDate(today, notForToday)
+    property var startDateTime: new Date(2000, 0, 1, 10, 0, 0, 0)
+    property int settingDateSupplement: 0
+
+    readonly property var currentPackageVDItem: PackageVDListModel.currentItem
+    readonly property bool shortList: vdBGAType === EnumTypes.VDBGA_InitBackGround
+    readonly property var fullFrequencies: [
+        { "name": RangeModel.scheduleDescription(EnumTypes.Schedule_RunOnce), "value": EnumTypes.Schedule_RunOnce },
+        { "name": RangeModel.scheduleDescription(EnumTypes.Schedule_Daily), "value": EnumTypes.Schedule_Daily },
+        { "name": RangeModel.scheduleDescription(EnumTypes.Schedule_Weekly), "value": EnumTypes.Schedule_Weekly },
+        { "name": RangeModel.scheduleDescription(EnumTypes.Schedule_Monthly), "value": EnumTypes.Schedule_Monthly }
+    ]
+    readonly property var shortFrequencies: [fullFrequencies[0]]
+    readonly property var frequencies: shortList ? shortFrequencies : fullFrequencies
+    readonly property bool weeklySelected: !shortList && scheduleType === EnumTypes.Schedule_Weekly
+    readonly property bool monthlySelected: !shortList && scheduleType === EnumTypes.Schedule_Monthly
+    readonly property bool canSave: ScheduleRules.canSave(editMode, vdBGAType, scheduleType,
+                                                          settingDateSupplement)
+    readonly property alias guard: selectionGuard
+
+    title: editMode ? qsTr("Edit schedule") : qsTr("New schedule")
+    progress: 1
+
+    // An enumeration value of a row as a number: rows hand enumerations over as numbers or as
+    // enumerator names.
+    function enumValue(value) {
+        if (typeof value === "number")
+            return value
+        var number = Number(value)
+        if (!isNaN(number))
+            return number
+        var named = EnumTypes[String(value)]
+        return named !== undefined ? named : -1
+    }
+
+    // Page values of an edited job, read from its row.
+    function loadEditedJob() {
+        var item = editableScheduleItem
+        if (!item)
+            return
+        settingDate = ScheduleRules.startDate(item.settingDate, today, notForToday)
+        var time = ScheduleRules.isValidDate(item.settingTime) ? item.settingTime : item.startDateTime
+        if (ScheduleRules.isValidDate(time))
+            startDateTime = new Date(2000, 0, 1, time.getHours(), time.getMinutes(), 0, 0)
+        var type = enumValue(item.scheduleType)
+        vdBGAType = enumValue(item.vdBGAType)
+        scheduleType = type
+        settingDateSupplement = ScheduleRules.supplementFromStore(type, item.settingDateSupplement)
+    }
+
+    // A background initialization runs once only.
+    function keepFrequencyAllowed() {
+        if (vdBGAType === EnumTypes.VDBGA_InitBackGround && scheduleType !== EnumTypes.Schedule_RunOnce) {
+            scheduleType = EnumTypes.Schedule_RunOnce
+            settingDateSupplement = 0
+        }
+    }
+
+    function chooseFrequency(position) {
+        if (position < 0 || position >= frequencies.length)
+            return
+        scheduleType = frequencies[position].value
+        if (scheduleType === EnumTypes.Schedule_Monthly)
+            settingDateSupplement = settingDate.getDate()
+        else
+            settingDateSupplement = 0
+    }
+
+    function chooseWeekday(position, checked) {
+        settingDateSupplement = checked ? position + 1 : 0
+    }
+
+    function chooseDate(date) {
+        settingDate = ScheduleRules.localDay(date.getFullYear(), date.getMonth(), date.getDate())
+        if (monthlySelected)
+            settingDateSupplement = ScheduleRules.monthlyDayAfterPick(settingDateSupplement, date)
+    }
+
+    function addJob(task, type, time, date, supplement) {
+        return ScheduleListModel.addSchedule(task, type, time, date, supplement)
+    }
+
+    // Removes the edited job, found by its id (rows move when the list is read again), through
+    // proxyModel when there is one.
+    function removeOriginal() {
+        var item = editableScheduleItem
+        var sourceRow = -1
+        for (var row = 0; row < ScheduleListModel.count; ++row) {
+            if (ScheduleListModel.get(row).id === item.id) {
+                sourceRow = row
+                break
+            }
+        }
+        if (sourceRow < 0)
+            return false
+        if (!proxyModel)
+            return ScheduleListModel.remove(sourceRow)
+        var proxyRow = proxyModel.mapFromSource(ScheduleListModel.index(sourceRow, 0)).row
+        return proxyRow >= 0 && proxyModel.remove(proxyRow)
+    }
+
+    function restoreOriginal() {
+        var item = editableScheduleItem
+        var type = enumValue(item.scheduleType)
+        return addJob(enumValue(item.vdBGAType), type, item.settingTime,
+                      ScheduleRules.startDate(item.settingDate, today, false),
+                      ScheduleRules.supplementFromStore(type, item.settingDateSupplement))
+    }
+
+    function save() {
+        if (!canSave)
+            return
+        selectionGuard.stop()
+        if (!editMode) {
+            if (!addJob(vdBGAType, scheduleType, startDateTime, settingDate, settingDateSupplement))
+                console.warn("Schedule: the job was not added")
+            closeWizard()
+            return
+        }
+        if (ScheduleRules.editOrder(ScheduleListModel.count) === "addFirst") {
+            if (addJob(vdBGAType, scheduleType, startDateTime, settingDate, settingDateSupplement)) {
+                if (!removeOriginal())
+                    console.warn("Schedule: the edited job's former version was not removed")
+            } else {
+                console.warn("Schedule: the edited job was not saved; the job is unchanged")
+            }
+        } else if (!removeOriginal()) {
+            console.warn("Schedule: the edited job could not be replaced; the job is unchanged")
+        } else if (!addJob(vdBGAType, scheduleType, startDateTime, settingDate, settingDateSupplement)) {
+            if (restoreOriginal())
+                console.warn("Schedule: the edited job was not saved; the job is unchanged")
+            else
+                console.warn("Schedule: the edited job was not saved and could not be restored")
+        }
+        closeWizard()
+    }
+
+    onVdBGATypeChanged: keepFrequencyAllowed()
+    Component.onCompleted: keepFrequencyAllowed()
+
+    SelectionGuard {
+        id: selectionGuard
+        listModel: PackageVDListModel
+        wizard: scheduleWizard
+        modelIndex: scheduleWizard.modelIndex
+    }
+
+    initPage: SchedulePage {
+        wizard: scheduleWizard
+    }
+}

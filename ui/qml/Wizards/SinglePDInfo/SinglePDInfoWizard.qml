@@ -1,0 +1,43 @@
+import QtQuick 2.15
+import com.nolva 2.9
+import "../../Controls"
+import "../../Utils"
+
+// The current disk's properties. Opened with `modelIndex` it stays on that disk and closes when
+// another disk is selected or the disk goes away.
+Wizard {
+    id: pdInfo
+
+    property int modelIndex: -1
+
+    readonly property var currentPDItem: PDListModel.currentItem
+
+    function showPage() {
+        pdInfo.title = Qt.binding(function () {
+            return qsTr("Disk %1 details").arg(pdInfo.currentPDItem ? pdInfo.currentPDItem.id : "");
+        });
+        pdInfo.progress = 1;
+        pdInfo.icon.visible = false;
+    }
+
+    initPage: ButtonsWizardPage {
+        bodyHeight: detailsBlock.implicitHeight
+        leftButton.visible: false
+        rightButton.caption: qsTr("Close")
+        onActivatingPage: pdInfo.showPage()
+        onActivePage: pdInfo.showPage()
+        onRightButtonClicked: pdInfo.closeWizard()
+
+        PDDetailsBlock {
+            id: detailsBlock
+            objectName: "pdInfoBlock"
+            pdItem: pdInfo.currentPDItem
+        }
+    }
+
+    SelectionGuard {
+        listModel: PDListModel
+        modelIndex: pdInfo.modelIndex
+        wizard: pdInfo
+    }
+}

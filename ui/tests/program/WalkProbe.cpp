@@ -1,0 +1,659 @@
+// The program's main flow (start-up routines, "qrc:/qml/main.qml", the event loop) driven by a
+// table of user steps: mouse clicks on items found by objectName, typed text and keys, sent to
+// the window as input events. After each step its checks are polled on the items; a step that
+// names a view saves the window as <folder>/<view>.png and fails when an earlier PNG of the folder
+// shows the same pixels. The program keeps running after the walk, until it is closed like any
+// running copy.
+//
+// Prints one line per event, flushed at once: "step <n> at <ms> ms: <view or ->", "walk done",
+// "walk failed: <reason>". A failed walk ends the program with exit code 3.
+// Environment: NOLVA_WALK names the table ("enclosures", "no-enclosure" or "wizards");
+// NOLVA_WALK_SHOTS the folder of the PNGs; NOLVA_TEST_DISKPART_TRANSCRIPT the disk tool's
+// transcript, which the formatting steps read.
+//
+// Item paths: segments separated by '/', each an objectName with an optional [property=value]
+// filter; every segment is looked for among the visible descendants of the previous match, the
+// first in depth-first order.
+
+#include "InstancePrompter.h"
+#include "ProgramEntry.h"
+#include "QtSingleApplication.h"
+
+#include <QDir>
+#include <QFile>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// A walk never asks to close a running copy: it is started on a fresh instance.
+class RefusingPrompter : public InstancePrompter
+{
+public:
+    bool askToCloseRunningInstance() override { return false; }
+    void warnCloseFailed() override {}
+};
+
+struct Action
+{
+    enum Kind { Click, Type, Key };
+    Kind kind;
+    const char *target; // Click: the item path.
+    const char *text;   // Type: the text.
+    Qt::Key key;        // Key: the key.
+};
+
+Action click(const char *path)
+{
+    return {Action::Click, path, nullptr, Qt::Key_unknown};
+}
+
+// Typed into the window's focus item.
+Action type(const char *text)
+{
+    return {Action::Type, nullptr, text, Qt::Key_unknown};
+}
+
+Action key(Qt::Key key)
+{
+    return {Action::Key, nullptr, nullptr, key};
+}
+
+// Holds when the first visible item at path has the property's value (compared as text). With
+// the property "visible" and the value "false" it holds when no visible item is at path.
+struct Check
+{
+    const char *path;
+    const char *property;
+    const char *value;
+};
+
+struct Step
+{
+    const char *view; // nullptr: no screenshot.
+    std::vector<Action> actions;
+    std::vector<Check> checks;
+};
+
+// The disk tool's transcript (NOLVA_TEST_DISKPART_TRANSCRIPT): the check's path is "@transcript",
+// its property a text and its value how many times at least the text appears.
+const char *const transcriptPath = "@transcript";
+
+const char *const pageSource = "pageLoader";
+
+Check page(const char *url)
+{
+    return {pageSource, "source", url};
+}
+
+Check shown(const char *path)
+{
+    return {path, "visible", "true"};
+}
+
+Check gone(const char *path)
+{
+    return {path, "visible", "false"};
+}
+
+Check selected(const char *path)
+{
+    return {path, "selected", "true"};
+}
+
+// Opens the device menu and picks the enclosure shown under that name.
+std::vector<Action> chooseDevice(const char *entryPath)
+{
+    return {click("deviceMenuButton"), click(entryPath)};
+}
+
+// The default enclosures: "Studio" first (RAID 5 "Projects" on disks 0-2, dedicated spare 3,
+// global spare 4), then "Vault" (RAID 1 "Archive" on disks 0-1 under initialisation, SMART on
+// disk 0, free disks 2 and 3), "Travel" (no array, free disks 0 and 1) and the two-bay "Edit
+// Suite". Every sidebar entry of the first three is clicked.
+std::vector<Step> enclosureWalk()
+{
+    const char *overview = "qrc:///qml/PageOverview.qml";
+    const char *array = "qrc:///qml/PageArray.qml";
+    const char *disk = "qrc:///qml/PageDisk.qml";
+    return {
+            {"PageOverview",
+             {},
+             {page(overview), {"deviceMenuName", "text", "Studio"}, shown("arrayRow0")}},
+            {"PageArrayDisks",
+             {click("sidebarArraysGroup/sidebarGroupHeader"),
+              click("sidebarArrayRow0/sidebarGroupRowArea")},
+             {page(array), {"arrayTabs", "currentIndex", "0"}, shown("diskRow0")}},
+            {"PageArrayMaintenance",
+             {click("arrayTabs/tabTitle1")},
+             {{"arrayTabs", "currentIndex", "1"}, shown("runButton")}},
+            {"PageDisk-Actions",
+             {click("sidebarArrayRow0/sidebarGroupArrowArea"), click("sidebarArrayDisk0")},
+             {page(disk), selected("sidebarArrayDisk0"), shown("pageDiskActions")}},
+            {"PageDisk-Details",
+             {click("pageDiskTabs/tabTitle1")},
+             {{"pageDiskTabs", "currentIndex", "1"}, shown("pageDiskDetails")}},
+            {nullptr, {click("sidebarArrayDisk1")}, {page(disk), selected("sidebarArrayDisk1")}},
+            {nullptr, {click("sidebarArrayDisk2")}, {page(disk), selected("sidebarArrayDisk2")}},
+            {nullptr, {click("sidebarArrayDisk3")}, {page(disk), selected("sidebarArrayDisk3")}},
+            {nullptr,
+             {click("sidebarGlobalSpareGroup/sidebarGroupHeader"), click("sidebarGlobalSpare4")},
+             {page(disk), selected("sidebarGlobalSpare4")}},
+            {nullptr, {click("sidebarOverviewButton")}, {page(overview)}},
+            {"PageSettings",
+             {click("sidebarManagementItem0")},
+             {page("qrc:///qml/PageSettings.qml"), shown("settingsAlias")}},
+            {"PageApplicationSettings",
+             {click("sidebarManagementItem1")},
+             {page("qrc:///qml/PageApplicationSettings.qml"), shown("languageComboBox")}},
+            {"PageNotifications",
+             {click("sidebarManagementItem2")},
+             {page("qrc:///qml/PageNotifications.qml"), shown("notificationsList")}},
+            {"PageUpdates",
+             {click("sidebarManagementItem3")},
+             {page("qrc:///qml/PageUpdates.qml"), shown("checkNowButton")}},
+            {"BellNotificationsPopup",
+             {click("bellButton")},
+             {{"bellDropDown", "showing", "true"}, shown("bellViewAll")}},
+            {nullptr, {click("bellButton")}, {{"bellDropDown", "showing", "false"}}},
+            {nullptr,
+             chooseDevice("deviceMenuEntry[text=Vault]"),
+             {{"deviceMenuName", "text", "Vault"}, page(overview)}},
+            {nullptr,
+             {click("sidebarArraysGroup/sidebarGroupHeader"),
+              click("sidebarArrayRow0/sidebarGroupRowArea")},
+             {page(array), shown("smartDetailsLink")}},
+            {"SmartStatusInfo",
+             {click("smartDetailsLink")},
+             {{"popupLoader", "source", "qrc:///qml/Controls/SmartStatusInfo.qml"},
+              shown("smartTable")}},
+            {nullptr, {click("smartClose")}, {{"popupLoader", "source", ""}}},
+            {"TaskView",
+             {click("jobShowMore")},
+             {shown("taskViewPanel"), shown("taskViewShowLess")}},
+            {nullptr, {click("taskViewShowLess")}, {gone("taskViewPanel")}},
+            {nullptr,
+             {click("sidebarArrayRow0/sidebarGroupArrowArea"), click("sidebarArrayDisk0")},
+             {page(disk), selected("sidebarArrayDisk0")}},
+            {nullptr, {click("sidebarArrayDisk1")}, {page(disk), selected("sidebarArrayDisk1")}},
+            {nullptr,
+             {click("sidebarAvailableDisksGroup/sidebarGroupHeader"), click("sidebarFreeDisk2")},
+             {page(disk), selected("sidebarFreeDisk2")}},
+            {nullptr, {click("sidebarFreeDisk3")}, {page(disk), selected("sidebarFreeDisk3")}},
+            {"PageOverviewEmpty",
+             chooseDevice("deviceMenuEntry[text=Travel]"),
+             {{"deviceMenuName", "text", "Travel"}, page("qrc:///qml/PageOverviewEmpty.qml")}},
+            {nullptr,
+             {click("sidebarAvailableDisksGroup/sidebarGroupHeader"), click("sidebarFreeDisk0")},
+             {page(disk), selected("sidebarFreeDisk0")}},
+            {nullptr, {click("sidebarFreeDisk1")}, {page(disk), selected("sidebarFreeDisk1")}},
+            {"PageOverview-2tarn",
+             chooseDevice("deviceMenuEntry[text=Edit Suite]"),
+             {{"deviceMenuName", "text", "Edit Suite"},
+              page(overview),
+              shown("sidebarArrayButton")}},
+    };
+}
+
+std::vector<Step> noEnclosureWalk()
+{
+    return {
+            {"PageOverviewRescan",
+             {},
+             {page("qrc:///qml/PageOverviewRescan.qml"), shown("rescanButton")}},
+    };
+}
+
+Check wizard(const char *url)
+{
+    return {"wizardLoader", "source", url};
+}
+
+Check popup(const char *url)
+{
+    return {"popupLoader", "source", url};
+}
+
+Check formatted(const char *text, const char *times)
+{
+    return {transcriptPath, text, times};
+}
+
+// The walk scenario "walk-wizards.json" on fresh settings: "Studio" (ringing, RAID 1 "Media" on
+// disks 0-1, free disk 2), the eight-bay "Bench" (free disks 0-5) and the two-bay "Desk Pair" in
+// JBOD, whose button presses itself.
+std::vector<Step> wizardWalk()
+{
+    const char *policies = "qrc:///qml/Wizards/DataUsePolicies/DataUsePolicies.qml";
+    const char *telemetry = "qrc:///qml/Wizards/Telemetry/TelemetryNotification.qml";
+    const char *alarm = "qrc:///qml/Wizards/AlarmMute/AlarmMute.qml";
+    const char *manage = "qrc:///qml/Wizards/ManageArray/ManageArrayWizard.qml";
+    const char *schedule = "qrc:///qml/Wizards/Schedule/ScheduleWizard.qml";
+    const char *create = "qrc:///qml/Wizards/CreateArray/CreateArrayWizard.qml";
+    const char *modify = "qrc:///qml/Wizards/ModifyArray2tarn/ModifyArrayWizard2tarn.qml";
+    const char *request = "qrc:///qml/Wizards/ModifyRAIDRequest/ModifyRAIDRequest.qml";
+    const char *formatting = "qrc:///qml/Wizards/FormattingStorage/FormattingStoragePopup.qml";
+    const char *overview = "qrc:///qml/PageOverview.qml";
+    const char *empty = "qrc:///qml/PageOverviewEmpty.qml";
+    const char *array = "qrc:///qml/PageArray.qml";
+    return {
+            // 1. The consents, then the alarm.
+            {"DataUsePolicies", {}, {popup(policies), shown("popupLoader/termsCheckBox")}},
+            {"TelemetryNotification",
+             {click("popupLoader/termsCheckBox"), click("popupLoader/eulaCheckBox"),
+              click("popupLoader/wizardRightButton")},
+             {popup(telemetry)}},
+            {"AlarmMute", {click("popupLoader/wizardRightButton")}, {popup(alarm)}},
+            {nullptr,
+             {click("popupLoader/wizardRightButton")},
+             {popup(""), {"deviceMenuName", "text", "Studio"}, page(overview)}},
+            // 2. A weekly check, then the RAID 1 upgraded with the free disk.
+            {nullptr,
+             {click("sidebarArraysGroup/sidebarGroupHeader"),
+              click("sidebarArrayRow0/sidebarGroupRowArea")},
+             {page(array), shown("manageButton")}},
+            {nullptr,
+             {click("arrayTabs/tabTitle1"), click("radio_check"), click("scheduleLink")},
+             {wizard(schedule), shown("wizardLoader/scheduleFrequency")}},
+            {"ScheduleWizard",
+             {click("wizardLoader/scheduleFrequency"), click("comboEntry[text=Weekly]"),
+              click("wizardLoader/scheduleWeekday1")},
+             {shown("wizardLoader/scheduleWeekdays"),
+              {"wizardLoader/wizardRightButton", "enabled", "true"}}},
+            {nullptr,
+             {click("wizardLoader/wizardRightButton")},
+             {wizard(""), shown("scheduleRow0")}},
+            {nullptr,
+             {click("arrayTabs/tabTitle0"), click("manageButton"), click("manageUpgradeLink")},
+             {wizard(manage), {"wizardLoader/wizardTitle", "text", "Upgrade RAID level"}}},
+            {"ManageArrayWizard-upgrade",
+             {click("wizardLoader/storageFreeDisk[diskID=2]"),
+              click("wizardLoader/upgradeRaidSelector/raidSelectorButton[text=RAID 5]")},
+             {{"wizardLoader/wizardRightButton", "enabled", "true"}}},
+            {nullptr,
+             {click("wizardLoader/wizardRightButton")},
+             {{"wizardLoader/wizardTitle", "text", "Summary"}}},
+            {nullptr, {click("wizardLoader/wizardRightButton")}, {wizard(""), shown("jobShowMore")}},
+            // 3. The eight-bay: RAID 5 with a spare by the custom path, formatted.
+            {nullptr,
+             chooseDevice("deviceMenuEntry[text=Bench]"),
+             {{"deviceMenuName", "text", "Bench"}, page(empty)}},
+            {nullptr,
+             {click("createArrayButton"), click("wizardLoader/customButton"),
+              click("wizardLoader/wizardRightButton")},
+             {wizard(create), shown("wizardLoader/createArrayAssignDisksPage")}},
+            {nullptr,
+             {click("wizardLoader/wizardRightButton"),
+              click("wizardLoader/storageFreeDisk[entryId=0]"),
+              click("wizardLoader/storageFreeDisk[entryId=1]"),
+              click("wizardLoader/storageFreeDisk[entryId=2]"),
+              click("wizardLoader/raidSelectorButton[text=RAID 5]")},
+             {{"wizardLoader/wizardRightButton", "enabled", "true"}}},
+            {"CreateArrayWizard-configure",
+             {click("wizardLoader/wizardRightButton"), click("wizardLoader/spareSwitch")},
+             {shown("wizardLoader/createArrayConfigurePage"),
+              {"wizardLoader/spareSwitch", "checked", "true"},
+              {"wizardLoader/arrayNameInput", "text", "Array 01"}}},
+            {"CreateArrayWizard-summary",
+             {click("wizardLoader/wizardRightButton")},
+             {{"wizardLoader/summaryRaid", "text", "RAID 5"},
+              {"wizardLoader/summaryDiskCount", "text", "3"}}},
+            {"FormattingStoragePopup",
+             {click("wizardLoader/wizardRightButton")},
+             {wizard(""), {"topPopupLoader", "source", formatting}}},
+            {"PageOverview-created",
+             {},
+             {{"topPopupLoader", "source", ""},
+              formatted("Label=\"NOLVA Array 01\"", "1"),
+              page(overview),
+              {"arrayRow0/arrayName", "text", "Array 01"}}},
+            // ... a spare added, the array deleted, "Array 01" by the quick path.
+            {nullptr,
+             {click("arrayRow0/arrayActionMenu"), click("menuAddSpare")},
+             {wizard(manage), {"wizardLoader/wizardTitle", "text", "Add a spare drive"}}},
+            {"ManageArrayWizard-spare",
+             {click("wizardLoader/storageFreeDisk[diskID=4]")},
+             {{"wizardLoader/wizardRightButton", "enabled", "true"}}},
+            {nullptr, {click("wizardLoader/wizardRightButton")}, {wizard("")}},
+            {"ManageArrayWizard-delete",
+             {click("sidebarOverviewButton"), click("arrayRow0/arrayActionMenu"),
+              click("menuDelete")},
+             {wizard(manage), shown("wizardLoader/deleteQuestion")}},
+            {nullptr, {click("wizardLoader/wizardRightButton")}, {wizard(""), page(empty)}},
+            {"CreateArrayWizard-quick",
+             {click("createArrayButton"), click("wizardLoader/quickButton"),
+              click("wizardLoader/wizardRightButton")},
+             {wizard(create), {"wizardLoader/summaryName", "text", "Array 01"}}},
+            {nullptr,
+             {click("wizardLoader/wizardRightButton")},
+             {wizard(""),
+              {"topPopupLoader", "source", ""},
+              formatted("Label=\"NOLVA Array 01\"", "2"),
+              page(overview),
+              {"arrayRow0/arrayName", "text", "Array 01"}}},
+            // 4. The two-bay: JBOD to RAID 1, the volume named; the button presses itself.
+            {nullptr,
+             chooseDevice("deviceMenuEntry[text=Desk Pair]"),
+             {{"deviceMenuName", "text", "Desk Pair"}, page(overview)}},
+            {"ModifyArrayWizard2tarn",
+             {click("createArrayButton"),
+              click("wizardLoader/modifyRAIDSelector/raidSelectorButton[text^=RAID 1]")},
+             {wizard(modify), {"wizardLoader/wizardRightButton", "enabled", "true"}}},
+            {nullptr,
+             {click("wizardLoader/wizardRightButton")},
+             {{"wizardLoader/volumeName1", "activeFocus", "true"}}},
+            {nullptr,
+             {key(Qt::Key_Backspace), type("Walk Mirror")},
+             {{"wizardLoader/volumeName1", "text", "Walk Mirror"}}},
+            {nullptr,
+             {click("wizardLoader/wizardRightButton")},
+             {shown("wizardLoader/modifyQuestion")}},
+            {"ModifyRAIDRequest", {click("wizardLoader/wizardRightButton")}, {wizard(request)}},
+            {"PageOverview-modified",
+             {click("wizardLoader/wizardRightButton[caption=OK]")},
+             {wizard(""),
+              {"topPopupLoader", "source", ""},
+              formatted("Label=\"Walk Mirror\"", "1"),
+              {"arrayRow0/arrayRaid", "text", "RAID 1"}}},
+    };
+}
+
+struct Segment
+{
+    QString name;
+    QByteArray property;
+    QString value;
+    bool prefix = false; // [property^=value]: the value starts with it.
+};
+
+std::vector<Segment> parsePath(const QString &path)
+{
+    std::vector<Segment> segments;
+    for (const QString &part : path.split(QLatin1Char('/'))) {
+        Segment segment;
+        const int open = part.indexOf(QLatin1Char('['));
+        if (open < 0 || !part.endsWith(QLatin1Char(']'))) {
+            segment.name = part;
+        } else {
+            segment.name = part.left(open);
+            const QString filter = part.mid(open + 1, part.size() - open - 2);
+            const int equals = filter.indexOf(QLatin1Char('='));
+            segment.property = filter.left(equals).toUtf8();
+            segment.value = filter.mid(equals + 1);
+            if (segment.property.endsWith('^')) {
+                segment.property.chop(1);
+                segment.prefix = true;
+            }
+        }
+        segments.push_back(segment);
+    }
+    return segments;
+}
+
+QQuickItem *findVisible(QQuickItem *from, const Segment &segment)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == segment.name) {
+            const QString value = segment.property.isEmpty()
+                    ? QString()
+                    : child->property(segment.property.constData()).toString();
+            if (segment.property.isEmpty() ||
+                (segment.prefix ? value.startsWith(segment.value) : value == segment.value))
+                return child;
+        }
+        if (QQuickItem *found = findVisible(child, segment))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *find(QQuickWindow *window, const QString &path)
+{
+    QQuickItem *item = window->contentItem();
+    for (const Segment &segment : parsePath(path)) {
+        item = findVisible(item, segment);
+        if (!item)
+            return nullptr;
+    }
+    return item;
+}
+
+
+int transcriptCount(const char *text)
+{
+    QFile file(QString::fromLocal8Bit(qgetenv("NOLVA_TEST_DISKPART_TRANSCRIPT")));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QString::fromUtf8(file.readAll()).count(QString::fromUtf8(text));
+}
+
+// What the check sees now, for the failure message.
+QString observed(QQuickWindow *window, const Check &check)
+{
+    if (qstrcmp(check.path, transcriptPath) == 0)
+        return QStringLiteral("seen %1 time(s)").arg(transcriptCount(check.property));
+    QQuickItem *item = find(window, QString::fromUtf8(check.path));
+    if (!item)
+        return QStringLiteral("no visible item");
+    const QVariant value = item->property(check.property);
+    return value.isValid() ? QLatin1Char('"') + value.toString() + QLatin1Char('"')
+                           : QStringLiteral("no such property");
+}
+
+bool holds(QQuickWindow *window, const Check &check)
+{
+    if (qstrcmp(check.path, transcriptPath) == 0)
+        return transcriptCount(check.property) >= QByteArray(check.value).toInt();
+    QQuickItem *item = find(window, QString::fromUtf8(check.path));
+    if (!item)
+        return qstrcmp(check.property, "visible") == 0 && qstrcmp(check.value, "false") == 0;
+    const QVariant value = item->property(check.property);
+    return value.isValid() && value.toString() == QString::fromUtf8(check.value);
+}
+
+constexpr int lookupTimeoutMs = 20000;
+constexpr int settleTimeoutMs = 2000;
+constexpr int settleIntervalMs = 150;
+constexpr int stableWaitMs = 50;
+
+class Walker
+{
+public:
+    Walker(QQuickWindow *window, const QString &folder)
+        : window(window)
+        , folder(folder)
+    {}
+
+    // Empty when the walk passed, else the reason.
+    QString run(const std::vector<Step> &steps)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (size_t index = 0; index < steps.size(); ++index) {
+            const Step &step = steps[index];
+            say(QStringLiteral("step %1 at %2 ms: %3")
+                        .arg(index)
+                        .arg(clock.elapsed())
+                        .arg(step.view ? step.view : "-"));
+            for (const Action &action : step.actions) {
+                const QString failure = perform(action);
+                if (!failure.isEmpty())
+                    return QStringLiteral("step %1: %2").arg(index).arg(failure);
+            }
+            for (const Check &check : step.checks) {
+                if (!QTest::qWaitFor([&] { return holds(window, check); }, lookupTimeoutMs))
+                    return QStringLiteral("step %1: %2.%3 is %4, expected \"%5\"")
+                            .arg(index)
+                            .arg(check.path, check.property, observed(window, check), check.value);
+            }
+            if (step.view) {
+                const QString failure = shoot(QString::fromUtf8(step.view));
+                if (!failure.isEmpty())
+                    return QStringLiteral("step %1: %2").arg(index).arg(failure);
+            }
+        }
+        return QString();
+    }
+
+private:
+    QString perform(const Action &action)
+    {
+        switch (action.kind) {
+        case Action::Click: {
+            const QString path = QString::fromUtf8(action.target);
+            QPoint point;
+            if (!QTest::qWaitFor([&] { return stableCentre(path, &point); }, lookupTimeoutMs))
+                return QStringLiteral("no visible item %1 to click").arg(path);
+            if (!QRect(QPoint(0, 0), window->size()).contains(point))
+                return QStringLiteral("%1 lies outside the window at %2,%3")
+                        .arg(path)
+                        .arg(point.x())
+                        .arg(point.y());
+            QTest::mouseMove(window, point);
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
+            break;
+        }
+        case Action::Type:
+            for (const QChar c : QString::fromUtf8(action.text)) {
+                const Qt::Key code =
+                        c.unicode() < 0x80 ? QTest::asciiToKey(char(c.unicode())) : Qt::Key_unknown;
+                QTest::sendKeyEvent(QTest::Click, window, code, QString(c), Qt::NoModifier);
+            }
+            break;
+        case Action::Key:
+            QTest::keyClick(window, action.key);
+            break;
+        }
+        return QString();
+    }
+
+    // Layouts move items when the window is next polished: the item is clicked once its centre
+    // stays in place over a few event-loop turns.
+    bool stableCentre(const QString &path, QPoint *point)
+    {
+        const auto centre = [&](QPoint *at) {
+            QQuickItem *item = find(window, path);
+            if (item)
+                *at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+            return item != nullptr;
+        };
+        QPoint before;
+        if (!centre(&before))
+            return false;
+        QTest::qWait(stableWaitMs);
+        return centre(point) && *point == before;
+    }
+
+    // Waits until two frames in a row are the same (animations have ended), or until the
+    // settling time has passed: a running task's progress may move on every frame.
+    QImage settledFrame()
+    {
+        QImage frame = window->grabWindow();
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < settleTimeoutMs) {
+            QTest::qWait(settleIntervalMs);
+            QImage next = window->grabWindow();
+            if (next == frame)
+                break;
+            frame = next;
+        }
+        return frame;
+    }
+
+    QString shoot(const QString &view)
+    {
+        const QImage frame = settledFrame();
+        if (frame.isNull())
+            return QStringLiteral("the window gave no image for %1").arg(view);
+        const QImage pixels = frame.convertToFormat(QImage::Format_ARGB32);
+        const QDir dir(folder);
+        if (!earlierLoaded) {
+            // The PNGs of an earlier walk in the same folder count too; read once.
+            for (const QString &name : dir.entryList({QStringLiteral("*.png")}, QDir::Files))
+                earlier.push_back(
+                        {name, QImage(dir.filePath(name)).convertToFormat(QImage::Format_ARGB32)});
+            earlierLoaded = true;
+        }
+        for (const auto &shot : earlier) {
+            if (shot.second == pixels)
+                return QStringLiteral("%1 looks the same as %2").arg(view, shot.first);
+        }
+        const QString file = dir.filePath(view + QStringLiteral(".png"));
+        if (!frame.save(file))
+            return QStringLiteral("cannot save %1").arg(file);
+        earlier.push_back({QFileInfo(file).fileName(), pixels});
+        return QString();
+    }
+
+    QQuickWindow *window;
+    QString folder;
+    bool earlierLoaded = false;
+    std::vector<std::pair<QString, QImage>> earlier;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QByteArray walkName = qgetenv("NOLVA_WALK");
+    const QString folder = QString::fromLocal8Bit(qgetenv("NOLVA_WALK_SHOTS"));
+    std::vector<Step> steps;
+    if (walkName == "enclosures")
+        steps = enclosureWalk();
+    else if (walkName == "no-enclosure")
+        steps = noEnclosureWalk();
+    else if (walkName == "wizards")
+        steps = wizardWalk();
+    if (steps.empty() || folder.isEmpty() || !QDir().mkpath(folder)) {
+        say(QStringLiteral("walk failed: set NOLVA_WALK (enclosures, no-enclosure, wizards) and "
+                           "NOLVA_WALK_SHOTS (a folder)"));
+        return 2;
+    }
+
+    RefusingPrompter prompter;
+    return programMain(argc, argv, prompter, InstanceTiming(),
+                       [&steps, folder, walkName](QtSingleApplication &app, QObject *root) {
+                           auto *window = qobject_cast<QQuickWindow *>(root);
+                           QTimer::singleShot(0, &app, [&app, window, &steps, folder, walkName] {
+                               if (!window) {
+                                   say(QStringLiteral("walk failed: the root is no window"));
+                                   app.exit(3);
+                                   return;
+                               }
+                               if (!QTest::qWaitForWindowExposed(window, lookupTimeoutMs)) {
+                                   say(QStringLiteral("walk failed: the window was never shown"));
+                                   app.exit(3);
+                                   return;
+                               }
+                               const QString failure = Walker(window, folder).run(steps);
+                               if (!failure.isEmpty()) {
+                                   window->grabWindow().save(QDir(folder).filePath(
+                                           QStringLiteral("walk-failure-%1.png")
+                                                   .arg(QString::fromLocal8Bit(walkName))));
+                                   say(QStringLiteral("walk failed: ") + failure);
+                                   app.exit(3);
+                                   return;
+                               }
+                               say(QStringLiteral("walk done"));
+                           });
+                       });
+}

@@ -1,0 +1,365 @@
+// scenario: wizard-wzmanage-arrays.json
+import QtQuick 2.15
+import QtTest 1.2
+import com.nolva 2.9
+import NolvaTest 1.0
+import "../qml/harness"
+import "../sim/SimPages.js" as Sim
+
+// The schedule wizard over the bridge's own schedule store: new weekly, monthly and postponed
+// jobs, the weekday and date read back, and edits that never lose the job, whether the store has
+// room, is full, refuses the new job or fills up under the wizard.
+HarnessRoot {
+    id: root
+
+    readonly property string wizardUrl: "qrc:///qml/Wizards/Schedule/ScheduleWizard.qml"
+    // Set by a test: adds a job of its own once the list loses a row.
+    property bool otherWriterArmed: false
+
+    ScheduleSortingProxyModel {
+        id: scheduleProxy
+        adapterSN: AdapterListModel.currentItem ? AdapterListModel.currentItem.serial : ""
+        packageVDID: 0
+    }
+
+    Connections {
+        target: ScheduleListModel
+        function onRowsRemoved() {
+            if (!root.otherWriterArmed)
+                return
+            root.otherWriterArmed = false
+            ScheduleListModel.addSchedule(EnumTypes.VDBGA_CheckAndFix, EnumTypes.Schedule_Daily,
+                                          new Date(2000, 0, 1, 3, 15), new Date(), 0)
+        }
+    }
+
+    TestCase {
+        id: test
+        name: "WzScheduleJobs"
+        when: windowShown
+
+        function initTestCase() {
+            verify(TestFiles.makeFolder(TestFiles.outputFolder))
+            Sim.start(test, App, NolvaSim, AdapterListModel, PackageVDListModel, PDListModel, 1)
+            PackageVDListModel.extendItem(0)
+            ScheduleListModel.fetchAll()
+            compare(ScheduleListModel.count, 0)
+        }
+
+        function cleanup() {
+            root.resetHarness()
+            root.otherWriterArmed = false
+            NolvaSim.clearFaults()
+        }
+
+        function open(properties) {
+            root.showWizard(root.wizardUrl, properties)
+            tryVerify(function() { return root.wizardLoader.item !== null && root.wizardLoader.item.currentPage !== null })
+            waitForRendering(root)
+            return root.wizardLoader.item
+        }
+
+        // Rows hand enumerations over by name.
+        function value(v) {
+            return typeof v === "number" ? v : EnumTypes[String(v)]
+        }
+
+        // Saves the window's picture as <outputFolder>/<name>.png (grabbing renders a frame).
+        function shoot(name) {
+            var path = TestFiles.outputFolder + "/" + name + ".png"
+            grabImage(root).save(path)
+            verify(TestFiles.fileSize(path) > 0, path)
+        }
+
+        function weekday(wizard, position) {
+            return findChild(wizard.currentPage, "scheduleWeekday" + position)
+        }
+
+        function saveButton(wizard) {
+            return wizard.currentPage.rightButton
+        }
+
+        // The list row of the job with this id, -1 when there is none.
+        function rowOfId(id) {
+            for (var row = 0; row < ScheduleListModel.count; ++row) {
+                if (ScheduleListModel.get(row).id === id)
+                    return row
+            }
+            return -1
+        }
+
+        function jobsOfTime(hours, minutes) {
+            var rows = []
+            for (var row = 0; row < ScheduleListModel.count; ++row) {
+                var time = ScheduleListModel.get(row).settingTime
+                if (time.getHours() === hours && time.getMinutes() === minutes)
+                    rows.push(ScheduleListModel.get(row))
+            }
+            return rows
+        }
+
+        function addDirect(type, supplement, hours) {
+            verify(ScheduleListModel.addSchedule(EnumTypes.VDBGA_CheckOnly, type, new Date(2000, 0, 1, hours, 0),
+                                                 new Date(), supplement))
+        }
+
+        function openEdit(job) {
+            var proxyRow = scheduleProxy.mapFromSource(ScheduleListModel.index(rowOfId(job.id), 0)).row
+            return open({ "editMode": true, "editableScheduleItem": ScheduleListModel.get(rowOfId(job.id)),
+                          "proxyModel": scheduleProxy, "index": proxyRow })
+        }
+
+        function clearStore() {
+            ScheduleListModel.clear()
+            ScheduleListModel.fetchAll()
+            compare(ScheduleListModel.count, 0)
+        }
+
+        function test_1_weekly() {
+            var wizard = open({ "modelIndex": 0, "vdBGAType": EnumTypes.VDBGA_CheckOnly,
+                                "scheduleType": EnumTypes.Schedule_Weekly })
+            compare(wizard.title, "New schedule")
+            compare(saveButton(wizard).caption, "Create")
+            compare(wizard.currentPage.frequencyBox.count, 4)
+            compare(wizard.currentPage.frequencyBox.currentIndex, EnumTypes.Schedule_Weekly)
+            verify(findChild(wizard.currentPage, "scheduleWeekdays").visible)
+            verify(!findChild(wizard.currentPage, "scheduleTasks").visible)
+            verify(!saveButton(wizard).enabled, "no day yet")
+            mouseClick(weekday(wizard, 2))
+            compare(wizard.settingDateSupplement, 3)
+            verify(saveButton(wizard).enabled)
+            mouseClick(weekday(wizard, 4))
+            compare(wizard.settingDateSupplement, 5)
+            verify(!weekday(wizard, 2).checked, "the days exclude each other")
+            // Switching to weekly clears the day.
+            wizard.currentPage.frequencyBox.activated(EnumTypes.Schedule_Daily)
+            verify(!findChild(wizard.currentPage, "scheduleWeekdays").visible)
+            wizard.currentPage.frequencyBox.activated(EnumTypes.Schedule_Weekly)
+            compare(wizard.settingDateSupplement, 0)
+            verify(!weekday(wizard, 4).checked)
+            mouseClick(weekday(wizard, 6))
+            compare(wizard.settingDateSupplement, 7)
+            wizard.startDateTime = new Date(2000, 0, 1, 21, 45)
+            shoot("ScheduleWizard-new")
+
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            compare(ScheduleListModel.count, 1)
+            var job = ScheduleListModel.get(0)
+            compare(value(job.scheduleType), EnumTypes.Schedule_Weekly)
+            compare(value(job.vdBGAType), EnumTypes.VDBGA_CheckOnly)
+            compare(job.settingDateSupplement, 0, "the store keeps Sunday as 0")
+            compare(job.settingTime.getHours(), 21)
+            compare(job.settingTime.getMinutes(), 45)
+            compare(job.packageVDID, 0)
+        }
+
+        // The weekday and date come back from the store; cancelling changes nothing; saving
+        // replaces the job.
+        function test_2_edit() {
+            compare(ScheduleListModel.count, 1)
+            var original = ScheduleListModel.get(0)
+            var wizard = openEdit(original)
+            compare(wizard.title, "Edit schedule")
+            compare(saveButton(wizard).caption, "Save")
+            compare(wizard.settingDateSupplement, 7)
+            verify(weekday(wizard, 6).checked, "stored 0 reads back as Sun")
+            var today = new Date()
+            compare(wizard.settingDate.getDate(), today.getDate(), "a repeating job's date starts today")
+            compare(wizard.startDateTime.getHours(), 21)
+            verify(findChild(wizard.currentPage, "scheduleTasks").visible)
+            verify(findChild(wizard.currentPage, "scheduleTask" + EnumTypes.VDBGA_CheckOnly).checked)
+            shoot("ScheduleWizard-edit")
+            mouseClick(wizard.currentPage.leftButton)
+            tryCompare(root.wizardLoader, "item", null)
+            compare(ScheduleListModel.count, 1)
+            compare(ScheduleListModel.get(0).id, original.id)
+
+            wizard = openEdit(original)
+            mouseClick(weekday(wizard, 0))
+            mouseClick(findChild(wizard.currentPage, "scheduleTask" + EnumTypes.VDBGA_CheckAndFix))
+            compare(wizard.vdBGAType, EnumTypes.VDBGA_CheckAndFix)
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            compare(ScheduleListModel.count, 1)
+            var saved = ScheduleListModel.get(0)
+            verify(saved.id !== original.id)
+            compare(saved.settingDateSupplement, 1)
+            compare(value(saved.vdBGAType), EnumTypes.VDBGA_CheckAndFix)
+            compare(saved.settingTime.getHours(), 21)
+        }
+
+        function test_3_monthlyDay30() {
+            var wizard = open({ "modelIndex": 0, "vdBGAType": EnumTypes.VDBGA_CheckOnly,
+                                "today": new Date(2027, 0, 30, 9, 0) })
+            compare(wizard.settingDate.getDate(), 30)
+            wizard.currentPage.frequencyBox.activated(EnumTypes.Schedule_Monthly)
+            compare(wizard.settingDateSupplement, 30)
+            verify(!saveButton(wizard).enabled, "day 30 is no monthly day")
+            mouseClick(findChild(wizard.currentPage, "scheduleDateButton"))
+            var picker = wizard.currentPage.datePicker
+            tryCompare(picker, "showing", true)
+            verify(picker.monthlyMode)
+            shoot("ScheduleWizard-datepicker")
+            verify(!picker.choose(new Date(2027, 0, 31), true), "above 28 cannot be picked")
+            verify(picker.choose(new Date(2027, 1, 12), true))
+            tryCompare(picker, "showing", false)
+            compare(wizard.settingDateSupplement, 12)
+            verify(saveButton(wizard).enabled)
+            // A later day above 28 keeps the day taken before.
+            wizard.chooseDate(new Date(2027, 2, 30))
+            compare(wizard.settingDateSupplement, 12)
+            compare(findChild(wizard.currentPage, "scheduleDateText").text,
+                    new Date(2027, 2, 30).toLocaleDateString(Qt.locale(), "d MMMM yyyy"))
+            shoot("ScheduleWizard-monthly")
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            var jobs = ScheduleListModel.count
+            var job = ScheduleListModel.get(jobs - 1)
+            for (var row = 0; row < jobs; ++row) {
+                if (value(ScheduleListModel.get(row).scheduleType) === EnumTypes.Schedule_Monthly)
+                    job = ScheduleListModel.get(row)
+            }
+            compare(value(job.scheduleType), EnumTypes.Schedule_Monthly)
+            compare(job.settingDateSupplement, 12)
+        }
+
+        // Postponed by a disk check: tomorrow, today locked, run once only.
+        function test_4_postponedRunOnce() {
+            var wizard = open({ "modelIndex": 0, "vdBGAType": EnumTypes.VDBGA_InitBackGround,
+                                "notForToday": true, "scheduleType": EnumTypes.Schedule_RunOnce })
+            var tomorrow = new Date()
+            tomorrow.setDate(tomorrow.getDate() + 1)
+            compare(wizard.settingDate.getDate(), tomorrow.getDate())
+            compare(wizard.currentPage.frequencyBox.count, 1)
+            verify(saveButton(wizard).enabled)
+            var picker = wizard.currentPage.datePicker
+            verify(picker.currentDateLocked)
+            verify(!picker.choose(new Date(), false), "today cannot be chosen")
+            shoot("ScheduleWizard-runonce")
+            var before = ScheduleListModel.count
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            compare(ScheduleListModel.count, before + 1)
+            var found = false
+            for (var row = 0; row < ScheduleListModel.count; ++row) {
+                var job = ScheduleListModel.get(row)
+                if (value(job.vdBGAType) !== EnumTypes.VDBGA_InitBackGround)
+                    continue
+                found = true
+                compare(value(job.scheduleType), EnumTypes.Schedule_RunOnce)
+                compare(job.settingDate.getDate(), tomorrow.getDate())
+                compare(job.settingDate.getMonth(), tomorrow.getMonth())
+            }
+            verify(found)
+        }
+
+        // A background initialization is scheduled once only, even when an edit switches to it.
+        function test_5_initOnlyOnce() {
+            clearStore()
+            addDirect(EnumTypes.Schedule_Weekly, 3, 4)
+            var wizard = openEdit(ScheduleListModel.get(0))
+            compare(wizard.scheduleType, EnumTypes.Schedule_Weekly)
+            compare(findChild(wizard.currentPage, "scheduleTask" + EnumTypes.VDBGA_InitBackGround).visible,
+                    PackageVDListModel.currentItem.supportInitialization)
+            wizard.vdBGAType = EnumTypes.VDBGA_InitBackGround
+            compare(wizard.scheduleType, EnumTypes.Schedule_RunOnce)
+            compare(wizard.currentPage.frequencyBox.count, 1)
+            mouseClick(wizard.currentPage.leftButton)
+        }
+
+        // Below 32 jobs a refused new job leaves the job as it was.
+        function test_6_refusedAddKeepsJob() {
+            clearStore()
+            addDirect(EnumTypes.Schedule_Daily, 0, 5)
+            var original = ScheduleListModel.get(0)
+            var wizard = openEdit(original)
+            wizard.startDateTime = new Date(2000, 0, 1, 6, 30)
+            verify(NolvaSim.failNext("ZR_Adapter_GetInfo", 1))
+            ignoreWarning("Schedule: the edited job was not saved; the job is unchanged")
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            ScheduleListModel.fetchAll()
+            compare(ScheduleListModel.count, 1)
+            compare(ScheduleListModel.get(0).id, original.id)
+            compare(ScheduleListModel.get(0).settingTime.getHours(), 5)
+        }
+
+        function fillStore() {
+            clearStore()
+            for (var i = 0; i < 32; ++i)
+                addDirect(EnumTypes.Schedule_Daily, 0, i % 24)
+            compare(ScheduleListModel.count, 32)
+        }
+
+        // A full store: the old job goes first, then the new one is added.
+        function test_7_fullStore() {
+            fillStore()
+            var original = ScheduleListModel.get(5)
+            var wizard = openEdit(original)
+            wizard.startDateTime = new Date(2000, 0, 1, 7, 45)
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            ScheduleListModel.fetchAll()
+            compare(ScheduleListModel.count, 32)
+            compare(rowOfId(original.id), -1)
+            compare(jobsOfTime(7, 45).length, 1)
+        }
+
+        // A full store that refuses the new job gets the old one back.
+        function test_8_fullStoreRefusedAdd() {
+            fillStore()
+            var original = ScheduleListModel.get(8)
+            var sameHour = jobsOfTime(original.settingTime.getHours(), 0).length
+            var wizard = openEdit(original)
+            wizard.startDateTime = new Date(2000, 0, 1, 7, 45)
+            verify(NolvaSim.failNext("ZR_Adapter_GetInfo", 1))
+            ignoreWarning("Schedule: the edited job was not saved; the job is unchanged")
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            ScheduleListModel.fetchAll()
+            compare(ScheduleListModel.count, 32)
+            compare(jobsOfTime(7, 45).length, 0)
+            var back = jobsOfTime(original.settingTime.getHours(), 0)
+            compare(back.length, sameHour, "the original is back")
+            compare(rowOfId(original.id), -1, "under a new index")
+        }
+
+        // Another writer takes the freed place between the removal and the addition: neither the
+        // new job nor the old one fits any more. The wizard says so; the other job stays.
+        function test_9_otherWriterFillsStore() {
+            fillStore()
+            var original = ScheduleListModel.get(10)
+            var wizard = openEdit(original)
+            wizard.startDateTime = new Date(2000, 0, 1, 7, 45)
+            root.otherWriterArmed = true
+            ignoreWarning("Schedule: the edited job was not saved and could not be restored")
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            verify(!root.otherWriterArmed, "the other writer ran")
+            ScheduleListModel.fetchAll()
+            compare(ScheduleListModel.count, 32)
+            compare(jobsOfTime(3, 15).length, 1, "the other writer's job")
+            compare(jobsOfTime(7, 45).length, 0)
+        }
+
+        // A full store whose edited job has gone meanwhile: nothing is removed, nothing added.
+        function test_9b_fullStoreJobGone() {
+            fillStore()
+            var original = ScheduleListModel.get(3)
+            verify(ScheduleListModel.remove(3))
+            addDirect(EnumTypes.Schedule_Daily, 0, 23)
+            ScheduleListModel.fetchAll()
+            compare(ScheduleListModel.count, 32)
+            var wizard = open({ "editMode": true, "editableScheduleItem": original, "proxyModel": scheduleProxy,
+                                "index": 3 })
+            wizard.startDateTime = new Date(2000, 0, 1, 7, 45)
+            ignoreWarning("Schedule: the edited job could not be replaced; the job is unchanged")
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            ScheduleListModel.fetchAll()
+            compare(ScheduleListModel.count, 32)
+            compare(jobsOfTime(7, 45).length, 0)
+        }
+    }
+}
