@@ -96,6 +96,7 @@ Item {
 
     Rectangle {
         id: frame
+        objectName: "wizardFrame"
 
         width: pageStack.currentItem ? pageStack.currentItem.implicitWidth : 0
         height: (pageStack.currentItem ? pageStack.currentItem.implicitHeight : 0) + header.height

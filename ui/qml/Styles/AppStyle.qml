@@ -65,6 +65,8 @@ QtObject {
     readonly property int screenHeaderHeight: 70
     readonly property int screenStatusBarHeight: 40
     readonly property int modalWizardDefaultWidth: 500
+    // The widest body a details dialog grows to for long values.
+    readonly property int detailsDialogMaximumBodyWidth: 800
     readonly property int modalWizardDefaultHMargins: 25
     readonly property int modalWizardDefaultTopMargin: 25
     readonly property int modalWizardDefaultBottomMargin: 40

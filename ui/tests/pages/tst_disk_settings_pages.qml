@@ -3,6 +3,7 @@ import QtTest 1.2
 import com.nolva 2.9
 import NolvaTest 1.0
 import "qrc:/qml"
+import "qrc:/qml/Styles"
 import "../qml/harness"
 
 // Screenshots of the disk page in each role and tab, the notifications and device settings
@@ -53,7 +54,10 @@ HarnessRoot {
                                           + "<SubVendor>6981</SubVendor><Device>4</Device><PortCount>8</PortCount>"
                                           + "<MaxPD>8</MaxPD><SupportRAIDMode><RAID>0</RAID><RAID>1</RAID>"
                                           + "<RAID>5</RAID></SupportRAIDMode><SupportStripeSize>"
-                                          + "<StripeSize>64</StripeSize><StripeSize>128</StripeSize>"
+                                          + "<StripeSize>16</StripeSize><StripeSize>32</StripeSize>"
+                                          + "<StripeSize>64</StripeSize>"
+                                          + "<StripeSize>128</StripeSize><StripeSize>256</StripeSize>"
+                                          + "<StripeSize>512</StripeSize><StripeSize>1024</StripeSize>"
                                           + "</SupportStripeSize>");
         }
 
@@ -194,6 +198,15 @@ HarnessRoot {
                                             : { "adapter": AdapterListModel.currentItem.subDeviceDescription };
             root.showWizard(data.url, props);
             tryCompare(root.wizardLoader, "status", Loader.Ready);
+            if (data.tag === "AdapterInfo") {
+                // The long list of stripe sizes (one unknown to the program) widens the dialog: it
+                // ends inside the frame's margin.
+                var value = findChild(root.wizardLoader.item, "adapterInfo_supportStripeSize_value");
+                compare(value.text, "Undefined; 32 K; 64 K; 128 K; 256 K; 512 K; 1024 K");
+                var frame = findChild(root.wizardLoader.item, "wizardFrame");
+                var right = value.mapToItem(frame, value.width, 0).x;
+                verify(right <= frame.width - AppStyle.modalWizardDefaultHMargins + 1, "the value ends at " + right + " in a frame " + frame.width + " wide");
+            }
             shoot(root, data.tag);
         }
     }

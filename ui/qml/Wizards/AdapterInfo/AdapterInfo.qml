@@ -35,6 +35,8 @@ Wizard {
 
     initPage: ButtonsWizardPage {
         bodyHeight: detailsGrid.implicitHeight
+        // Long values (a device's list of stripe sizes) widen the dialog, up to most of the window.
+        bodyWidth: Math.min(detailsGrid.implicitWidth, AppStyle.detailsDialogMaximumBodyWidth)
         leftButton.visible: false
         rightButton.caption: qsTr("Close")
         onActivatingPage: adapterInfo.showPage()

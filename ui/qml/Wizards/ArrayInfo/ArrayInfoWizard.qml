@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import com.nolva 2.9
 import "../../Controls"
+import "../../Styles"
 import "../../Utils"
 
 // The current array's properties in two columns, titled with its name. Opened with `modelIndex`
@@ -39,6 +40,8 @@ Wizard {
 
     initPage: ButtonsWizardPage {
         bodyHeight: detailsGrid.implicitHeight
+        // Long values (a device's list of stripe sizes) widen the dialog, up to most of the window.
+        bodyWidth: Math.min(detailsGrid.implicitWidth, AppStyle.detailsDialogMaximumBodyWidth)
         leftButton.visible: false
         rightButton.caption: qsTr("Close")
         onActivatingPage: arrayInfo.showPage()

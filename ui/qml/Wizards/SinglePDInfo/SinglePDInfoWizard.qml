@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import com.nolva 2.9
 import "../../Controls"
+import "../../Styles"
 import "../../Utils"
 
 // The current disk's properties. Opened with `modelIndex` it stays on that disk and closes when
@@ -22,6 +23,8 @@ Wizard {
 
     initPage: ButtonsWizardPage {
         bodyHeight: detailsBlock.implicitHeight
+        // Long values (a device's list of stripe sizes) widen the dialog, up to most of the window.
+        bodyWidth: Math.min(detailsBlock.implicitWidth, AppStyle.detailsDialogMaximumBodyWidth)
         leftButton.visible: false
         rightButton.caption: qsTr("Close")
         onActivatingPage: pdInfo.showPage()
