@@ -2,7 +2,9 @@
 // (empty_qml_window), launched alternately, five times each: the time from launch until the
 // window is mapped on the X server, the resident memory 3 s later, and the program's CPU use over
 // 10 s of idle from 10 s after the window showed, on the default scenario. Prints a table of the
-// runs, then the ratios of the medians: "startup <r>x memory <r>x idle-cpu <p>%".
+// runs (with the program's resident memory also at the end of the idle period, once the device
+// layer and the main screen are surely loaded), then the ratios of the medians:
+// "startup <r>x memory <r>x idle-cpu <p>%".
 // Without a display it runs itself again under tests/support/test-env --xvfb.
 
 #include "under_xvfb.h"
@@ -144,6 +146,8 @@ struct Run
     double startup = -1;
     double memory = 0;
     double idleCpu = 0;
+    // Resident memory at the end of the idle period, when the start-up's work is surely over.
+    double settledMemory = 0;
 };
 
 Run measure(const char *program, bool idle)
@@ -166,6 +170,7 @@ Run measure(const char *program, bool idle)
             const double before = cpuSeconds(pid);
             std::this_thread::sleep_for(std::chrono::seconds(10));
             run.idleCpu = (cpuSeconds(pid) - before) / 10.0 * 100.0;
+            run.settledMemory = residentKiB(pid);
         }
     }
     stop(pid);
@@ -181,7 +186,7 @@ double median(std::vector<double> values)
 
 constexpr int Runs = 5;
 std::vector<Run> programRuns, emptyRuns;
-double startupRatio = 0, memoryRatio = 0, idleCpu = 0;
+double startupRatio = 0, memoryRatio = 0, idleCpu = 0, settledMemoryRatio = 0;
 
 void BM_UiStartup(benchmark::State &state)
 {
@@ -205,22 +210,26 @@ void BM_UiStartup(benchmark::State &state)
     startupRatio = column(programRuns, &Run::startup) / column(emptyRuns, &Run::startup);
     memoryRatio = column(programRuns, &Run::memory) / column(emptyRuns, &Run::memory);
     idleCpu = column(programRuns, &Run::idleCpu);
+    settledMemoryRatio = column(programRuns, &Run::settledMemory) / column(emptyRuns, &Run::memory);
     state.counters["ratio"] = startupRatio;
     state.counters["memory_ratio"] = memoryRatio;
     state.counters["idle_cpu_percent"] = idleCpu;
+    state.counters["settled_memory_ratio"] = settledMemoryRatio;
 }
 BENCHMARK(BM_UiStartup)->UseManualTime()->Iterations(Runs)->Unit(benchmark::kMillisecond);
 
 void printTable()
 {
-    std::printf("%-4s %13s %13s %13s %13s %13s\n", "run", "program ms", "empty ms", "program MiB",
-                "empty MiB", "idle-cpu %");
+    std::printf("%-4s %11s %11s %12s %12s %12s %11s\n", "run", "program ms", "empty ms",
+                "program MiB", "settled MiB", "empty MiB", "idle-cpu %");
     for (std::size_t i = 0; i < programRuns.size() && i < emptyRuns.size(); ++i) {
-        std::printf("%-4zu %13.1f %13.1f %13.1f %13.1f %13.2f\n", i + 1,
+        std::printf("%-4zu %11.1f %11.1f %12.1f %12.1f %12.1f %11.2f\n", i + 1,
                     programRuns[i].startup * 1000, emptyRuns[i].startup * 1000,
-                    programRuns[i].memory / 1024, emptyRuns[i].memory / 1024,
-                    programRuns[i].idleCpu);
+                    programRuns[i].memory / 1024, programRuns[i].settledMemory / 1024,
+                    emptyRuns[i].memory / 1024, programRuns[i].idleCpu);
     }
+    std::printf("settled memory %.2fx (the program's at the end of its idle period)\n",
+                settledMemoryRatio);
 }
 
 } // namespace

@@ -25,8 +25,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <ctime>
-#include <cstdio>
 
 namespace {
 
@@ -126,9 +124,7 @@ bool Application::visibilityMinimized() const
 
 void Application::init()
 {
-    {timespec t; clock_gettime(CLOCK_MONOTONIC,&t); fprintf(stderr,"TMARK initStart %.1f\n",t.tv_sec*1e3+t.tv_nsec/1e6);}
     waitForDeviceLayer();
-    {timespec t; clock_gettime(CLOCK_MONOTONIC,&t); fprintf(stderr,"TMARK waited %.1f\n",t.tv_sec*1e3+t.tv_nsec/1e6);}
     auto *adapters = Models::AdapterListModel::instance(d->engine, d->scriptEngine);
     auto *arrays = Models::PackageVDListModel::instance(d->engine, d->scriptEngine);
     auto *disks = Models::PDListModel::instance(d->engine, d->scriptEngine);

@@ -15,10 +15,6 @@
 #include <QUrl>
 
 #include <memory>
-#include <ctime>
-#include <cstdio>
-#include <QQuickWindow>
-static void tmark(const char*w){timespec t; clock_gettime(CLOCK_MONOTONIC,&t); std::fprintf(stderr,"TMARK %s %.1f\n",w,t.tv_sec*1e3+t.tv_nsec/1e6);}
 
 namespace {
 
@@ -114,9 +110,7 @@ int programMain(int &argc, char **argv, InstancePrompter &prompter, const Instan
     static const int logLevel = logLevelFor(argumentList(argc, argv));
     initLogging(logLevel, logFilePath().toLocal8Bit().toStdString());
 
-    tmark("programMain");
     auto app = std::make_unique<QtSingleApplication>(applicationId, argc, argv);
-    tmark("appCreated");
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/nolva-lite-blue.ico")));
 
     if (app->otherInstanceRunning() && !settleWithRunningInstance(*app, prompter, timing))
@@ -125,10 +119,7 @@ int programMain(int &argc, char **argv, InstancePrompter &prompter, const Instan
     qInstallMessageHandler(qtMessageHandler);
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
-    tmark("engineCreated");
-    QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, [](QObject*o,const QUrl&){ tmark("objectCreated"); if(auto*w=qobject_cast<QQuickWindow*>(o)) { QObject::connect(w,&QQuickWindow::frameSwapped,[]{static bool f=true; if(f){f=false;tmark("firstFrame");}}); } });
     engine->load(QUrl(mainDocument));
-    tmark("loaded");
     if (engine->rootObjects().isEmpty()) {
         // A windowless primary would hold the lock, and every later start would ask about a
         // copy that shows nothing.
