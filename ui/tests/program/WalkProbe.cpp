@@ -1,27 +1,35 @@
 // The program's main flow (start-up routines, "qrc:/qml/main.qml", the event loop) driven by a
 // table of user steps: mouse clicks on items found by objectName, typed text and keys, sent to
-// the window as input events. After each step its checks are polled on the items; a step that
-// names a view saves the window as <folder>/<view>.png and fails when an earlier PNG of the folder
-// shows the same pixels. The program keeps running after the walk, until it is closed like any
-// running copy.
+// the window as input events, and a path typed into the file dialog the program opens. After each
+// step its checks are polled on the items (or on the disk tool's transcript); a step that names a
+// view saves the window as <folder>/<view>.png and fails when an earlier PNG of the folder shows
+// the same pixels. The program keeps running after the walk, until it is closed like any running
+// copy.
 //
 // Prints one line per event, flushed at once: "step <n> at <ms> ms: <view or ->", "walk done",
-// "walk failed: <reason>". A failed walk ends the program with exit code 3.
+// "walk failed: <reason>". A failed walk saves walk-failure-<walk>.png and ends the program with
+// exit code 3.
 // Environment: NOLVA_WALK names the table ("enclosures", "no-enclosure" or "wizards");
-// NOLVA_WALK_SHOTS the folder of the PNGs; NOLVA_TEST_DISKPART_TRANSCRIPT the disk tool's
-// transcript, which the formatting steps read.
+// NOLVA_WALK_SHOTS the folder of the PNGs; for "wizards", NOLVA_TEST_DISKPART_TRANSCRIPT the disk
+// tool's transcript, which the formatting steps read, and NOLVA_WALK_FIRMWARE the firmware image
+// the walk writes and flashes.
 //
 // Item paths: segments separated by '/', each an objectName with an optional [property=value]
-// filter; every segment is looked for among the visible descendants of the previous match, the
-// first in depth-first order.
+// (or [property^=prefix]) filter; every segment is looked for among the visible descendants of
+// the previous match, the first in depth-first order.
 
+#include "Bridge.h"
 #include "InstancePrompter.h"
 #include "ProgramEntry.h"
 #include "QtSingleApplication.h"
+#include "SimController.h"
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QImage>
 #include <QQuickItem>
@@ -52,7 +60,8 @@ public:
 
 struct Action
 {
-    enum Kind { Click, Type, Key };
+    // FileDialog: the open file dialog gets the firmware image's path typed and Return.
+    enum Kind { Click, Type, Key, FileDialog };
     Kind kind;
     const char *target; // Click: the item path.
     const char *text;   // Type: the text.
@@ -75,6 +84,27 @@ Action key(Qt::Key key)
     return {Action::Key, nullptr, nullptr, key};
 }
 
+Action answerFileDialog()
+{
+    return {Action::FileDialog, nullptr, nullptr, Qt::Key_unknown};
+}
+
+// The firmware image the wizard walk flashes: written for the first enclosure ("Studio", device
+// 2563) into the file named by NOLVA_WALK_FIRMWARE once the program runs.
+QString firmwarePath()
+{
+    return QString::fromLocal8Bit(qgetenv("NOLVA_WALK_FIRMWARE"));
+}
+
+bool writeFirmwareImage()
+{
+    const QString path = firmwarePath();
+    return !path.isEmpty() &&
+           Nolva::Sim::SimController::instance().writeFirmwareImage(
+                   path.toStdString(), 1048576, ZrApi::FlashTypeFirmware, {2, 0, 3, 0x1057},
+                   uint16_t(2563), 0);
+}
+
 // Holds when the first visible item at path has the property's value (compared as text). With
 // the property "visible" and the value "false" it holds when no visible item is at path.
 struct Check
@@ -89,6 +119,9 @@ struct Step
     const char *view; // nullptr: no screenshot.
     std::vector<Action> actions;
     std::vector<Check> checks;
+    // Shot at once when the checks hold, without waiting for the frame to settle: the view
+    // leaves by itself (a notice shown while a task runs).
+    bool instant = false;
 };
 
 // The disk tool's transcript (NOLVA_TEST_DISKPART_TRANSCRIPT): the check's path is "@transcript",
@@ -249,20 +282,31 @@ std::vector<Step> wizardWalk()
     const char *modify = "qrc:///qml/Wizards/ModifyArray2tarn/ModifyArrayWizard2tarn.qml";
     const char *request = "qrc:///qml/Wizards/ModifyRAIDRequest/ModifyRAIDRequest.qml";
     const char *formatting = "qrc:///qml/Wizards/FormattingStorage/FormattingStoragePopup.qml";
+    const char *manual = "qrc:///qml/Wizards/Update/UpdateRAIDFirmwareManualWizard.qml";
+    const char *upload = "qrc:///qml/Wizards/Update/UploadRAIDFirmwareWizard.qml";
     const char *overview = "qrc:///qml/PageOverview.qml";
     const char *empty = "qrc:///qml/PageOverviewEmpty.qml";
     const char *array = "qrc:///qml/PageArray.qml";
     return {
-            // 1. The consents, then the alarm.
-            {"DataUsePolicies", {}, {popup(policies), shown("popupLoader/termsCheckBox")}},
+            // 1. The alarm (asked first: the screen reads the buzzer before it queues the
+            // consents), then the consents.
+            {"AlarmMute", {}, {popup(alarm), shown("popupLoader/wizardRightButton")}},
+            {"DataUsePolicies",
+             {click("popupLoader/wizardRightButton")},
+             {popup(policies), shown("popupLoader/termsCheckBox")}},
             {"TelemetryNotification",
              {click("popupLoader/termsCheckBox"), click("popupLoader/eulaCheckBox"),
-              click("popupLoader/wizardRightButton")},
+              click("popupLoader/privacyCheckBox"), click("popupLoader/wizardRightButton")},
              {popup(telemetry)}},
-            {"AlarmMute", {click("popupLoader/wizardRightButton")}, {popup(alarm)}},
             {nullptr,
              {click("popupLoader/wizardRightButton")},
              {popup(""), {"deviceMenuName", "text", "Studio"}, page(overview)}},
+            // The alarm stays on, the buzzer is silent: no "Mute alarm" link.
+            {nullptr,
+             {click("sidebarManagementItem0")},
+             {page("qrc:///qml/PageSettings.qml"),
+              {"settingsAlarm", "checked", "true"},
+              gone("settingsMuteAlarm")}},
             // 2. A weekly check, then the RAID 1 upgraded with the free disk.
             {nullptr,
              {click("sidebarArraysGroup/sidebarGroupHeader"),
@@ -278,9 +322,27 @@ std::vector<Step> wizardWalk()
               {"wizardLoader/wizardRightButton", "enabled", "true"}}},
             {nullptr,
              {click("wizardLoader/wizardRightButton")},
-             {wizard(""), shown("scheduleRow0")}},
+             {wizard(""), shown("scheduleRow0"), gone("scheduleRow1"),
+              {"scheduleRow0/scheduleCell3", "text", "Weekly"}}},
+            // The firmware image's path typed into the file dialog, flashed to the end.
             {nullptr,
-             {click("arrayTabs/tabTitle0"), click("manageButton"), click("manageUpgradeLink")},
+             {click("sidebarManagementItem3")},
+             {page("qrc:///qml/PageUpdates.qml"), shown("manualUpdateLink")}},
+            {nullptr,
+             {click("manualUpdateLink"), answerFileDialog()},
+             {wizard(manual),
+              {"wizardLoader/updateSelectionText", "text", "<b>2.0.3.4183</b> selected"}}},
+            {"UploadRAIDFirmwareWizard",
+             {click("wizardLoader/wizardRightButton")},
+             {wizard(upload),
+              {"wizardLoader/wizardTitle", "text", "Firmware successfully installed"},
+              {"wizardLoader/wizardRightButton", "caption", "OK"}}},
+            {nullptr, {click("wizardLoader/wizardRightButton")}, {wizard("")}},
+            {nullptr,
+             {click("sidebarArrayRow0/sidebarGroupRowArea")},
+             {page(array), shown("manageButton")}},
+            {nullptr,
+             {click("manageButton"), click("manageUpgradeLink")},
              {wizard(manage), {"wizardLoader/wizardTitle", "text", "Upgrade RAID level"}}},
             {"ManageArrayWizard-upgrade",
              {click("wizardLoader/storageFreeDisk[diskID=2]"),
@@ -297,10 +359,9 @@ std::vector<Step> wizardWalk()
             {nullptr,
              {click("createArrayButton"), click("wizardLoader/customButton"),
               click("wizardLoader/wizardRightButton")},
-             {wizard(create), shown("wizardLoader/createArrayAssignDisksPage")}},
+             {wizard(create), shown("wizardLoader/createArrayChooseRaidPage")}},
             {nullptr,
-             {click("wizardLoader/wizardRightButton"),
-              click("wizardLoader/storageFreeDisk[entryId=0]"),
+             {click("wizardLoader/storageFreeDisk[entryId=0]"),
               click("wizardLoader/storageFreeDisk[entryId=1]"),
               click("wizardLoader/storageFreeDisk[entryId=2]"),
               click("wizardLoader/raidSelectorButton[text=RAID 5]")},
@@ -313,10 +374,12 @@ std::vector<Step> wizardWalk()
             {"CreateArrayWizard-summary",
              {click("wizardLoader/wizardRightButton")},
              {{"wizardLoader/summaryRaid", "text", "RAID 5"},
-              {"wizardLoader/summaryDiskCount", "text", "3"}}},
+              {"wizardLoader/summaryDiskCount", "text", "3"},
+              {"wizardLoader/summarySpare", "text", "1 (Disk 3)"}}},
             {"FormattingStoragePopup",
              {click("wizardLoader/wizardRightButton")},
-             {wizard(""), {"topPopupLoader", "source", formatting}}},
+             {wizard(""), {"topPopupLoader", "source", formatting}},
+             true},
             {"PageOverview-created",
              {},
              {{"topPopupLoader", "source", ""},
@@ -330,7 +393,10 @@ std::vector<Step> wizardWalk()
             {"ManageArrayWizard-spare",
              {click("wizardLoader/storageFreeDisk[diskID=4]")},
              {{"wizardLoader/wizardRightButton", "enabled", "true"}}},
-            {nullptr, {click("wizardLoader/wizardRightButton")}, {wizard("")}},
+            {nullptr,
+             {click("wizardLoader/wizardRightButton")},
+             // The sidebar opens the array's page, which lists the new spare.
+             {wizard(""), page(array), shown("diskRow4")}},
             {"ManageArrayWizard-delete",
              {click("sidebarOverviewButton"), click("arrayRow0/arrayActionMenu"),
               click("menuDelete")},
@@ -365,8 +431,9 @@ std::vector<Step> wizardWalk()
              {click("wizardLoader/wizardRightButton")},
              {shown("wizardLoader/modifyQuestion")}},
             {"ModifyRAIDRequest", {click("wizardLoader/wizardRightButton")}, {wizard(request)}},
+            // The dialog closes itself once the device confirms; the new volume is formatted.
             {"PageOverview-modified",
-             {click("wizardLoader/wizardRightButton[caption=OK]")},
+             {},
              {wizard(""),
               {"topPopupLoader", "source", ""},
               formatted("Label=\"Walk Mirror\"", "1"),
@@ -505,7 +572,7 @@ public:
                             .arg(check.path, check.property, observed(window, check), check.value);
             }
             if (step.view) {
-                const QString failure = shoot(QString::fromUtf8(step.view));
+                const QString failure = shoot(QString::fromUtf8(step.view), step.instant);
                 if (!failure.isEmpty())
                     return QStringLiteral("step %1: %2").arg(index).arg(failure);
             }
@@ -541,6 +608,29 @@ private:
         case Action::Key:
             QTest::keyClick(window, action.key);
             break;
+        case Action::FileDialog: {
+            QFileDialog *dialog = nullptr;
+            const auto shown = [&dialog] {
+                for (QWidget *widget : QApplication::topLevelWidgets()) {
+                    auto *candidate = qobject_cast<QFileDialog *>(widget);
+                    if (candidate && candidate->isVisible())
+                        dialog = candidate;
+                }
+                return dialog != nullptr;
+            };
+            if (!QTest::qWaitFor(shown, lookupTimeoutMs))
+                return QStringLiteral("no file dialog opened");
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return QStringLiteral("the file dialog has no file name field");
+            if (!QTest::qWaitForWindowActive(dialog, lookupTimeoutMs))
+                return QStringLiteral("the file dialog never became active");
+            QTest::keyClicks(name, firmwarePath());
+            QTest::keyClick(name, Qt::Key_Return);
+            if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, lookupTimeoutMs))
+                return QStringLiteral("the file dialog stayed open");
+            break;
+        }
         }
         return QString();
     }
@@ -579,9 +669,9 @@ private:
         return frame;
     }
 
-    QString shoot(const QString &view)
+    QString shoot(const QString &view, bool instant)
     {
-        const QImage frame = settledFrame();
+        const QImage frame = instant ? window->grabWindow() : settledFrame();
         if (frame.isNull())
             return QStringLiteral("the window gave no image for %1").arg(view);
         const QImage pixels = frame.convertToFormat(QImage::Format_ARGB32);
@@ -629,6 +719,8 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    // As the program does: the window shows while the enclosures are prepared.
+    Bridge::setBuildInBackground(true);
     RefusingPrompter prompter;
     return programMain(argc, argv, prompter, InstanceTiming(),
                        [&steps, folder, walkName](QtSingleApplication &app, QObject *root) {
@@ -641,6 +733,12 @@ int main(int argc, char **argv)
                                }
                                if (!QTest::qWaitForWindowExposed(window, lookupTimeoutMs)) {
                                    say(QStringLiteral("walk failed: the window was never shown"));
+                                   app.exit(3);
+                                   return;
+                               }
+                               if (walkName == "wizards" && !writeFirmwareImage()) {
+                                   say(QStringLiteral("walk failed: cannot write the firmware "
+                                                      "image (NOLVA_WALK_FIRMWARE)"));
                                    app.exit(3);
                                    return;
                                }
