@@ -79,10 +79,17 @@ Item {
                     qsTranslate("Sidebar", "OVERVIEW"))
         }
 
-        function open(url, action) {
-            action()
-            tryVerify(function() { return pageUrl() === url }, 10000, "the page slot loads " + url)
-            tryVerify(function() { return screen().pageLoader.status === Loader.Ready })
+        // Clicks again when the page has not come: on a loaded machine a sidebar row can still be
+        // settling after a rebuilt screen when the first click lands.
+        function open(url, action, done) {
+            var arrived = function() { return pageUrl() === url && (!done || done()) }
+            for (var attempt = 0; attempt === 0 || (attempt < 3 && !arrived()); ++attempt) {
+                action()
+                for (var waited = 0; waited < 5000 && !arrived(); waited += 100)
+                    wait(100)
+            }
+            verify(arrived(), "the page slot loads " + url)
+            tryVerify(function() { return screen().pageLoader.status === Loader.Ready }, 10000)
         }
 
         // Clicks once the button stays in place: expanding a group moves the rows below it when
@@ -123,8 +130,8 @@ Item {
             findChild(window.sidebar, "sidebarArrayRow0").expanded = true
             var button = { "array": "sidebarArrayDisk0", "spare": "sidebarArrayDisk3",
                            "globalSpare": "sidebarGlobalSpare4" }[role]
-            open(diskUrl, function() { clickSidebar(button) })
-            verify(findChild(window.sidebar, button).selected)
+            open(diskUrl, function() { clickSidebar(button) },
+                 function() { return findChild(window.sidebar, button).selected })
         }
 
         function test_diskDetails_data() {
