@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 namespace Nolva::Sim {
 
@@ -772,6 +773,9 @@ void SimMutations::raise(uint16_t eventClass, uint16_t code, uint16_t device,
     event.code = code;
     event.deviceId = device;
     event.params = params;
+    // As the controller does, every event carries the time it happened (seconds since the
+    // epoch): the program tells a new event from one it already holds by its time stamp.
+    event.timeStamp = static_cast<uint32_t>(std::time(nullptr));
     SimState::appendEvent(m_adapter, std::move(event));
 }
 

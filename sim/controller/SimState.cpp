@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
@@ -772,6 +773,7 @@ uint8_t SimState::flashBin(uint8_t adapterId, uint8_t command, uint8_t kind, con
         SimEvent event;
         event.eventClass = SimFlash::EventClass;
         event.code = SimFlash::EventCode;
+        event.timeStamp = static_cast<uint32_t>(std::time(nullptr));
         appendEvent(*adapter, std::move(event));
     }
     return finish(call, result.status);

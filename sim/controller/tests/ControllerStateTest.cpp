@@ -304,6 +304,14 @@ TEST_F(ControllerStateTest, DefaultScenarioRunsATaskAndPollsSmart)
     std::vector<uint8_t> smart(Smart::Size);
     ASSERT_EQ(ZR_PD_GET_SMART_INFO(2, 0, 30, smart.data()), Status::Ok);
     EXPECT_EQ(get16(smart.data(), Smart::Count), 4);
+    // Vault's disk 0 is healthy: every attribute above its threshold carries no status flag,
+    // which the SMART pop-up shows as "OK".
+    for (std::size_t i = 0; i < 4; ++i) {
+        const uint8_t *entry = smart.data() + Smart::Entries + i * Smart::EntrySize;
+        ASSERT_GT(get8(entry, Smart::CurrentValue), get8(entry, Smart::Threshold))
+                << "attribute " << i;
+        EXPECT_EQ(get8(entry, Smart::StatusFlags), 0) << "attribute " << i;
+    }
 }
 
 // New scenario fields are checked like the others: the whole scenario is refused.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <tuple>
 
@@ -395,6 +396,25 @@ TEST_F(MutationsTest, SparesAndPatrol)
                                              {2, 23, 3},
                                              {2, 22, 3},
                                              {2, 16, 3}}));
+}
+
+// The program drops an event whose time stamp, class, code and parameters equal those of one it
+// already holds, whatever disk it names: the controller's events carry the time they happened.
+TEST_F(MutationsTest, RaisedEventsCarryTheTimeTheyHappened)
+{
+    const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
+    ASSERT_EQ(ZR_PD_FreeHD2DGSpare(0, 1, 4), Status::Ok);
+    ASSERT_EQ(ZR_PD_FreeHD2GlobalSpare(0, 2), Status::Ok);
+    std::vector<uint8_t> records(Event::BatchBytes);
+    uint8_t count = 0;
+    ASSERT_EQ(ZR_EVT_GetEvent(0, 30, &count, records.data()), Status::Ok);
+    ASSERT_EQ(count, 2);
+    const uint32_t after = static_cast<uint32_t>(std::time(nullptr));
+    for (uint8_t i = 0; i < count; ++i) {
+        const uint32_t stamp = get32(records.data() + i * Event::Size, Event::TimeStamp);
+        EXPECT_GE(stamp, before) << "event " << int(i);
+        EXPECT_LE(stamp, after) << "event " << int(i);
+    }
 }
 
 TEST_F(MutationsTest, ConfigurationsRaiseTheirEvents)

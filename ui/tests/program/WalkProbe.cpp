@@ -396,7 +396,8 @@ std::vector<Step> wizardWalk()
             {nullptr,
              {click("wizardLoader/wizardRightButton")},
              // The sidebar opens the array's page, which lists the new spare.
-             {wizard(""), page(array), shown("diskRow4")}},
+             {wizard(""), page(array), {"diskRow4/diskName", "text", "Disk 4 (spare)"},
+              {"diskRow4/diskStatus", "text", "--"}}},
             {"ManageArrayWizard-delete",
              {click("sidebarOverviewButton"), click("arrayRow0/arrayActionMenu"),
               click("menuDelete")},
