@@ -143,7 +143,16 @@ TEST_F(AdapterClaimsTest, AliasLengthLimits)
     ASSERT_TRUE(adapter->startMinimalCacheReset().get());
     const std::size_t before = enclosure->packets().size();
     EXPECT_FALSE(adapter->setAlias(std::string(201, 'a')));
-    EXPECT_EQ(before, enclosure->packets().size()) << "refused before any request";
+    // The adapter's own polling may send packets meanwhile: none of them carries the name.
+    const std::vector<std::vector<uint8_t>> sent = enclosure->packets();
+    const std::vector<uint8_t> name(8, uint8_t('a'));
+    EXPECT_TRUE(std::none_of(sent.begin() + std::ptrdiff_t(std::min(before, sent.size())),
+                             sent.end(),
+                             [&name](const std::vector<uint8_t> &packet) {
+                                 return std::search(packet.begin(), packet.end(), name.begin(),
+                                                    name.end()) != packet.end();
+                             }))
+            << "refused before any request";
     EXPECT_FALSE(adapter->setAlias(std::string(33, 'b'))) << "device maximum is 32";
     EXPECT_TRUE(adapter->setAlias(std::string(32, 'c')));
     EXPECT_EQ(std::string(32, 'c'), adapter->alias());

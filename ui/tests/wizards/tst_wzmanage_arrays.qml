@@ -240,6 +240,18 @@ HarnessRoot {
             spy.destroy()
             tryCompare(root.wizardLoader, "item", null)
             compare(root.sidebar.opened, ["array 0"])
+            // Both show as spares in the disk list without a refresh of the test's own: the
+            // controller's two events, a second apart at most, differ only in the disk, and the
+            // event list takes the second for the first.
+            var spare = function(id) {
+                for (var row = 0; row < PDListModel.rowCount(); ++row) {
+                    var disk = PDListModel.get(row)
+                    if (disk && disk.id === id)
+                        return disk.isDedicatedSpare
+                }
+                return false
+            }
+            tryVerify(function() { return spare(3) && spare(4) }, 5000, "disks 3 and 4 listed as spares")
             verify(NolvaSim.waitUntil(function() {
                 PackageVDListModel.fetchAll()
                 return PackageVDListModel.get(0).spareDisks.length === 2
