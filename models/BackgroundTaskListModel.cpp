@@ -414,7 +414,7 @@ bool BackgroundTaskListModel::removeRows(int row, int count, const QModelIndex &
         logListError("Index not in range!");
         return false;
     }
-    if (row + count > p->rows.size()) {
+    if (qint64(row) + count > p->rows.size()) {
         logListError("Index interval not in range!");
         return false;
     }

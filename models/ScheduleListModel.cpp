@@ -142,13 +142,11 @@ bool ScheduleListModel::removeRows(int row, int count, const QModelIndex &)
 {
     QVector<ScheduleItem::Ptr> &rows = d()->rows;
     if (row < 0 || row >= rows.size()) {
-        qCritical() << "error: "
-                    << "Index not in range!";
+        logListError("Index not in range!");
         return false;
     }
     if (qint64(row) + count > rows.size()) {
-        qCritical() << "error: "
-                    << "Index interval not in range!";
+        logListError("Index interval not in range!");
         return false;
     }
     if (count < 1)

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 using namespace Models;
 
 namespace {
@@ -249,6 +252,24 @@ TEST_F(BackgroundTaskListTest, RemovalAbortsRunningTasks)
     fake->commandCode = 0;
     EXPECT_TRUE(tasks.resume(0));
     EXPECT_FALSE(install.log->matching("<BGAControl>3</BGAControl><PDID>5</PDID>").empty());
+}
+
+// A range whose end lies past the largest int (QML passes any number) is refused like any
+// other range past the rows: nothing is sent or removed.
+TEST_F(BackgroundTaskListTest, RangesEndingPastTheIntLimitAreRefused)
+{
+    setLists({arrayTask(2, 1, 1), arrayTask(3, 4, 1)}, {diskTask(5, 1, 1)});
+    refresh();
+    ASSERT_EQ(tasks.count(), 3);
+    install.log->clear();
+    LogCapture log;
+    const int max = std::numeric_limits<int>::max();
+    for (const auto &[row, count] : {std::pair{1, max}, {2, max}, {0, max}, {2, max - 1}})
+        EXPECT_FALSE(tasks.remove(row, count)) << row << ", " << count;
+    EXPECT_EQ(tasks.count(), 3);
+    EXPECT_TRUE(install.log->matching("sendCommand(<").empty());
+    EXPECT_EQ(log.texts(LogCapture::Error),
+              std::vector<std::string>(4, "error: Index interval not in range!"));
 }
 
 TEST_F(BackgroundTaskListTest, AnotherAdapterEmptiesTheListFirst)

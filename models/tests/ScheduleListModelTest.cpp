@@ -192,10 +192,9 @@ TEST_F(ScheduleListTest, RemovalAndDeletedArrays)
         LogCapture log;
         EXPECT_FALSE(model.remove(3));
         EXPECT_FALSE(model.remove(2, 2));
-        const auto errors = log.texts(LogCapture::Error);
-        ASSERT_EQ(errors.size(), 2u);
-        EXPECT_NE(errors.at(0).find("Index not in range!"), std::string::npos);
-        EXPECT_NE(errors.at(1).find("Index interval not in range!"), std::string::npos);
+        EXPECT_EQ(log.texts(LogCapture::Error),
+                  (std::vector<std::string>{"error: Index not in range!",
+                                            "error: Index interval not in range!"}));
         EXPECT_TRUE(model.remove(1, 0));
         EXPECT_TRUE(commands("RemoveSchedule").empty());
     }
