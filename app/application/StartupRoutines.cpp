@@ -39,7 +39,10 @@ void registerCleanUp()
 
 } // namespace
 
-// Qt runs these inside the application object's constructor, on the GUI thread, in this order.
+// Qt runs these inside the application object's constructor, on the GUI thread. Qt 5.15 puts each
+// routine at the front of its list as it is registered, so they run in the reverse of the order
+// written here: registerCleanUp first, prepareProcess last. No routine needs another to have run:
+// the registrations hand types and factories to QML, which uses them once an engine exists.
 Q_COREAPP_STARTUP_FUNCTION(prepareProcess)
 Q_COREAPP_STARTUP_FUNCTION(registerMetaTypes)
 Q_COREAPP_STARTUP_FUNCTION(registerApplicationSingleton)
