@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -118,7 +119,9 @@ struct Fixture
             sent += long(event.size() > 0);
             return std::string();
         };
-        env.client.flushDB = [] { return std::string(); };
+        env.client.flushInBackground = [](std::function<void(const std::string &)> done) {
+            done(std::string());
+        };
         env.client.isKinesisEnabled = [] { return true; };
         env.client.machineGuid = [] { return std::string("3f2a6c1e-0000-4000-8000-00000000abcd"); };
         manager = std::make_unique<Telemetry::Manager>(nullptr, env);

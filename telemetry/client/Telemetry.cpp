@@ -4,6 +4,7 @@
 #include "ConfigKeyDefinition.h"
 #include "TelemetryClient.h"
 #include "TelemetryUtils.h"
+#include "ThreadPool.h"
 
 #include <exception>
 
@@ -24,6 +25,17 @@ std::string guarded(Work work)
         return "Unknown error.";
     }
     return {};
+}
+
+// One worker, started on first use and never stopped, like the processors' pools.
+ThreadPool &flushThread()
+{
+    static ThreadPool *const pool = [] {
+        auto *created = new ThreadPool;
+        created->start(1);
+        return created;
+    }();
+    return *pool;
 }
 
 } // namespace
@@ -75,6 +87,15 @@ std::string flushDB()
             return;
         }
         client->flushDB();
+    });
+}
+
+void flushDBInBackground(std::function<void(const std::string &error)> done)
+{
+    flushThread().enqueue([done = std::move(done)] {
+        const std::string error = flushDB();
+        if (done)
+            done(error);
     });
 }
 

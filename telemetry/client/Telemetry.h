@@ -2,11 +2,13 @@
 
 #include "ClientState.h"
 
+#include <functional>
 #include <string>
 
-// Entry points of the telemetry client. They are meant to be called from one thread. Each
-// returns an empty text on success and the failure's text otherwise, and none throws; refusals
-// that the client only reports as diagnostic lines are not failures.
+// Entry points of the telemetry client. They are meant to be called from one thread; the flush
+// that flushDBInBackground starts runs beside them, as the periodic passes do. Each returns (or
+// hands to its callback) an empty text on success and the failure's text otherwise, and none
+// throws; refusals that the client only reports as diagnostic lines are not failures.
 namespace Telemetry {
 
 // Creates the client on the first call and (re)applies configuration (a JSON object text whose
@@ -20,5 +22,11 @@ std::string sendEvent(const std::string &requestType, const std::string &event);
 
 // Makes a batched processor send everything stored now, on the calling thread.
 std::string flushDB();
+
+// Runs flushDB on the client's flush thread and returns at once; done is called on that thread
+// with flushDB's answer once the flush has ended. Flushes run one after another. The thread
+// belongs to the client, which is never destroyed: a flush whose upload hangs goes on until the
+// upload's time-out, also after its caller has stopped waiting for it.
+void flushDBInBackground(std::function<void(const std::string &error)> done);
 
 } // namespace Telemetry

@@ -11,7 +11,7 @@ ClientBinding ClientBinding::client()
     ClientBinding binding;
     binding.initialize = &Telemetry::initialize;
     binding.sendEvent = &Telemetry::sendEvent;
-    binding.flushDB = &Telemetry::flushDB;
+    binding.flushInBackground = &Telemetry::flushDBInBackground;
     binding.isKinesisEnabled = &Telemetry::isKinesisEnabled;
     binding.machineGuid = &TelemetryUtils::machineGuid;
     binding.databaseFilePath = &TelemetryUtils::databaseFilePath;

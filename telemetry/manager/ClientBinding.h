@@ -14,7 +14,9 @@ struct ClientBinding
                               const std::string &configuration)>
             initialize;
     std::function<std::string(const std::string &requestType, const std::string &event)> sendEvent;
-    std::function<std::string()> flushDB;
+    // Starts a flush of the store and returns at once; the callback gets the flush's error text
+    // once it has ended, on any thread, possibly after the caller has stopped waiting.
+    std::function<void(std::function<void(const std::string &error)> done)> flushInBackground;
     std::function<bool()> isKinesisEnabled;
     std::function<std::string()> machineGuid;
     std::function<std::string(const std::string &name)> databaseFilePath;

@@ -16,8 +16,12 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
 
 namespace Telemetry {
 
@@ -28,9 +32,9 @@ const QString WizardAcceptedKey = QStringLiteral("UI/TelemetryWizardAccepted");
 const char *const RequestType = "WQT";
 const char *const ConfigPrefix = "com.brennox.telemetry.client.";
 
-constexpr std::chrono::milliseconds PollInterval{500};
-// The wait ends once more than this many whole seconds have passed.
-constexpr long long WaitSeconds = 9;
+// How long the quit waits for its flush to end. The flush then goes on behind the quit; what it
+// has not sent stays in the store, which the client sends from at its next start.
+constexpr std::chrono::seconds QuitWaitBound{10};
 
 HostFacts systemHostFacts()
 {
@@ -282,22 +286,36 @@ void Manager::waitForSendPayloads()
 {
     if (!m_clientStarted)
         return;
-    const std::string error = m_environment.client.flushDB();
-    if (!error.empty()) {
-        // Nothing will empty the store now: waiting would only hold up the caller.
-        logWarning() << "Telemetry: flush failed, not waiting for the store: " << error;
+    const Nolva::Platform::SteadyClock &clock = *m_environment.steadyClock;
+    const auto deadline = clock.now() + QuitWaitBound;
+
+    // Shared with the flush's callback, which may come after this call has given up.
+    struct Flush
+    {
+        std::mutex lock;
+        std::condition_variable ended;
+        bool done = false; // under lock
+        std::string error; // under lock
+    };
+    const auto flush = std::make_shared<Flush>();
+    m_environment.client.flushInBackground([flush](const std::string &error) {
+        std::lock_guard<std::mutex> guard(flush->lock);
+        flush->done = true;
+        flush->error = error;
+        flush->ended.notify_all();
+    });
+
+    std::unique_lock<std::mutex> lock(flush->lock);
+    while (!flush->done && clock.now() < deadline)
+        clock.waitUntil(flush->ended, lock, deadline);
+    if (!flush->done) {
+        logWarning() << "Telemetry: the upload did not end within "
+                     << std::chrono::duration_cast<std::chrono::seconds>(QuitWaitBound).count()
+                     << " s; the stored records stay for the next start";
         return;
     }
-    const Nolva::Platform::SteadyClock &clock = *m_environment.steadyClock;
-    const auto start = clock.now();
-    for (;;) {
-        if (isEventStoreEmpty())
-            return;
-        const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(clock.now() - start);
-        if (elapsed.count() > WaitSeconds)
-            return;
-        clock.sleepFor(PollInterval);
-    }
+    if (!flush->error.empty())
+        logWarning() << "Telemetry: flush failed: " << flush->error;
 }
 
 void Manager::flushOnQuit()

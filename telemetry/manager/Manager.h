@@ -33,7 +33,7 @@ struct ManagerEnvironment
     ClientBinding client;
     // Milliseconds since the epoch for the message header.
     std::function<qint64()> requestTime;
-    // The quit wait's clock and sleep; not owned, outlives the manager.
+    // The quit wait's clock; not owned, outlives the manager.
     const Nolva::Platform::SteadyClock *steadyClock = nullptr;
     std::function<HostFacts()> hostFacts;
     // The store's folder; may throw std::exception when none can be formed.
@@ -108,7 +108,8 @@ public slots:
     // manager keeps none after the call.
     bool addAction(Telemetry::ActionData::Ptr data);
     bool addAction(std::vector<Telemetry::ActionData::Ptr> data);
-    // Uploads what is stored now and waits, at most about 10 s, for the store to empty.
+    // Starts an upload of what is stored and waits until that flush has ended, in success or
+    // failure, or 10 s have passed on the steady clock. Records it could not send stay stored.
     void waitForSendPayloads();
 
 signals:

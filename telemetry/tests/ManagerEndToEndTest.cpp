@@ -1,7 +1,10 @@
 #include "CurrentItemsAggregator.h"
 #include "DeviceConnectedData.h"
+#include "FakeSteadyClock.h"
 #include "HttpsServer.h"
+#include "LogCapture.h"
 #include "ManagerTestSupport.h"
+#include "Telemetry.h"
 #include "TelemetryUtils.h"
 #include "TestCertificates.h"
 
@@ -11,16 +14,22 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 using namespace Telemetry;
 using namespace ManagerTest;
+using Nolva::Platform::FakeSteadyClock;
 using Nolva::Test::HttpsServer;
 using Nolva::Test::ScriptedAnswer;
 using Nolva::Test::TestCertificates;
@@ -51,34 +60,13 @@ int storedRows()
     return rows;
 }
 
-// A store left by an earlier run of the current store version, holding one row not yet sent.
-void seedStore()
-{
-    const std::string folder = std::string(std::getenv("XDG_DATA_HOME")) + "/NolvaRAIDManager";
-    ASSERT_EQ(0, ::mkdir(folder.c_str(), 0700));
-    ASSERT_EQ(0, ::mkdir((folder + "/Telemetry").c_str(), 0700));
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(SQLITE_OK, sqlite3_open(storePath().c_str(), &db));
-    ASSERT_EQ(SQLITE_OK,
-              sqlite3_exec(db,
-                           "CREATE TABLE KinesisTelemetryEvent(id INTEGER PRIMARY KEY UNIQUE NOT "
-                           "NULL, request_type TEXT, payload TEXT NOT NULL, status TEXT);"
-                           "CREATE TABLE TelemetryEvent(id INTEGER PRIMARY KEY UNIQUE NOT NULL, "
-                           "request_type TEXT, payload TEXT NOT NULL, status TEXT, "
-                           "optional_headers TEXT);"
-                           "INSERT INTO KinesisTelemetryEvent (request_type, payload, status) "
-                           "VALUES ('WQT', '{\"action\":\"device_connected\"}', "
-                           "'not_processed');"
-                           "PRAGMA user_version = 3;",
-                           nullptr, nullptr, nullptr));
-    sqlite3_close(db);
-}
-
-// The collection service on loopback, trusted through a test CA, with short time-outs.
+// The collection service on loopback, trusted through a test CA, with short upload time-outs
+// unless the test asks for others.
 class Service
 {
 public:
-    explicit Service(ScriptedAnswer answer)
+    explicit Service(ScriptedAnswer answer,
+                     std::chrono::milliseconds uploadTimeout = std::chrono::seconds(1))
         : certificates({StreamHost})
         , server(certificates.trusted(), std::chrono::seconds(60), std::chrono::seconds(5))
     {
@@ -88,8 +76,8 @@ public:
         TelemetryUtils::TransportOptions options;
         options.caFile = ca;
         options.connectTo = {StreamHost + ":443:127.0.0.1:" + std::to_string(server.port())};
-        options.connectTimeoutMs = 1000;
-        options.timeoutMs = 1000;
+        options.connectTimeoutMs = static_cast<long>(uploadTimeout.count());
+        options.timeoutMs = static_cast<long>(uploadTimeout.count());
         TelemetryUtils::setTransportOptions(options);
     }
     ~Service() { TelemetryUtils::setTransportOptions({}); }
@@ -107,16 +95,15 @@ ScriptedAnswer answer(ScriptedAnswer::Mode mode)
     return a;
 }
 
-// The application, the service and a manager over the real client; the quit wait's clock is
-// virtual. seed runs before the manager starts the client.
+// The application, the service and a manager over the real client; the quit wait's clock
+// moves only when a test moves it.
 class ServiceRun
 {
 public:
-    explicit ServiceRun(ScriptedAnswer::Mode mode, const std::function<void()> &seed = {})
-        : service(answer(mode))
+    explicit ServiceRun(ScriptedAnswer::Mode mode,
+                        std::chrono::milliseconds uploadTimeout = std::chrono::seconds(1))
+        : service(answer(mode), uploadTimeout)
     {
-        if (seed)
-            seed();
         ManagerEnvironment env = ManagerEnvironment::system();
         env.steadyClock = &clock;
         manager = std::make_unique<Manager>(&aggregator, env);
@@ -124,7 +111,7 @@ public:
 
     Application app;
     Service service;
-    VirtualClock clock;
+    FakeSteadyClock clock;
     ProxyModels::CurrentItemsAggregator aggregator;
     std::unique_ptr<Manager> manager;
 };
@@ -189,17 +176,94 @@ TEST(TelemetryEndToEnd, WithoutConsentNothingNewArrives)
     EXPECT_TRUE(run.service.server.requests().empty());
 }
 
-// A service that never answers: construction's flush and the flush on quit each end with the
-// upload's time-out, the wait with its own bound, and the rows stay for the next start.
-TEST(TelemetryEndToEnd, SilentServiceBoundsTheFlushes)
+// Consent given and two records stored while the service is out of reach.
+void storeTwoRecords(Manager &manager)
 {
-    ServiceRun run(ScriptedAnswer::Mode::NeverAnswer, seedStore);
+    manager.setTelemetryWizardAccepted(true);
+    manager.setTelemetryEnabled(true);
+    ASSERT_TRUE(manager.addAction(std::vector<ActionData::Ptr>{
+            std::make_shared<DeviceConnectedData>(QStringLiteral("SN-1"), 130, 0)}));
+    ASSERT_EQ(2, storedRows());
+}
+
+// An upload that fails ends the wait on quit at once, whatever the store still holds; the rows
+// stay for the next start.
+void expectQuitEndsWithTheFailedFlush(bool refused)
+{
+    ServiceRun run(refused ? ScriptedAnswer::Mode::Respond : ScriptedAnswer::Mode::NeverAnswer);
     ASSERT_TRUE(run.service.ok);
     Manager &manager = *run.manager;
     ASSERT_TRUE(manager.clientStarted());
-    EXPECT_TRUE(run.service.server.waitForRequests(1, std::chrono::seconds(5)));
+    if (refused)
+        run.service.server.stop();
+    storeTwoRecords(manager);
 
+    const auto start = run.clock.now();
     manager.flushOnQuit();
-    EXPECT_EQ(20, run.clock.sleeps());
-    EXPECT_GE(storedRows(), 1);
+    EXPECT_EQ(start, run.clock.now());
+    EXPECT_EQ(0, run.clock.sleeps());
+    EXPECT_EQ(2, storedRows());
+    EXPECT_EQ(refused ? 0u : 1u, run.service.server.requests().size());
+}
+
+// Nothing listens on the service's port.
+TEST(TelemetryEndToEnd, QuitWaitEndsWhenTheServiceRefuses)
+{
+    expectQuitEndsWithTheFailedFlush(true);
+}
+
+// The service takes the request and never answers, until the upload's own time-out.
+TEST(TelemetryEndToEnd, QuitWaitEndsWhenTheUploadTimesOut)
+{
+    expectQuitEndsWithTheFailedFlush(false);
+}
+
+// A service that holds the upload open: the wait on quit ends when 10 s have passed on its
+// clock, with the upload still running; the rows stay for the next start.
+TEST(TelemetryEndToEnd, QuitWaitIsBoundedWhileTheUploadHangs)
+{
+    ServiceRun run(ScriptedAnswer::Mode::NeverAnswer, std::chrono::minutes(5));
+    ASSERT_TRUE(run.service.ok);
+    Manager &manager = *run.manager;
+    ASSERT_TRUE(manager.clientStarted());
+    storeTwoRecords(manager);
+
+    // Moves the clock past the bound once the upload is in the service's hands. The wait for the
+    // quit to return is only a guard: the quit that the bound does not end is ended by stopping
+    // the service, and the test fails.
+    const auto start = run.clock.now();
+    std::mutex lock;
+    std::condition_variable changed;
+    bool returned = false;
+    bool stoppedFirst = false;
+    std::thread mover([&] {
+        if (run.service.server.waitForRequests(1, std::chrono::seconds(30)))
+            run.clock.advance(std::chrono::seconds(10));
+        std::unique_lock<std::mutex> guard(lock);
+        if (!changed.wait_for(guard, std::chrono::seconds(30), [&] { return returned; })) {
+            stoppedFirst = true;
+            run.service.server.stop();
+        }
+    });
+    LogCapture log;
+    manager.flushOnQuit();
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        returned = true;
+    }
+    changed.notify_all();
+    mover.join();
+
+    EXPECT_FALSE(stoppedFirst) << "the wait on quit outlasted its bound";
+    EXPECT_EQ(start + std::chrono::seconds(10), run.clock.now());
+    EXPECT_EQ(0, run.clock.sleeps());
+    EXPECT_EQ((std::vector<std::string>{"Telemetry: the upload did not end within 10 s; the "
+                                        "stored records stay for the next start"}),
+              log.texts(LogCapture::Warning));
+
+    // The service goes away; a flush of this thread waits for the one left running, then finds
+    // the service gone too. Nothing was sent.
+    run.service.server.stop();
+    EXPECT_EQ("", Telemetry::flushDB());
+    EXPECT_EQ(2, storedRows());
 }

@@ -331,21 +331,29 @@ TEST_F(TelemetryManager, FailingFlushSkipsTheWait)
     EXPECT_TRUE(contains(log.texts(LogCapture::Warning), recorder.flushError));
 }
 
-TEST_F(TelemetryManager, QuitWaitOnAVirtualClock)
+// The wait on quit follows the flush, not the store: a flush that has ended ends it at once
+// though rows are left; one that does not end is left behind after 10 s of the clock, and its
+// late end touches nothing of the manager.
+TEST_F(TelemetryManager, QuitWaitFollowsTheFlush)
 {
-    const auto manager = make();
-
-    recorder.storePath = makeStore(0);
+    auto manager = make();
+    recorder.storePath = makeStore(2);
     manager->waitForSendPayloads();
     EXPECT_EQ(1, recorder.flushes);
     EXPECT_EQ(0, clock.sleeps());
 
-    QFile::remove(QString::fromStdString(recorder.storePath));
-    recorder.storePath = makeStore(2);
+    LogCapture log;
+    recorder.holdFlushes = true;
+    const auto start = clock.now();
     manager->flushOnQuit();
     EXPECT_EQ(2, recorder.flushes);
-    // 500 ms steps until more than 9 whole seconds have passed.
-    EXPECT_EQ(20, clock.sleeps());
+    EXPECT_EQ(start + std::chrono::seconds(10), clock.now());
+    EXPECT_EQ((std::vector<std::string>{"Telemetry: the upload did not end within 10 s; the "
+                                        "stored records stay for the next start"}),
+              log.texts(LogCapture::Warning));
+    manager.reset();
+    ASSERT_EQ(1u, recorder.heldFlushes.size());
+    recorder.heldFlushes.front()("Upload failed");
 }
 
 TEST_F(TelemetryManager, EventStoreChecks)

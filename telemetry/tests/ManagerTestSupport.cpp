@@ -24,9 +24,12 @@ Telemetry::ClientBinding Recorder::binding()
                 {requestType, QJsonDocument::fromJson(QByteArray::fromStdString(event)).object()});
         return std::string();
     };
-    b.flushDB = [this] {
+    b.flushInBackground = [this](std::function<void(const std::string &)> done) {
         ++flushes;
-        return flushError;
+        if (holdFlushes)
+            heldFlushes.push_back(std::move(done));
+        else
+            done(flushError);
     };
     b.isKinesisEnabled = [this] { return kinesis; };
     b.machineGuid = [this] { return guid; };

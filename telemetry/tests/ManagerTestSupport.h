@@ -9,7 +9,10 @@
 #include <QJsonObject>
 
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,9 +37,12 @@ public:
     std::vector<Init> inits;
     std::vector<Event> events;
     int flushes = 0;
+    // With holdFlushes, flushes do not end until the test calls their callbacks.
+    std::vector<std::function<void(const std::string &)>> heldFlushes;
 
     std::string initError;
     std::string flushError;
+    bool holdFlushes = false;
     bool kinesis = true;
     std::string guid = "3f2a6c1e-0000-4000-8000-00000000abcd";
     // Empty: databaseFilePath throws.
@@ -45,7 +51,8 @@ public:
     Telemetry::ClientBinding binding();
 };
 
-// A steady clock that moves only when slept on.
+// A steady clock that moves only when slept on, for tests on one thread: nothing can wake a
+// wait on a condition, so the wait sleeps to its deadline.
 class VirtualClock : public Nolva::Platform::SteadyClock
 {
 public:
@@ -54,6 +61,12 @@ public:
     {
         ++m_sleeps;
         m_now += std::chrono::duration_cast<std::chrono::steady_clock::duration>(duration);
+    }
+    void waitUntil(std::condition_variable &, std::unique_lock<std::mutex> &,
+                   time_point deadline) const override
+    {
+        if (m_now < deadline)
+            sleepFor(deadline - m_now);
     }
     int sleeps() const { return m_sleeps; }
 
