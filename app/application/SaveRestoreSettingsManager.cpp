@@ -35,20 +35,19 @@ bool sendAdapterConfig(Commands::AdapterConfig &command, bool logFailure)
     return answer == EnumTypes::Error_NoError;
 }
 
-// The flags the adapter supports, from values; speeds are set by the caller.
-void setSupportedFlags(Commands::AdapterConfig &command, const Models::AdapterItem &features,
-                       const Models::AdapterBridgeData &values)
+// The flags the adapter supports from values; speeds are set by the caller. A flag the adapter
+// does not report support for is sent as the adapter has it now (current), so that it stays as
+// it is: every family's command carries all three flags, and a controller writes each one.
+void setFlags(Commands::AdapterConfig &command, const Models::AdapterItem &features,
+              const Models::AdapterBridgeData &values, const Models::AdapterBridgeData &current)
 {
-    if (features.supportAutoRebuild())
-        command.setAutoRebuild(values.autoRebuild());
-    if (features.supportSMARTStatus())
-        command.setSmartPoll(values.smartPoll());
-    if (features.supportAudibleAlarm())
-        command.setAlarmOn(values.alarmStatus());
+    command.setAutoRebuild((features.supportAutoRebuild() ? values : current).autoRebuild());
+    command.setSmartPoll((features.supportSMARTStatus() ? values : current).smartPoll());
+    command.setAlarmOn((features.supportAudibleAlarm() ? values : current).alarmStatus());
 }
 
-// Applies the record's speeds and supported flags to the selected adapter.
-bool applyAdapterSettings(const Models::AdapterItem &record)
+// Applies the record's speeds and supported flags to the selected adapter, now current.
+bool applyAdapterSettings(const Models::AdapterItem &record, const Models::AdapterItem &current)
 {
     Commands::AdapterConfig command;
     command.setSyncSpeed(record.syncSpeed());
@@ -56,7 +55,7 @@ bool applyAdapterSettings(const Models::AdapterItem &record)
     command.setRebuildSpeed(record.rebuildSpeed());
     command.setMigrateSpeed(record.migrateSpeed());
     command.setDiskCheckSpeed(record.diskCheckSpeed());
-    setSupportedFlags(command, record, record);
+    setFlags(command, record, record, current);
     return sendAdapterConfig(command, true);
 }
 
@@ -204,7 +203,7 @@ bool SaveRestoreSettingsManager::restoreAll(const QString &path)
         setApplying(false);
         return false;
     }
-    const bool applied = applyAdapterSettings(*record);
+    const bool applied = applyAdapterSettings(*record, *current);
     list->extendCurrentItem();
     setApplying(false);
     return applied;
@@ -250,7 +249,7 @@ bool SaveRestoreSettingsManager::restoreDefaultSettings()
     command.setRebuildSpeed(DefaultSpeed);
     command.setMigrateSpeed(DefaultSpeed);
     command.setDiskCheckSpeed(DefaultSpeed);
-    setSupportedFlags(command, *current, *current);
+    setFlags(command, *current, *current, *current);
     return sendAdapterConfig(command, false);
 }
 

@@ -208,7 +208,8 @@ TEST_F(SaveRestoreSettingsManagerTest, SavesTheGoldenFileAndRestoresItsSettings)
 TEST_F(SaveRestoreSettingsManagerTest, RestoreSetsOnlyTheFlagsTheAdapterSupports)
 {
     // The file has all three flags on; the current adapter's flags are off, and its features
-    // decide which of the file's flags are set (an unset flag is sent as off).
+    // decide which of the file's flags are sent (a flag it does not support is sent as the
+    // adapter has it, off).
     struct Case
     {
         QString features;
@@ -446,7 +447,8 @@ TEST_F(SaveRestoreSettingsManagerTest, DefaultSettingsSendSpeed125AndKeepTheFlag
         QString features;
         const char *document;
     };
-    // adapter.xml: alarm on, auto-rebuild on, SMART poll off.
+    // adapter.xml: alarm on, auto-rebuild on, SMART poll off. Flags the adapter does not support
+    // go back as they are too.
     const Case cases[] = {
             {AllFeatures,
              "L:sendCommand(<AdapterConfig><AlarmOn>1</AlarmOn><AutoRebuild>1</AutoRebuild>"
@@ -454,7 +456,7 @@ TEST_F(SaveRestoreSettingsManagerTest, DefaultSettingsSendSpeed125AndKeepTheFlag
              "<MigrateSpeed>125</MigrateSpeed><RebuildSpeed>125</RebuildSpeed>"
              "<SMARTPoll>0</SMARTPoll><SyncSpeed>125</SyncSpeed><Alias></Alias></AdapterConfig>)"},
             {QStringLiteral("<SupportAutoRebuild>1</SupportAutoRebuild>"),
-             "L:sendCommand(<AdapterConfig><AlarmOn>0</AlarmOn><AutoRebuild>1</AutoRebuild>"
+             "L:sendCommand(<AdapterConfig><AlarmOn>1</AlarmOn><AutoRebuild>1</AutoRebuild>"
              "<DiskCheckSpeed>125</DiskCheckSpeed><InitSpeed>125</InitSpeed>"
              "<MigrateSpeed>125</MigrateSpeed><RebuildSpeed>125</RebuildSpeed>"
              "<SMARTPoll>0</SMARTPoll><SyncSpeed>125</SyncSpeed><Alias></Alias></AdapterConfig>)"},

@@ -182,7 +182,10 @@ ScrollablePage {
         diskCheckSpeed: diskCheckSlider.sliderValue
         autoRebuild: autoRebuildSwitch.checked
         smartPoll: smartSwitch.checked
-        alarmOn: page.adapter !== null && page.adapter.supportAudibleAlarm ? alarmSwitch.checked : false
+        // A kind without the audible alarm gets its alarm back as it is.
+        alarmOn: page.adapter === null ? false
+                                       : page.adapter.supportAudibleAlarm ? alarmSwitch.checked
+                                                                          : page.adapter.alarmStatus
         onSuccess: {
             if (!NotificationReceiver.fetchAllEvents())
                 AdapterListModel.extendCurrentItem();

@@ -159,9 +159,16 @@ HarnessRoot {
             verify(!findChild(page, "settingsAutoRebuild").checked);
         }
 
-        function test_alarmOffWithoutAlarmSupport() {
+        // A kind without the audible alarm gets its alarm back as it is, on or off.
+        function test_alarmAsItIsWithoutAlarmSupport_data() {
+            return [ { "tag": "on", "alarm": true, "sent": "<AlarmOn>1</AlarmOn>" },
+                     { "tag": "off", "alarm": false, "sent": "<AlarmOn>0</AlarmOn>" } ];
+        }
+
+        function test_alarmAsItIsWithoutAlarmSupport(data) {
             var values = defaultValues();
             values.features = "<SupportAutoRebuild>1</SupportAutoRebuild>";
+            values.alarm = data.alarm;
             setAdapter(values);
             var page = openPage();
             verify(!findChild(page, "settingsAlarm").enabled);
@@ -170,7 +177,7 @@ HarnessRoot {
             waitUnlocked(page);
             var sent = sentConfigs();
             compare(sent.length, 1, TestBackend.callLog().join("\n"));
-            verify(sent[0].indexOf("<AlarmOn>0</AlarmOn>") >= 0, sent[0]);
+            verify(sent[0].indexOf(data.sent) >= 0, sent[0]);
         }
 
         // A change the device refuses: the control shows the adapter's value again.
