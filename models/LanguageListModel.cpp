@@ -102,11 +102,7 @@ void LanguageListModel::installTranslators()
     }
 
     const int index = p->currentIndex;
-    {
-        SettingsManager settings;
-        settings.setValue(languageKey, p->appLocales.value(index));
-        settings.sync();
-    }
+    SettingsManager().storeChoice(languageKey, p->appLocales.value(index));
 
     const QString appPath = translationPath(appTranslationsDir(), p->appLocales, index);
     const QString qtPath = translationPath(qtTranslationsDir(), p->qtLocales, index);

@@ -3,12 +3,14 @@
 #include "PrivateFolder.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkProxyFactory>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QVector>
 
 namespace {
 
@@ -39,15 +41,44 @@ bool preparePrivateFolder(const QString &path)
                                                   QFile::encodeName(relative).toStdString());
 }
 
+// The SettingsManager objects alive, told when a choice could not be saved. GUI thread.
+QVector<SettingsManager *> &liveManagers()
+{
+    static QVector<SettingsManager *> managers;
+    return managers;
+}
+
+const char *statusName(QSettings::Status status)
+{
+    switch (status) {
+    case QSettings::NoError:
+        return "no error";
+    case QSettings::AccessError:
+        return "the file cannot be written";
+    case QSettings::FormatError:
+        return "the file is damaged";
+    }
+    return "unknown error";
+}
+
 } // namespace
 
 SettingsManager::SettingsManager(QObject *parent)
     : QSettings(parent)
-{}
+{
+    liveManagers().append(this);
+}
 
 SettingsManager::SettingsManager(const QString &fileName, QSettings::Format format, QObject *parent)
     : QSettings(fileName, format, parent)
-{}
+{
+    liveManagers().append(this);
+}
+
+SettingsManager::~SettingsManager()
+{
+    liveManagers().removeOne(this);
+}
 
 bool SettingsManager::dataUsePoliciesAccepted() const
 {
@@ -99,8 +130,27 @@ bool SettingsManager::changeValue(const QString &key, bool defaultValue, bool ne
 {
     if (value(key, defaultValue).toBool() == newValue)
         return false;
-    setValue(key, newValue);
+    storeChoice(key, newValue);
     return true;
+}
+
+bool SettingsManager::storeChoice(const QString &key, const QVariant &value)
+{
+    // A settings object of its own: Qt keeps a failure in an object's status for good, so only
+    // a fresh one tells whether this write reached the file.
+    QSettings writer(fileName(), format());
+    writer.setValue(key, value);
+    writer.sync();
+    const QSettings::Status status = writer.status();
+    if (status == QSettings::NoError)
+        return true;
+    qWarning().noquote() << QStringLiteral("Settings: the choice \"%1\" could not be saved to "
+                                           "%2 (%3); it holds until the program ends")
+                                    .arg(key, writer.fileName(),
+                                         QLatin1String(statusName(status)));
+    for (SettingsManager *manager : QVector<SettingsManager *>(liveManagers()))
+        emit manager->choiceNotSaved();
+    return false;
 }
 
 QString SettingsManager::licenseText() const

@@ -7,7 +7,8 @@
 // The program's INI settings in the per-user application-data folder, as QML and the program's
 // parts read and change them. Every instance made with a parent only uses the one default file
 // that initialize() locates; the other constructor opens an explicit file. Setters compare
-// with the key's default applied and write and emit only on a change. GUI thread.
+// with the key's default applied and write and emit only on a change; they store through
+// storeChoice. GUI thread.
 class SettingsManager : public QSettings
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ class SettingsManager : public QSettings
 public:
     explicit SettingsManager(QObject *parent = nullptr);
     SettingsManager(const QString &fileName, QSettings::Format format, QObject *parent = nullptr);
+    ~SettingsManager() override;
 
     bool dataUsePoliciesAccepted() const;
     bool showRequestPermissionPopup() const;
@@ -44,6 +46,15 @@ public:
     // installed beside it lie; an absolute path as it is.
     static QString programFilePath(const QString &path);
 
+    // Stores a choice the user made (a consent, the language, a switch of a settings page):
+    // writes value under key into this object's settings file through a settings object of its
+    // own, syncs it and checks that the file took it. A value the file did not take stays in
+    // Qt's cache of the file, which every settings object of the file reads while one of them
+    // lives (the program keeps some for its whole run), so the choice holds until the program
+    // ends; the failure is logged at warning level, every SettingsManager alive emits
+    // choiceNotSaved, and the result is false.
+    bool storeChoice(const QString &key, const QVariant &value);
+
     // Start-up: INI becomes the default settings format, with the application-data folder as
     // the path of both scopes (Qt adds the organisation sub-folder). The folders below the
     // per-user data home ("nolva", "Nolva RAID Manager" and the organisation sub-folder) go
@@ -63,6 +74,8 @@ signals:
     void showRequestPermissionPopupChanged();
     void useSystemProxyChanged();
     void restoreAdapterConfigEnabledChanged();
+    // A choice could not be saved (storeChoice, on any SettingsManager of the program).
+    void choiceNotSaved();
 
 private:
     bool changeValue(const QString &key, bool defaultValue, bool value);

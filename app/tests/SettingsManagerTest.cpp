@@ -1,6 +1,8 @@
 #include "SettingsManager.h"
 
+#include "LogCapture.h"
 #include "PrivateFolder.h"
+#include "UnsavableSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,6 +99,81 @@ TEST_F(SettingsManagerTest, SettersWriteAndEmitOnlyOnAChangeOfTheEffectiveValue)
         EXPECT_EQ(emitted(), expected);
         EXPECT_EQ(settings.value(row.key).toBool(), row.defaultValue);
     }
+}
+
+// Every switch of this class where the settings file cannot be saved: the value the user chose
+// holds (also for settings objects made later), its signal comes as for a saved change, and the
+// failure is logged and announced on every SettingsManager alive.
+void expectChoicesHoldUnsaved(const Property (&table)[4])
+{
+    SettingsManager other;
+    QSignalSpy notSaved(&other, &SettingsManager::choiceNotSaved);
+    for (const Property &row : table) {
+        SCOPED_TRACE(row.key);
+        SettingsManager settings;
+        QSignalSpy own(&settings, row.signal);
+        QSignalSpy ownNotSaved(&settings, &SettingsManager::choiceNotSaved);
+        const int announced = notSaved.count();
+        LogCapture log;
+
+        row.set(settings, !row.defaultValue);
+        EXPECT_EQ(row.get(settings), !row.defaultValue);
+        EXPECT_EQ(row.get(SettingsManager()), !row.defaultValue);
+        EXPECT_EQ(own.count(), 1);
+        EXPECT_EQ(ownNotSaved.count(), 1);
+        EXPECT_EQ(notSaved.count(), announced + 1);
+        const std::vector<std::string> warnings = log.texts(LogCapture::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].rfind("Settings: the choice \"" + std::string(row.key) +
+                                            "\" could not be saved to ",
+                                    0),
+                  0u)
+                << warnings[0];
+    }
+}
+
+const Property AllSwitches[4] = {
+        {"UI/DataUsePoliciesAccepted", false, &SettingsManager::dataUsePoliciesAccepted,
+         &SettingsManager::setDataUsePoliciesAccepted,
+         &SettingsManager::dataUsePoliciesAcceptedChanged},
+        {"UI/ShowRequestPermissionPopup", true, &SettingsManager::showRequestPermissionPopup,
+         &SettingsManager::setShowRequestPermissionPopup,
+         &SettingsManager::showRequestPermissionPopupChanged},
+        {"network/useSystemConfiguration", true, &SettingsManager::systemProxyEnabled,
+         &SettingsManager::setSystemProxyEnabled, &SettingsManager::useSystemProxyChanged},
+        {"UI/RestoreAdapterConfigEnabled", true, &SettingsManager::restoreAdapterConfigEnabled,
+         &SettingsManager::setRestoreAdapterConfigEnabled,
+         &SettingsManager::restoreAdapterConfigEnabledChanged},
+};
+
+TEST_F(SettingsManagerTest, ChoicesHoldWhenTheFolderCannotBeMade)
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    UnsavableSettings::belowARegularFile();
+    expectChoicesHoldUnsaved(AllSwitches);
+}
+
+TEST_F(SettingsManagerTest, ChoicesHoldOnAFullFileSystem)
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QString reason;
+    // The file holds every switch at its default before the file system fills up.
+    if (!UnsavableSettings::onAFullTmpfs(&reason, [] {
+            QSettings settings;
+            for (const Property &row : AllSwitches)
+                settings.setValue(row.key, row.defaultValue);
+        }))
+        GTEST_SKIP() << reason.toStdString();
+    const QString file = SettingsManager().fileName();
+    ASSERT_TRUE(QFile::exists(file));
+    expectChoicesHoldUnsaved(AllSwitches);
+    // The next start reads the file as it was.
+    QFile disk(file);
+    ASSERT_TRUE(disk.open(QIODevice::ReadOnly));
+    const QByteArray text = disk.readAll();
+    for (const char *line : {"DataUsePoliciesAccepted=false", "ShowRequestPermissionPopup=true",
+                             "useSystemConfiguration=true", "RestoreAdapterConfigEnabled=true"})
+        EXPECT_TRUE(text.contains(line)) << line << " in " << text.toStdString();
 }
 
 TEST_F(SettingsManagerTest, ProxySwitchFollowsTheSettingBeforeItsSignal)

@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "RangeModel.h"
 #include "SettingsManager.h"
+#include "UnsavableSettings.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -147,6 +148,24 @@ TEST_F(LanguageListModelTest, SwitchingReplacesTheTranslatorsAndKeepsTheOldOnes)
     ASSERT_TRUE(model.setCurrentIndex(2));
     EXPECT_EQ(model.findChildren<QTranslator *>().size(), 4);
     EXPECT_EQ(Models::RangeModel::raidDescription(EnumTypes::RAID_0), "RAID-Null");
+}
+
+// A language chosen where the settings file cannot be saved: the switch happens and holds for
+// the run, and the failure is logged and announced.
+TEST_F(LanguageListModelTest, ChosenLanguageHoldsWhenItCannotBeSaved)
+{
+    LanguageListModel model;
+    ASSERT_TRUE(model.setCurrentIndex(0));
+    UnsavableSettings::belowARegularFile();
+    SettingsManager watcher;
+    QSignalSpy notSaved(&watcher, &SettingsManager::choiceNotSaved);
+    LogCapture log;
+    EXPECT_TRUE(model.setCurrentIndex(2));
+    EXPECT_EQ(model.currentIndex(), 2);
+    EXPECT_EQ(savedLanguage(), "fr_FR");
+    EXPECT_EQ(notSaved.count(), 1);
+    EXPECT_TRUE(contains(log.texts(LogCapture::Warning),
+                         "Settings: the choice \"i18n/language\" could not be saved to "));
 }
 
 } // namespace

@@ -143,7 +143,8 @@ void Manager::setTelemetryEnabled(bool value)
 {
     if (value == readFlag(EnabledKey))
         return;
-    m_settings->setValue(EnabledKey, value);
+    // A consent the file does not take holds for this run, and the user is told.
+    m_settings->storeChoice(EnabledKey, value);
     emit telemetryEnabledChanged();
     if (readFlag(WizardAcceptedKey))
         addAction(std::make_shared<TelemetryStatusData>(readFlag(EnabledKey)));
@@ -158,7 +159,7 @@ void Manager::setTelemetryWizardAccepted(bool value)
 {
     if (value == readFlag(WizardAcceptedKey))
         return;
-    m_settings->setValue(WizardAcceptedKey, value);
+    m_settings->storeChoice(WizardAcceptedKey, value);
     emit telemetryWizardAcceptedChanged();
 }
 

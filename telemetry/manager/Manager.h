@@ -67,7 +67,8 @@ public:
     // Both keys are read from the settings on every call; a missing key is false.
     bool telemetryEnabled() const;
     // Stores and emits on a change; then, once the notice was accepted, sends a status record
-    // with the stored value.
+    // with the stored value. A value the settings file does not take holds until the program
+    // ends, and the failure is reported (SettingsManager::storeChoice).
     void setTelemetryEnabled(bool value);
     bool telemetryWizardAccepted() const;
     void setTelemetryWizardAccepted(bool value);

@@ -5,10 +5,13 @@
 #include "ExtendedRAIDVolumeData.h"
 #include "LogCapture.h"
 #include "ManagerTestSupport.h"
+#include "SettingsManager.h"
 #include "TelemetryStatusData.h"
+#include "UnsavableSettings.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QSettings>
 #include <QSignalSpy>
@@ -354,6 +357,57 @@ TEST_F(TelemetryManager, QuitWaitFollowsTheFlush)
     manager.reset();
     ASSERT_EQ(1u, recorder.heldFlushes.size());
     recorder.heldFlushes.front()("Upload failed");
+}
+
+// The notice answered and consent given where the settings file cannot be saved: the consent
+// holds for the run (the status record carries it), each choice is logged and announced, and
+// the warning names the key.
+void expectConsentHoldsUnsaved(Manager &manager, Recorder &recorder, bool enabled)
+{
+    SettingsManager watcher;
+    QSignalSpy notSaved(&watcher, &SettingsManager::choiceNotSaved);
+    QSignalSpy changed(&manager, &Manager::telemetryEnabledChanged);
+    LogCapture log;
+    manager.setTelemetryWizardAccepted(true);
+    manager.setTelemetryEnabled(enabled);
+    EXPECT_TRUE(manager.telemetryWizardAccepted());
+    EXPECT_EQ(enabled, manager.telemetryEnabled());
+    EXPECT_EQ(1, changed.count());
+    EXPECT_EQ(2, notSaved.count());
+    const std::vector<std::string> warnings = log.texts(LogCapture::Warning);
+    ASSERT_EQ(2u, warnings.size());
+    EXPECT_TRUE(contains({warnings[0]}, "\"UI/TelemetryWizardAccepted\" could not be saved"));
+    EXPECT_TRUE(contains({warnings[1]}, "\"TelemetrySettings/Enabled\" could not be saved"));
+    ASSERT_EQ(1u, recorder.events.size());
+    const QJsonArray payloads = payloadsOf(recorder.events[0]);
+    ASSERT_EQ(1, payloads.size());
+    EXPECT_EQ(enabled, payloads[0].toObject().value("telemetry_enabled").toBool());
+}
+
+TEST_F(TelemetryManager, ConsentHoldsWhenTheSettingsFolderCannotBeMade)
+{
+    UnsavableSettings::belowARegularFile();
+    const auto manager = make();
+    expectConsentHoldsUnsaved(*manager, recorder, true);
+}
+
+// Consent withdrawn on a full file system: the switch stays off for the run, and the user is
+// told, though the file, and so the next start, still holds the consent.
+TEST_F(TelemetryManager, WithdrawnConsentHoldsOnAFullFileSystem)
+{
+    QString reason;
+    if (!UnsavableSettings::onAFullTmpfs(&reason, [] {
+            QSettings settings;
+            settings.setValue("TelemetrySettings/Enabled", true);
+            settings.setValue("UI/TelemetryWizardAccepted", false);
+        }))
+        GTEST_SKIP() << reason.toStdString();
+    const auto manager = make();
+    ASSERT_TRUE(manager->telemetryEnabled());
+    expectConsentHoldsUnsaved(*manager, recorder, false);
+    QFile file(SettingsManager().fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Enabled=true"));
 }
 
 TEST_F(TelemetryManager, EventStoreChecks)

@@ -28,6 +28,7 @@ QQC1.ApplicationWindow {
 
     readonly property string mailServerUnreachableUrl: "qrc:///qml/Wizards/Warnings/MailServerUnreachable.qml"
     readonly property string needPermissionsUrl: "qrc:///qml/Wizards/Warnings/NeedPermissions.qml"
+    readonly property string choiceNotSavedUrl: "qrc:///qml/Wizards/Warnings/ChoiceNotSaved.qml"
     readonly property string updateAvailableUrl: "qrc:///qml/Wizards/Update/UpdateAvailableWizard.qml"
     readonly property string uploadProgressUrl: "qrc:///qml/Wizards/Update/UploadRAIDFirmwareWizard.qml"
     readonly property string updateInProgressUrl: "qrc:///qml/Wizards/Update/UpdateInProgressWizard.qml"
@@ -103,6 +104,13 @@ QQC1.ApplicationWindow {
     function showMailServerUnreachablePopup() {
         if (!popupSlot.isInQueue(mailServerUnreachableUrl))
             popupSlot.showPopup(mailServerUnreachableUrl, {});
+    }
+
+    // One notice at a time, however many choices the settings file refused meanwhile.
+    function showChoiceNotSavedPopup() {
+        const shown = popupSlot.shownEntry !== null && String(popupSlot.shownEntry.url) === choiceNotSavedUrl;
+        if (!shown && !popupSlot.isInQueue(choiceNotSavedUrl))
+            popupSlot.showPopup(choiceNotSavedUrl, {});
     }
 
     function checkForMailServer() {
@@ -210,6 +218,7 @@ QQC1.ApplicationWindow {
 
     SettingsManager {
         id: settings
+        onChoiceNotSaved: window.showChoiceNotSavedPopup()
     }
 
     DelayTimer {

@@ -259,6 +259,19 @@
     </message>
 </context>
 <context>
+    <name>ChoiceNotSaved</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Warnung</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved. It applies until Nolva RAID Manager closes.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ihre Auswahl konnte nicht gespeichert werden. Sie gilt, bis Nolva RAID Manager geschlossen wird.</translation>
+    </message>
+</context>
+<context>
     <name>ChooseRaidPage</name>
     <message>
         <source>Cancel</source>

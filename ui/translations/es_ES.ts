@@ -259,6 +259,19 @@
     </message>
 </context>
 <context>
+    <name>ChoiceNotSaved</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Advertencia</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved. It applies until Nolva RAID Manager closes.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">No se ha podido guardar su elección. Se aplica hasta que se cierre Nolva RAID Manager.</translation>
+    </message>
+</context>
+<context>
     <name>ChooseRaidPage</name>
     <message>
         <source>Cancel</source>

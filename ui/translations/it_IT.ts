@@ -259,6 +259,19 @@
     </message>
 </context>
 <context>
+    <name>ChoiceNotSaved</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Avviso</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved. It applies until Nolva RAID Manager closes.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Non è stato possibile salvare la scelta. Resta valida fino alla chiusura di Nolva RAID Manager.</translation>
+    </message>
+</context>
+<context>
     <name>ChooseRaidPage</name>
     <message>
         <source>Cancel</source>

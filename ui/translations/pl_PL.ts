@@ -259,6 +259,19 @@
     </message>
 </context>
 <context>
+    <name>ChoiceNotSaved</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved. It applies until Nolva RAID Manager closes.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie można zapisać wybranej opcji. Obowiązuje do zamknięcia programu Nolva RAID Manager.</translation>
+    </message>
+</context>
+<context>
     <name>ChooseRaidPage</name>
     <message>
         <source>Cancel</source>

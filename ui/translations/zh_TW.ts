@@ -259,6 +259,19 @@
     </message>
 </context>
 <context>
+    <name>ChoiceNotSaved</name>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved. It applies until Nolva RAID Manager closes.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">無法儲存您的選擇。在關閉 Nolva RAID Manager 之前，此選擇會持續有效。</translation>
+    </message>
+</context>
+<context>
     <name>ChooseRaidPage</name>
     <message>
         <source>Cancel</source>
