@@ -264,9 +264,16 @@ void ActualVersionHelper::checkNow()
 
 void ActualVersionHelper::manifestDownloaded()
 {
+    // A body that is no manifest (a captive portal's page, say) fails the check like a network
+    // error: the stored manifest stays.
+    const QByteArray body = m_manifestDownloader->data();
     m_errorWhileChecking = m_manifestDownloader->hasError();
+    if (!m_errorWhileChecking && !QJsonDocument::fromJson(body).isObject()) {
+        logWarning() << "Downloaded update data is not an update manifest";
+        m_errorWhileChecking = true;
+    }
     if (!m_errorWhileChecking)
-        m_manifest = m_manifestDownloader->data();
+        m_manifest = body;
     m_checkingNow = false;
     m_lastCheck = now();
     saveCheck();
@@ -402,6 +409,14 @@ bool ActualVersionHelper::startInstaller(const QString &path, const QString &exp
 {
     if (!fileMD5Matches(path, expectedMD5))
         return false;
+    // A download is saved without the execute bit; an installer that is no archive gets the
+    // owner's once it is known to be the published one.
+    const QFileInfo file(path);
+    if (file.suffix() != QStringLiteral("zip") && !file.isExecutable() &&
+        !QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner)) {
+        logWarning() << "Couldn't make the installer executable: " << path;
+        return false;
+    }
     const QString folder = extractionFolder(name);
     if (folder.isEmpty())
         return false;

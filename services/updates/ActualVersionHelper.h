@@ -2,6 +2,7 @@
 
 #include "ActionData.h"
 #include "AdapterItem.h"
+#include "DownloadManager.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -12,7 +13,6 @@
 
 #include <functional>
 
-class DownloadManager;
 class FirmwareUploader;
 class QNetworkAccessManager;
 
@@ -79,8 +79,10 @@ class ActualVersionHelper : public QObject
 public:
     // The link file read next to the program (or in linkFileFolder()) for another manifest URL.
     static constexpr const char *LinkFileName = "NolvaUpdateJSONLink.conf";
-    // Read at most this much of update.dat.
-    static constexpr qint64 MaxSavedCheckSize = 4 * 1024 * 1024;
+    // Read at most this much of update.dat: a manifest of the largest size a check accepts
+    // (DownloadManager::MaxDataBytes) written as a JSON string, where each byte of a JSON text
+    // takes at most two, with room for the rest of the file.
+    static constexpr qint64 MaxSavedCheckSize = 2 * DownloadManager::MaxDataBytes + 64 * 1024;
 
     // Uses networkManager (not owned) for every download, or lets each downloader make its own
     // when it is null. The aggregator must outlive this object.
@@ -140,7 +142,8 @@ public:
 
     Q_INVOKABLE void checkNow();
     // Starts the downloaded program installer when its MD5 matches the manifest, records the
-    // update and asks the application to exit. False when nothing was started.
+    // update and asks the application to exit. False when nothing was started. An installer that
+    // is no archive gets the owner's execute bit once its MD5 matched, and only then.
     Q_INVOKABLE bool updateRAIDManager(const QString &absoluteFilePath);
     Q_INVOKABLE bool updateRAIDManager(const QUrl &url);
     // Starts the downloaded system-firmware updater when its MD5 matches the manifest.

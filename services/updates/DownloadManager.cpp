@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -41,6 +40,9 @@ DownloadManager::DownloadManager(QNetworkAccessManager *manager, QObject *parent
     m_headTimer.setSingleShot(true);
     m_headTimer.setInterval(DefaultHeadTimeoutMs);
     connect(&m_headTimer, &QTimer::timeout, this, &DownloadManager::headTimeout);
+    m_stallTimer.setSingleShot(true);
+    m_stallTimer.setInterval(DefaultStallTimeoutMs);
+    connect(&m_stallTimer, &QTimer::timeout, this, &DownloadManager::stallTimeout);
 }
 
 DownloadManager::DownloadManager(QObject *parent)
@@ -100,11 +102,6 @@ void DownloadManager::setComparableMD5Hash(const QString &hash)
 
 QString DownloadManager::MD5Hash() const
 {
-    // The hash runs along the body: each read hashes only what arrived since the last one.
-    if (m_hashedBytes < m_data.size()) {
-        m_hash.addData(m_data.constData() + m_hashedBytes, m_data.size() - m_hashedBytes);
-        m_hashedBytes = m_data.size();
-    }
     return QString::fromLatin1(m_hash.result().toHex().toUpper());
 }
 
@@ -225,6 +222,7 @@ void DownloadManager::endRunningDownload()
 void DownloadManager::abortReply()
 {
     m_headTimer.stop();
+    m_stallTimer.stop();
     if (!m_reply)
         return;
     // Detached first: the abort finishes the reply at once, and that must not reach the
@@ -237,7 +235,20 @@ void DownloadManager::abortReply()
 
 void DownloadManager::headTimeout()
 {
-    setError(QNetworkReply::TimeoutError);
+    endWithError(QNetworkReply::TimeoutError);
+}
+
+void DownloadManager::stallTimeout()
+{
+    logWarning() << "DownloadManager: no data for " << m_stallTimer.interval()
+                 << " ms, download of " << m_request.url().toString() << " ended";
+    endWithError(QNetworkReply::TimeoutError);
+}
+
+void DownloadManager::endWithError(QNetworkReply::NetworkError code)
+{
+    m_fullyDownloaded = false;
+    setError(code);
     emit downloadCanceled();
     abortReply();
     contentDownloadingFinished();
@@ -275,6 +286,11 @@ void DownloadManager::headDownloadingFinished()
         generateFileName(offer);
     }
     clearData();
+    if (m_saveToFile && !createPartFile()) {
+        setError(QNetworkReply::ContentAccessDenied);
+        contentDownloadingFinished();
+        return;
+    }
     downloadContent();
 }
 
@@ -288,12 +304,86 @@ void DownloadManager::downloadContent()
     QNetworkReply *reply = m_manager->get(m_request);
     m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        if (reply == m_reply)
-            contentDownloadingFinished();
+        if (reply != m_reply)
+            return;
+        if (!takeAvailable(reply))
+            return;
+        // Only a 200 answer carries the file; other answers without a network error (a
+        // redirect, which is not followed, or a partial answer) fail the download.
+        if (m_error == QNetworkReply::NoError &&
+            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+            setError(QNetworkReply::ProtocolFailure);
+        contentDownloadingFinished();
     });
+    connect(reply, &QNetworkReply::metaDataChanged, this, &DownloadManager::contentMetaDataChanged);
+    // Qt reports progress at most every 100 ms; the body is taken as each piece arrives.
+    connect(reply, &QNetworkReply::readyRead, this, &DownloadManager::contentReadyRead);
     connect(reply, &QNetworkReply::downloadProgress, this,
             &DownloadManager::contentDownloadingProgress);
     connectReply(reply);
+    m_stallTimer.start();
+}
+
+void DownloadManager::contentMetaDataChanged()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply || reply != m_reply)
+        return;
+    m_stallTimer.start();
+    // A status of 400 and above is a network error Qt reports itself; any other status but 200
+    // is refused before its body is read.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() != 200 && status.toInt() < 400) {
+        logWarning() << "DownloadManager: answer " << status.toInt() << " for "
+                     << m_request.url().toString() << " refused";
+        endWithError(QNetworkReply::ProtocolFailure);
+        return;
+    }
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > bodyBound()) {
+        logWarning() << "DownloadManager: body of " << length.toLongLong() << " bytes for "
+                     << m_request.url().toString() << " refused (at most " << bodyBound() << ")";
+        endWithError(QNetworkReply::UnknownContentError);
+    }
+}
+
+void DownloadManager::contentReadyRead()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply || reply != m_reply)
+        return;
+    m_stallTimer.start();
+    takeAvailable(reply);
+}
+
+bool DownloadManager::takeAvailable(QNetworkReply *reply)
+{
+    if (!reply->isOpen())
+        return true;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 read = reply->read(buffer, sizeof buffer);
+        if (read <= 0)
+            return true;
+        if (m_received + read > bodyBound()) {
+            logWarning() << "DownloadManager: body of " << m_request.url().toString() << " past "
+                         << bodyBound() << " bytes refused";
+            endWithError(QNetworkReply::UnknownContentError);
+            return false;
+        }
+        if (m_partFile) {
+            if (m_partFile->write(buffer, read) != read || !m_partFile->flush()) {
+                logWarning() << "DownloadManager: cannot write in " << m_filePath << ": "
+                             << m_partFile->errorString();
+                endWithError(QNetworkReply::ContentAccessDenied);
+                return false;
+            }
+        } else {
+            m_data.append(buffer, static_cast<int>(read));
+        }
+        m_hash.addData(buffer, static_cast<int>(read));
+        m_received += read;
+    }
 }
 
 void DownloadManager::contentDownloadingProgress(qlonglong bytesReceived, qlonglong bytesTotal)
@@ -301,16 +391,9 @@ void DownloadManager::contentDownloadingProgress(qlonglong bytesReceived, qlongl
     auto *reply = qobject_cast<QNetworkReply *>(sender());
     if (!reply || reply != m_reply)
         return;
-    if (reply->isOpen()) {
-        // Read straight into the body: no intermediate copy of each piece.
-        const qint64 available = reply->bytesAvailable();
-        if (available > 0) {
-            const int before = m_data.size();
-            m_data.resize(before + static_cast<int>(available));
-            const qint64 read = reply->read(m_data.data() + before, available);
-            m_data.resize(before + static_cast<int>(std::max<qint64>(read, 0)));
-        }
-    }
+    m_stallTimer.start();
+    if (!takeAvailable(reply))
+        return;
     // Qt reports -1 while the size is unknown and 0 of 0 for an empty body.
     m_progress = 0;
     if (bytesTotal > 0) {
@@ -327,15 +410,20 @@ void DownloadManager::contentDownloadingProgress(qlonglong bytesReceived, qlongl
 void DownloadManager::contentDownloadingFinished()
 {
     m_headTimer.stop();
+    m_stallTimer.stop();
     m_reply = nullptr;
     const bool fully = m_fullyDownloaded;
     m_state = Complete;
     if (fully) {
-        // An error answer (a 404 page, say) is never saved in place of the file.
-        if (m_saveToFile && m_error == QNetworkReply::NoError)
+        // Only a whole body without error whose MD5 matches (when one is expected) takes its
+        // place; an error answer (a 404 page, say) or a mismatch never does.
+        if (m_partFile && m_error == QNetworkReply::NoError &&
+            (m_comparableMD5Hash.isEmpty() || md5HashEqual()))
             saveData();
         emit dataFullyDownloaded();
     }
+    // The temporary file of a body that was not placed.
+    m_partFile.reset();
     bool result = m_error == QNetworkReply::NoError && fully;
     if (!m_comparableMD5Hash.isEmpty()) {
         emit md5HashEqualChanged();
@@ -344,12 +432,26 @@ void DownloadManager::contentDownloadingFinished()
     emit downloadComplete(result);
 }
 
+bool DownloadManager::createPartFile()
+{
+    // On file systems that allow it the file has no name until it is renamed into place (its
+    // name is never asked for before): a download that dies leaves nothing behind.
+    m_partFile = std::make_unique<QTemporaryFile>(
+            QDir(m_filePath).filePath(QStringLiteral(".download-XXXXXX.part")));
+    if (m_partFile->open())
+        return true;
+    logWarning() << "DownloadManager: cannot create a file in " << m_filePath << ": "
+                 << m_partFile->errorString();
+    m_partFile.reset();
+    return false;
+}
+
 bool DownloadManager::saveData()
 {
+    // A file already at the target is not this download's: it stays, and the body takes a
+    // counted name beside it.
     QString path = absoluteFilePath();
-    if (QFileInfo::exists(path))
-        QFile::remove(path);
-    if (QFileInfo::exists(path)) {
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         const QFileInfo target(m_fileName);
         const QString base = target.completeBaseName();
         const QString suffix = target.suffix();
@@ -368,20 +470,20 @@ bool DownloadManager::saveData()
             return false;
         }
     }
-    QSaveFile file(path);
-    const bool written =
-            file.open(QIODevice::WriteOnly) && file.write(m_data) == m_data.size() && file.commit();
-    if (!written) {
-        logWarning() << "DownloadManager: cannot write " << path << ": " << file.errorString();
-        file.cancelWriting();
+    // The rename never replaces a file that appeared at the path meanwhile.
+    if (!m_partFile->rename(path)) {
+        logWarning() << "DownloadManager: cannot save " << path << ": "
+                     << m_partFile->errorString();
         setError(QNetworkReply::ContentAccessDenied);
+        return false;
     }
-    return written;
+    m_partFile->setAutoRemove(false);
+    return true;
 }
 
 void DownloadManager::clearData()
 {
     m_data.clear();
     m_hash.reset();
-    m_hashedBytes = 0;
+    m_received = 0;
 }

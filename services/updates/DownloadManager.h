@@ -7,17 +7,23 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
 
 // Downloads one file at a time over HTTPS: a HEAD request learns the name the server proposes,
-// then a GET collects the body in memory and, when asked, saves it to a file. The MD5 of the body
-// is compared with an expected value at the end. Certificates are verified: a TLS error fails the
-// request like any other network error. GUI thread only.
+// then a GET fetches the body, into memory (downloadNewData) or, as it arrives, into a temporary
+// file in the destination folder (downloadNewFile). The MD5 of the body is compared with an
+// expected value at the end; only a body that matches is renamed into place, and never over a
+// file already there. Only a 200 answer is a good download (redirects are not followed); a body
+// declared or grown past its bound, one cut short of its declared length and a transfer that
+// stalls end the download with an error. Certificates are verified: a TLS error fails the request
+// like any other network error. GUI thread only.
 class DownloadManager : public QObject
 {
     Q_OBJECT
@@ -46,6 +52,16 @@ public:
     Q_ENUM(State)
 
     static constexpr int DefaultHeadTimeoutMs = 10000;
+    // A GET that receives no byte for this long has stalled and ends with TimeoutError. Long
+    // enough for a slow link's pauses, short enough that the user is not left waiting.
+    static constexpr int DefaultStallTimeoutMs = 30000;
+    // Largest body kept in memory: the update manifest, a few kilobytes of JSON; update.dat keeps
+    // it and reads back a manifest of this size.
+    static constexpr qint64 MaxDataBytes = 4 * 1024 * 1024;
+    // Largest body saved to a file: the program's installer is the largest file the update host
+    // serves, and it serves none above 512 MiB (firmware images are 1 MiB; InstallerArchive holds
+    // an archive's content to the same figure).
+    static constexpr qint64 MaxFileBytes = 512 * 1024 * 1024;
 
     // Uses manager without owning it; the manager must outlive every download.
     DownloadManager(QNetworkAccessManager *manager, QObject *parent);
@@ -61,6 +77,9 @@ public:
     // Time allowed for the answer to the HEAD request.
     void setHeadTimeoutMs(int milliseconds) { m_headTimer.setInterval(milliseconds); }
     int headTimeoutMs() const { return m_headTimer.interval(); }
+    // Time a GET may go without receiving a byte; a change applies to a running transfer at once.
+    void setStallTimeoutMs(int milliseconds) { m_stallTimer.setInterval(milliseconds); }
+    int stallTimeoutMs() const { return m_stallTimer.interval(); }
 
     bool saveToFile() const { return m_saveToFile; }
     void setSaveToFile(bool save);
@@ -71,8 +90,9 @@ public:
     QString comparableMD5Hash() const { return m_comparableMD5Hash; }
     void setComparableMD5Hash(const QString &hash);
 
+    // The body of a download into memory; empty for a download into a file.
     QByteArray data() const { return m_data; }
-    // Upper-case hexadecimal MD5 of data; reading it per progress step costs only the new bytes.
+    // Upper-case hexadecimal MD5 of the body received so far (in memory or in the file).
     QString MD5Hash() const;
     int progress() const { return m_progress; }
     QNetworkReply::NetworkError error() const { return m_error; }
@@ -120,6 +140,9 @@ private slots:
     void contentDownloadingProgress(qlonglong bytesReceived, qlonglong bytesTotal);
     void downloadError(QNetworkReply::NetworkError code);
     void headTimeout();
+    void stallTimeout();
+    void contentMetaDataChanged();
+    void contentReadyRead();
 
 private:
     void startDownload(const QUrl &url);
@@ -127,20 +150,31 @@ private:
     void endRunningDownload();
     void abortReply();
     void connectReply(QNetworkReply *reply);
+    // Ends the running download with code: downloadCanceled(), its replies aborted, completion.
+    void endWithError(QNetworkReply::NetworkError code);
+    // Takes what the reply has into data or the temporary file; false when the download was
+    // ended for a body past its bound or a file that cannot be written.
+    bool takeAvailable(QNetworkReply *reply);
+    qint64 bodyBound() const { return m_partFile ? MaxFileBytes : MaxDataBytes; }
     void clearData();
     void setError(QNetworkReply::NetworkError code);
-    // Writes data to the absolute file path, renaming around an existing file; false (error
-    // ContentAccessDenied) when nothing could be written.
+    // The temporary file the body of a download into a file goes to, in the destination folder.
+    bool createPartFile();
+    // Renames the temporary file to the absolute file path, or beside a file already there;
+    // false (error ContentAccessDenied) when nothing could be placed.
     bool saveData();
 
     QPointer<QNetworkAccessManager> m_manager;
     QNetworkRequest m_request;
     QPointer<QNetworkReply> m_reply; // the reply of the running step (HEAD or GET)
     QByteArray m_data;
-    // MD5 of the first m_hashedBytes of m_data, brought up to date when MD5Hash is read.
-    mutable QCryptographicHash m_hash{QCryptographicHash::Md5};
-    mutable int m_hashedBytes = 0;
+    // Body of a download into a file while it arrives; removed unless renamed into place.
+    std::unique_ptr<QTemporaryFile> m_partFile;
+    // MD5 of the body received so far.
+    QCryptographicHash m_hash{QCryptographicHash::Md5};
+    qint64 m_received = 0;
     QTimer m_headTimer;
+    QTimer m_stallTimer;
     bool m_saveToFile = false;
     bool m_generateUniqueFileName = false;
     QString m_uniqueFileNameSuffix;

@@ -374,7 +374,9 @@ void HttpsServer::serve(int socket)
             "HTTP/1.1 " + std::to_string(answer.status) + " " + reason(answer.status) + "\r\n";
     for (const auto &[name, value] : answer.headers)
         response += name + ": " + value + "\r\n";
-    if (answer.status != 204 && !answer.endlessBody)
+    if (answer.declaredLength)
+        response += "Content-Length: " + std::to_string(*answer.declaredLength) + "\r\n";
+    else if (answer.status != 204 && !answer.endlessBody)
         response += "Content-Length: " +
                     std::to_string(generated ? answer.generatedBodyBytes : answer.body.size()) +
                     "\r\n";
@@ -396,6 +398,10 @@ void HttpsServer::serve(int socket)
             left -= answer.endlessBody ? 0 : n;
         }
         written = written && !answer.endlessBody && left == 0;
+    }
+    if (written && answer.stallAfterBody) {
+        pause(m_lifetime);
+        written = false;
     }
     finish(written);
 }

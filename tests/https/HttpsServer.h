@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -29,6 +30,11 @@ struct ScriptedAnswer
     // a length until the peer goes away or the server stops.
     std::uint64_t generatedBodyBytes = 0;
     bool endlessBody = false;
+    // Sent as Content-Length in place of the body's real size: a server that lies about it.
+    std::optional<std::uint64_t> declaredLength;
+    // After the body is written the connection stays open, silent, until the server stops: a
+    // transfer that stalls.
+    bool stallAfterBody = false;
 };
 
 // One request as the server received it.

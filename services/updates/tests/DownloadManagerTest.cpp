@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 using MailTest::certificates;
 using MailTest::waitUntil;
@@ -95,6 +98,42 @@ struct Fixture
     std::vector<bool> results;
     bool ok = false;
 };
+
+// Every entry of a folder, hidden ones (a download's temporary file) included.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// Bytes in the files this process holds open in folder: a download's temporary file, which may
+// have no name there until it is renamed into place.
+qint64 openFileBytes(const QString &folder)
+{
+    const std::string prefix = QFileInfo(folder).canonicalFilePath().toStdString() + "/";
+    qint64 total = 0;
+    const QStringList descriptors =
+            QDir(QStringLiteral("/proc/self/fd"))
+                    .entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot);
+    for (const QString &descriptor : descriptors) {
+        const std::string link = "/proc/self/fd/" + descriptor.toStdString();
+        char target[4096];
+        const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+        struct stat status = {};
+        if (length > 0 &&
+            std::string(target, static_cast<std::size_t>(length)).rfind(prefix, 0) == 0 &&
+            stat(link.c_str(), &status) == 0)
+            total += status.st_size;
+    }
+    return total;
+}
+
+ScriptedAnswer generated(std::uint64_t bytes)
+{
+    ScriptedAnswer scripted;
+    scripted.generatedBodyBytes = bytes;
+    return scripted;
+}
 
 QString md5(const std::string &body)
 {
@@ -274,8 +313,8 @@ TEST(DownloadManagerTest, HashReadOnEveryStepMatchesTheWholeBody)
 {
     Fixture f;
     ASSERT_TRUE(f.ok);
-    ScriptedAnswer large;
-    large.generatedBodyBytes = 16 * 1024 * 1024 + 7; // the server's filler is 'x'
+    // The largest body kept in memory; the server's filler is 'x'.
+    const ScriptedAnswer large = generated(DownloadManager::MaxDataBytes);
     f.serve("/large", large);
     const std::string body(large.generatedBodyBytes, 'x');
     f.downloader->setComparableMD5Hash(md5(body));
@@ -294,6 +333,7 @@ TEST(DownloadManagerTest, HashReadOnEveryStepMatchesTheWholeBody)
     f.downloader->downloadNewData(f.url(QStringLiteral("/large")));
     ASSERT_TRUE(f.finished());
     EXPECT_TRUE(f.results.front());
+    EXPECT_EQ(f.downloader->data().size(), DownloadManager::MaxDataBytes);
     EXPECT_GT(steps, 1);
     EXPECT_TRUE(eachMatched);
 }
@@ -399,14 +439,16 @@ TEST(DownloadManagerTest, ProgressWithoutATotal)
         QSignalSpy progress(f.downloader, &DownloadManager::progressChanged);
         f.downloader->downloadNewFile(f.url(QStringLiteral("/stream")), f.folder(),
                                       QStringLiteral("s.bin"));
-        ASSERT_TRUE(waitUntil([&] { return f.downloader->data().size() > 100000; }));
+        ASSERT_TRUE(waitUntil(
+                [&] { return openFileBytes(f.folder()) > 100000 && !progress.isEmpty(); }));
+        EXPECT_TRUE(f.downloader->data().isEmpty());
         f.downloader->cancel();
         EXPECT_EQ(f.results, std::vector<bool>{false});
         ASSERT_FALSE(progress.isEmpty());
         for (const auto &step : progress)
             EXPECT_EQ(step.front().toInt(), 0);
         EXPECT_FALSE(f.downloader->fullyDownloaded());
-        EXPECT_TRUE(QDir(f.folder()).isEmpty());
+        EXPECT_TRUE(entries(f.folder()).isEmpty());
         f.server.stop();
     }
 }
@@ -459,4 +501,200 @@ TEST(DownloadManagerTest, DownloadFolderIsReplaceable)
     EXPECT_EQ(DownloadManager::downloadFolder(), QStringLiteral("/srv/in"));
     DownloadManager::setDownloadFolderFunction({});
     EXPECT_NE(DownloadManager::downloadFolder(), QStringLiteral("/srv/in"));
+}
+
+// Only a 200 answer is a good download: a redirect is neither followed nor saved, and no other
+// success status stands for the file.
+TEST(DownloadManagerTest, OnlyStatus200IsAGoodDownload)
+{
+    struct Case
+    {
+        const char *what;
+        int status;
+        bool toFile;
+    };
+    const std::vector<Case> cases = {
+            {"302 saved as a file", 302, true},
+            {"302 kept in memory", 302, false},
+            {"301", 301, true},
+            {"303", 303, false},
+            {"203", 203, true},
+            {"206", 206, true},
+            {"204", 204, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        ASSERT_TRUE(f.ok);
+        ScriptedAnswer moved = answer(
+                Body, {{"Location", f.url(QStringLiteral("/elsewhere")).toString().toStdString()}});
+        moved.status = c.status;
+        f.serve("/fw.bin", moved);
+        f.serve("/elsewhere", answer(Body));
+        if (c.toFile)
+            f.downloader->downloadNewFile(f.url(QStringLiteral("/fw.bin")), f.folder());
+        else
+            f.downloader->downloadNewData(f.url(QStringLiteral("/fw.bin")));
+        ASSERT_TRUE(f.finished());
+        MailTest::spin(50);
+        EXPECT_EQ(f.results, std::vector<bool>{false});
+        EXPECT_EQ(f.downloader->error(), QNetworkReply::ProtocolFailure);
+        EXPECT_TRUE(entries(f.folder()).isEmpty());
+        EXPECT_EQ(f.methods(), (std::vector<std::string>{"HEAD", "GET"}));
+    }
+}
+
+// The body goes to a temporary file beside the target and only one whose MD5 matches is renamed
+// into place; a file already there under the server's name (the user's own) is never deleted
+// or replaced, the download takes the counted name beside it.
+TEST(DownloadManagerTest, ADownloadNeverReplacesAFileItDidNotCreate)
+{
+    struct Case
+    {
+        const char *what;
+        QString expectedMD5;
+        bool result;
+        QString savedAs; // empty: nothing saved
+    };
+    const std::vector<Case> cases = {
+            {"wrong MD5", md5("other"), false, {}},
+            {"right MD5", md5(Body), true, QStringLiteral("thesis (2).odt")},
+            {"no MD5", {}, true, QStringLiteral("thesis (2).odt")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        ASSERT_TRUE(f.ok);
+        const QString own = QDir(f.folder()).filePath(QStringLiteral("thesis.odt"));
+        {
+            QFile file(own);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("my thesis") == 9);
+        }
+        f.serve("/dl",
+                answer(Body, {{"Content-Disposition", "attachment; filename=\"thesis.odt\""}}));
+        f.downloader->setComparableMD5Hash(c.expectedMD5);
+        f.downloader->downloadNewFile(f.url(QStringLiteral("/dl")), f.folder());
+        ASSERT_TRUE(f.finished());
+        EXPECT_EQ(f.results, std::vector<bool>{c.result});
+        EXPECT_TRUE(f.downloader->fullyDownloaded());
+        EXPECT_EQ(Fixture::contents(own), QByteArray("my thesis"));
+        QStringList expected{QStringLiteral("thesis.odt")};
+        if (!c.savedAs.isEmpty()) {
+            expected.append(c.savedAs);
+            EXPECT_EQ(f.downloader->absoluteFilePath(), QDir(f.folder()).filePath(c.savedAs));
+            EXPECT_EQ(Fixture::contents(f.downloader->absoluteFilePath()),
+                      QByteArray::fromStdString(Body));
+        }
+        QStringList found = entries(f.folder());
+        found.sort();
+        expected.sort();
+        EXPECT_EQ(found, expected);
+    }
+}
+
+// A body kept in memory is held to MaxDataBytes (decoded), one saved to a file to MaxFileBytes; a
+// body declared or grown past its bound is refused at once, and one that ends short of its
+// declared length fails. Nothing is saved.
+TEST(DownloadManagerTest, BodiesAreBounded)
+{
+    ScriptedAnswer endless;
+    endless.endlessBody = true;
+    ScriptedAnswer shortBody = answer(std::string(50, 'b'));
+    shortBody.declaredLength = 100;
+    // 8 MiB in a few kilobytes, which Qt decodes as they arrive.
+    QByteArray compressed = qCompress(QByteArray(8 * 1024 * 1024, 'z'), 9);
+    compressed.remove(0, 4); // qCompress's own length prefix; the rest is the zlib stream
+    ScriptedAnswer encoded = answer(compressed.toStdString(), {{"Content-Encoding", "deflate"}});
+    struct Case
+    {
+        const char *what;
+        bool toFile;
+        ScriptedAnswer answer;
+        QNetworkReply::NetworkError error;
+    };
+    const std::vector<Case> cases = {
+            {"memory body declared past the bound", false,
+             generated(DownloadManager::MaxDataBytes + 1), QNetworkReply::UnknownContentError},
+            {"memory body without a length", false, endless, QNetworkReply::UnknownContentError},
+            {"memory body decoded past the bound", false, encoded,
+             QNetworkReply::UnknownContentError},
+            {"file body declared past the bound", true,
+             generated(DownloadManager::MaxFileBytes + 1), QNetworkReply::UnknownContentError},
+            {"body shorter than declared", true, shortBody, QNetworkReply::RemoteHostClosedError},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        ASSERT_TRUE(f.ok);
+        f.serve("/big", c.answer);
+        if (c.toFile)
+            f.downloader->downloadNewFile(f.url(QStringLiteral("/big")), f.folder());
+        else
+            f.downloader->downloadNewData(f.url(QStringLiteral("/big")));
+        ASSERT_TRUE(f.finished());
+        MailTest::spin(50);
+        EXPECT_EQ(f.results, std::vector<bool>{false});
+        EXPECT_EQ(f.downloader->error(), c.error);
+        EXPECT_LE(f.downloader->data().size(), DownloadManager::MaxDataBytes);
+        EXPECT_TRUE(entries(f.folder()).isEmpty());
+        f.server.stop();
+    }
+}
+
+// A transfer that stops sending (no byte for the stall time-out) ends with TimeoutError; what it
+// had received is dropped. A file body arrives in a temporary file, never in memory.
+TEST(DownloadManagerTest, StalledTransfersEnd)
+{
+    EXPECT_EQ(DownloadManager::DefaultStallTimeoutMs, 30000);
+    ScriptedAnswer silent;
+    silent.mode = ScriptedAnswer::Mode::NeverAnswer;
+    ScriptedAnswer halfFile = generated(4 * 1024 * 1024);
+    halfFile.declaredLength = 8 * 1024 * 1024;
+    halfFile.stallAfterBody = true;
+    ScriptedAnswer halfData = answer("partial");
+    halfData.declaredLength = 100;
+    halfData.stallAfterBody = true;
+    struct Case
+    {
+        const char *what;
+        bool toFile;
+        ScriptedAnswer answer;
+        qint64 received; // before the stall: in the temporary file, or in data
+    };
+    const std::vector<Case> cases = {
+            {"no answer to the GET", true, silent, -1},
+            {"file body stops midway", true, halfFile, 4 * 1024 * 1024},
+            {"memory body stops midway", false, halfData, 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        ASSERT_TRUE(f.ok);
+        EXPECT_EQ(f.downloader->stallTimeoutMs(), DownloadManager::DefaultStallTimeoutMs);
+        f.server.setAnswer("HEAD", "/s", answer(Body));
+        f.server.setAnswer("GET", "/s", c.answer);
+        QSignalSpy canceled(f.downloader, &DownloadManager::downloadCanceled);
+        if (c.toFile)
+            f.downloader->downloadNewFile(f.url(QStringLiteral("/s")), f.folder());
+        else
+            f.downloader->downloadNewData(f.url(QStringLiteral("/s")));
+        ASSERT_TRUE(waitUntil([&] { return f.server.requests().size() >= 2; }));
+        if (c.toFile && c.received > 0) {
+            ASSERT_TRUE(waitUntil([&] { return openFileBytes(f.folder()) == c.received; }));
+            EXPECT_TRUE(f.downloader->data().isEmpty());
+        } else if (!c.toFile) {
+            ASSERT_TRUE(waitUntil([&] { return f.downloader->data().size() == c.received; }));
+        }
+        // The transfer stands still; a shortened time-out then ends it.
+        EXPECT_TRUE(f.results.empty());
+        f.downloader->setStallTimeoutMs(50);
+        ASSERT_TRUE(f.finished());
+        MailTest::spin(50);
+        EXPECT_EQ(f.results, std::vector<bool>{false});
+        EXPECT_EQ(f.downloader->error(), QNetworkReply::TimeoutError);
+        EXPECT_EQ(canceled.size(), 1);
+        EXPECT_TRUE(f.downloader->complete());
+        EXPECT_TRUE(entries(f.folder()).isEmpty());
+        f.server.stop();
+    }
 }

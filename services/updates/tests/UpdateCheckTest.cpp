@@ -24,6 +24,8 @@
 
 #include <QtGui/private/qzipwriter_p.h>
 
+#include <zlib.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -305,8 +307,20 @@ struct Served
         ScriptedAnswer answer;
         answer.status = status;
         answer.body = body.toStdString();
+        serve(path, answer);
+    }
+    void serve(const std::string &path, const ScriptedAnswer &answer)
+    {
         server.setAnswer("HEAD", path, answer);
         server.setAnswer("GET", path, answer);
+    }
+    bool requested(const std::string &path) const
+    {
+        for (const auto &request : server.requests()) {
+            if (request.path == path)
+                return true;
+        }
+        return false;
     }
     // Points the checker's link file at path on this server.
     void link(ActualVersionHelper &helper, const QString &folder, const QString &path) const
@@ -388,17 +402,19 @@ TEST_F(UpdateCheck, LaterChecksKeepProgramGroupAndClearAdapterGroups)
     ASSERT_EQ(helper.actualRAIDManagerVersion(), QStringLiteral("1.3"));
     ASSERT_EQ(helper.raidFirmwareDownloadLink(), QStringLiteral("f"));
 
-    // not JSON: nothing changes, no update signal
+    // not JSON: an error of the check, as a network error is; the stored manifest stays in use
     served.serve("/m.json", "<html>");
     QSignalSpy updated(&helper, &ActualVersionHelper::actualVersionUpdated);
     ASSERT_TRUE(checkAndWait(helper));
-    EXPECT_FALSE(helper.errorWhileChecking());
-    EXPECT_EQ(updated.count(), 0);
+    EXPECT_TRUE(helper.errorWhileChecking());
+    EXPECT_EQ(helper.actualRAIDManagerVersion(), QStringLiteral("1.3"));
     EXPECT_EQ(helper.raidFirmwareDownloadLink(), QStringLiteral("f"));
+    updated.clear();
 
     // an incomplete program group and no USB key leave them; the adapter group is cleared
     served.serve("/m.json", R"({"RAIDManagerLinux":"9.9","RAIDManagerLinkLinux":"x"})");
     ASSERT_TRUE(checkAndWait(helper));
+    EXPECT_FALSE(helper.errorWhileChecking());
     EXPECT_EQ(updated.count(), 1);
     EXPECT_EQ(helper.actualRAIDManagerVersion(), QStringLiteral("1.3"));
     EXPECT_EQ(helper.raidManagerDownloadLink(), QStringLiteral("i"));
@@ -406,6 +422,75 @@ TEST_F(UpdateCheck, LaterChecksKeepProgramGroupAndClearAdapterGroups)
     EXPECT_TRUE(helper.raidFirmwareDownloadLink().isEmpty());
     EXPECT_TRUE(helper.actualRAIDFirmwareVersion().isEmpty());
     EXPECT_TRUE(helper.minimumRAIDFirmwareVersion().isEmpty());
+}
+
+// Only a 200 answer whose body is a manifest (a JSON object) replaces the stored one. A redirect
+// (never followed), an HTML page, a JSON array or a body past the bound is an error of the check,
+// and the stored manifest stays, in use, in update.dat and after a restart.
+TEST_F(UpdateCheck, OnlyAManifestReplacesTheStoredOne)
+{
+    const QByteArray stored = R"({"RAIDManagerLinux":"1.3","RAIDManagerLinkLinux":"i",)"
+                              R"("RAIDManagerMD5Linux":"m"})";
+    const QByteArray other = R"({"RAIDManagerLinux":"6.6","RAIDManagerLinkLinux":"o",)"
+                             R"("RAIDManagerMD5Linux":"e"})";
+    // A manifest of the largest size a check accepts, padded with quotes, which update.dat
+    // writes escaped: twice their size.
+    QByteArray atTheBound = other;
+    atTheBound.chop(1);
+    atTheBound += R"(,"pad":")";
+    if ((DownloadManager::MaxDataBytes - atTheBound.size() - 2) % 2 != 0)
+        atTheBound += 'a';
+    atTheBound += QByteArray("\\\"").repeated(
+            static_cast<int>((DownloadManager::MaxDataBytes - atTheBound.size() - 2) / 2));
+    atTheBound += "\"}";
+    ASSERT_EQ(atTheBound.size(), DownloadManager::MaxDataBytes);
+    struct Row
+    {
+        const char *what;
+        int status;
+        QByteArray body;
+        std::uint64_t generatedBytes; // in place of body
+        bool replaced;
+    };
+    const std::vector<Row> rows = {
+            {"302 with a manifest as its body", 302, other, 0, false},
+            {"HTML page", 200, "<html><body>Sign in to the network</body></html>", 0, false},
+            {"JSON array", 200, "[1, 2]", 0, false},
+            {"body past the bound", 200, {}, DownloadManager::MaxDataBytes + 1, false},
+            {"server error", 500, other, 0, false},
+            {"a manifest", 200, other, 0, true},
+            {"a manifest at the bound", 200, atTheBound, 0, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        saveManifest(stored);
+        Served served;
+        ASSERT_TRUE(served.ok);
+        ScriptedAnswer answer;
+        answer.status = row.status;
+        answer.body = row.body.toStdString();
+        answer.generatedBodyBytes = row.generatedBytes;
+        answer.headers = {{"Location", served.url(QStringLiteral("/elsewhere")).toStdString()}};
+        served.serve("/m.json", answer);
+        served.serve("/elsewhere", other);
+        {
+            ActualVersionHelper helper(&aggregator, &served.manager);
+            served.link(helper, work.path(), QStringLiteral("/m.json"));
+            ASSERT_TRUE(checkAndWait(helper));
+            EXPECT_EQ(helper.errorWhileChecking(), !row.replaced);
+            EXPECT_EQ(helper.lastCheck(), CheckTime);
+            EXPECT_EQ(helper.actualRAIDManagerVersion(),
+                      row.replaced ? QStringLiteral("6.6") : QStringLiteral("1.3"));
+        }
+        const QJsonObject saved =
+                QJsonDocument::fromJson(readAll(SettingsManager::updateFilePath())).object();
+        EXPECT_TRUE(saved.value(QStringLiteral("DownloadedJSONData")).toString().toUtf8() ==
+                    (row.replaced ? row.body : stored));
+        ActualVersionHelper restarted(&aggregator, nullptr);
+        EXPECT_EQ(restarted.actualRAIDManagerVersion(),
+                  row.replaced ? QStringLiteral("6.6") : QStringLiteral("1.3"));
+        EXPECT_FALSE(served.requested("/elsewhere"));
+    }
 }
 
 TEST_F(UpdateCheck, SecondCheckRestartsTheDownload)
@@ -529,6 +614,124 @@ QByteArray zipOf(const std::function<void(QZipWriter &)> &fill, const QString &p
     return writeAll(path, bytes) ? bytes : QByteArray();
 }
 
+// One entry of an archive written byte by byte, so that its headers may declare any size.
+struct RawEntry
+{
+    QByteArray name;
+    QByteArray data; // as stored: the bytes themselves, or a raw deflate stream
+    bool deflated = false;
+    quint32 declaredSize = 0; // the uncompressed size both headers declare
+    quint32 crc = 0;
+};
+
+void append16(QByteArray &out, quint32 value)
+{
+    out.append(static_cast<char>(value & 0xff));
+    out.append(static_cast<char>((value >> 8) & 0xff));
+}
+
+void append32(QByteArray &out, quint32 value)
+{
+    append16(out, value & 0xffff);
+    append16(out, value >> 16);
+}
+
+// A zip archive of entries made on a Unix host with the mode rwxr-xr-x.
+QByteArray rawZip(const std::vector<RawEntry> &entries)
+{
+    QByteArray zip;
+    QByteArray directory;
+    for (const RawEntry &entry : entries) {
+        const auto fields = [&entry](QByteArray &out) {
+            append16(out, 20);
+            append16(out, 0);                      // flags
+            append16(out, entry.deflated ? 8 : 0); // method
+            append16(out, 0);                      // time
+            append16(out, (1 << 5) | 1);           // 1980-01-01
+            append32(out, entry.crc);
+            append32(out, static_cast<quint32>(entry.data.size()));
+            append32(out, entry.declaredSize);
+            append16(out, static_cast<quint32>(entry.name.size()));
+            append16(out, 0);
+        };
+        const auto offset = static_cast<quint32>(zip.size());
+        append32(zip, 0x04034b50);
+        fields(zip);
+        zip.append(entry.name);
+        zip.append(entry.data);
+        append32(directory, 0x02014b50);
+        append16(directory, (3 << 8) | 20); // made on Unix
+        fields(directory);
+        append16(directory, 0);              // comment length
+        append16(directory, 0);              // disk
+        append16(directory, 0);              // internal attributes
+        append32(directory, 0100755U << 16); // regular file, rwxr-xr-x
+        append32(directory, offset);
+        directory.append(entry.name);
+    }
+    const auto directoryOffset = static_cast<quint32>(zip.size());
+    zip.append(directory);
+    append32(zip, 0x06054b50);
+    append16(zip, 0);
+    append16(zip, 0);
+    append16(zip, static_cast<quint32>(entries.size()));
+    append16(zip, static_cast<quint32>(entries.size()));
+    append32(zip, static_cast<quint32>(directory.size()));
+    append32(zip, directoryOffset);
+    append16(zip, 0);
+    return zip;
+}
+
+RawEntry storedEntry(const QByteArray &name, const QByteArray &data)
+{
+    return {name, data, false, static_cast<quint32>(data.size()),
+            static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef *>(data.constData()),
+                                       static_cast<uInt>(data.size())))};
+}
+
+// A raw deflate stream of mebibytes MiB of zeros, about a kilobyte per MiB: the stream of one
+// MiB after a full flush (which starts the compressor afresh) repeated, then an empty final block.
+QByteArray deflatedZeros(int mebibytes)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray zeros(1024 * 1024, '\0');
+    QByteArray block(64 * 1024, '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(zeros.data());
+    stream.avail_in = static_cast<uInt>(zeros.size());
+    stream.next_out = reinterpret_cast<Bytef *>(block.data());
+    stream.avail_out = static_cast<uInt>(block.size());
+    const bool made =
+            deflate(&stream, Z_FULL_FLUSH) == Z_OK && stream.avail_in == 0 && stream.avail_out > 0;
+    block.resize(block.size() - static_cast<int>(stream.avail_out));
+    deflateEnd(&stream);
+    if (!made)
+        return {};
+    QByteArray out = block.repeated(mebibytes);
+    out.append("\x03\x00", 2);
+    return out;
+}
+
+// A raw deflate stream of data.
+QByteArray deflated(const QByteArray &data)
+{
+    QByteArray out(static_cast<int>(compressBound(static_cast<uLong>(data.size()))) + 64, '\0');
+    z_stream stream{};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const bool made = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    out.resize(static_cast<int>(stream.total_out));
+    deflateEnd(&stream);
+    return made ? out : QByteArray();
+}
+
+constexpr quint32 MiB = 1024 * 1024;
+
 constexpr QFile::Permissions Executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr QFile::Permissions Plain = QFile::ReadOwner | QFile::WriteOwner;
 
@@ -541,6 +744,7 @@ TEST_F(UpdateCheck, CheckDownloadAndStartInstaller)
             [this](QZipWriter &zip) {
                 zip.setCreationPermissions(Plain);
                 zip.addFile(QStringLiteral("docs/readme.txt"), QByteArray("read me"));
+                zip.addFile(QStringLiteral("data/zeros.bin"), QByteArray(3 * MiB, '\0'));
                 zip.setCreationPermissions(Executable);
                 zip.addFile(QStringLiteral("bin/setup.sh"), script());
                 zip.addFile(QStringLiteral("bin/other.sh"), QByteArray("#!/bin/sh\n"));
@@ -578,6 +782,9 @@ TEST_F(UpdateCheck, CheckDownloadAndStartInstaller)
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(marker()); }));
     EXPECT_TRUE(QFile::exists(extractionFolder(QStringLiteral("Nolva RAID Manager")) +
                               QStringLiteral("/docs/readme.txt")));
+    EXPECT_EQ(readAll(extractionFolder(QStringLiteral("Nolva RAID Manager")) +
+                      QStringLiteral("/data/zeros.bin")),
+              QByteArray(3 * MiB, '\0'));
     EXPECT_EQ(quits, 1);
     ASSERT_EQ(records.list.size(), 1U);
     const auto *record =
@@ -589,6 +796,72 @@ TEST_F(UpdateCheck, CheckDownloadAndStartInstaller)
     EXPECT_EQ(settings.value(QStringLiteral("Update/FirstRunFlag")).toBool(), true);
     EXPECT_EQ(settings.value(QStringLiteral("Update/PreviousRAIDManagerVersion")).toString(),
               QStringLiteral("1.2.4.0"));
+}
+
+// An installer or updater that is no archive arrives without the execute bit. The update gives
+// it the owner's execute bit once its MD5 matches the manifest, and starts it; a file whose MD5
+// does not match never gets the bit.
+TEST_F(UpdateCheck, BareInstallerIsDownloadedAndStarted)
+{
+    struct Row
+    {
+        const char *what;
+        DownloadManager *(ActualVersionHelper::*prepared)();
+        bool (ActualVersionHelper::*update)(const QString &);
+        int quits;
+    };
+    const std::vector<Row> rows = {
+            {"program installer", &ActualVersionHelper::preparedInstallerDownloadManager,
+             &ActualVersionHelper::updateRAIDManager, 1},
+            {"system firmware updater", &ActualVersionHelper::preparedSystemFirmwareDownloadManager,
+             &ActualVersionHelper::updateSystemFirmware, 0},
+    };
+    QDir(work.path()).mkdir(QStringLiteral("dl"));
+    const QString downloads = workFile(QStringLiteral("dl"));
+    DownloadManager::setDownloadFolderFunction([downloads] { return downloads; });
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        quits = 0;
+        QFile::remove(marker());
+        Served served;
+        ASSERT_TRUE(served.ok);
+        served.serve("/setup.sh", script());
+        const QString link = served.url(QStringLiteral("/setup.sh"));
+        const QString md5 = md5Of(script());
+        served.serve("/m.json",
+                     QStringLiteral(R"({"RAIDManagerLinux":"1.2.5.0","RAIDManagerLinkLinux":"%1",)"
+                                    R"("RAIDManagerMD5Linux":"%2","Adapters":[{"SubDevice":1,)"
+                                    R"("SystemFirmware":"5.1","SystemFirmwareLinkLinux":"%1",)"
+                                    R"("SystemFirmwareMD5Linux":"%2"}]})")
+                             .arg(link, md5)
+                             .toUtf8());
+        ActualVersionHelper helper(&aggregator, &served.manager);
+        aggregator.setCurrentAdapterItemPtr(adapter(1, {}, QStringLiteral("5.0")));
+        served.link(helper, work.path(), QStringLiteral("/m.json"));
+        ASSERT_TRUE(checkAndWait(helper));
+        ASSERT_FALSE(helper.errorWhileChecking());
+
+        // a file of other bytes stays as it is and is not started
+        const QString tampered = workFile(QStringLiteral("tampered.sh"));
+        ASSERT_TRUE(writeAll(tampered, script() + "\n"));
+        const QFile::Permissions before = QFileInfo(tampered).permissions();
+        EXPECT_FALSE((helper.*row.update)(tampered));
+        EXPECT_EQ(QFileInfo(tampered).permissions(), before);
+
+        DownloadManager *downloader = (helper.*row.prepared)();
+        ASSERT_TRUE(waitUntil([&] { return downloader->complete(); }));
+        ASSERT_FALSE(downloader->hasError());
+        ASSERT_TRUE(downloader->md5HashEqual());
+        const QString downloaded = downloader->absoluteFilePath();
+        ASSERT_TRUE(downloaded.startsWith(downloads)) << downloaded.toStdString();
+        EXPECT_TRUE((helper.*row.update)(downloaded));
+        EXPECT_TRUE(waitUntil([&] { return QFile::exists(marker()); }));
+        const QFile::Permissions now = QFileInfo(downloaded).permissions();
+        EXPECT_TRUE(now.testFlag(QFile::ExeOwner));
+        EXPECT_FALSE(now.testFlag(QFile::ExeGroup) || now.testFlag(QFile::ExeOther));
+        EXPECT_EQ(quits, row.quits);
+        QFile::remove(downloaded);
+    }
 }
 
 TEST_F(UpdateCheck, RefusedInstallersStartNothing)
@@ -647,6 +920,40 @@ TEST_F(UpdateCheck, RefusedInstallersStartNothing)
                          path, {QStringLiteral("setup.sh")});
              },
              false},
+            // Entries of 256 and 257 MiB of zeros: each within the bound, past it together.
+            {"entries past the total bound",
+             [](UpdateCheck &t, const QString &path) {
+                 const QByteArray zip = rawZip({storedEntry("setup.sh", t.script()),
+                                                {"a.bin", deflatedZeros(256), true, 256 * MiB},
+                                                {"b.bin", deflatedZeros(257), true, 257 * MiB}});
+                 return writeAll(path, zip) ? zip : QByteArray();
+             },
+             false},
+            // 2.6 MB that inflate to 2.5 GiB.
+            {"entry of 2.5 GiB",
+             [](UpdateCheck &t, const QString &path) {
+                 const QByteArray zip =
+                         rawZip({storedEntry("setup.sh", t.script()),
+                                 {"big.bin", deflatedZeros(2560), true, 2560 * MiB}});
+                 return writeAll(path, zip) ? zip : QByteArray();
+             },
+             false},
+            {"entry inflating past its declared size",
+             [](UpdateCheck &t, const QString &path) {
+                 const QByteArray zip =
+                         rawZip({storedEntry("setup.sh", t.script()),
+                                 {"bomb.bin", deflated(QByteArray(MiB, 'x')), true, 1024}});
+                 return writeAll(path, zip) ? zip : QByteArray();
+             },
+             false},
+            {"stored entry shorter than declared",
+             [](UpdateCheck &t, const QString &path) {
+                 RawEntry entry = storedEntry("setup.sh", t.script());
+                 entry.declaredSize += 100;
+                 const QByteArray zip = rawZip({entry});
+                 return writeAll(path, zip) ? zip : QByteArray();
+             },
+             false},
             {"archive without an executable",
              [](UpdateCheck &t, const QString &path) {
                  return zipOf(
@@ -697,10 +1004,6 @@ TEST_F(UpdateCheck, SystemFirmwareUpdaterStartsAndKeepsRunning)
     aggregator.setCurrentAdapterItemPtr(adapter(1, {}, QStringLiteral("5.0")));
     Records records(helper);
 
-    // a plain file without the x bit is not started, though its hash matches
-    EXPECT_FALSE(helper.updateSystemFirmware(updater));
-    EXPECT_TRUE(records.list.empty());
-    ASSERT_TRUE(QFile::setPermissions(updater, Executable));
     ASSERT_TRUE(helper.updateSystemFirmware(updater));
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(marker()); }));
     EXPECT_EQ(quits, 0);
