@@ -1,3 +1,4 @@
+#include "BackendSelection.h"
 #include "Bridge.h"
 #include "MessageBoxPrompter.h"
 #include "ProgramEntry.h"
@@ -6,6 +7,8 @@ int main(int argc, char **argv)
 {
     // The window shows while the enclosures are prepared; the device calls of App.init() wait.
     Bridge::setBuildInBackground(true);
+    // Simulated enclosures run their background tasks as time passes, as real ones do.
+    Nolva::Platform::setSimulatedTaskClock(true);
     MessageBoxPrompter prompter;
     return programMain(argc, argv, prompter);
 }
