@@ -2,6 +2,8 @@
 #include "Bridge.h"
 #include "MessageBoxPrompter.h"
 #include "ProgramEntry.h"
+#include "QtSingleApplication.h"
+#include "ScheduleChecker.h"
 
 int main(int argc, char **argv)
 {
@@ -10,5 +12,9 @@ int main(int argc, char **argv)
     // Simulated enclosures run their background tasks as time passes, as real ones do.
     Nolva::Platform::setSimulatedTaskClock(true);
     MessageBoxPrompter prompter;
-    return programMain(argc, argv, prompter);
+    return programMain(argc, argv, prompter, InstanceTiming(),
+                       [](QtSingleApplication &app, QObject *) {
+                           // Scheduled maintenance runs while the program runs.
+                           (new ScheduleChecker(&app))->start();
+                       });
 }
