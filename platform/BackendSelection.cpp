@@ -1,6 +1,7 @@
 #include "BackendSelection.h"
 
 #include "Backends.h"
+#include "ControllerTaskClock.h"
 #include "LinuxDeviceMonitor.h"
 #include "LinuxDeviceOpener.h"
 #include "LinuxDiskBus.h"
@@ -17,6 +18,7 @@
 #include "SimHidScenario.h"
 #include "SimTwoBayEnclosure.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -24,6 +26,8 @@
 namespace Nolva::Platform {
 
 namespace {
+
+std::atomic<bool> taskClockRequested{false};
 
 std::string lockFolder(const std::string &subfolder)
 {
@@ -128,10 +132,18 @@ BackendSelection installSelectedBackends()
     // The controller library is the one beside the program, loaded here when the bridge has
     // not loaded it yet; without it arrays add no disks.
     (void)Sim::linkControllerArraysToDisks(diskBus, besideExecutable("libzr_api.so"));
+    // The same library's tasks then advance as time passes; a vendor's has no task clock.
+    if (taskClockRequested)
+        (void)Sim::startControllerTaskClock(besideExecutable("libzr_api.so"));
     backends.diskPartPath = besideExecutable("nolva-diskpart-sim");
     installBackends(std::move(backends));
     selection.name = "sim";
     return selection;
+}
+
+void setSimulatedTaskClock(bool run)
+{
+    taskClockRequested = run;
 }
 
 } // namespace Nolva::Platform

@@ -15,7 +15,14 @@ struct BackendSelection
 // the "hid" and "disks" sections of the scenario file named by NOLVA_SIM_SCENARIO, or of the
 // built-in default scenario when unset (a section that does not load is reported and adds
 // nothing); its named locks live in the "sim" subfolder of the private folder.
-// Called once by the program's start-up.
+// With the task clock switched on (below), the "sim" selection also starts the simulated
+// controller's task clock. Called once by the program's start-up.
 BackendSelection installSelectedBackends();
+
+// Whether the "sim" selection starts the simulated controller's task clock, which advances its
+// background tasks as time passes, as a real controller runs them; off unless switched on. The
+// program switches it on before its application object exists; tests that tick the controller
+// themselves leave it off.
+void setSimulatedTaskClock(bool run);
 
 } // namespace Nolva::Platform

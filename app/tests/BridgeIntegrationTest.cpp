@@ -1,12 +1,17 @@
+#include "AddSchedule.h"
 #include "Bridge.h"
 #include "BridgeLibrary.h"
+#include "CheckSchedule.h"
 #include "CreatePackageVD.h"
 #include "NotificationReceiver.h"
+#include "OEMCommand.h"
 #include "SimController.h"
 
 #include "QtPrinters.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +100,81 @@ TEST(BridgeIntegration, ArrayCreationAndUnplugThroughTheBridgeLibrary)
     EXPECT_TRUE(bridgeEvents[0].contains(QStringLiteral("<Code>1</Code>")));
     EXPECT_TRUE(bridgeEvents[0].contains(QStringLiteral("INTERNAL_BRIDGE_ADAPTER_PLUG_OUT")));
     EXPECT_EQ(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), QStringLiteral("<Adapters/>"));
+}
+
+// A copy of libzrbridge.so in the test's own data folder, so db.xml (kept beside the library)
+// is this test's alone. The controller library it needs is the one this program links.
+QString privateLibraryCopy()
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + "/lib";
+    const QString copy = folder + "/libzrbridge.so";
+    if (!QDir().mkpath(folder) || !QFile::copy(QStringLiteral(ZRBRIDGE_LIBRARY), copy))
+        return {};
+    return copy;
+}
+
+// Serials read from the enclosure with blanks around them: the list, the hub, the commands, the
+// events and the schedules all know each enclosure by one serial, the trimmed one.
+TEST(BridgeIntegration, AnEnclosureWithAPaddedSerialIsUsable)
+{
+    ASSERT_EQ(::setenv("NOLVA_SIM_SCENARIO", NOLVA_PADDED_SERIAL_SCENARIO, 1), 0);
+    const QString library = privateLibraryCopy();
+    ASSERT_FALSE(library.isEmpty());
+    Nolva::Quintor::BridgeLibrary::setPath(library.toStdString());
+    int argc = 1;
+    char name[] = "test";
+    char *argv[] = {name};
+    QCoreApplication application(argc, argv);
+
+    struct Case
+    {
+        const char *serial;
+        int id;
+        const char *array;
+    };
+    const Case cases[] = {{"NV8T23A00117", 0, "Mirror"}, {"NV8T23A00118", 1, "Stripe"}};
+    const QString adapters = Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.serial);
+        const QString serial = QString::fromLatin1(c.serial);
+        const QString element = "<Serial>" + serial + "</Serial>";
+        EXPECT_TRUE(adapters.contains(element)) << adapters.toStdString();
+        EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, serial).contains(element));
+
+        ASSERT_TRUE(Bridge::selectAdapter(serial));
+        const QString arrays = Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD);
+        EXPECT_TRUE(arrays.contains(QLatin1String(c.array))) << arrays.toStdString();
+        EXPECT_EQ(Bridge::getArrayInfo(Bridge::ArrayInfo_PD).count(QStringLiteral("<PD>")),
+                  c.id == 0 ? 3 : 2);
+        const QString events = Bridge::getEvent();
+        EXPECT_TRUE(events.contains(element)) << events.toStdString();
+
+        Commands::OEMCommand identify;
+        identify.setOemType(EnumTypes::OEM_UserRequest);
+        identify.setOemID(1);
+        identify.setOemValue(EnumTypes::OEMValue_UserReqIdentify);
+        EXPECT_EQ(Bridge::sendCommand(&identify), 0);
+
+        // A run-once check dated long ago is due at the next check and runs on this enclosure.
+        Commands::AddSchedule schedule;
+        schedule.setAdapterID(c.id);
+        schedule.setPackageVDID(0);
+        schedule.setVDBGAType(EnumTypes::VDBGA_CheckAndFix);
+        schedule.setScheduleType(EnumTypes::Schedule_RunOnce);
+        schedule.setSettingDate(QStringLiteral("20200101"));
+        schedule.setSettingTime(QStringLiteral("0200"));
+        EXPECT_EQ(Bridge::sendCommand(&schedule), 0);
+        Commands::CheckSchedule check;
+        EXPECT_EQ(Bridge::sendCommand(&check), 0);
+    }
+
+    const QString schedules = Bridge::getArrayInfo(Bridge::ArrayInfo_Schedule);
+    for (const Case &c : cases) {
+        const QString serial = QString::fromLatin1(c.serial);
+        EXPECT_TRUE(schedules.contains("<AdapterSN>" + serial + "</AdapterSN>"))
+                << schedules.toStdString();
+    }
+    EXPECT_EQ(schedules.count(QStringLiteral("<Status>2</Status>")), 2) << schedules.toStdString();
 }
 
 } // namespace

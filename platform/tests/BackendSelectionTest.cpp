@@ -1,13 +1,17 @@
 #include "BackendSelection.h"
 #include "Backends.h"
 #include "LinuxHidBus.h"
+#include "SimController.h"
 #include "SimDiskBus.h"
 #include "SimDiskStateFile.h"
 #include "SimHidBus.h"
+#include "SimTaskClock.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 
 using namespace Nolva::Platform;
@@ -114,5 +118,53 @@ TEST(BackendSelection, SimulationHoldsTheScenarioDisksSection)
     unsetenv("NOLVA_SIM_SCENARIO");
     EXPECT_TRUE(installSelectedBackends().warning.empty());
     EXPECT_FALSE(installedBackends().diskBus->enumerate().empty());
+    installBackends({});
+}
+
+namespace {
+
+// The threads of this process named `name`.
+int threadsNamed(const std::string &name)
+{
+    int count = 0;
+    DIR *tasks = ::opendir("/proc/self/task");
+    if (!tasks)
+        return -1;
+    while (const dirent *entry = ::readdir(tasks)) {
+        std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
+        std::string line;
+        if (std::getline(comm, line) && line == name)
+            ++count;
+    }
+    ::closedir(tasks);
+    return count;
+}
+
+} // namespace
+
+// A program run advances the simulated controller's tasks on a clock thread; the simulated
+// selection starts it only when asked, and the Linux one never.
+TEST(BackendSelection, TheSimulatedControllerRunsItsTasksOnlyWhenAsked)
+{
+    // The controller of this process, as the bridge would have loaded it.
+    ASSERT_EQ(Nolva::Sim::SimController::instance().taskTickInterval(),
+              std::chrono::milliseconds(1200));
+    const std::string name = Nolva::Sim::SimTaskClock::kThreadName;
+    unsetenv("NOLVA_SIM_SCENARIO");
+    const struct
+    {
+        const char *platform;
+        bool asked;
+        int clocks;
+    } table[] = {{"sim", false, 0}, {"linux", true, 0}, {"sim", true, 1}, {"sim", true, 1}};
+    for (const auto &row : table) {
+        SCOPED_TRACE(std::string(row.platform) + (row.asked ? " asked" : ""));
+        setenv("NOLVA_PLATFORM", row.platform, 1);
+        setSimulatedTaskClock(row.asked);
+        EXPECT_TRUE(installSelectedBackends().warning.empty());
+        EXPECT_EQ(threadsNamed(name), row.clocks);
+    }
+    setSimulatedTaskClock(false);
+    unsetenv("NOLVA_PLATFORM");
     installBackends({});
 }

@@ -600,18 +600,40 @@ bool parse(const std::string &text, Json::Value *root, std::string *error)
     return false;
 }
 
-bool readDocument(const std::string &text, std::vector<SimAdapter> *adapters, std::string *error)
+// The longest task interval: a task then takes about four days.
+constexpr uint32_t MaxTaskTickMs = 3600000;
+
+void readSettings(Reader &r, const Json::Value &controller, SimControllerSettings *settings)
+{
+    if (!controller.isMember("taskTickMs"))
+        return;
+    uint32_t tick = 0;
+    if (!r.number(controller["taskTickMs"], "controller.taskTickMs", &tick))
+        return;
+    if (tick == 0 || tick > MaxTaskTickMs) {
+        r.fail("controller.taskTickMs",
+               "expected a number of milliseconds from 1 to " + std::to_string(MaxTaskTickMs));
+        return;
+    }
+    settings->taskTick = std::chrono::milliseconds(tick);
+}
+
+bool readDocument(const std::string &text, std::vector<SimAdapter> *adapters, std::string *error,
+                  SimControllerSettings *settings)
 {
     Json::Value root;
     if (!parse(text, &root, error))
         return false;
     Reader r;
     std::vector<SimAdapter> result;
+    SimControllerSettings resultSettings;
     if (!root.isObject()) {
         r.fail("scenario", "expected an object");
     } else if (root.isMember("controller")) {
         const Json::Value &controller = root["controller"];
-        if (r.object(controller, "controller", {"adapters"}) && controller.isMember("adapters")) {
+        if (r.object(controller, "controller", {"adapters", "taskTickMs"}))
+            readSettings(r, controller, &resultSettings);
+        if (!r.failed() && controller.isMember("adapters")) {
             const Json::Value &list = controller["adapters"];
             if (!list.isArray() || list.size() > AdapterInfo::MaxAdapters) {
                 r.fail("controller.adapters", "expected a list of at most " +
@@ -631,6 +653,8 @@ bool readDocument(const std::string &text, std::vector<SimAdapter> *adapters, st
         return false;
     }
     *adapters = std::move(result);
+    if (settings)
+        *settings = resultSettings;
     return true;
 }
 
@@ -654,10 +678,12 @@ bool readAdapterDocument(const std::string &text, SimAdapter *adapter, std::stri
 
 // Exceptions of the JSON library stay here: a scenario that makes it throw is refused.
 bool ScenarioReader::read(const std::string &text, std::vector<SimAdapter> *adapters,
-                          std::string *error)
+                          std::string *error, SimControllerSettings *settings)
 {
+    if (settings)
+        *settings = SimControllerSettings();
     try {
-        return readDocument(text, adapters, error);
+        return readDocument(text, adapters, error, settings);
     } catch (const std::exception &e) {
         *error = std::string("cannot be read: ") + e.what();
         return false;

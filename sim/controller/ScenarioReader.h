@@ -2,10 +2,17 @@
 
 #include "SimModel.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace Nolva::Sim {
+
+// The controller-wide values of the "controller" section.
+struct SimControllerSettings
+{
+    std::chrono::milliseconds taskTick{1200}; // "taskTickMs"
+};
 
 // Reads the JSON scenario format (sim/README.md) into adapters. Only the section
 // "controller" is read; other sections belong to other simulated devices. Every value is
@@ -14,9 +21,10 @@ namespace Nolva::Sim {
 class ScenarioReader
 {
 public:
-    // A whole scenario document.
-    static bool read(const std::string &text, std::vector<SimAdapter> *adapters,
-                     std::string *error);
+    // A whole scenario document; `settings`, when given, gets the controller-wide values (the
+    // defaults when the document fails).
+    static bool read(const std::string &text, std::vector<SimAdapter> *adapters, std::string *error,
+                     SimControllerSettings *settings = nullptr);
     // One adapter object, as plugAtRescan takes it.
     static bool readAdapter(const std::string &text, SimAdapter *adapter, std::string *error);
 };

@@ -149,6 +149,11 @@ void SimController::tick(unsigned percent)
     SimState::instance().tick(percent);
 }
 
+std::chrono::milliseconds SimController::taskTickInterval() const
+{
+    return SimState::instance().taskTickInterval();
+}
+
 void SimController::holdFlashBefore(unsigned page)
 {
     SimState::instance().holdFlashBefore(page);

@@ -155,6 +155,9 @@ public:
     // A task reaching 100 ends (kind, state and progress 0); a finished migration leaves the
     // array with its target's level, parity, members and size.
     void tick(unsigned percent = 1);
+    // How often a task clock (SimTaskClock) advances the running tasks by 1 %: the scenario's
+    // "taskTickMs", 1200 ms when it sets none (a task run from 0 takes two minutes).
+    std::chrono::milliseconds taskTickInterval() const;
 
     // Firmware flash. ZR_Flash_PreData takes kind 3 or 9 (9 after a complete pass of kind 3)
     // and the size 1048576; ZR_Flash_Bin checks the command 15, the kind, page numbers 0, 1, ...

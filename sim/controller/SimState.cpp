@@ -837,8 +837,11 @@ bool SimState::loadScenarioFile(const std::string &path, std::string *error)
 bool SimState::loadLocked(const std::string &text, const std::string &source, std::string *error)
 {
     std::vector<SimAdapter> adapters;
+    SimControllerSettings settings;
     std::string message;
-    if (!ScenarioReader::read(text, &adapters, &message)) {
+    const bool read = ScenarioReader::read(text, &adapters, &message, &settings);
+    m_taskTick = settings.taskTick;
+    if (!read) {
         install({});
         if (error)
             *error = source + ": " + message;
@@ -1064,6 +1067,12 @@ void SimState::tick(unsigned percent)
     std::lock_guard<std::mutex> lock(m_mutex);
     for (SimAdapter &adapter : m_adapters)
         SimMutations(adapter).tick(percent);
+}
+
+std::chrono::milliseconds SimState::taskTickInterval()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_taskTick;
 }
 
 bool SimState::failWipeOf(uint8_t adapterId, uint16_t diskId, uint8_t status)

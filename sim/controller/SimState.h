@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScenarioReader.h"
 #include "SimController.h"
 #include "SimFlash.h"
 #include "SimModel.h"
@@ -103,6 +104,7 @@ public:
     void misreportNextEventCount(uint8_t count);
     bool removeDiskRaidStatus(uint8_t adapterId, uint16_t diskId);
     void tick(unsigned percent);
+    std::chrono::milliseconds taskTickInterval();
     void holdFlashBefore(unsigned page);
     bool waitForFlashHold(std::chrono::milliseconds timeout);
     void releaseFlash();
@@ -156,6 +158,7 @@ private:
     std::vector<SimAdapter> m_plugs;
     std::vector<uint64_t> m_unplugs; // handles
     uint64_t m_nextHandle = 1;
+    std::chrono::milliseconds m_taskTick = SimControllerSettings().taskTick;
     std::map<std::string, Fault> m_faults;
     std::map<std::string, SimController::PageTamper> m_tampers;
     std::optional<uint8_t> m_eventCountMisreport;

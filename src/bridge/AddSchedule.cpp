@@ -1,7 +1,7 @@
 #include "AddSchedule.h"
 
 #include "APIAdapterInfoData.h"
-#include "Info.h"
+#include "BridgeText.h"
 #include "RequestFields.h"
 #include "ScheduleDataAccess.h"
 
@@ -28,8 +28,8 @@ void AddSchedule::parse(const StructMiddle &request)
         m_status = ZrApi::Status::InvalidAdapter;
         return;
     }
-    std::string serial = Info::fixedText(info->bytes + ZrApi::AdapterInfo::Serial,
-                                         ZrApi::AdapterInfo::SerialLength);
+    std::string serial = adapterSerial(info->bytes + ZrApi::AdapterInfo::Serial,
+                                       ZrApi::AdapterInfo::SerialLength);
     for (char &c : serial) {
         if (c < ' ' || c > '~')
             c = '?';

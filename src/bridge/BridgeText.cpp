@@ -78,6 +78,20 @@ std::string versionText8(const uint8_t *field)
                     [](const uint8_t *f, std::size_t o) { return uint32_t(ZrApi::get8(f, o)); });
 }
 
+std::string adapterSerial(const uint8_t *field, std::size_t size)
+{
+    const auto isSpace = [](uint8_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t end = 0;
+    while (end < size && field[end] != 0)
+        ++end;
+    std::size_t begin = 0;
+    while (begin < end && isSpace(field[begin]))
+        ++begin;
+    while (end > begin && isSpace(field[end - 1]))
+        --end;
+    return std::string(reinterpret_cast<const char *>(field) + begin, end - begin);
+}
+
 std::string trimLeadingBlanks(const uint8_t *field, std::size_t size)
 {
     std::size_t begin = 0;

@@ -22,3 +22,9 @@ std::string versionText8(const uint8_t *field);
 // A fixed-size text field of `size` bytes: from the first byte that is not a space (tabs are
 // kept) up to the first NUL or the end of the field.
 std::string trimLeadingBlanks(const uint8_t *field, std::size_t size);
+
+// An adapter's serial from its fixed-size field: the text up to the first NUL or the end of the
+// field, without white space (blank, tab, line feed, vertical tab, form feed, carriage return)
+// at either end. The adapter answers, the events and the schedules all name an adapter by this
+// one text, and so does the program, which trims every serial it reads.
+std::string adapterSerial(const uint8_t *field, std::size_t size);

@@ -1,12 +1,12 @@
 #include "ScheduleDataAccess.h"
 
 #include "APIVDInfoData.h"
+#include "BridgeText.h"
 #include "CheckPackageVD.h"
 #include "CommandInterface.h"
 #include "DataKey.h"
 #include "DataRow.h"
 #include "DataTable.h"
-#include "Info.h"
 #include "InitPackageVD.h"
 #include "MPPD.h"
 #include "ScheduleFileLocation.h"
@@ -350,9 +350,9 @@ void ScheduleDataAccess::runOne(uint16_t index, const uint8_t *adapters, uint8_t
     m_log->entry(BridgeLog::Util, "ScheduleDataAccess::RunSchedule");
     uint8_t adapter = ZrApi::NoAdapter;
     for (uint8_t d = 0; d < adapterCount; ++d) {
-        const std::string local = Info::fixedText(adapters + d * ZrApi::AdapterInfo::Size +
-                                                          ZrApi::AdapterInfo::Serial,
-                                                  ZrApi::AdapterInfo::SerialLength);
+        const std::string local =
+                adapterSerial(adapters + d * ZrApi::AdapterInfo::Size + ZrApi::AdapterInfo::Serial,
+                              ZrApi::AdapterInfo::SerialLength);
         m_log->fragment("schedule %s, local %s", serial.c_str(), local.c_str());
         if (serial.empty() && !adapterId.empty()) {
             adapter = static_cast<uint8_t>(Schedule::readNumber<long long>(adapterId));

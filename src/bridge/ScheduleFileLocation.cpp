@@ -3,6 +3,7 @@
 #include <PrivateFolder.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <dlfcn.h>
 #include <pwd.h>
@@ -28,6 +29,43 @@ std::string withSlash(std::string folder)
     return folder;
 }
 
+// Whether `folder` is `prefix` or lies below it, after both are made lexically normal (no "."
+// or ".." components, no doubled slashes).
+bool isWithin(const std::string &folder, const std::string &prefix)
+{
+    if (prefix.empty() || prefix.front() != '/')
+        return false;
+    const std::filesystem::path normalFolder = std::filesystem::path(folder).lexically_normal();
+    std::filesystem::path normalPrefix = std::filesystem::path(prefix).lexically_normal();
+    if (!normalPrefix.has_filename())
+        normalPrefix = normalPrefix.parent_path();
+    auto f = normalFolder.begin();
+    for (auto p = normalPrefix.begin(); p != normalPrefix.end(); ++p, ++f) {
+        if (f == normalFolder.end() || *f != *p)
+            return false;
+    }
+    return true;
+}
+
+bool isUnderSystemPrefix(const std::string &folder, const std::vector<std::string> &prefixes)
+{
+    for (const std::string &prefix : prefixes) {
+        if (isWithin(folder, prefix))
+            return true;
+    }
+    return false;
+}
+
+// The library's folder when db.xml may lie there; empty otherwise.
+std::string libraryDataFolder(const ScheduleFileLocation::Facts &facts)
+{
+    const std::string folder = folderOf(facts.libraryPath);
+    if (folder.empty() || !facts.libraryFolderWritable ||
+        isUnderSystemPrefix(folder, facts.systemPrefixes))
+        return std::string();
+    return folder;
+}
+
 std::string homeFolder()
 {
     const char *home = std::getenv("HOME");
@@ -44,10 +82,16 @@ std::string homeFolder()
 
 } // namespace
 
+std::vector<std::string> ScheduleFileLocation::defaultSystemPrefixes()
+{
+    return {"/usr",   "/opt",   "/bin",    "/sbin", "/lib",
+            "/lib32", "/lib64", "/libx32", "/etc",  "/boot"};
+}
+
 std::string ScheduleFileLocation::prepare(const Facts &facts)
 {
     const std::string path = choose(facts);
-    if (path.empty() || (facts.libraryFolderWritable && !folderOf(facts.libraryPath).empty()))
+    if (path.empty() || !libraryDataFolder(facts).empty())
         return path;
     return Nolva::Platform::preparePrivateFolders(facts.dataHome, DataFolder) ? path
                                                                               : std::string();
@@ -55,8 +99,8 @@ std::string ScheduleFileLocation::prepare(const Facts &facts)
 
 std::string ScheduleFileLocation::choose(const Facts &facts)
 {
-    const std::string libraryFolder = folderOf(facts.libraryPath);
-    if (!libraryFolder.empty() && facts.libraryFolderWritable)
+    const std::string libraryFolder = libraryDataFolder(facts);
+    if (!libraryFolder.empty())
         return libraryFolder + FileName;
     if (facts.dataHome.empty() || facts.dataHome.front() != '/')
         return std::string();

@@ -1,20 +1,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Where db.xml lies: in the folder of the loaded bridge library when the process may write
-// there, otherwise in "$XDG_DATA_HOME/nolva/" (by default "~/.local/share/nolva/"), which the
-// private-folder rule of the platform layer creates 0700, or accepts (tightening a mode that is
-// only too wide) when the program made it first. Decided once per process.
+// there and that folder is not under a system prefix, otherwise in "$XDG_DATA_HOME/nolva/" (by
+// default "~/.local/share/nolva/"), which the private-folder rule of the platform layer creates
+// 0700, or accepts (tightening a mode that is only too wide) when the program made it first.
+// An installed program's folder belongs to the system even where its user may write (root), so
+// root's schedules go to root's data folder like any user's. Decided once per process.
 class ScheduleFileLocation
 {
 public:
+    // Folders that installs of the system's packages live under ("/usr", "/opt", ...).
+    static std::vector<std::string> defaultSystemPrefixes();
+
     // What the choice depends on.
     struct Facts
     {
         std::string libraryPath;            // the library's file; empty when unknown
         bool libraryFolderWritable = false; // whether the process may write in its folder
         std::string dataHome;               // $XDG_DATA_HOME or ~/.local/share; may be empty
+        // A library below one of these absolute folders never holds db.xml.
+        std::vector<std::string> systemPrefixes = defaultSystemPrefixes();
     };
 
     // The path of db.xml for these facts; empty when neither folder is known.

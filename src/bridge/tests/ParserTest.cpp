@@ -112,4 +112,24 @@ TEST(BridgeTextTest, TrimLeadingBlanks)
     EXPECT_EQ(trimLeadingBlanks(field, 3), "ab") << "reads no further than the field";
 }
 
+TEST(BridgeTextTest, AdapterSerialLosesTheWhiteSpaceAtBothEnds)
+{
+    const struct
+    {
+        std::string field;
+        std::string text;
+    } cases[] = {
+            {"NV8T23A00117  ", "NV8T23A00117"}, {std::string(" NV 42 \0junk ", 13), "NV 42"},
+            {"\t\r\n\v\fNV\f\v\n\r\t", "NV"},   {"   ", ""},
+            {std::string("NV\0   ", 6), "NV"},  {"FULLFIELD", "FULLFIELD"},
+            {"\xA0NV\xA0", "\xA0NV\xA0"},
+    };
+    for (const auto &c : cases) {
+        const auto *bytes = reinterpret_cast<const uint8_t *>(c.field.data());
+        EXPECT_EQ(adapterSerial(bytes, c.field.size()), c.text) << c.field;
+    }
+    const uint8_t field[] = {'a', 'b', ' ', 'c'};
+    EXPECT_EQ(adapterSerial(field, 3), "ab") << "reads no further than the field";
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 #include "ScheduleFileLocation.h"
+#include "ScheduleDataAccess.h"
 
 #include <PrivateFolder.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <sys/stat.h>
@@ -20,8 +22,8 @@ TEST(ScheduleFileLocationTest, TheLibraryFolderWhenWritableElseThePrivateDataFol
         const char *path;
     };
     const Case cases[] = {
-            {{"/opt/nolva/lib/libzrbridge.so", true, "/home/u/.local/share"},
-             "/opt/nolva/lib/db.xml"},
+            {{"/home/u/nolva/lib/libzrbridge.so", true, "/home/u/.local/share"},
+             "/home/u/nolva/lib/db.xml"},
             {{"/opt/nolva/lib/libzrbridge.so", false, "/home/u/.local/share"},
              "/home/u/.local/share/nolva/db.xml"},
             {{"/opt/nolva/lib/libzrbridge.so", false, "/data/"}, "/data/nolva/db.xml"},
@@ -33,12 +35,74 @@ TEST(ScheduleFileLocationTest, TheLibraryFolderWhenWritableElseThePrivateDataFol
         EXPECT_EQ(ScheduleFileLocation::choose(c.facts), c.path) << c.facts.libraryPath;
 }
 
+// An installed program's library folder belongs to the system, whoever may write there (root
+// may write anywhere): the data goes to the user's own data folder.
+TEST(ScheduleFileLocationTest, ALibraryFolderUnderASystemPrefixIsNeverTheDataLocation)
+{
+    struct Case
+    {
+        const char *libraryPath;
+        const char *path;
+    };
+    const Case cases[] = {
+            {"/usr/lib/nolva-raid-manager/libzrbridge.so", "/root/.local/share/nolva/db.xml"},
+            {"/usr/local/lib/nolva-raid-manager/libzrbridge.so", "/root/.local/share/nolva/db.xml"},
+            {"/opt/nolva/lib/libzrbridge.so", "/root/.local/share/nolva/db.xml"},
+            {"/lib/x86_64-linux-gnu/libzrbridge.so", "/root/.local/share/nolva/db.xml"},
+            {"//usr/./lib/nolva-raid-manager/libzrbridge.so", "/root/.local/share/nolva/db.xml"},
+            {"/home/u/../../usr/lib/libzrbridge.so", "/root/.local/share/nolva/db.xml"},
+            {"/usrlocal/lib/libzrbridge.so", "/usrlocal/lib/db.xml"},
+            {"/home/u/usr/lib/libzrbridge.so", "/home/u/usr/lib/db.xml"},
+    };
+    for (const Case &c : cases) {
+        const ScheduleFileLocation::Facts facts{c.libraryPath, true, "/root/.local/share"};
+        EXPECT_EQ(ScheduleFileLocation::choose(facts), c.path) << c.libraryPath;
+    }
+    EXPECT_FALSE(ScheduleFileLocation::processFacts().systemPrefixes.empty());
+}
+
 mode_t modeOf(const std::string &path)
 {
     struct stat status
     {};
     EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
     return status.st_mode & 07777;
+}
+
+bool exists(const std::string &path)
+{
+    struct stat status
+    {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+// Root starting an install whose prefix this test marks as a system prefix: db.xml and its
+// lock are made in root's own data folder, and nothing lands beside the library.
+TEST(ScheduleFileLocationTest, AnInstallUnderASystemPrefixKeepsItsSchedulesInTheDataFolder)
+{
+    const std::string home = std::getenv("XDG_DATA_HOME");
+    const std::string prefix = home + "/prefix";
+    const std::string libraryFolder = prefix + "/lib/nolva-raid-manager";
+    std::filesystem::create_directories(libraryFolder);
+
+    ScheduleFileLocation::Facts facts = ScheduleFileLocation::processFacts();
+    facts.libraryPath = libraryFolder + "/libzrbridge.so";
+    facts.libraryFolderWritable = true;
+    facts.systemPrefixes = {"/somewhere/else", prefix + "/"};
+    const std::string path = ScheduleFileLocation::prepare(facts);
+    ASSERT_EQ(path, home + "/nolva/db.xml");
+
+    ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
+    settings.path = path;
+    ScheduleRecord record;
+    record[ScheduleRecord::AdapterID] = "0";
+    record[ScheduleRecord::ScheduleType] = "1";
+    ScheduleDataAccess access(settings);
+    EXPECT_EQ(access.AddSchedule(record), ScheduleDataAccess::AddResult::Added);
+
+    EXPECT_TRUE(exists(path));
+    EXPECT_TRUE(std::filesystem::is_empty(libraryFolder)) << libraryFolder;
+    EXPECT_EQ(modeOf(home + "/nolva"), 0700u);
 }
 
 // The user's case: the program's start-up made "nolva/Nolva RAID Manager" below the data home
@@ -58,7 +122,7 @@ TEST(ScheduleFileLocationTest, TheDataFolderTheProgramMadeFirstIsUsed)
     Nolva::Platform::setFolderChecks({});
     EXPECT_FALSE(facts.libraryFolderWritable);
     EXPECT_EQ(facts.dataHome, home);
-    facts.libraryPath = "/opt/nolva/lib/libzrbridge.so";
+    facts.libraryPath = "/home/u/nolva/lib/libzrbridge.so";
 
     Nolva::Platform::setFolderChecks({[] { return ::geteuid() + 1; }, nullptr});
     EXPECT_EQ(ScheduleFileLocation::prepare(facts), "");
@@ -74,7 +138,7 @@ TEST(ScheduleFileLocationTest, TheDataFolderTheProgramMadeFirstIsUsed)
     EXPECT_EQ(ScheduleFileLocation::prepare(facts), "");
 
     facts.libraryFolderWritable = true;
-    EXPECT_EQ(ScheduleFileLocation::prepare(facts), "/opt/nolva/lib/db.xml");
+    EXPECT_EQ(ScheduleFileLocation::prepare(facts), "/home/u/nolva/lib/db.xml");
 }
 
 } // namespace

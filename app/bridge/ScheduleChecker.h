@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+namespace Commands {
+class CheckSchedule;
+}
+
+// Starts the scheduled maintenance that is due. The bridge library keeps the schedules of the
+// controller-based enclosures and starts the due ones only when it is sent "CheckSchedule";
+// this object sends it through the Bridge front when started and once a minute while it runs, so
+// a schedule runs within a minute of its time while the program runs, and one that fell due
+// while it was closed runs at its next start.
+//
+// The command goes to a controller-based enclosure (sub-device kinds 1 to 4): the selected one
+// when it is one, else the first one listed, selected for the command and the earlier selection
+// restored afterwards. With none attached, or while a firmware upload runs, nothing is sent.
+// GUI thread only.
+class ScheduleChecker : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int IntervalMs = 60000;
+
+    explicit ScheduleChecker(QObject *parent = nullptr);
+    ~ScheduleChecker() override;
+
+    // Checks at the next turn of the event loop, then every IntervalMs.
+    void start();
+
+    // The command's result code; -1 when nothing was sent.
+    int check();
+
+private:
+    // `selected` when the adapter list shows it as a controller-based enclosure, else the first
+    // such enclosure listed; empty when none is.
+    static QString controllerSerial(const QString &selected);
+
+    QTimer m_timer;
+    const std::unique_ptr<Commands::CheckSchedule> m_command;
+};
