@@ -52,7 +52,7 @@ QQC1.ApplicationWindow {
 
     function showWizard(url, props) {
         if (!url || String(url) === "") {
-            console.error("invalid wizard url");
+            LogUI.error("invalid wizard url");
             return;
         }
         unload(wizardSlot);
@@ -61,7 +61,7 @@ QQC1.ApplicationWindow {
 
     function showTopLevelPopup(url, props) {
         if (!url || String(url) === "") {
-            console.error("invalid popup url");
+            LogUI.error("invalid popup url");
             return;
         }
         unload(topPopupSlot);
@@ -171,7 +171,7 @@ QQC1.ApplicationWindow {
         if (String(topPopupSlot.source) !== formattingStoragePopupUrl || !topPopupSlot.item
                 || DiskFormatter.activeTaskList.length === 0)
             return false;
-        console.info("Main: closing refused while formatting");
+        LogUI.info("Main: closing refused while formatting");
         return true;
     }
 
@@ -193,7 +193,7 @@ QQC1.ApplicationWindow {
         AdapterListModel.newAdapterConnected.connect(window.onNewAdapterConnected);
         EventListModel.newEventFound.connect(window.onNewEventFound);
         changeScreen(firstScreenUrl());
-        console.info("Main: complete loading");
+        LogUI.info("Main: complete loading");
     }
 
     // Top-level keys of the program's settings file.
@@ -240,7 +240,7 @@ QQC1.ApplicationWindow {
 
         function showPopup(url, props) {
             if (!url || String(url) === "") {
-                console.error("invalid popup url");
+                LogUI.error("invalid popup url");
                 return;
             }
             queue.push({ "url": url, "props": props === undefined || props === null ? {} : props });

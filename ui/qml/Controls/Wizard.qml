@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as QQC1
+import com.nolva 2.9
 import "../Styles"
 
 // A modal frame over a darkened backdrop: header (icon, title, close image), progress underline
@@ -237,7 +238,7 @@ Item {
             Component.onCompleted: {
                 if (wizard.initPage === undefined || wizard.initPage === null
                         || wizard.initPage === "") {
-                    console.warn("!!! init page wasn't defined");
+                    LogUI.warn("!!! init page wasn't defined");
                     return;
                 }
                 wizard.push(wizard.initPage);

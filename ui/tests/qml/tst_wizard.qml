@@ -1,7 +1,9 @@
 import QtQuick 2.15
 import QtTest 1.2
+import NolvaTest 1.0
 import "qrc:/qml/Controls"
 import "harness"
+import "harness/UiLog.js" as UiLog
 
 HarnessRoot {
     id: root
@@ -59,6 +61,7 @@ HarnessRoot {
     }
 
     TestCase {
+        id: testCase
         name: "Wizard"
         when: windowShown
 
@@ -76,12 +79,17 @@ HarnessRoot {
             return findChild(wizard, "wizardCloseButton");
         }
 
+        // The missing page is reported in the program's log, as the interface's own line.
         function test_withoutInitPageStaysEmpty() {
-            ignoreWarning(/!!! init page wasn't defined/);
+            TestLog.clear();
             var wizard = createTemporaryObject(emptyWizard, root);
             verify(wizard);
             compare(wizard.stackView.depth, 0);
             compare(wizard.currentPage, null);
+            UiLog.expect(testCase, TestLog, "warning", "!!! init page wasn't defined");
+            compare(TestLog.lines("warning").filter(function (line) {
+                return line.indexOf("init page") >= 0;
+            }), ["[UI] !!! init page wasn't defined"]);
         }
 
         function test_pagesSizeTheFrameAndSetTheTitle() {

@@ -4,6 +4,7 @@ import com.nolva 2.9
 import Telemetry 2.9 as Telemetry
 import NolvaTest 1.0
 import "../qml/harness"
+import "../qml/harness/UiLog.js" as UiLog
 
 // The notices in the popup and top slots: texts, buttons, callbacks, which ways of closing
 // they take (never the wizard beneath), and what they store.
@@ -41,9 +42,10 @@ HarnessRoot {
 
             // Closing the popup by its own means leaves the wizard too.
             if (dialog.closeButtonVisible) {
-                if (data.tag === "AlarmMute")
-                    ignoreWarning("cancelCallback is not a function!");
+                TestLog.clear();
                 clickItem(find(dialog, "wizardCloseButton"));
+                if (data.tag === "AlarmMute")
+                    UiLog.expect(testCase, TestLog, "warning", "cancelCallback is not a function!");
             } else {
                 dialog.closeWizard();
             }
@@ -229,9 +231,10 @@ HarnessRoot {
 
             root.popupLoader.showPopup(wizards + "AlarmMute/AlarmMute.qml", { "muteCallback": 5 });
             dialog = opened(root.popupLoader);
-            ignoreWarning("muteCallback is not a function!");
+            TestLog.clear();
             clickItem(find(dialog, "wizardRightButton"));
             compare(root.popupLoader.status, Loader.Null, "closes without a callback");
+            UiLog.expect(testCase, TestLog, "warning", "muteCallback is not a function!");
         }
 
         function test_newDeviceName_data() {
