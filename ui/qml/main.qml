@@ -134,7 +134,8 @@ QQC1.ApplicationWindow {
     }
 
     // Removing the current adapter (or the last one) closes the open wizard and the shown popup at
-    // once; removing another adapter closes only a shown new-device notice.
+    // once; removing another adapter closes only a shown new-device notice, which then rebuilds
+    // the screen when a rebuild was asked for while it showed.
     function onNewEventFound(item) {
         if (!item || item.evtClass !== EnumTypes.EvtClass_INTERNAL_BRIDGE
                 || item.code !== EventTypes.INTERNAL_BRIDGE_ADAPTER_PLUG_OUT)
@@ -144,7 +145,11 @@ QQC1.ApplicationWindow {
             unload(wizardSlot);
             unload(popupSlot);
         } else if (String(popupSlot.source) === newDeviceDetectedUrl) {
-            popupSlot.closePopup();
+            var notice = popupSlot.item;
+            if (notice && typeof notice.dismiss === "function")
+                notice.dismiss();
+            else
+                popupSlot.closePopup();
         }
     }
 

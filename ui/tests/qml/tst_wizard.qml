@@ -39,6 +39,14 @@ HarnessRoot {
     }
 
     Component {
+        id: sweepingWizard
+        Wizard {
+            infinityProgress: true
+            initPage: firstPage
+        }
+    }
+
+    Component {
         id: tallButtonsWizard
         Wizard {
             initPage: ButtonsWizardPage {
@@ -90,6 +98,37 @@ HarnessRoot {
             compare(TestLog.lines("warning").filter(function (line) {
                 return line.indexOf("init page") >= 0;
             }), ["[UI] !!! init page wasn't defined"]);
+        }
+
+        // The sweeping segment runs over the whole underline, whose width is known only once the
+        // first page has sized the frame: it is seen left of the line's middle, then right of it.
+        // Without the flag the bar shows the progress again.
+        function test_infinitySweepCrossesTheMiddle() {
+            var wizard = createTemporaryObject(sweepingWizard, root);
+            var bar = findChild(wizard, "wizardProgressBar");
+            var line = bar.parent;
+            tryVerify(function () { return line.width > 0; });
+            compare(bar.width, 100);
+            var middle = line.width / 2;
+            var seen = [];
+            var sample = function (holds) {
+                for (var i = 0; i < 160; ++i) {
+                    seen.push(Math.round(bar.x));
+                    if (holds())
+                        return true;
+                    wait(50);
+                }
+                return false;
+            };
+            verify(sample(function () { return bar.x + bar.width < middle; }),
+                   "left of the middle; x seen: " + seen.join(" "));
+            verify(sample(function () { return bar.x > middle; }),
+                   "right of the middle (" + middle + "); x seen: " + seen.join(" "));
+
+            wizard.progress = 0.5;
+            wizard.infinityProgress = false;
+            compare(bar.x, 0);
+            compare(bar.width, line.width / 2);
         }
 
         function test_pagesSizeTheFrameAndSetTheTitle() {

@@ -63,6 +63,10 @@ HarnessRoot {
             var text = find(dialog, "noticeText");
             compare(text.y, 20);
             compare(dialog.currentPage.bodyHeight, text.implicitHeight + 40);
+            // Photographed while the sweeping segment lies wholly in the line, past its first quarter.
+            var bar = find(dialog, "wizardProgressBar");
+            tryVerify(function () { return bar.x >= bar.parent.width / 4 && bar.x + bar.width <= bar.parent.width; },
+                      8000, "the segment sweeps through the line");
             shoot("FormattingStoragePopup");
             root.showWizard(slotWizardUrl, { "tag": "beneath" });
             var beneath = opened(root.wizardLoader);
