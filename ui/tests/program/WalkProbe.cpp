@@ -6,8 +6,8 @@
 // the same pixels. The program keeps running after the walk, until it is closed like any running
 // copy.
 //
-// Prints one line per event, flushed at once: "step <n> at <ms> ms: <view or ->", "walk done",
-// "walk failed: <reason>". A failed walk saves walk-failure-<walk>.png and ends the program with
+// Prints one line per event, flushed at once: "window <X11 window id>" once the window shows,
+// "step <n> at <ms> ms: <view or ->", "walk done", "walk failed: <reason>". A failed walk saves walk-failure-<walk>.png and ends the program with
 // exit code 3.
 // Environment: NOLVA_WALK names the table ("enclosures", "no-enclosure" or "wizards");
 // NOLVA_WALK_SHOTS the folder of the PNGs; for "wizards", NOLVA_TEST_DISKPART_TRANSCRIPT the disk
@@ -747,6 +747,7 @@ int main(int argc, char **argv)
                                    app.exit(3);
                                    return;
                                }
+                               say(QStringLiteral("window %1").arg(window->winId()));
                                if (walkName == "wizards" && !writeFirmwareImage()) {
                                    say(QStringLiteral("walk failed: cannot write the firmware "
                                                       "image (NOLVA_WALK_FIRMWARE)"));
