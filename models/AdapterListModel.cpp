@@ -142,6 +142,16 @@ bool AdapterListModel::fetchAll()
         return true;
     }
 
+    for (const AdapterItem::Ptr &row : qAsConst(p->rows)) {
+        const QString serial = row ? row->serial() : QString();
+        const bool stays =
+                std::any_of(fresh.begin(), fresh.end(), [&serial](const AdapterItem::Ptr &item) {
+                    return item && item->serial() == serial;
+                });
+        if (row && !stays)
+            p->departedAliases[serial] = row->alias();
+    }
+
     p->currentItem.reset();
     QVector<AdapterItem::Ptr> newcomers;
     for (const AdapterItem::Ptr &item : fresh) {
@@ -308,6 +318,29 @@ void AdapterListModel::oemEventListReceived(const QVector<EventItem::Ptr> &event
         return;
     if (holdsCode(eventItemList, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}))
         extendCurrentItem();
+}
+
+void AdapterListModel::nameInternalBridgeEvents(const QVector<EventItem::Ptr> &eventItemList)
+{
+    const AdapterListModelPrivate *p = d();
+    for (const EventItem::Ptr &event : eventItemList) {
+        if (!event || event->evtClass() != EnumTypes::EvtClass_INTERNAL_BRIDGE)
+            continue;
+        const QString serial = event->adapterSN();
+        const int row = findRow(p->rows, [&serial](const AdapterItem &item) {
+            return item.serial() == serial;
+        });
+        QString alias;
+        if (row >= 0) {
+            alias = p->rows.at(row)->alias();
+        } else {
+            const auto departed = p->departedAliases.find(serial);
+            if (departed != p->departedAliases.end())
+                alias = departed->second;
+        }
+        if (!alias.isEmpty())
+            event->setAdapterDescription(alias);
+    }
 }
 
 void AdapterListModel::internalForceUpdateEventListReceived(

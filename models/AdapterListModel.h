@@ -66,6 +66,10 @@ public slots:
                               bool firstFetchForCurrentAdapter);
     void internalForceUpdateEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
                                               bool firstFetchForCurrentAdapter);
+    // Names each adapter plug-in and plug-out event by the alias of its adapter when it has one:
+    // the adapter's row, or for an adapter no longer listed the alias its row last had. Must run
+    // before the events are described (a direct connection to the event list's signal).
+    void nameInternalBridgeEvents(const QVector<EventItem::Ptr> &eventItemList);
 
 private:
     AdapterListModelPrivate *d() const;

@@ -27,6 +27,9 @@ public:
 
     // Grows for the life of the program.
     std::map<QString, Connection> connected;
+    // The alias each adapter's row had when it left the list, by serial; grows for the life of
+    // the program.
+    std::map<QString, QString> departedAliases;
     std::atomic<bool> firstFetchDone{false};
     QVector<AdapterItem::Ptr> rows;
     // Null or one of rows.

@@ -276,9 +276,14 @@ QString EventItem::description(const QMap<int, QString> &table) const
         }
         break;
     case EnumTypes::EvtClass_INTERNAL_BRIDGE:
-        text.fill(params.isEmpty() ? deviceText(placeholderKey(deviceKey(), tableText), adapterID())
-                                   : RangeModel::subDeviceDescription(
-                                             EnumTypes::SubDeviceType(params.first())));
+        // The name the user gave the enclosure, when the adapter list named the event by it;
+        // otherwise the product name of the kind the event carries, which enclosures share.
+        if (!adapterDescription().isEmpty())
+            text.fill(adapterDescription());
+        else if (params.isEmpty())
+            text.fill(deviceText(placeholderKey(deviceKey(), tableText), adapterID()));
+        else
+            text.fill(RangeModel::subDeviceDescription(EnumTypes::SubDeviceType(params.first())));
         break;
     default:
         text.fill(QString::number(deviceID()));

@@ -154,6 +154,10 @@ void Application::init()
             &Models::AdapterListModel::oemEventListReceived, Queued);
     connect(events, &EventListModel::internalForceUpdateEventsReceived, adapters,
             &Models::AdapterListModel::internalForceUpdateEventListReceived, Queued);
+    // Plug events are named by their adapter's alias before the interface reads their text and
+    // before the refresh drops a departed adapter's row.
+    connect(events, &EventListModel::internalBridgeEventsReceived, adapters,
+            &Models::AdapterListModel::nameInternalBridgeEvents, Qt::DirectConnection);
     connect(events, &EventListModel::internalBridgeEventsReceived, adapters,
             &Models::AdapterListModel::fetchAll, Queued);
     connect(events, &EventListModel::vdEventsReceived, arrays,

@@ -90,7 +90,8 @@ TEST_F(EventItemTest, Descriptions)
             {{15, 0, 5, 2}, "Device 5 temperature check pass."},
             {{128, 0, 2, 0, "", "", {130}}, "Nolva 2tarn RAID has been connected."},
             {{128, 0, 2, 0}, "Device 2 has been connected."},
-            {{128, 1, 2, 0, "", "Office"}, "Device 2 has been disconnected."},
+            {{128, 1, 2, 0, "", "Office"}, "Office has been disconnected."},
+            {{128, 0, 2, 0, "", "Edit Bay", {133}}, "Edit Bay has been connected."},
             {{129, 0}, "Undefined event"},
             {{-1, 0}, "Undefined event"},
     };

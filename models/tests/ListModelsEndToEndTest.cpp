@@ -109,6 +109,8 @@ protected:
         connect(e, &EventListModel::internalForceUpdateEventsReceived, &adapters,
                 &AdapterListModel::internalForceUpdateEventListReceived, Q);
         connect(e, &EventListModel::internalBridgeEventsReceived, &adapters,
+                &AdapterListModel::nameInternalBridgeEvents, Qt::DirectConnection);
+        connect(e, &EventListModel::internalBridgeEventsReceived, &adapters,
                 &AdapterListModel::fetchAll, Q);
         connect(e, &EventListModel::vdEventsReceived, &arrays,
                 &PackageVDListModel::vdEventListReceived, Q);

@@ -163,7 +163,7 @@ ScrollablePage {
             break;
         case "addSpare":
             if (spareChoice < 0 || spareChoice >= spareEntries.length) {
-                console.warn("Can't start spare command: currentIndex is invalid");
+                LogUI.warn("Can't start spare command: currentIndex is invalid");
                 return;
             }
             var entry = spareEntries[spareChoice];
@@ -230,7 +230,7 @@ ScrollablePage {
         id: mediaPatrolCommand
         pdID: page.currentPDItem ? page.currentPDItem.id : -1
         onStarted: {
-            console.warn("MediaPatrolPD will be started!");
+            LogUI.warn("MediaPatrolPD will be started!");
             page.state = "waitingCommandAnswer";
         }
         onFinished: page.state = "ready"
@@ -246,12 +246,12 @@ ScrollablePage {
     MigratePackageVD {
         id: migrateCommand
         onStarted: {
-            console.warn("MigratePackageVD command will be started with next params:", raid,
-                         packageVDID, JSON.stringify(disks));
+            LogUI.warn("MigratePackageVD command will be started with next params: " + raid + " "
+                       + packageVDID + " " + JSON.stringify(disks));
             page.state = "waitingCommandAnswer";
         }
         onFinished: page.state = "ready"
-        onError: console.warn("MigratePackageVD: Warning!!!")
+        onError: LogUI.warn("MigratePackageVD: Warning!!!")
         onSuccess: {
             if (page.modelIndex === -1)
                 return;
@@ -264,11 +264,11 @@ ScrollablePage {
         id: freePDCommand
         diskID: page.currentPDItem ? page.currentPDItem.id : -1
         onStarted: {
-            console.warn("FreePD: command will be started!");
+            LogUI.warn("FreePD: command will be started!");
             page.state = "waitingCommandAnswer";
         }
         onFinished: page.state = "ready"
-        onError: console.warn("FreePD: Warning!!!")
+        onError: LogUI.warn("FreePD: Warning!!!")
         onSuccess: {
             if (page.modelIndex === -1)
                 return;
@@ -284,11 +284,11 @@ ScrollablePage {
         id: sparePDCommand
         diskID: page.currentPDItem ? page.currentPDItem.id : -1
         onStarted: {
-            console.warn("SparePD: command will be started!");
+            LogUI.warn("SparePD: command will be started!");
             page.state = "waitingCommandAnswer";
         }
         onFinished: page.state = "ready"
-        onError: console.warn("SparePD: Warning!!!")
+        onError: LogUI.warn("SparePD: Warning!!!")
         onSuccess: {
             if (page.modelIndex === -1)
                 return;
@@ -302,11 +302,11 @@ ScrollablePage {
         id: dedicatedSpareCommand
         diskID: page.currentPDItem ? page.currentPDItem.id : -1
         onStarted: {
-            console.warn("PackageVDDSpare: command will be started!");
+            LogUI.warn("PackageVDDSpare: command will be started!");
             page.state = "waitingCommandAnswer";
         }
         onFinished: page.state = "ready"
-        onError: console.warn("PackageVDDSpare: Warning!!!")
+        onError: LogUI.warn("PackageVDDSpare: Warning!!!")
         onSuccess: {
             if (page.modelIndex === -1)
                 return;

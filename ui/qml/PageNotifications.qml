@@ -83,7 +83,7 @@ ScrollablePage {
         folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.HomeLocation)
         nameFilters: ["%1 (*.log)".arg(qsTr("Nolva log files")), "%1 (*.*)".arg(qsTr("All files"))]
         onAccepted: page.acceptLogFile(file)
-        onRejected: console.info("FileDialog: Canceled")
+        onRejected: LogUI.info("FileDialog: Canceled")
     }
 
     Column {

@@ -90,7 +90,7 @@ ScreenShape {
         function onNewEventFound(item) {
             if (!item)
                 return;
-            console.info("Screen Index: event code: " + item.code);
+            LogUI.info("Screen Index: event code: " + item.code);
             modifyRAIDDispatcher.dispatch(item);
         }
     }

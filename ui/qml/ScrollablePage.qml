@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.nolva 2.9
 import "Controls"
 import "Styles"
 
@@ -37,9 +38,9 @@ Item {
 
     function checkBodySize() {
         if (bodyHeight <= 0)
-            console.warn("Flickable: bodyHeight property is less or equal 0. Can't determine child items height!")
+            LogUI.warn("Flickable: bodyHeight property is less or equal 0. Can't determine child items height!")
         if (bodyWidth <= 0)
-            console.warn("Flickable: bodyWidth property is less or equal 0. Can't determine child items width!")
+            LogUI.warn("Flickable: bodyWidth property is less or equal 0. Can't determine child items width!")
     }
 
     Component.onCompleted: checkBodySize()

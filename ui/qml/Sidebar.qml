@@ -106,7 +106,7 @@ Flickable {
             return;
         var url = Navigation.managementPage(index);
         if (url === "") {
-            console.warn("Can't determine managementSidebarButtonComponent index and page loader source!");
+            LogUI.warn("Can't determine managementSidebarButtonComponent index and page loader source!");
             return;
         }
         managementGroupItem.expanded = true;

@@ -53,7 +53,7 @@ QQC1.ApplicationWindow {
 
     function showWizard(url, props) {
         if (!url || String(url) === "") {
-            console.error("invalid wizard url");
+            LogUI.error("invalid wizard url");
             return;
         }
         unload(wizardSlot);
@@ -62,7 +62,7 @@ QQC1.ApplicationWindow {
 
     function showTopLevelPopup(url, props) {
         if (!url || String(url) === "") {
-            console.error("invalid popup url");
+            LogUI.error("invalid popup url");
             return;
         }
         unload(topPopupSlot);
@@ -142,7 +142,8 @@ QQC1.ApplicationWindow {
     }
 
     // Removing the current adapter (or the last one) closes the open wizard and the shown popup at
-    // once; removing another adapter closes only a shown new-device notice.
+    // once; removing another adapter closes only a shown new-device notice, which then rebuilds
+    // the screen when a rebuild was asked for while it showed.
     function onNewEventFound(item) {
         if (!item || item.evtClass !== EnumTypes.EvtClass_INTERNAL_BRIDGE
                 || item.code !== EventTypes.INTERNAL_BRIDGE_ADAPTER_PLUG_OUT)
@@ -152,7 +153,11 @@ QQC1.ApplicationWindow {
             unload(wizardSlot);
             unload(popupSlot);
         } else if (String(popupSlot.source) === newDeviceDetectedUrl) {
-            popupSlot.closePopup();
+            var notice = popupSlot.item;
+            if (notice && typeof notice.dismiss === "function")
+                notice.dismiss();
+            else
+                popupSlot.closePopup();
         }
     }
 
@@ -179,7 +184,7 @@ QQC1.ApplicationWindow {
         if (String(topPopupSlot.source) !== formattingStoragePopupUrl || !topPopupSlot.item
                 || DiskFormatter.activeTaskList.length === 0)
             return false;
-        console.info("Main: closing refused while formatting");
+        LogUI.info("Main: closing refused while formatting");
         return true;
     }
 
@@ -201,7 +206,7 @@ QQC1.ApplicationWindow {
         AdapterListModel.newAdapterConnected.connect(window.onNewAdapterConnected);
         EventListModel.newEventFound.connect(window.onNewEventFound);
         changeScreen(firstScreenUrl());
-        console.info("Main: complete loading");
+        LogUI.info("Main: complete loading");
     }
 
     // Top-level keys of the program's settings file.
@@ -249,7 +254,7 @@ QQC1.ApplicationWindow {
 
         function showPopup(url, props) {
             if (!url || String(url) === "") {
-                console.error("invalid popup url");
+                LogUI.error("invalid popup url");
                 return;
             }
             queue.push({ "url": url, "props": props === undefined || props === null ? {} : props });

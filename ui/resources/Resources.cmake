@@ -1,5 +1,6 @@
-# The build-time assets under ":/resources/": fonts, icons, pictures and licences. Included from
-# ui/CMakeLists.txt; appends alias/path pairs to nolva_asset_entries.
+# The build-time assets under ":/resources/": fonts, icons, pictures and licences; and the window
+# icon ":/nolva-lite-blue.ico". Included from ui/CMakeLists.txt; appends alias/path pairs to
+# nolva_asset_entries.
 #
 # icons/ and images/ hold drawings served as they are; artwork/ holds the drawings that
 # nolva-svg-render turns into the PNG, JPEG and GIF files the interface names.
@@ -7,7 +8,8 @@
 set(nolva_assets_src ${CMAKE_CURRENT_LIST_DIR})
 set(nolva_assets_out ${CMAKE_CURRENT_BINARY_DIR}/resources)
 file(MAKE_DIRECTORY ${nolva_assets_out}/icons ${nolva_assets_out}/images
-    ${nolva_assets_out}/fonts ${nolva_assets_out}/licenses ${nolva_assets_out}/preloader)
+    ${nolva_assets_out}/fonts ${nolva_assets_out}/licenses ${nolva_assets_out}/preloader
+    ${nolva_assets_out}/icon)
 
 find_program(NOLVA_IMAGEMAGICK_CONVERT NAMES convert HINTS /usr/bin REQUIRED)
 
@@ -101,6 +103,24 @@ while(nolva_rendered)
         VERBATIM)
     list(APPEND nolva_asset_entries resources/${output} ${nolva_assets_out}/${output})
 endwhile()
+
+# The program's window icon ":/nolva-lite-blue.ico": one drawing at the sizes window managers and
+# task bars ask for, assembled into an icon file.
+set(nolva_icon_sizes 16 24 32 48 64 128)
+set(nolva_icon_frames "")
+set(nolva_icon_commands "")
+foreach(size IN LISTS nolva_icon_sizes)
+    set(frame ${nolva_assets_out}/icon/nolva-lite-blue-${size}.png)
+    list(APPEND nolva_icon_frames ${frame})
+    list(APPEND nolva_icon_commands COMMAND ${nolva_render}
+         ${nolva_assets_src}/artwork/nolva-lite-blue.svg ${frame} ${size} ${size})
+endforeach()
+add_custom_command(OUTPUT ${nolva_assets_out}/nolva-lite-blue.ico
+    ${nolva_icon_commands}
+    COMMAND ${NOLVA_IMAGEMAGICK_CONVERT} ${nolva_icon_frames} ${nolva_assets_out}/nolva-lite-blue.ico
+    DEPENDS nolva-svg-render ${nolva_assets_src}/artwork/nolva-lite-blue.svg
+    VERBATIM)
+list(APPEND nolva_asset_entries nolva-lite-blue.ico ${nolva_assets_out}/nolva-lite-blue.ico)
 
 # The busy indicator: twelve turned frames of one drawing, assembled into a looping GIF.
 set(nolva_preloader_frames "")

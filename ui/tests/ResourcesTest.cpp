@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -259,6 +260,22 @@ TEST_F(ResourcesTest, EveryIconIsPresentAndReadable)
     QImageReader loader(QStringLiteral(":/resources/icons/preloader.gif"));
     EXPECT_TRUE(loader.supportsAnimation());
     EXPECT_GT(loader.imageCount(), 1);
+}
+
+// The program's window icon holds its drawing at the small and the large sizes.
+TEST_F(ResourcesTest, TheWindowIconHoldsEverySize)
+{
+    QImageReader reader(QStringLiteral(":/nolva-lite-blue.ico"));
+    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+    QList<int> sides;
+    do {
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(image.width(), image.height());
+        sides.append(image.width());
+    } while (reader.jumpToNextImage());
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (QList<int>{16, 24, 32, 48, 64, 128}));
 }
 
 // Every picture the pages and the device controls name, at the size they are shown.

@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import com.nolva 2.9
 import "../Styles"
 
 // A modal pop-up: showPopup() loads a wrapper into the root window's pop-up slot at once (not
@@ -19,7 +20,7 @@ Item {
 
     function showPopup() {
         if (typeof popupLoader === "undefined" || !popupLoader) {
-            console.error("no pop-up slot to show the pop-up in")
+            LogUI.error("no pop-up slot to show the pop-up in")
             return
         }
         popupLoader.sourceComponent = wrapper

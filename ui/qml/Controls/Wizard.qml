@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as QQC1
+import com.nolva 2.9
 import "../Styles"
 
 // A modal frame over a darkened backdrop: header (icon, title, close image), progress underline
@@ -202,24 +203,25 @@ Item {
                 Rectangle {
                     id: progressBar
                     objectName: "wizardProgressBar"
+
+                    // How far the sweeping segment is through its pass, 0 to 1. The position is
+                    // bound to the underline's width as it is now, so a pass that starts before
+                    // the frame has its width still crosses the whole line.
+                    property real sweepPhase: 0
+
                     height: parent.height
                     radius: 1
                     color: AppStyle.blueRegular
-                    x: 0
+                    x: wizard.infinityProgress ? sweepPhase * (parent.width + width) - width : 0
                     width: wizard.infinityProgress
                            ? 100 : Math.max(0, Math.min(1, wizard.progress)) * parent.width
 
-                    NumberAnimation on x {
-                        id: sweep
+                    NumberAnimation on sweepPhase {
                         running: wizard.infinityProgress
-                        from: -100
-                        to: underline.width
+                        from: 0
+                        to: 1
                         duration: 3000
                         loops: Animation.Infinite
-                        onRunningChanged: {
-                            if (!running)
-                                progressBar.x = 0;
-                        }
                     }
                 }
             }
@@ -237,7 +239,7 @@ Item {
             Component.onCompleted: {
                 if (wizard.initPage === undefined || wizard.initPage === null
                         || wizard.initPage === "") {
-                    console.warn("!!! init page wasn't defined");
+                    LogUI.warn("!!! init page wasn't defined");
                     return;
                 }
                 wizard.push(wizard.initPage);

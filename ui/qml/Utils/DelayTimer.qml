@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import com.nolva 2.9
 
 // Calls callback once timeout milliseconds after it was started. The wait is measured on the
 // wall clock, so it holds even when the animation-driven timer runs slowly. The start time is
@@ -38,7 +39,7 @@ Item {
             if (action === undefined || action === null)
                 return
             if (typeof action !== "function") {
-                console.warn("callback is not a function!", delayTimer)
+                LogUI.warn("callback is not a function! " + delayTimer)
                 return
             }
             action()

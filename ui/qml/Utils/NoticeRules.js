@@ -1,10 +1,11 @@
 .pragma library
+.import com.nolva 2.9 as Nolva
 
 // Calls an opener's callback when it is a function; otherwise logs that it is not and calls
 // nothing, so that the dialog can still close. True when the callback ran.
 function invoke(callback, name) {
     if (typeof callback !== "function") {
-        console.warn(name + " is not a function!")
+        Nolva.LogUI.warn(name + " is not a function!")
         return false
     }
     callback()

@@ -1,4 +1,5 @@
 .pragma library
+.import com.nolva 2.9 as Nolva
 
 // Rules of the update and firmware dialogs.
 
@@ -23,7 +24,7 @@ function startUpload(dialog, path, helper, show, progressUrl) {
         return false
     }
     if (!helper.uploadRAIDFirmware(String(path))) {
-        console.warn("the firmware upload did not start")
+        Nolva.LogUI.warn("the firmware upload did not start")
         dialog.closeWizard()
         return false
     }

@@ -24,7 +24,7 @@ Wizard {
             return true;
         }
         credentialsRejected = true;
-        console.warn("login/password pair is incorrect");
+        LogUI.warn("login/password pair is incorrect");
         return false;
     }
 

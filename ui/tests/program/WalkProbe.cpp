@@ -6,8 +6,8 @@
 // the same pixels. The program keeps running after the walk, until it is closed like any running
 // copy.
 //
-// Prints one line per event, flushed at once: "step <n> at <ms> ms: <view or ->", "walk done",
-// "walk failed: <reason>". A failed walk saves walk-failure-<walk>.png and ends the program with
+// Prints one line per event, flushed at once: "window <X11 window id>" once the window shows,
+// "step <n> at <ms> ms: <view or ->", "walk done", "walk failed: <reason>". A failed walk saves walk-failure-<walk>.png and ends the program with
 // exit code 3.
 // Environment: NOLVA_WALK names the table ("enclosures", "no-enclosure" or "wizards");
 // NOLVA_WALK_SHOTS the folder of the PNGs; for "wizards", NOLVA_TEST_DISKPART_TRANSCRIPT the disk
@@ -105,8 +105,9 @@ bool writeFirmwareImage()
                    uint16_t(2563), 0);
 }
 
-// Holds when the first visible item at path has the property's value (compared as text). With
-// the property "visible" and the value "false" it holds when no visible item is at path.
+// Holds when the first visible item at path has the property's value (compared as text; a value
+// "a..b" holds for a number from a to b). With the property "visible" and the value "false" it
+// holds when no visible item is at path.
 struct Check
 {
     const char *path;
@@ -376,9 +377,12 @@ std::vector<Step> wizardWalk()
              {{"wizardLoader/summaryRaid", "text", "RAID 5"},
               {"wizardLoader/summaryDiskCount", "text", "3"},
               {"wizardLoader/summarySpare", "text", "1 (Disk 3)"}}},
+            // Shot while the sweeping segment runs through the middle of the line.
             {"FormattingStoragePopup",
              {click("wizardLoader/wizardRightButton")},
-             {wizard(""), {"topPopupLoader", "source", formatting}},
+             {wizard(""),
+              {"topPopupLoader", "source", formatting},
+              {"topPopupLoader/wizardProgressBar", "x", "150..350"}},
              true},
             {"PageOverview-created",
              {},
@@ -534,7 +538,13 @@ bool holds(QQuickWindow *window, const Check &check)
     if (!item)
         return qstrcmp(check.property, "visible") == 0 && qstrcmp(check.value, "false") == 0;
     const QVariant value = item->property(check.property);
-    return value.isValid() && value.toString() == QString::fromUtf8(check.value);
+    const QString expected = QString::fromUtf8(check.value);
+    const QStringList range = expected.split(QStringLiteral(".."));
+    if (range.size() == 2) {
+        const double number = value.toDouble();
+        return value.isValid() && number >= range[0].toDouble() && number <= range[1].toDouble();
+    }
+    return value.isValid() && value.toString() == expected;
 }
 
 constexpr int lookupTimeoutMs = 20000;
@@ -737,6 +747,7 @@ int main(int argc, char **argv)
                                    app.exit(3);
                                    return;
                                }
+                               say(QStringLiteral("window %1").arg(window->winId()));
                                if (walkName == "wizards" && !writeFirmwareImage()) {
                                    say(QStringLiteral("walk failed: cannot write the firmware "
                                                       "image (NOLVA_WALK_FIRMWARE)"));

@@ -3,6 +3,7 @@
 #include "SimTestSetup.h"
 #include "TestBackend.h"
 #include "TestFiles.h"
+#include "TestLog.h"
 #include "UpdateServer.h"
 
 #include <QQmlEngine>
@@ -30,6 +31,7 @@ QmlTestSetup::QmlTestSetup()
     dlopen(NOLVA_MESA_DRIVER, RTLD_LAZY | RTLD_NODELETE);
 #endif
     installed = &m_install;
+    TestLog::install();
     // The simulated devices replace the fake back end when the environment asks for them.
     if (SimTestSetup::requested()) {
         QString error;
@@ -49,6 +51,9 @@ void QmlTestSetup::applicationAvailable()
     qmlRegisterSingletonType<TestFiles>(
             "NolvaTest", 1, 0, "TestFiles",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestFiles; });
+    qmlRegisterSingletonType<TestLog>(
+            "NolvaTest", 1, 0, "TestLog",
+            [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestLog; });
     qmlRegisterSingletonType<UpdateServer>(
             "NolvaTest", 1, 0, "UpdateServer",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new UpdateServer; });

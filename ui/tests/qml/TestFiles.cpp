@@ -25,6 +25,11 @@ QStringList TestFiles::fileNames(const QString &folder) const
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
+QStringList TestFiles::folderNames(const QString &folder) const
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 QString TestFiles::diskPartTranscript() const
 {
     return qEnvironmentVariable("NOLVA_TEST_DISKPART_TRANSCRIPT");

@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE qint64 fileSize(const QString &path) const;
     // The file names in a folder (also a resource folder such as ":/resources/icons"), sorted.
     Q_INVOKABLE QStringList fileNames(const QString &folder) const;
+    // The names of the folders in a folder (also a resource folder), sorted.
+    Q_INVOKABLE QStringList folderNames(const QString &folder) const;
     // The file's text (UTF-8), empty when it cannot be read.
     Q_INVOKABLE QString readText(const QString &path) const;
     // Removes the file; true when it is gone afterwards.

@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/qml/Utils"
+import NolvaTest 1.0
+import "harness/UiLog.js" as UiLog
 
 Item {
     id: root
@@ -16,6 +18,7 @@ Item {
     }
 
     TestCase {
+        id: testCase
         name: "DelayTimer"
 
         function init() {
@@ -71,9 +74,10 @@ Item {
         function test_nonFunctionCallbackWarns() {
             var timer = make({ timeout: 20 })
             timer.callback = 42
-            ignoreWarning(new RegExp("^callback is not a function! DelayTimer"))
+            TestLog.clear()
             timer.restart()
             tryVerify(function() { return !timer.running }, 2000)
+            UiLog.expect(testCase, TestLog, "warning", /^callback is not a function! DelayTimer/)
             compare(root.firedAt.length, 0)
         }
 

@@ -4,6 +4,7 @@ import com.nolva 2.9
 import NolvaTest 1.0
 import "qrc:/qml"
 import "harness"
+import "harness/UiLog.js" as UiLog
 
 HarnessRoot {
     id: root
@@ -201,8 +202,9 @@ HarnessRoot {
             verify(check.visible && check.enabled);
             TestBackend.setCommandCode(data.code);
             TestBackend.clearCallLog();
-            ignoreWarning("MediaPatrolPD will be started!");
+            TestLog.clear();
             mouseClick(check);
+            UiLog.expect(testCase, TestLog, "warning", "MediaPatrolPD will be started!");
             compare(sent("MediaPatrolPD").length, 1, TestBackend.callLog().join("\n"));
             var warnings = root.callsNamed("showWizard").filter(function (call) {
                 return call.args[0] === page.unableToPerformDiskCheckWarningUrl;
@@ -239,8 +241,10 @@ HarnessRoot {
             var call = root.lastCall("showWizard");
             compare(call.args[0], page.addGlobalSpareToArrayWizardUrl);
             compare(call.args[1].modelIndex, 2);
-            ignoreWarning("MigratePackageVD command will be started with next params: 5 0 [0,1,2]");
+            TestLog.clear();
             call.args[1].callback();
+            UiLog.expect(testCase, TestLog, "warning",
+                         "MigratePackageVD command will be started with next params: 5 0 [0,1,2]");
             var commands = sent("MigratePackageVD");
             compare(commands.length, 1, TestBackend.callLog().join("\n"));
             verify(commands[0].indexOf("<Disks><ID>0</ID><ID>1</ID><ID>2</ID></Disks>") >= 0,
@@ -280,12 +284,13 @@ HarnessRoot {
             var page = openPage(2);
             mouseClick(findChild(page, data.action));
             TestBackend.setCommandCode(7);
-            ignoreWarning(data.started);
-            ignoreWarning(data.failed);
+            TestLog.clear();
             mouseClick(findChild(page, "pageDiskApply"));
             var wizard = root.lastCall("showWizard");
             if (wizard)
                 wizard.args[1].callback();
+            UiLog.expect(testCase, TestLog, "warning", data.started);
+            UiLog.expect(testCase, TestLog, "warning", data.failed);
             compare(sidebarStub.opened.length, 0);
             compare(page.state, "ready");
         }

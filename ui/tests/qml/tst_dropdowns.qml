@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.2
+import NolvaTest 1.0
 import "qrc:/qml/Controls"
 import "qrc:/qml/Styles"
 import "qrc:/qml/Popups"
 import "harness"
+import "harness/UiLog.js" as UiLog
 
 HarnessRoot {
     id: root
@@ -100,9 +102,10 @@ HarnessRoot {
         }
 
         function test_noSuitableTextRoleIsLogged() {
-            ignoreWarning("No suitable 'textRole' found for control")
+            TestLog.clear()
             var combo = makeCombo({ model: namesAndIds })
             compare(combo.currentText, "")
+            UiLog.expect(testCase, TestLog, "warning", "No suitable 'textRole' found for control")
         }
 
         function test_emptyModelKeepsNoCurrentEntry() {

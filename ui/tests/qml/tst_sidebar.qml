@@ -5,6 +5,7 @@ import NolvaTest 1.0
 import "qrc:/qml"
 import "qrc:/qml/Utils/Navigation.js" as Navigation
 import "harness"
+import "harness/UiLog.js" as UiLog
 
 HarnessRoot {
     id: root
@@ -357,9 +358,11 @@ HarnessRoot {
             sidebar.openPageApplicationSettings();
             compare(sidebar.shownSource, "qrc:///qml/PageApplicationSettings.qml");
 
-            ignoreWarning("Can't determine managementSidebarButtonComponent index and page loader source!");
+            TestLog.clear();
             sidebar.openManagementPage(4);
             compare(sidebar.shownSource, "qrc:///qml/PageApplicationSettings.qml");
+            UiLog.expect(sidebarCase, TestLog, "warning",
+                         "Can't determine managementSidebarButtonComponent index and page loader source!");
         }
 
         function test_withoutPageSlotNothingHappens() {
@@ -377,6 +380,7 @@ HarnessRoot {
     }
 
     TestCase {
+        id: pageCase
         name: "ScrollablePage"
         when: windowShown
 
@@ -431,10 +435,13 @@ HarnessRoot {
         }
 
         function test_emptyBodyIsReported() {
-            ignoreWarning("Flickable: bodyHeight property is less or equal 0. Can't determine child items height!");
-            ignoreWarning("Flickable: bodyWidth property is less or equal 0. Can't determine child items width!");
+            TestLog.clear();
             var page = createTemporaryObject(pageComponent, pageHolder);
             verify(page);
+            UiLog.expect(pageCase, TestLog, "warning",
+                         "Flickable: bodyHeight property is less or equal 0. Can't determine child items height!");
+            UiLog.expect(pageCase, TestLog, "warning",
+                         "Flickable: bodyWidth property is less or equal 0. Can't determine child items width!");
         }
     }
 }

@@ -1,7 +1,9 @@
 import QtQuick 2.15
 import QtTest 1.2
+import NolvaTest 1.0
 import "qrc:/qml/Controls"
 import "harness"
+import "harness/UiLog.js" as UiLog
 
 HarnessRoot {
     id: root
@@ -37,6 +39,14 @@ HarnessRoot {
     }
 
     Component {
+        id: sweepingWizard
+        Wizard {
+            infinityProgress: true
+            initPage: firstPage
+        }
+    }
+
+    Component {
         id: tallButtonsWizard
         Wizard {
             initPage: ButtonsWizardPage {
@@ -59,6 +69,7 @@ HarnessRoot {
     }
 
     TestCase {
+        id: testCase
         name: "Wizard"
         when: windowShown
 
@@ -76,12 +87,48 @@ HarnessRoot {
             return findChild(wizard, "wizardCloseButton");
         }
 
+        // The missing page is reported in the program's log, as the interface's own line.
         function test_withoutInitPageStaysEmpty() {
-            ignoreWarning(/!!! init page wasn't defined/);
+            TestLog.clear();
             var wizard = createTemporaryObject(emptyWizard, root);
             verify(wizard);
             compare(wizard.stackView.depth, 0);
             compare(wizard.currentPage, null);
+            UiLog.expect(testCase, TestLog, "warning", "!!! init page wasn't defined");
+            compare(TestLog.lines("warning").filter(function (line) {
+                return line.indexOf("init page") >= 0;
+            }), ["[UI] !!! init page wasn't defined"]);
+        }
+
+        // The sweeping segment runs over the whole underline, whose width is known only once the
+        // first page has sized the frame: it is seen left of the line's middle, then right of it.
+        // Without the flag the bar shows the progress again.
+        function test_infinitySweepCrossesTheMiddle() {
+            var wizard = createTemporaryObject(sweepingWizard, root);
+            var bar = findChild(wizard, "wizardProgressBar");
+            var line = bar.parent;
+            tryVerify(function () { return line.width > 0; });
+            compare(bar.width, 100);
+            var middle = line.width / 2;
+            var seen = [];
+            var sample = function (holds) {
+                for (var i = 0; i < 160; ++i) {
+                    seen.push(Math.round(bar.x));
+                    if (holds())
+                        return true;
+                    wait(50);
+                }
+                return false;
+            };
+            verify(sample(function () { return bar.x + bar.width < middle; }),
+                   "left of the middle; x seen: " + seen.join(" "));
+            verify(sample(function () { return bar.x > middle; }),
+                   "right of the middle (" + middle + "); x seen: " + seen.join(" "));
+
+            wizard.progress = 0.5;
+            wizard.infinityProgress = false;
+            compare(bar.x, 0);
+            compare(bar.width, line.width / 2);
         }
 
         function test_pagesSizeTheFrameAndSetTheTitle() {

@@ -5,6 +5,7 @@ import com.nolva 2.9
 import NolvaTest 1.0
 import "qrc:/qml"
 import "../qml/harness"
+import "../qml/harness/UiLog.js" as UiLog
 import "../sim/SimPages.js" as Sim
 
 // The disk check dialog and the removal of a spare from it on the USB eight-bay enclosure of
@@ -131,8 +132,9 @@ HarnessRoot {
 
             NolvaSim.clearCallLog();
             verify(NolvaSim.failNext("ZR_PD_StartMediaPatrol", 1));
-            ignoreWarning("MediaPatrolPD command will be started!");
+            TestLog.clear();
             mouseClick(link);
+            UiLog.expect(test, TestLog, "warning", "MediaPatrolPD command will be started!");
             compare(NolvaSim.callCount("ZR_PD_StartMediaPatrol"), 1);
             compare(wizardFile(), "UnableToPerformDiskCheckWarning.qml");
             var warning = root.wizardLoader.item;
@@ -149,8 +151,9 @@ HarnessRoot {
             link = child(wizard, "diskCheckLink");
             var states = [];
             wizard.pageStateChanged.connect(function () { states.push(wizard.pageState); });
-            ignoreWarning("MediaPatrolPD command will be started!");
+            TestLog.clear();
             mouseClick(link);
+            UiLog.expect(test, TestLog, "warning", "MediaPatrolPD command will be started!");
             compare(NolvaSim.callCount("ZR_PD_StartMediaPatrol"), 2);
             compare(states, ["waitingCommandAnswer", "ready"]);
             compare(root.wizardLoader.item, wizard);

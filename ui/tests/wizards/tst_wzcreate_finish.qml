@@ -3,6 +3,7 @@ import QtTest 1.2
 import com.nolva 2.9
 import NolvaTest 1.0
 import "../qml/harness"
+import "../qml/harness/UiLog.js" as UiLog
 import "../qml/ArrayFixtures.js" as Fixtures
 
 // How Finish sends the create command around the wizard's formatting task, on the fake back end
@@ -118,8 +119,9 @@ HarnessRoot {
             formatter.nextId = data.nextId
             formatter.activateResult = data.activate
             var wizard = readyWizard(true)
-            ignoreWarning(/Create array: .* without formatting/)
+            TestLog.clear()
             wizard.finish()
+            UiLog.expect(test, TestLog, "warning", /^Create array: .* without formatting$/)
             if (data.finish !== null)
                 formatter.taskFinished(data.finish, false)
             // Finish never hangs: at the latest the activation timeout sends the command.

@@ -4,6 +4,7 @@ import com.nolva 2.9
 import Telemetry 2.9 as Telemetry
 import NolvaTest 1.0
 import "../qml/harness"
+import "../qml/harness/UiLog.js" as UiLog
 
 // The notices in the popup and top slots: texts, buttons, callbacks, which ways of closing
 // they take (never the wizard beneath), and what they store.
@@ -41,9 +42,10 @@ HarnessRoot {
 
             // Closing the popup by its own means leaves the wizard too.
             if (dialog.closeButtonVisible) {
-                if (data.tag === "AlarmMute")
-                    ignoreWarning("cancelCallback is not a function!");
+                TestLog.clear();
                 clickItem(find(dialog, "wizardCloseButton"));
+                if (data.tag === "AlarmMute")
+                    UiLog.expect(testCase, TestLog, "warning", "cancelCallback is not a function!");
             } else {
                 dialog.closeWizard();
             }
@@ -61,6 +63,10 @@ HarnessRoot {
             var text = find(dialog, "noticeText");
             compare(text.y, 20);
             compare(dialog.currentPage.bodyHeight, text.implicitHeight + 40);
+            // Photographed while the sweeping segment lies wholly in the line, past its first quarter.
+            var bar = find(dialog, "wizardProgressBar");
+            tryVerify(function () { return bar.x >= bar.parent.width / 4 && bar.x + bar.width <= bar.parent.width; },
+                      8000, "the segment sweeps through the line");
             shoot("FormattingStoragePopup");
             root.showWizard(slotWizardUrl, { "tag": "beneath" });
             var beneath = opened(root.wizardLoader);
@@ -229,9 +235,10 @@ HarnessRoot {
 
             root.popupLoader.showPopup(wizards + "AlarmMute/AlarmMute.qml", { "muteCallback": 5 });
             dialog = opened(root.popupLoader);
-            ignoreWarning("muteCallback is not a function!");
+            TestLog.clear();
             clickItem(find(dialog, "wizardRightButton"));
             compare(root.popupLoader.status, Loader.Null, "closes without a callback");
+            UiLog.expect(testCase, TestLog, "warning", "muteCallback is not a function!");
         }
 
         function test_newDeviceName_data() {

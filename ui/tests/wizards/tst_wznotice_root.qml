@@ -132,17 +132,19 @@ Item {
 
         property string shownUrl: window ? String(window.popupLoader.source) : ""
 
-        // A rebuild asked for while the notice shows waits for it and follows its closing.
+        // A rebuild asked for while the notice shows waits for it and follows its closing, by a
+        // button, the close button or the unplugging of another adapter.
         function test_newDeviceDefersTheRebuild_data() {
             return [
                 { "tag": "cancel", "button": "wizardLeftButton", "current": "SN-A" },
                 { "tag": "close button", "button": "wizardCloseButton", "current": "SN-A" },
-                { "tag": "ok", "button": "wizardRightButton", "current": "SN-N" }
+                { "tag": "ok", "button": "wizardRightButton", "current": "SN-N" },
+                { "tag": "another adapter unplugged", "unplugged": "SN-B", "current": "SN-A" }
             ];
         }
 
         function test_newDeviceDefersTheRebuild(data) {
-            setAdapters(["SN-A", "SN-N"]);
+            setAdapters(["SN-A", "SN-N", "SN-B"]);
             window.changeScreen(screenIndexUrl);
             AdapterListModel.newAdapterConnected("SN-N", "Nolva 8tarn", "Office");
             compare(shown(), newDeviceUrl);
@@ -155,7 +157,10 @@ Item {
             verify(notice.forceResetScreenIndex);
             compare(window.screenLoader.item, screen, "the screen waits for the notice");
 
-            mouseClick(button(notice, data.button));
+            if (data.unplugged)
+                window.onNewEventFound(unplug(data.unplugged));
+            else
+                mouseClick(button(notice, data.button));
             compare(AdapterListModel.currentItem.serial, data.current);
             verify(window.screenLoader.item !== screen, "the screen was rebuilt on closing");
             compare(String(window.screenLoader.source), screenIndexUrl);

@@ -3,6 +3,7 @@ import QtTest 1.2
 import com.nolva 2.9
 import NolvaTest 1.0
 import "../qml/harness"
+import "../qml/harness/UiLog.js" as UiLog
 
 // The confirmations and warnings in the wizard slot: texts, buttons, callbacks and the
 // broken-array warning's power-off request.
@@ -138,9 +139,10 @@ HarnessRoot {
             broken[data.callback] = "not a function";
             root.showWizard(data.url, broken);
             dialog = opened(root.wizardLoader);
-            ignoreWarning(data.callback + " is not a function!");
+            TestLog.clear();
             clickItem(data.acts === "left" ? find(dialog, "wizardLeftButton") : find(dialog, "wizardRightButton"));
             compare(root.wizardLoader.status, Loader.Null, "closes without a callback");
+            UiLog.expect(testCase, TestLog, "warning", data.callback + " is not a function!");
         }
 
         function test_sleepDefaultDescription() {

@@ -4,6 +4,7 @@ import QtTest 1.2
 import com.nolva 2.9
 import NolvaTest 1.0
 import "../qml/harness"
+import "../qml/harness/UiLog.js" as UiLog
 import "../sim/SimPages.js" as Sim
 
 // The schedule wizard over the bridge's own schedule store: new weekly, monthly and postponed
@@ -276,8 +277,9 @@ HarnessRoot {
             var wizard = openEdit(original)
             wizard.startDateTime = new Date(2000, 0, 1, 6, 30)
             verify(NolvaSim.failNext("ZR_Adapter_GetInfo", 1))
-            ignoreWarning("Schedule: the edited job was not saved; the job is unchanged")
+            TestLog.clear()
             mouseClick(saveButton(wizard))
+            UiLog.expect(test, TestLog, "warning", "Schedule: the edited job was not saved; the job is unchanged")
             tryCompare(root.wizardLoader, "item", null)
             ScheduleListModel.fetchAll()
             compare(ScheduleListModel.count, 1)
@@ -314,8 +316,9 @@ HarnessRoot {
             var wizard = openEdit(original)
             wizard.startDateTime = new Date(2000, 0, 1, 7, 45)
             verify(NolvaSim.failNext("ZR_Adapter_GetInfo", 1))
-            ignoreWarning("Schedule: the edited job was not saved; the job is unchanged")
+            TestLog.clear()
             mouseClick(saveButton(wizard))
+            UiLog.expect(test, TestLog, "warning", "Schedule: the edited job was not saved; the job is unchanged")
             tryCompare(root.wizardLoader, "item", null)
             ScheduleListModel.fetchAll()
             compare(ScheduleListModel.count, 32)
@@ -333,8 +336,9 @@ HarnessRoot {
             var wizard = openEdit(original)
             wizard.startDateTime = new Date(2000, 0, 1, 7, 45)
             root.otherWriterArmed = true
-            ignoreWarning("Schedule: the edited job was not saved and could not be restored")
+            TestLog.clear()
             mouseClick(saveButton(wizard))
+            UiLog.expect(test, TestLog, "warning", "Schedule: the edited job was not saved and could not be restored")
             tryCompare(root.wizardLoader, "item", null)
             verify(!root.otherWriterArmed, "the other writer ran")
             ScheduleListModel.fetchAll()
@@ -354,8 +358,9 @@ HarnessRoot {
             var wizard = open({ "editMode": true, "editableScheduleItem": original, "proxyModel": scheduleProxy,
                                 "index": 3 })
             wizard.startDateTime = new Date(2000, 0, 1, 7, 45)
-            ignoreWarning("Schedule: the edited job could not be replaced; the job is unchanged")
+            TestLog.clear()
             mouseClick(saveButton(wizard))
+            UiLog.expect(test, TestLog, "warning", "Schedule: the edited job could not be replaced; the job is unchanged")
             tryCompare(root.wizardLoader, "item", null)
             ScheduleListModel.fetchAll()
             compare(ScheduleListModel.count, 32)

@@ -4,6 +4,7 @@ import "qrc:/qml/Controls"
 import "qrc:/qml/Utils/UpdateRules.js" as UpdateRules
 import NolvaTest 1.0
 import "../qml/harness"
+import "../qml/harness/UiLog.js" as UiLog
 
 // The two update popups over an open wizard (every way out closes the popup and leaves the
 // wizard), and the rules of the firmware dialogs as tables.
@@ -183,9 +184,10 @@ HarnessRoot {
                 "uploadRAIDFirmware": function (path) { uploads.push(path); return data.accepts; }
             };
             var show = function (url, props) { shown.push([url, props.uploader]); };
-            if (!data.started && data.uploads === 1)
-                ignoreWarning("the firmware upload did not start");
+            TestLog.clear();
             compare(UpdateRules.startUpload(dialog, data.path, helper, show, "progress.qml"), data.started);
+            if (!data.started && data.uploads === 1)
+                UiLog.expect(test, TestLog, "warning", "the firmware upload did not start");
             compare(uploads.length, data.uploads);
             compare(closed, data.started ? 0 : 1);
             compare(JSON.stringify(shown), data.started ? JSON.stringify([["progress.qml", "uploader"]]) : "[]");

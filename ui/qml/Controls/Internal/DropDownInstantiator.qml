@@ -1,5 +1,6 @@
 import QtQml 2.2
 import QtQuick 2.9
+import com.nolva 2.9
 
 // One object per model entry, holding the entry and its text. The model is data (strings,
 // objects or a list model) or, with modelIsRAWComponents, a list of components to load. Without
@@ -61,7 +62,7 @@ Instantiator {
                 found = role
         }
         if (counted > 1) {
-            console.warn("No suitable 'textRole' found for control")
+            LogUI.warn("No suitable 'textRole' found for control")
             foundTextRole = ""
             return
         }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.nolva 2.9
 import "../../Controls"
 import "../../Styles"
 
@@ -20,7 +21,7 @@ Wizard {
         if (typeof callback === "function")
             callback();
         else
-            console.warn(name + " is not a function!");
+            LogUI.warn(name + " is not a function!");
     }
 
     function showPage() {

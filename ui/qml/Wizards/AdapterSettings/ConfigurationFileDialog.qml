@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Qt.labs.platform 1.1 as Platform
+import com.nolva 2.9
 
 // The platform file dialog of the device settings page, loaded into the page's `loader`:
 // saveConfig() asks for a file to write the adapter's settings to, loadConfig() for a backup to
@@ -39,7 +40,7 @@ Item {
     function accept(file) {
         var manager = saveRestoreSettingsManager;
         if (!manager) {
-            console.warn("ConfigurationFileDialog: no settings manager to save or restore with");
+            LogUI.warn("ConfigurationFileDialog: no settings manager to save or restore with");
         } else if (openMode) {
             if (!manager.checkFile(file))
                 showWizard(brokenFileWarningUrl, {});

@@ -280,7 +280,7 @@ Wizard {
         }
         var id = formatter.waitFor(1, true, true)
         if (id === "" || id === undefined || id === null) {
-            console.warn("Create array: no formatting task, the array is created without formatting")
+            LogUI.warn("Create array: no formatting task, the array is created without formatting")
             send()
             return
         }
@@ -295,7 +295,7 @@ Wizard {
         activationTimer.stop()
         formatter.cancel(formattingTaskId)
         formattingTaskId = ""
-        console.warn("Create array: the formatting task did not activate, the array is created without formatting")
+        LogUI.warn("Create array: the formatting task did not activate, the array is created without formatting")
         send()
     }
 

@@ -53,6 +53,13 @@ Wizard {
 
     initPage: menuPageUrl
 
+    // The upgrade and add-spare pages set useCustomCloseEventHandler only to keep backdrop
+    // clicks from closing the wizard; its close button closes it on every page.
+    onCloseClicked: {
+        if (useCustomCloseEventHandler)
+            closeWizard()
+    }
+
     // Makes the array the wizard was opened for current before a page first reads it (the
     // selection guard does the same when it completes, which may come later).
     function takeArray() {

@@ -156,7 +156,7 @@ Wizard {
 
         pdID: mediaPatrolWizard.currentPDItem ? mediaPatrolWizard.currentPDItem.id : -1
         onStarted: {
-            console.warn("MediaPatrolPD command will be started!");
+            LogUI.warn("MediaPatrolPD command will be started!");
             mediaPatrolWizard.pageState = "waitingCommandAnswer";
         }
         onFinished: mediaPatrolWizard.pageState = "ready"

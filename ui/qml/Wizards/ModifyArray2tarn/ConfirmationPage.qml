@@ -18,7 +18,7 @@ ButtonsWizardPage {
     function modify() {
         if (!proxy.createCommands()) {
             // Nothing was changed: the names must not label a later formatting.
-            console.warn("Modify RAID: the modification was refused");
+            LogUI.warn("Modify RAID: the modification was refused");
             DiskFormatter.futureDriveLabels = [];
         }
         NotificationReceiver.fetchAllEventsSignal();

@@ -47,7 +47,7 @@ ButtonsWizardPage {
                 || typeof mainApplicationWindow === "undefined" || !mainApplicationWindow
                 || mainApplicationWindow.isFetchEventIntervalSet)
             return;
-        console.info("Modify RAID: set fetch event interval to " + wizard.fetchEventInterval + " ms");
+        LogUI.info("Modify RAID: set fetch event interval to " + wizard.fetchEventInterval + " ms");
         NotificationReceiver.setFetchEventIntervalSignal(wizard.fetchEventInterval);
         mainApplicationWindow.isFetchEventIntervalSet = true;
     }

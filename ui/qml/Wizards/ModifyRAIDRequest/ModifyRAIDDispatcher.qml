@@ -22,7 +22,7 @@ QtObject {
             return;
         var action = Rules.dispatchAction(item.code, codeLists, dialogShown());
         if (action === "format") {
-            console.info("Screen Index: start formatting");
+            LogUI.info("Screen Index: start formatting");
             DiskFormatter.startFormattingLastAdded();
             return;
         }

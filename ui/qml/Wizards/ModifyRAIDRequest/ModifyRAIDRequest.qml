@@ -93,12 +93,12 @@ Wizard {
         if (state === dialogState)
             return;
         dialogState = state;
-        console.info("Modify RAID: current state: " + state);
+        LogUI.info("Modify RAID: current state: " + state);
         switch (state) {
         case "confirmationWaiting":
             dialog.title = qsTr("Push to confirm");
             if (Rules.promptKind(subDevice) === "")
-                console.error("Current adapter item's subdevice is unsupported!");
+                LogUI.error("Current adapter item's subdevice is unsupported!");
             break;
         case "confirmed":
             dialog.title = qsTr("Modifying the array");
@@ -132,7 +132,7 @@ Wizard {
                                                      isDunmarrowDCv2);
             // A task that cannot run would stay listed and keep the formatting notice open.
             if (formattingTaskId === "" || !DiskFormatter.activate(formattingTaskId)) {
-                console.warn("Modify RAID: the formatting task could not be activated");
+                LogUI.warn("Modify RAID: the formatting task could not be activated");
                 if (formattingTaskId !== "")
                     DiskFormatter.cancel(formattingTaskId);
                 formattingTaskId = "";

@@ -29,6 +29,11 @@ NoticeWizard {
             window.resetScreenIndex();
     }
 
+    // Closes the notice as Cancel does; the root window closes it so when another adapter leaves.
+    function dismiss() {
+        finish(false);
+    }
+
     noticeTitle: qsTr("New device detected")
     text: qsTr("Do you want to go to %1?").arg(NoticeRules.deviceName(newDeviceAlias, newDeviceDescription))
     leftCaption: qsTr("Cancel")

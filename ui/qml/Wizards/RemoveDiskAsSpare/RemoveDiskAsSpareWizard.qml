@@ -37,7 +37,7 @@ NoticeWizard {
         id: freePDCommand
 
         diskID: removeSpare.diskId
-        onError: console.warn("FreePD: Warning!!!")
+        onError: LogUI.warn("FreePD: Warning!!!")
         onSuccess: {
             if (removeSpare.modelIndex === -1)
                 return;

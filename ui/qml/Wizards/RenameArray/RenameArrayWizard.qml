@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.nolva 2.9
 import "../../Controls"
 import "../../Styles"
 import "../../Utils/PageRules.js" as PageRules
@@ -23,7 +24,7 @@ Wizard {
 
     function save() {
         if (typeof callback !== "function") {
-            console.warn("callback is not a function!");
+            LogUI.warn("callback is not a function!");
             closeWizard();
             return;
         }

@@ -140,24 +140,24 @@ Wizard {
         selectionGuard.stop()
         if (!editMode) {
             if (!addJob(vdBGAType, scheduleType, startDateTime, settingDate, settingDateSupplement))
-                console.warn("Schedule: the job was not added")
+                LogUI.warn("Schedule: the job was not added")
             closeWizard()
             return
         }
         if (ScheduleRules.editOrder(ScheduleListModel.count) === "addFirst") {
             if (addJob(vdBGAType, scheduleType, startDateTime, settingDate, settingDateSupplement)) {
                 if (!removeOriginal())
-                    console.warn("Schedule: the edited job's former version was not removed")
+                    LogUI.warn("Schedule: the edited job's former version was not removed")
             } else {
-                console.warn("Schedule: the edited job was not saved; the job is unchanged")
+                LogUI.warn("Schedule: the edited job was not saved; the job is unchanged")
             }
         } else if (!removeOriginal()) {
-            console.warn("Schedule: the edited job could not be replaced; the job is unchanged")
+            LogUI.warn("Schedule: the edited job could not be replaced; the job is unchanged")
         } else if (!addJob(vdBGAType, scheduleType, startDateTime, settingDate, settingDateSupplement)) {
             if (restoreOriginal())
-                console.warn("Schedule: the edited job was not saved; the job is unchanged")
+                LogUI.warn("Schedule: the edited job was not saved; the job is unchanged")
             else
-                console.warn("Schedule: the edited job was not saved and could not be restored")
+                LogUI.warn("Schedule: the edited job was not saved and could not be restored")
         }
         closeWizard()
     }

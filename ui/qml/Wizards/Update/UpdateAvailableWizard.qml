@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.nolva 2.9
 import "../../Controls"
 
 // "Update available": the start-up notice that a newer version of `itemName` exists. Shown in the
@@ -18,7 +19,7 @@ Wizard {
         if (typeof sidebar !== "undefined" && sidebar)
             sidebar.openPageUpdates();
         else
-            console.warn("no sidebar to open the updates page with");
+            LogUI.warn("no sidebar to open the updates page with");
         closeWizard();
     }
 

@@ -13,7 +13,7 @@ DownloadUpdateWizard {
     function update() {
         var path = downloadedFilePath;
         if (path !== "" && !ActualVersionHelper.updateRAIDManager(path))
-            console.warn("the installer could not be started");
+            LogUI.warn("the installer could not be started");
         closeWizard();
     }
 

@@ -13,7 +13,7 @@ DownloadUpdateWizard {
     function update() {
         var path = downloadedFilePath;
         if (path !== "" && !ActualVersionHelper.updateSystemFirmware(path))
-            console.warn("the system firmware updater could not be started");
+            LogUI.warn("the system firmware updater could not be started");
         closeWizard();
     }
 

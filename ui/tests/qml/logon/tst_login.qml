@@ -5,6 +5,7 @@ import com.nolva 2.9
 import NolvaTest 1.0
 import "qrc:/qml"
 import "../harness"
+import "../harness/UiLog.js" as UiLog
 
 // The sign-in screen and dialog. The credentials are checked by the program shell's logon check
 // under the PAM and NSS wrappers of app/tests/logon: alice is an administrator, bob is not.
@@ -23,6 +24,7 @@ HarnessRoot {
     }
 
     TestCase {
+        id: testCase
         name: "SignIn"
         when: windowShown
 
@@ -111,8 +113,9 @@ HarnessRoot {
 
             // Not an administrator: both fields turn red, nothing else happens.
             password.text = "bob-secret";
-            ignoreWarning("login/password pair is incorrect");
+            TestLog.clear();
             keyClick(Qt.Key_Return);
+            UiLog.expect(testCase, TestLog, "warning", "login/password pair is incorrect");
             verify(wizard.credentialsRejected);
             compare(user.state, "error");
             compare(password.state, "error");
