@@ -6,6 +6,8 @@
 #include "SimCompanion.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -22,6 +24,40 @@ bool containsText(const std::vector<std::string> &texts, const std::string &part
         return text.find(part) != std::string::npos;
     });
 }
+
+// Real time, which a test can skip ahead: while a skip lasts, a sleep on the clock moves it on
+// at once instead of waiting, until the skip is used up. A wait for a lock held elsewhere then
+// times out at once, while the identity read and the exchanges before and after it run on real
+// time, as they must on a loaded machine, where a clock that every poll moves would pass their
+// deadlines before the device has answered.
+class SkippingClock : public Platform::SteadyClock
+{
+public:
+    time_point now() const override
+    {
+        return std::chrono::steady_clock::now() + std::chrono::nanoseconds(m_skipped.load());
+    }
+    void sleepFor(std::chrono::nanoseconds duration) const override
+    {
+        std::int64_t left = m_skipLeft.load();
+        while (left > 0 && !m_skipLeft.compare_exchange_weak(left, left - duration.count())) {
+        }
+        if (left > 0) {
+            m_skipped += duration.count();
+            std::this_thread::yield();
+        } else {
+            std::this_thread::sleep_for(duration);
+        }
+    }
+    void skip(std::chrono::milliseconds duration)
+    {
+        m_skipLeft = std::chrono::nanoseconds(duration).count();
+    }
+
+private:
+    mutable std::atomic<std::int64_t> m_skipped{0};
+    mutable std::atomic<std::int64_t> m_skipLeft{0};
+};
 
 // A RAID setup against the simulated enclosure with the companion's stand-in serving the pipe
 // and owning the device's named lock, which the adapter opens (lock waits on a clock of their
@@ -51,7 +87,7 @@ protected:
         plug(defaultSetup(), path);
         HIDLegendAdapterSettings settings;
         settings.clock = &clock;
-        settings.ipcClock = ipcClock;
+        settings.ipcClock = &ipcClock;
         settings.seed = 7;
         auto d = std::make_unique<TestAdapterPrivate>(devicePath, false, settings);
         priv = d.get();
@@ -94,12 +130,9 @@ protected:
         return states;
     }
 
-    // The identity read and the cross-process mutex run on real time unless a test waits for
-    // the mutex to time out: a test clock moved by other threads would pass the identity read's
-    // deadline while a loaded machine still serves it, and the exchanges behind it would be
-    // refused.
-    const Platform::SteadyClock *ipcClock = &Platform::SteadyClock::system();
-    Platform::FakeSteadyClock fakeIpcClock;
+    // The identity read and the cross-process mutex run on real time; a test that waits for
+    // the mutex to time out skips that wait.
+    SkippingClock ipcClock;
     Sim::SimCompanion companion;
     std::string path;
     std::string lockName;
@@ -214,12 +247,12 @@ TEST_F(AdapterRaidSetupTest, SpecialModesTakeOnePlainRequest)
 TEST_F(AdapterRaidSetupTest, FailedStepsEndTheSetupWithAReset)
 {
     LogCapture log;
-    ipcClock = &fakeIpcClock;
     start();
 
     // The behaviour SET cannot get the device's lock: the companion holds it.
     ASSERT_TRUE(adapter->requestArrayRaidMode(3));
     ASSERT_TRUE(companion.holdLock(lockName, 2000ms));
+    ipcClock.skip(std::chrono::milliseconds(HIDLegendReportProtocol::kIpcTimeoutMs));
     adapter->prepareRAIDSetup();
     EXPECT_EQ(4, adapter->raidSetupState());
     EXPECT_EQ(0u, sent({1, 8, 1, 2, 1}));

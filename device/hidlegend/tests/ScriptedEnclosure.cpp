@@ -4,7 +4,10 @@
 
 std::vector<uint8_t> ScriptedEnclosure::chunk(uint8_t flag, const std::vector<uint8_t> &data)
 {
-    std::vector<uint8_t> report = {static_cast<uint8_t>(data.size() + 2), flag};
+    std::vector<uint8_t> report;
+    report.reserve(data.size() + 2);
+    report.push_back(static_cast<uint8_t>(data.size() + 2));
+    report.push_back(flag);
     report.insert(report.end(), data.begin(), data.end());
     return report;
 }

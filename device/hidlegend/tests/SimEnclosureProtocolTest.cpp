@@ -88,8 +88,8 @@ TEST_F(SimEnclosureProtocolTest, RequestsAndLongMessagesBothWays)
 
     // 3 + 1 + 100 bytes go as two chunks; the 102-byte answer comes back as two.
     const std::string alias(100, 'x');
-    Bytes payload = {1};
-    payload.insert(payload.end(), alias.begin(), alias.end());
+    Bytes payload(1 + alias.size(), 1);
+    std::copy(alias.begin(), alias.end(), payload.begin() + 1);
     ASSERT_TRUE(protocol->setFeature(6, payload));
     EXPECT_EQ(alias, enclosure->alias());
     EXPECT_EQ(Bytes(alias.begin(), alias.end()), protocol->getFeature(6, {1}));
