@@ -18,6 +18,14 @@ constexpr ULONG kWatchWarnMs = 10000;
 constexpr ULONG kWatchFailMs = 300000;
 constexpr ULONG kWatchDrainMs = 1000;
 constexpr int kDefaultBudget = 9999;
+// Least capability page limits a controller can be worked with: one device to address, one
+// request outstanding, and a transfer of one 512-byte block (the size of the driver's own
+// internal requests). A page below any of them (an all-zero page among them) is refused.
+constexpr USHORT kLeastDevices = 1;
+constexpr USHORT kLeastOutstanding = 1;
+constexpr ULONG kLeastTransferBytes = kInternalBufferSize;
+// A page result: the firmware gets no answer.
+constexpr ULONG kNoAnswer = ~0u;
 
 inline ULONG64 roundUp(ULONG64 value, ULONG64 to)
 {
@@ -178,6 +186,15 @@ ULONG processPage(MessageUnit *mu)
             DebugPrint(mu->hba, "Page %d has bad checksum!!\n", 1);
             return 1;
         }
+        // Unlike a bad checksum, which the next round may mend, the firmware describes itself
+        // the same way every time: starting over would only repeat the page. The handshake stops
+        // here, unanswered, and the watch fails the adapter at its next call.
+        if (get16(page + 6) < kLeastDevices || get16(page + 8) < kLeastOutstanding ||
+            get32(page + 12) < kLeastTransferBytes) {
+            DebugPrint(mu->hba, "Page %d has limits no adapter can work with!!\n", 1);
+            mu->handshakeFailure = kWatchFailMs;
+            return kNoAnswer;
+        }
         applyCapabilityPage(mu, page);
     }
     return fillPage(mu);
@@ -315,6 +332,8 @@ void MuHandshakeStep(MessageUnit *mu)
             break;
         }
     }
+    if (reply == kNoAnswer)
+        return;
     WriteRegister(hba, r.hostMessage0, 0x10000 | reply);
     WriteRegister(hba, r.hostDoorbell, 1);
 }

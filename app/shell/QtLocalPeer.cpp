@@ -4,12 +4,15 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/socket.h>
@@ -50,9 +53,17 @@ struct QtLocalPeer::Reception
     int received = 0;
 };
 
+// A connection the primary holds, from its acceptance until it is dropped or its sender hangs up.
+struct QtLocalPeer::HeldConnection
+{
+    QPointer<QLocalSocket> socket;
+    std::weak_ptr<Reception> reception;
+};
+
 QtLocalPeer::QtLocalPeer(QObject *parent, const QString &appId)
     : QObject(parent)
     , m_server(new QLocalServer(this))
+    , m_listenCheck(new QTimer(this))
 {
     QString id = appId;
     if (id.isEmpty())
@@ -67,7 +78,10 @@ QtLocalPeer::QtLocalPeer(QObject *parent, const QString &appId)
     }
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &QtLocalPeer::acceptConnection);
+    connect(m_listenCheck, &QTimer::timeout, this, &QtLocalPeer::keepListening);
 }
+
+QtLocalPeer::~QtLocalPeer() = default;
 
 QString QtLocalPeer::socketPath() const
 {
@@ -82,6 +96,8 @@ QString QtLocalPeer::lockFilePath() const
 void QtLocalPeer::setTiming(const Timing &timing)
 {
     m_timing = timing;
+    if (m_listenCheck->isActive())
+        m_listenCheck->start(m_timing.listenCheckMs);
 }
 
 bool QtLocalPeer::isSecondary()
@@ -99,13 +115,39 @@ bool QtLocalPeer::isSecondary()
         m_lockFile.close();
         return true;
     }
-    // Only the holder of the lock may replace the socket of a primary that died.
-    QLocalServer::removeServer(m_socketPath);
-    const bool listening = m_server->listen(m_socketPath);
-    if (!listening)
+    const bool listening = listen();
+    if (!listening) {
         qWarning("QtSingleCoreApplication: listen on local socket failed, %s",
                  qPrintable(m_server->errorString()));
+        m_listenLost = true;
+    }
+    m_listenCheck->start(m_timing.listenCheckMs);
     return !listening;
+}
+
+bool QtLocalPeer::listen()
+{
+    // Only the holder of the lock may replace the socket of a primary that died.
+    QLocalServer::removeServer(m_socketPath);
+    return m_server->listen(m_socketPath);
+}
+
+void QtLocalPeer::keepListening()
+{
+    // A server that closed itself still says it listens; the socket file it removed tells.
+    if (m_server->isListening() && QFileInfo::exists(m_socketPath))
+        return;
+    if (!m_listenLost) {
+        qWarning("QtLocalPeer: the instance server stopped listening (%s)",
+                 qPrintable(m_server->errorString()));
+        m_listenLost = true;
+    }
+    m_server->close();
+    // A failure is tried again at the next look, without a word until it succeeds.
+    if (!listen())
+        return;
+    m_listenLost = false;
+    qWarning("QtLocalPeer: the instance server listens again");
 }
 
 bool QtLocalPeer::send(const QString &message, int timeoutMs, bool waitForClose)
@@ -154,6 +196,8 @@ void QtLocalPeer::acceptConnection()
         reception->socket = socket;
         reception->timer = new QTimer(socket);
         reception->timer->setSingleShot(true);
+        m_held.push_back({socket, reception});
+        trimHeldConnections();
         connect(socket, &QLocalSocket::readyRead, this, [this, reception] { receive(*reception); });
         // A sender may write its message and hang up at once: what is buffered still counts.
         connect(socket, &QLocalSocket::disconnected, this, [this, reception] {
@@ -165,6 +209,29 @@ void QtLocalPeer::acceptConnection()
         reception->timer->start(m_timing.headerWaitMs);
         receive(*reception);
     }
+}
+
+void QtLocalPeer::trimHeldConnections()
+{
+    m_held.erase(std::remove_if(m_held.begin(), m_held.end(),
+                                [](const HeldConnection &held) {
+                                    return !held.socket || held.socket->state() ==
+                                                                   QLocalSocket::UnconnectedState;
+                                }),
+                 m_held.end());
+    const std::size_t excess =
+            m_held.size() > std::size_t(maxHeldConnections) ? m_held.size() - maxHeldConnections : 0;
+    for (std::size_t i = 0; i < excess; ++i) {
+        HeldConnection &held = m_held[i];
+        if (const auto reception = held.reception.lock()) {
+            reception->done = true;
+            if (reception->timer)
+                reception->timer->stop();
+        }
+        held.socket->abort();
+        held.socket->deleteLater();
+    }
+    m_held.erase(m_held.begin(), m_held.begin() + std::ptrdiff_t(excess));
 }
 
 void QtLocalPeer::receive(Reception &reception)

@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
 class QLocalServer;
+class QTimer;
 
 // The instance lock and the channel between copies of the program of one user. The first copy
 // takes the lock file and listens on a local socket beside it (both in the user's private
@@ -22,24 +25,38 @@ public:
     // connection whose 4-byte length has not arrived headerWaitMs after it was accepted is
     // dropped unanswered; once the length is in, a pause of chunkWaitMs in the text ends the
     // message: it is acknowledged and handed on at its announced length, the missing bytes zero.
+    // The primary looks every listenCheckMs whether its server still listens where a later copy
+    // looks for it: Qt's local server closes its socket and removes its file when an accept
+    // fails (the process is out of descriptors), tells nobody and goes on saying it listens.
+    // One look a second (a flag and a stat) keeps such a primary reachable again within a second
+    // of the cause going away.
     struct Timing
     {
         int headerWaitMs = 1000;
         int chunkWaitMs = 2000;
         int retryPauseMs = 250;
+        int listenCheckMs = 1000;
     };
 
     // Longest message accepted; a longer announced length drops the connection unanswered.
     static constexpr quint32 maxMessageBytes = 64 * 1024;
 
+    // Connections held at once; accepting one more drops the oldest. A copy of the program sends
+    // one message per connection and a handful of copies start at once at most, so 32 is ample,
+    // while a flood of connections that stay open would otherwise take every descriptor of the
+    // process (and with them the server, see Timing).
+    static constexpr int maxHeldConnections = 32;
+
     // An empty id stands for the program's file path. Names the socket and the lock file;
     // neither opens nor locks anything.
     explicit QtLocalPeer(QObject *parent = nullptr, const QString &appId = QString());
+    ~QtLocalPeer() override;
 
     // Whether another process holds the instance lock. Retries the lock on every call; the call
     // that gets it removes a stale socket of a dead primary and starts listening (answering
     // true when listening failed), and every later call answers false: this process is the
-    // primary. Without a usable private folder there is no lock, and the answer is false.
+    // primary. From then on a server that is not listening is logged and listens again (see
+    // Timing). Without a usable private folder there is no lock, and the answer is false.
     bool isSecondary();
 
     // Sends the message to the primary: two connection attempts of half the time-out each, then
@@ -53,8 +70,9 @@ public:
     void setTiming(const Timing &timing);
 
 signals:
-    // The socket stays owned by the server; the primary never closes it (the sender's
-    // wait-for-close relies on that), and it is deleted once the sender disconnects.
+    // The socket stays owned by the server; the primary does not close it (the sender's
+    // wait-for-close relies on that) unless it is the oldest of more than maxHeldConnections,
+    // and it is deleted once the sender disconnects.
     void messageReceived(const QString &message, QObject *socket);
 
 private slots:
@@ -62,13 +80,22 @@ private slots:
 
 private:
     struct Reception;
+    struct HeldConnection;
 
     void receive(Reception &reception);
     void receptionTimedOut(Reception &reception);
     void deliver(Reception &reception);
+    // Keeps the newest maxHeldConnections connections and drops the others.
+    void trimHeldConnections();
+    bool listen();
+    void keepListening();
 
     QString m_socketPath;
     QtLockedFile m_lockFile;
     QLocalServer *m_server;
+    QTimer *m_listenCheck;
+    bool m_listenLost = false;
     Timing m_timing;
+    // Oldest first.
+    std::vector<HeldConnection> m_held;
 };

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileOpenEvent>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -13,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -172,6 +178,103 @@ TEST(QtLocalPeerTest, IdleConnectionsNeverHoldTheEventLoop)
     const std::vector<std::string> warnings = log.texts(LogCapture::Warning);
     ASSERT_EQ(warnings.size(), idle.size()) << (warnings.empty() ? "" : warnings.back());
     EXPECT_EQ(warnings[0], "QtLocalPeer: Message reception failed (no message within 3000 ms)");
+}
+
+// A burst of connections that stay open: the primary holds the newest ones up to its bound and
+// drops the oldest, so its descriptors stay bounded and a message still gets through.
+TEST(QtLocalPeerTest, HoldsABoundedNumberOfConnectionsDroppingTheOldest)
+{
+    int argc = 1;
+    QCoreApplication app(argc, arguments);
+    QtLocalPeer peer(nullptr, QStringLiteral("burst test"));
+    QtLocalPeer::Timing timing;
+    timing.headerWaitMs = 600000;
+    peer.setTiming(timing);
+    ASSERT_FALSE(peer.isSecondary());
+
+    const int burst = QtLocalPeer::maxHeldConnections + 8;
+    std::vector<std::unique_ptr<QLocalSocket>> clients;
+    for (int i = 0; i < burst; ++i) {
+        clients.push_back(std::make_unique<QLocalSocket>());
+        clients.back()->connectToServer(peer.socketPath());
+        ASSERT_TRUE(clients.back()->waitForConnected(2000));
+    }
+    const auto dropped = [&clients] {
+        int count = 0;
+        for (const auto &client : clients) {
+            if (client->state() != QLocalSocket::UnconnectedState)
+                client->waitForDisconnected(0);
+            if (client->state() == QLocalSocket::UnconnectedState)
+                ++count;
+        }
+        return count;
+    };
+    const QDeadlineTimer limit(10000);
+    while (dropped() < burst - QtLocalPeer::maxHeldConnections && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < burst; ++i) {
+        const bool oldest = i < burst - QtLocalPeer::maxHeldConnections;
+        EXPECT_EQ(clients[std::size_t(i)]->state() == QLocalSocket::UnconnectedState, oldest)
+                << "connection " << i;
+    }
+
+    QSignalSpy received(&peer, &QtLocalPeer::messageReceived);
+    EXPECT_EQ(exchange(peer.socketPath(), frame(5, "Hello")), "ack");
+    EXPECT_EQ(received.count(), 1);
+}
+
+// Qt's local server closes itself, removing its socket file, when an accept fails (the process
+// is out of descriptors). The primary notices, says so, and listens again.
+TEST(QtLocalPeerTest, AServerThatStoppedListeningListensAgain)
+{
+    int argc = 1;
+    QCoreApplication app(argc, arguments);
+    QtLocalPeer peer(nullptr, QStringLiteral("relisten test"));
+    QtLocalPeer::Timing timing;
+    timing.listenCheckMs = 10;
+    peer.setTiming(timing);
+    ASSERT_FALSE(peer.isSecondary());
+    LogCapture log;
+
+    // One connection waits in the backlog; then every descriptor below a lowered limit is taken,
+    // so that the primary's accept fails.
+    QLocalSocket waiting;
+    waiting.connectToServer(peer.socketPath());
+    ASSERT_TRUE(waiting.waitForConnected(2000));
+    rlimit original{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &original), 0);
+    int highest = 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files))
+        highest = std::max(highest, entry.toInt());
+    rlimit lowered = original;
+    lowered.rlim_cur = rlim_t(highest) + 4;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::vector<int> fillers;
+    for (int fd; (fd = ::dup(STDERR_FILENO)) >= 0;)
+        fillers.push_back(fd);
+
+    const QString stopped = QStringLiteral("QtLocalPeer: the instance server stopped listening");
+    const auto warned = [&log, &stopped] {
+        for (const std::string &text : log.texts(LogCapture::Warning)) {
+            if (QString::fromStdString(text).startsWith(stopped))
+                return true;
+        }
+        return false;
+    };
+    const QDeadlineTimer limit(10000);
+    while (!warned() && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (const int fd : fillers)
+        ::close(fd);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &original), 0);
+    EXPECT_TRUE(warned());
+
+    const QDeadlineTimer again(10000);
+    while (!QFile::exists(peer.socketPath()) && !again.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QSignalSpy received(&peer, &QtLocalPeer::messageReceived);
+    EXPECT_EQ(exchange(peer.socketPath(), frame(19, "ActivateInstanceCmd")), "ack");
+    EXPECT_EQ(received.count(), 1);
 }
 
 class QtSingleApplicationTest : public ::testing::Test

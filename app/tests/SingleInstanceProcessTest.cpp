@@ -3,15 +3,23 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +81,8 @@ public:
         readAvailable();
         return m_process.exitCode();
     }
+
+    qint64 pid() const { return m_process.processId(); }
 
     void killHard()
     {
@@ -178,6 +188,65 @@ TEST_F(SingleInstanceProcessTest, KilledCopyIsReplacedWithoutAsking)
     Probe third(QStringLiteral("no"));
     EXPECT_EQ(third.waitForExit(), 0) << third.output();
     EXPECT_TRUE(second.waitForLine("log warning: ActivateInstanceCmd")) << second.output();
+}
+
+// The highest descriptor number the process holds.
+int highestDescriptor(qint64 pid)
+{
+    int highest = 0;
+    const QDir folder(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &entry : folder.entryList(QDir::Files | QDir::System))
+        highest = std::max(highest, entry.toInt());
+    return highest;
+}
+
+// A connection that sends nothing; -1 when it could not be made. Bounded by the send time-out,
+// which also bounds connect on a local socket.
+int idleConnection(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    const timeval bound{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof(bound));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(),
+                std::min<std::size_t>(std::size_t(name.size()), sizeof(address.sun_path) - 1));
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A process of the same user floods the running copy with connections that stay open, many more
+// than the descriptors it may open: the copy keeps its server, and a later copy still reaches it.
+TEST_F(SingleInstanceProcessTest, ConnectionFloodLeavesTheRunningCopyReachable)
+{
+    Probe first(QStringLiteral("no"), true);
+    ASSERT_TRUE(first.waitForLine("running")) << first.output();
+    const qint64 pid = first.pid();
+    rlimit lowered{};
+    lowered.rlim_cur = lowered.rlim_max = rlim_t(highestDescriptor(pid)) + 64;
+    ASSERT_EQ(::prlimit(pid_t(pid), RLIMIT_NOFILE, &lowered, nullptr), 0) << strerror(errno);
+
+    const QString socketPath = QtLocalPeer(nullptr, QStringLiteral("Nolva RAID Manager")).socketPath();
+    std::vector<int> flood;
+    for (rlim_t i = 0; i < lowered.rlim_cur + 100; ++i) {
+        const int fd = idleConnection(socketPath);
+        if (fd >= 0)
+            flood.push_back(fd);
+    }
+    EXPECT_TRUE(QFile::exists(socketPath));
+
+    Probe second(QStringLiteral("no"));
+    EXPECT_EQ(second.waitForExit(), 0) << second.output();
+    EXPECT_TRUE(first.waitForLine("log warning: ActivateInstanceCmd")) << first.output();
+    EXPECT_TRUE(first.waitForLine("window visible true")) << first.output();
+    for (const int fd : flood)
+        ::close(fd);
 }
 
 TEST_F(SingleInstanceProcessTest, UndeliverableCloseWarnsAndStartsBesideTheHolder)

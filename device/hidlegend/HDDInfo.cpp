@@ -1,6 +1,7 @@
 #include "HDDInfo.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace Nolva {
@@ -19,7 +20,11 @@ std::uint64_t HDDInfo::capacityKiB(bool rounded) const
 {
     if (sectorCount == 0)
         return 0;
-    std::uint64_t bytes = sectorCount * blockSize;
+    // A lying sector count must not wrap into a small disk: past 64 bits the size saturates
+    // (the adapters count such a disk unusable for an array).
+    std::uint64_t bytes = std::numeric_limits<std::uint64_t>::max();
+    if (blockSize == 0 || sectorCount <= bytes / blockSize)
+        bytes = sectorCount * blockSize;
     if (bytes < 1024)
         return 1;
     if (!rounded)

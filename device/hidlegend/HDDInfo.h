@@ -24,9 +24,10 @@ struct HDDInfo
     HDDInfo(std::uint64_t sectorCount, std::string firmware, std::string serial, std::string model,
             std::uint64_t rebuildLbaCount, std::uint64_t blockSize);
 
-    // Size in KiB: 0 without a disk, 1 below 1024 bytes. Rounded, the byte count keeps its
-    // leading decimal digits only (one below 1 MiB, two below 1 GiB, then the binary order plus
-    // one) before the division, which matches the sizes printed on disk labels.
+    // Size in KiB: 0 without a disk, 1 below 1024 bytes; a byte count past 64 bits saturates at
+    // 2^64 - 1 bytes. Rounded, the byte count keeps its leading decimal digits only (one below
+    // 1 MiB, two below 1 GiB, then the binary order plus one) before the division, which matches
+    // the sizes printed on disk labels.
     std::uint64_t capacityKiB(bool rounded) const;
     // rebuildLbaCount * 100 / sectorCount, truncated; 0 without a disk. Callers keep the low byte.
     std::uint64_t rebuildPercent() const;

@@ -164,6 +164,65 @@ INSTANTIATE_TEST_SUITE_P(
                           PageCase{"ExponentZero", 1u << 20, 2, 1, 0, 0x4000, 2, 4, 3, 1}),
         [](const auto &info) { return std::string(info.param.name); });
 
+// A capability page whose limits leave nothing to work with: the controller of an all-zero page
+// cannot take a request, address a device or move a block (and, with its entry size raised to
+// the floor, would get frames it judges malformed). The page is refused: the adapter never
+// becomes ready, the watch fails it at its next call, and no frame reaches the controller.
+struct LimitsCase
+{
+    const char *name;
+    uint16_t maxDevices, maxOutstanding;
+    uint32_t maxTransfer;
+    uint8_t inExp, outExp, depthField;
+    uint16_t capability;
+};
+
+void PrintTo(const LimitsCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class AbsurdLimits
+    : public DriverFixture
+    , public ::testing::WithParamInterface<LimitsCase>
+{};
+
+TEST_P(AbsurdLimits, PageIsRefusedAndTheAdapterNeverStarts)
+{
+    const LimitsCase &c = GetParam();
+    ControllerScenario scenario;
+    scenario.maxDevices = c.maxDevices;
+    scenario.maxOutstanding = c.maxOutstanding;
+    scenario.maxTransferSize = c.maxTransfer;
+    scenario.inboundExponent = c.inExp;
+    scenario.outboundExponent = c.outExp;
+    scenario.depthField = c.depthField;
+    scenario.capability = c.capability;
+    attach(scenario);
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(runUntilReady(5000));
+    EXPECT_TRUE(harness.logged("Page 1 has limits no adapter can work with!!\n"));
+    EXPECT_EQ(controller->pagesAccepted(), 0u);
+
+    EXPECT_EQ(harness.countLogged("Page 1 has limits no adapter can work with!!\n"), 1u);
+
+    Request &w = transfer(true, 0, 64, 8);
+    submit({&w});
+    ASSERT_TRUE(harness.runUntil([&] { return hba()->state == Ptstor::kAdapterFailed; }, 1000));
+    EXPECT_EQ(hba()->mu.handshakeState, Ptstor::kHandshakeFailed);
+    ASSERT_TRUE(harness.runUntil([] { return completed().size() == 1; }, 5000));
+    EXPECT_EQ(controller->entriesIn(), 0u);
+    EXPECT_EQ(controller->frameErrors(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Pages, AbsurdLimits,
+        ::testing::Values(LimitsCase{"AllZeros", 0, 0, 0, 0, 0, 0, 0},
+                          LimitsCase{"NoDevice", 0, 256, 1u << 20, 9, 4, 8, 0x4000},
+                          LimitsCase{"NoOutstandingRequest", 128, 0, 1u << 20, 9, 4, 8, 0x4000},
+                          LimitsCase{"TransferBelowOneBlock", 128, 256, 511, 9, 4, 8, 0x4000}),
+        [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(Handshake, LowerTransferSizeIsTaken)
 {
     ControllerScenario scenario;

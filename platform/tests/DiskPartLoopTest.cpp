@@ -134,6 +134,9 @@ TEST(DiskPartPeerTest, AnswersEveryLineWithTheNextPrompt)
               peer.send("list disk"));
     EXPECT_EQ("The command is not valid or its arguments are not.\n" + prompt,
               peer.send("Format FS=NTFS Label=\"a\"\" QUICK OVERRIDE NOERR"));
+    EXPECT_EQ("The command is not valid or its arguments are not.\n" + prompt,
+              peer.send("Format FS=NTFS Label=\"" + std::string(50000, 'a') +
+                        "\" QUICK OVERRIDE NOERR"));
     EXPECT_EQ("There is no disk selected.\n" + prompt, peer.send("clean"));
     EXPECT_EQ(prompt, peer.send(""));
     EXPECT_EQ("Leaving DiskPart...\n", peer.send("EXIT"));
@@ -192,6 +195,12 @@ protected:
         const fs::path image = m_root / folder / ("disk" + std::to_string(m_nodes.size()) + ".img");
         std::ofstream(image).close();
         fs::resize_file(image, 64 << 20);
+        return attachImage(image);
+    }
+
+    // Attaches the image (again, when it is attached already); returns the loop node.
+    std::string attachImage(const fs::path &image)
+    {
         const std::string output = run({"losetup", "--show", "-f", "-P", image.string()});
         if (output.compare(0, 5, "/dev/") != 0)
             return {};
@@ -305,6 +314,33 @@ TEST_F(DiskPartLoopTest, RefusesDisksOutsideTheFolderOrInUseAndInjectedLabels)
     EXPECT_EQ(std::string::npos,
               run({"blkid", "-p", "-o", "export", fresh + "p1"}).find("TYPE=ntfs"));
     EXPECT_EQ(std::string::npos, peerLog().find("mkntfs"));
+}
+
+// One image attached twice, its file system mounted through the second loop device: the first,
+// though its image lies in the --loop-only folder, is refused and the volume stays as it was.
+TEST_F(DiskPartLoopTest, RefusesALoopDiskWhoseImageIsMountedThroughAnother)
+{
+    const std::string candidate = attach("images");
+    ASSERT_FALSE(candidate.empty());
+    const std::string mounted = attachImage(m_root / "images/disk0.img");
+    ASSERT_FALSE(mounted.empty());
+    ASSERT_NE(candidate, mounted);
+    ASSERT_EQ("", run({"mkfs.ext4", "-q", mounted}).substr(0, 7));
+    fs::create_directories(m_root / "held");
+    ASSERT_EQ(0, mount(mounted.c_str(), (m_root / "held").c_str(), "ext4", 0, nullptr))
+            << strerror(errno);
+    std::ofstream(m_root / "held/keep") << "kept";
+
+    Peer p = peer();
+    p.untilPrompt();
+    const std::string answer = p.send("select disk " + sequenceOf(candidate));
+    EXPECT_NE(std::string::npos, answer.find("refused")) << answer;
+    EXPECT_NE(std::string::npos, answer.find(mounted.substr(5))) << answer;
+    for (const std::string &line : {std::string("clean"), std::string("convert GPT")})
+        EXPECT_EQ("There is no disk selected.\n" + prompt, p.send(line));
+    EXPECT_EQ("kept", firstLine((m_root / "held/keep").string()));
+    EXPECT_NE(std::string::npos, run({"blkid", "-p", "-o", "export", mounted}).find("TYPE=ext4"));
+    EXPECT_EQ(std::string::npos, peerLog().find("run: "));
 }
 
 } // namespace

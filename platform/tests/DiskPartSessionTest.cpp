@@ -151,6 +151,21 @@ protected:
     Session::Log m_log = [](const std::string &) {};
 };
 
+std::string repeat(const std::string &text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// The line with blanks appended up to `length` bytes.
+std::string padded(std::string line, std::size_t length)
+{
+    line.resize(length, ' ');
+    return line;
+}
+
 TEST(DiskPartGrammarTest, AcceptsExactlyTheDialogue)
 {
     using K = Command::Kind;
@@ -201,6 +216,23 @@ TEST(DiskPartGrammarTest, AcceptsExactlyTheDialogue)
             {"Format FS=NTFS Label=\"a\x1b[2Jb\" QUICK OVERRIDE NOERR", K::Invalid, 0, ""},
             {"Format FS=NTFS Label=\"a\x7f\" QUICK OVERRIDE NOERR", K::Invalid, 0, ""},
             {"Format FS=NTFS Label=\"a\"", K::Invalid, 0, ""},
+            {"Format FS=NTFS Label=\"a\"QUICK OVERRIDE NOERR", K::Invalid, 0, ""},
+            {"Format FS=NTFSX Label=\"a\" QUICK OVERRIDE NOERR", K::Invalid, 0, ""},
+            {"Format FS=NTFS Label=\"a\" QUICK OVERRIDE NOERRS", K::Invalid, 0, ""},
+            {"FormatFS=NTFS Label=\"a\" QUICK OVERRIDE NOERR", K::Invalid, 0, ""},
+            {"\t Format\tFS=NTFS  Label=\"a b\"\tQUICK OVERRIDE NOERR \t", K::Format, 0, "a b"},
+            // The longest label the formatter sends: 32 characters of three bytes each.
+            {"Format FS=ExFAT Label=\"" + repeat("\xe2\x82\xac", 32) + "\" QUICK OVERRIDE NOERR",
+             K::Format, 0, repeat("\xe2\x82\xac", 32)},
+            // Lines are bounded before they are parsed: a line of the longest length passes,
+            // one byte more does not, and a huge label is refused without a stack to spare.
+            {padded("Format FS=NTFS Label=\"x\" QUICK OVERRIDE NOERR", maxLineBytes), K::Format,
+             0, "x"},
+            {padded("Format FS=NTFS Label=\"x\" QUICK OVERRIDE NOERR", maxLineBytes + 1),
+             K::Invalid, 0, ""},
+            {padded("rescan", maxLineBytes + 1), K::Invalid, 0, ""},
+            {"Format FS=NTFS Label=\"" + std::string(50000, 'a') + "\" QUICK OVERRIDE NOERR",
+             K::Invalid, 0, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
@@ -252,6 +284,25 @@ TEST_F(DiskPartSessionTest, GuardsRefuseBeforeAnyToolRuns)
             {"loop disk backed outside the folder", [] {}, 21, "images"},
             {"loop disk whose backing file is gone",
              [this] { fs::remove(m_root / "images/disk.img"); }, 20, "images"},
+            {"backing file also backs a mounted loop disk",
+             [this] {
+                 addDisk("loop2", 22, "7:2", "0", {});
+                 writeFile(m_root / "sys/block/loop2/loop/backing_file",
+                           (m_root / "images/disk.img").string() + "\n");
+                 writeFile(m_root / "proc/self/mountinfo",
+                           "30 1 7:2 / /mnt/image rw - ext4 /dev/loop2 rw\n");
+             },
+             20, "images"},
+            {"backing file, by another name, backs a loop disk with a mounted partition",
+             [this] {
+                 fs::create_hard_link(m_root / "images/disk.img", m_root / "elsewhere/link.img");
+                 addDisk("loop3", 23, "259:8", "0", {"loop3p1"});
+                 writeFile(m_root / "sys/block/loop3/loop/backing_file",
+                           (m_root / "elsewhere/link.img").string() + "\n");
+                 writeFile(m_root / "proc/self/mountinfo",
+                           "30 1 259:9 / /mnt/part rw - ext4 /dev/loop3p1 rw\n");
+             },
+             20, "images"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,6 +339,13 @@ TEST_F(DiskPartSessionTest, AcceptsRemovableUsbAndLoopDisks)
         EXPECT_EQ("Disk " + std::to_string(c.disk) + " is now the selected disk.\n",
                   talk(session, {"select disk " + std::to_string(c.disk)})[0]);
     }
+
+    // Another loop disk over the same image that is not in use does not stand in the way.
+    addDisk("loop2", 22, "7:2", "0", {});
+    writeFile(m_root / "sys/block/loop2/loop/backing_file",
+              (m_root / "images/disk.img").string() + "\n");
+    Session session(options((m_root / "images").string()), m_runner, m_log);
+    EXPECT_EQ("Disk 20 is now the selected disk.\n", talk(session, {"select disk 20"})[0]);
 }
 
 TEST_F(DiskPartSessionTest, ActsOnlyOnTheLastAcceptedDisk)

@@ -19,6 +19,9 @@ const int DefaultTimeoutMs = 30000;
 // A reply line longer than this (RFC 5321 allows 512 bytes) is garbage; the buffer holding it is
 // not allowed to grow any further.
 const int MaxReplyLineBytes = 65536;
+// A reply of more lines than this is garbage too: servers answer EHLO in a few dozen lines, and
+// an endless reply would otherwise grow the extension list without bound.
+const int MaxReplyLines = 1000;
 
 bool beginsWith(const QByteArray &code, char digit)
 {
@@ -147,7 +150,9 @@ void MailClient::connectToHost(const QString &hostName, quint16 port, bool useSS
     m_state = Connecting;
     m_socket->abort();
     m_buffer.clear();
+    m_replyLines = 0;
     m_repliesOwed = 0;
+    m_repliesAwaited = 1; // the greeting
     m_timer->start();
     if (useSSL)
         m_socket->connectToHostEncrypted(hostName, port, QIODevice::ReadWrite,
@@ -165,19 +170,30 @@ void MailClient::disconnectFromHost()
 void MailClient::socketRead()
 {
     m_buffer += m_socket->readAll();
-    for (int end = m_buffer.indexOf("\r\n"); end >= 0; end = m_buffer.indexOf("\r\n")) {
-        const QByteArray line = m_buffer.left(end);
-        m_buffer.remove(0, end + 2);
+    // Lines are taken by offset and the buffer is cut once at the end: removing each line from
+    // the front would copy the rest of the buffer for every line. A handler that discards the
+    // input (STARTTLS, a new connection, a failure) empties the buffer, which ends the loop.
+    int offset = 0;
+    for (int end = m_buffer.indexOf("\r\n", offset); end >= 0;
+         end = m_buffer.indexOf("\r\n", offset)) {
+        const QByteArray line = m_buffer.mid(offset, end - offset);
+        offset = end + 2;
         handleLine(line);
     }
-    if (m_buffer.size() > MaxReplyLineBytes) {
-        m_buffer.clear();
-        m_timer->stop();
-        m_state = Idle;
-        m_socket->abort();
-        emit connectionFailed();
-        emit connectionFailed(QStringLiteral("Reply line too long"));
-    }
+    m_buffer.remove(0, offset);
+    if (m_buffer.size() > MaxReplyLineBytes)
+        abandon(QStringLiteral("Reply line too long"));
+}
+
+void MailClient::abandon(const QString &reason)
+{
+    m_buffer.clear();
+    m_timer->stop();
+    m_repliesAwaited = 0;
+    m_state = Idle;
+    m_socket->abort();
+    emit connectionFailed();
+    emit connectionFailed(reason);
 }
 
 void MailClient::handleLine(const QByteArray &line)
@@ -188,12 +204,21 @@ void MailClient::handleLine(const QByteArray &line)
     reply.continues = line.size() > 3 && line.at(3) != ' ';
     reply.text = line.mid(4);
 
+    if (++m_replyLines > MaxReplyLines) {
+        abandon(QStringLiteral("Reply has too many lines"));
+        return;
+    }
+    if (!reply.continues)
+        m_replyLines = 0;
+
     const bool ehloState =
             m_state == EhloSent || m_state == ReadingExtensions || m_state == HeloSent;
     // Only the EHLO and HELO replies are read line by line; elsewhere the last line of a reply
     // stands for the whole reply.
     if (reply.continues && !(ehloState && reply.code == "250"))
         return;
+    if (!reply.continues && m_repliesAwaited > 0)
+        --m_repliesAwaited;
 
     switch (m_state) {
     case Connecting:
@@ -228,6 +253,15 @@ void MailClient::handleLine(const QByteArray &line)
     default:
         break;
     }
+
+    // Each reply the client still waits for gets the whole time-out again; a client that waits
+    // for none (Ready, Authenticated, refused and left waiting) never times out.
+    if (reply.continues)
+        return;
+    if (m_repliesAwaited > 0 && m_state != Idle)
+        m_timer->start();
+    else
+        m_timer->stop();
 }
 
 void MailClient::handleGreeting(const Reply &reply)
@@ -245,7 +279,7 @@ void MailClient::handleGreeting(const Reply &reply)
 
 void MailClient::ehlo()
 {
-    write("ehlo " + QUuid::createUuid().toByteArray(QUuid::Id128) + "\r\n");
+    command("ehlo " + QUuid::createUuid().toByteArray(QUuid::Id128) + "\r\n");
     m_extensions.clear();
     m_state = EhloSent;
 }
@@ -258,7 +292,7 @@ void MailClient::handleEhloReply(const Reply &reply)
             m_socket->flush();
             m_socket->disconnectFromHost();
         } else {
-            write("helo\r\n");
+            command("helo\r\n");
             m_state = HeloSent;
         }
         return;
@@ -285,7 +319,7 @@ void MailClient::negotiated()
     if (m_extensions.contains(QStringLiteral("STARTTLS")) && !m_startTlsDisabled &&
         !m_socket->isEncrypted()) {
         logDebug() << "startTLS";
-        write("starttls\r\n");
+        command("starttls\r\n");
         m_state = StartTlsSent;
         return;
     }
@@ -340,11 +374,11 @@ void MailClient::authenticate()
     m_authMethod = method;
     m_state = AuthStep1;
     if (method == AuthCramMD5)
-        write("auth cram-md5\r\n");
+        command("auth cram-md5\r\n");
     else if (method == AuthPlain)
-        write("auth plain\r\n");
+        command("auth plain\r\n");
     else
-        write("auth login\r\n");
+        command("auth login\r\n");
 }
 
 void MailClient::handleAuthReply(const Reply &reply)
@@ -353,23 +387,23 @@ void MailClient::handleAuthReply(const Reply &reply)
         if (m_authMethod == AuthPlain) {
             QByteArray credentials;
             credentials.append('\0').append(m_userName).append('\0').append(m_password);
-            write(credentials.toBase64() + "\r\n");
+            command(credentials.toBase64() + "\r\n");
             m_state = AuthSent;
         } else if (m_authMethod == AuthLogin) {
-            write(m_userName.toBase64() + "\r\n");
+            command(m_userName.toBase64() + "\r\n");
             m_state = AuthStep2;
         } else {
             const QByteArray challenge = QByteArray::fromBase64(reply.text);
             const QByteArray digest =
                     QMessageAuthenticationCode::hash(challenge, m_password, QCryptographicHash::Md5)
                             .toHex();
-            write((m_userName + ' ' + digest).toBase64() + "\r\n");
+            command((m_userName + ' ' + digest).toBase64() + "\r\n");
             m_state = AuthSent;
         }
         return;
     }
     if (m_state == AuthStep2) {
-        write(m_password.toBase64() + "\r\n");
+        command(m_password.toBase64() + "\r\n");
         m_state = AuthSent;
         return;
     }
@@ -402,7 +436,7 @@ void MailClient::sendNext()
             return;
         }
         if (m_state != Ready) {
-            write("rset\r\n");
+            command("rset\r\n");
             m_state = ResetSent;
             return;
         }
@@ -437,10 +471,10 @@ void MailClient::sendNext()
             continue;
         }
 
-        write("mail from:<" + mailboxAddress(message.sender()) + ">\r\n");
+        command("mail from:<" + mailboxAddress(message.sender()) + ">\r\n");
         if (m_extensions.contains(QStringLiteral("PIPELINING"))) {
             for (const QString &recipient : qAsConst(m_recipients))
-                write("rcpt to:<" + mailboxAddress(recipient) + ">\r\n");
+                command("rcpt to:<" + mailboxAddress(recipient) + ">\r\n");
             m_state = EnvelopePipelined;
         } else {
             m_state = EnvelopeSent;
@@ -471,7 +505,7 @@ void MailClient::handleEnvelopeReply(const Reply &reply)
 
     if (m_replyCount == m_recipients.size()) {
         if (m_acceptedRecipients > 0) {
-            write("data\r\n");
+            command("data\r\n");
             m_state = DataSent;
         } else {
             failMessage(reply.code.toInt(), lineText(reply.line));
@@ -479,7 +513,7 @@ void MailClient::handleEnvelopeReply(const Reply &reply)
         return;
     }
     if (m_state == EnvelopeSent)
-        write("rcpt to:<" + mailboxAddress(m_recipients.at(m_replyCount)) + ">\r\n");
+        command("rcpt to:<" + mailboxAddress(m_recipients.at(m_replyCount)) + ">\r\n");
     ++m_replyCount;
 }
 
@@ -510,7 +544,7 @@ void MailClient::handleDataReply(const Reply &reply)
     if (m_queue.isEmpty())
         return;
     write(m_queue.first().second.toMimeText());
-    write(".\r\n");
+    command(".\r\n");
     m_state = MessageSent;
 }
 
@@ -567,14 +601,22 @@ void MailClient::timeout()
         break;
     }
     m_state = Idle;
+    m_repliesAwaited = 0;
     emit connectionTimeout();
     emit connectionTimeout(message);
     m_socket->abort();
 }
 
-void MailClient::write(const QByteArray &command)
+void MailClient::write(const QByteArray &bytes)
 {
-    m_socket->write(command);
+    m_socket->write(bytes);
+}
+
+void MailClient::command(const QByteArray &line)
+{
+    write(line);
+    ++m_repliesAwaited;
+    m_timer->start();
 }
 
 } // namespace SMTP

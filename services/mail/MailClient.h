@@ -26,6 +26,10 @@ namespace SMTP {
 // authenticationFailed() instead. TLS peers are always verified. Nothing the client logs holds an
 // AUTH line or the password.
 //
+// Replies are read within bounds: a reply line past 64 KiB or a reply of more than 1,000 lines
+// ends the connection with connectionFailed(), and every reply the client waits for is given the
+// time-out (timeoutInterval()).
+//
 // The client, its socket and its timer live on the thread that owns it and are driven by its
 // event loop.
 class MailClient : public QObject
@@ -92,8 +96,10 @@ public:
     bool startTlsDisabled() const;
     void setStartTlsDisabled(bool disabled);
 
-    // Time from the start of a connection attempt to the server's greeting before the attempt is
-    // given up with connectionTimeout(). Set during an attempt, it starts the count anew.
+    // How long the client waits for the server's greeting, from the start of a connection
+    // attempt, and for each later reply, from the command it answers (or from the reply before
+    // it, for commands sent together), before it gives up with connectionTimeout(). Set while
+    // the client waits, it starts the count anew.
     int timeoutInterval() const;
     void setTimeoutInterval(int milliseconds);
 
@@ -161,7 +167,11 @@ private:
     void handleResetReply(const Reply &reply);
     void failMessage(int code, const QString &text);
     void failAuthentication(const QString &text);
-    void write(const QByteArray &command);
+    // Drops the connection on a reply that is garbage: Idle, connectionFailed with the reason.
+    void abandon(const QString &reason);
+    void write(const QByteArray &bytes);
+    // Writes a command line that the server answers with one reply.
+    void command(const QByteArray &line);
 
     QSslSocket *m_socket = nullptr;
     QTimer *m_timer = nullptr;
@@ -170,6 +180,10 @@ private:
     AuthTypes m_allowedMethods = AuthTypes(AuthPlain | AuthLogin | AuthCramMD5);
     bool m_startTlsDisabled = false;
     QByteArray m_buffer;
+    // Lines of the reply being read, the last one included.
+    int m_replyLines = 0;
+    // Replies owed for the commands written; the time-out runs while there are any.
+    int m_repliesAwaited = 0;
     QByteArray m_userName;
     QByteArray m_password;
     QMap<QString, QString> m_extensions;

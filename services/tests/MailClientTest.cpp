@@ -590,6 +590,183 @@ TEST_F(MailClientSmtp, SilentServerTimesOutOnTheConfiguredInterval)
     EXPECT_TRUE(peer.connected());
 }
 
+// An EHLO reply of `lines` lines in all: the server's name, extensions, a last extension.
+QByteArray ehloOfLines(int lines)
+{
+    QByteArray reply = "250-peer.test\r\n";
+    for (int i = 2; i < lines; ++i)
+        reply += "250-X-EXTENSION-" + QByteArray::number(i) + "\r\n";
+    return reply + "250 8BITMIME\r\n";
+}
+
+TEST_F(MailClientSmtp, AReplyOfTooManyLinesEndsTheConnection)
+{
+    const QStringList tooMany = {"connectionFailed", "connectionFailed: Reply has too many lines"};
+    const struct
+    {
+        const char *name;
+        std::function<void(SmtpPeer &)> script;
+        QStringList events;
+        int state;
+    } cases[] = {
+            {"EHLO of 1,000 lines",
+             [](SmtpPeer &peer) {
+                 peer.send("220 ready\r\n").expectMatch(EhloPattern).send(ehloOfLines(1000));
+             },
+             {"authenticated", "finished"},
+             MailClient::Ready},
+            {"EHLO of 1,001 lines",
+             [](SmtpPeer &peer) {
+                 peer.send("220 ready\r\n").expectMatch(EhloPattern).send(ehloOfLines(1001));
+             },
+             tooMany,
+             MailClient::Idle},
+            {"endless EHLO",
+             [](SmtpPeer &peer) {
+                 QByteArray endless;
+                 for (int i = 0; i < 100000; ++i)
+                     endless += "250-X-MORE\r\n";
+                 peer.send("220 ready\r\n").expectMatch(EhloPattern).send(endless);
+             },
+             tooMany,
+             MailClient::Idle},
+            {"greeting of 1,001 lines",
+             [](SmtpPeer &peer) {
+                 QByteArray greeting;
+                 for (int i = 0; i < 1000; ++i)
+                     greeting += "220-hello\r\n";
+                 peer.send(greeting + "220 ready\r\n");
+             },
+             tooMany,
+             MailClient::Idle},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpPeer peer;
+        ASSERT_TRUE(peer.start());
+        c.script(peer);
+        MailClient client;
+        Events events(client);
+        client.connectToHost(QStringLiteral("localhost"), peer.port());
+
+        ASSERT_TRUE(events.wait(c.events.last()))
+                << events.list.join(" | ").toStdString() << transcript(peer);
+        spin(30);
+        EXPECT_EQ(events.list, c.events) << events.list.join(" | ").toStdString();
+        EXPECT_EQ(client.state(), c.state);
+    }
+}
+
+// The time-out covers every reply the client waits for, not only the greeting; a client with
+// nothing to wait for never times out.
+TEST_F(MailClientSmtp, ASilentServerTimesOutAtEveryReply)
+{
+    const int intervalMs = 200;
+    const QStringList timedOut = {"connectionTimeout",
+                                  "connectionTimeout: Socket connected, bug doesn't send data"};
+    const struct
+    {
+        const char *name;
+        bool queued;
+        std::function<void(SmtpPeer &)> script;
+        QStringList events;
+        int state;
+    } cases[] = {
+            {"silent after the greeting",
+             false,
+             [](SmtpPeer &peer) { peer.send("220 ready\r\n").expectMatch(EhloPattern); },
+             timedOut,
+             MailClient::Idle},
+            {"silent inside the EHLO reply",
+             false,
+             [](SmtpPeer &peer) {
+                 peer.send("220 ready\r\n").expectMatch(EhloPattern);
+                 peer.send("250-peer.test\r\n250-SIZE 10000\r\n");
+             },
+             timedOut,
+             MailClient::Idle},
+            {"silent after RSET",
+             true,
+             [](SmtpPeer &peer) {
+                 greet(peer, {});
+                 peer.expect("rset");
+             },
+             QStringList{"authenticated"} + timedOut,
+             MailClient::Idle},
+            {"silent after the pipelined sender's reply",
+             true,
+             [](SmtpPeer &peer) {
+                 greet(peer, {"PIPELINING"});
+                 peer.expect("rset").send("250 ok\r\n");
+                 peer.expect("mail from:<alice@example.com>").expect("rcpt to:<bob@example.com>");
+                 peer.send("250 ok\r\n");
+             },
+             QStringList{"authenticated"} + timedOut,
+             MailClient::Idle},
+            {"silent after the message",
+             true,
+             [](SmtpPeer &peer) {
+                 greet(peer, {});
+                 peer.expect("rset").send("250 ok\r\n");
+                 peer.expect("mail from:<alice@example.com>").send("250 ok\r\n");
+                 peer.expect("rcpt to:<bob@example.com>").send("250 ok\r\n");
+                 peer.expect("data").send("354 go on\r\n").receiveMessage();
+             },
+             QStringList{"authenticated"} + timedOut,
+             MailClient::Idle},
+            {"ready with nothing to send",
+             false,
+             [](SmtpPeer &peer) { greet(peer, {}); },
+             {"authenticated", "finished"},
+             MailClient::Ready},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpPeer peer;
+        ASSERT_TRUE(peer.start());
+        c.script(peer);
+        MailClient client;
+        Events events(client);
+        if (c.queued)
+            client.send(message(QStringLiteral("alice@example.com"),
+                                {QStringLiteral("bob@example.com")}));
+        client.connectToHost(QStringLiteral("localhost"), peer.port());
+
+        // Shortened once the server has said its last: no step before can run out of time.
+        ASSERT_TRUE(waitUntil([&] { return peer.scriptDone(); })) << transcript(peer);
+        client.setTimeoutInterval(intervalMs);
+        ASSERT_TRUE(events.wait(c.events.last()))
+                << events.list.join(" | ").toStdString() << transcript(peer);
+        spin(2 * intervalMs);
+        EXPECT_TRUE(peer.failures().isEmpty()) << transcript(peer);
+        EXPECT_EQ(events.list, c.events) << events.list.join(" | ").toStdString();
+        EXPECT_EQ(client.state(), c.state);
+    }
+}
+
+// Lines are taken off the receive buffer by offset: a burst of megabytes of short lines is read
+// in one pass, where removing each line from the front would copy the rest of the burst for
+// every line and hold the thread for minutes.
+TEST_F(MailClientSmtp, ABurstOfShortLinesIsReadInOnePass)
+{
+    QByteArray burst;
+    const QByteArray line = "250 unsolicited line 0123456\r\n";
+    while (burst.size() < 8 * 1024 * 1024)
+        burst += line;
+    SmtpPeer peer;
+    ASSERT_TRUE(peer.start());
+    greet(peer, {});
+    peer.send(burst).disconnect();
+
+    MailClient client;
+    Events events(client);
+    client.connectToHost(QStringLiteral("localhost"), peer.port());
+    ASSERT_TRUE(waitUntil([&] { return events.relayed.contains("disconnected"); }))
+            << events.list.join(" | ").toStdString() << transcript(peer);
+    EXPECT_EQ(events.list, QStringList({"authenticated", "finished"}));
+    EXPECT_EQ(client.state(), MailClient::Ready);
+}
+
 TEST_F(MailClientSmtp, RefusalsAndGarbageEndTheirStepWithTheirSignal)
 {
     const struct

@@ -1,5 +1,6 @@
 #include "XmlTableStore.h"
 
+#include "BridgeLog.h"
 #include "DataKey.h"
 #include "DataRow.h"
 #include "DataTable.h"
@@ -198,6 +199,15 @@ bool writeAll(int fd, const char *data, std::size_t size)
     return true;
 }
 
+// The declaration, "root" and an empty "BGASchedules".
+void buildEmptyDocument(XMLDocument &document)
+{
+    document.InsertEndChild(document.NewDeclaration("xml version=\"1.0\""));
+    XMLElement *root = document.NewElement("root");
+    document.InsertEndChild(root);
+    root->InsertEndChild(document.NewElement("BGASchedules"));
+}
+
 std::string folderOf(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
@@ -274,10 +284,7 @@ void XmlTableStore::createIfMissing()
         return;
 
     XMLDocument document;
-    document.InsertEndChild(document.NewDeclaration("xml version=\"1.0\""));
-    XMLElement *root = document.NewElement("root");
-    document.InsertEndChild(root);
-    root->InsertEndChild(document.NewElement("BGASchedules"));
+    buildEmptyDocument(document);
     save(document);
 }
 
@@ -310,8 +317,18 @@ bool XmlTableStore::load(XMLDocument &document) const
         text.resize(size);
     }
     ::close(fd);
-    return good && !text.empty() &&
-           document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
+    // A file of 0 bytes (a save cut short) holds nothing to keep: it reads as the empty document.
+    if (good && text.empty()) {
+        buildEmptyDocument(document);
+        return true;
+    }
+    if (good && document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS)
+        return true;
+    BridgeLog::Holder log;
+    log->entry(BridgeLog::Util, "XmlTableStore");
+    log->fragment("damaged, kept as it is: %s", m_path.c_str());
+    log->endLine();
+    return false;
 }
 
 bool XmlTableStore::save(const XMLDocument &document) const

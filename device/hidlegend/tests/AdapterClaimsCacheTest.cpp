@@ -167,6 +167,7 @@ TEST_F(AdapterCacheTest, CapacitiesRebuildProgressAndTransitions)
     const uint64_t tb1 = 1000000000000ull;
     const uint64_t mb500 = 500000000ull;
     const auto kib = [](uint64_t bytes) { return record(bytes).capacityKiB(false); };
+    const HDDInfo lying(~0ull, "FW", "SN", "Model", 0, 512);
 
     struct Case
     {
@@ -198,6 +199,12 @@ TEST_F(AdapterCacheTest, CapacitiesRebuildProgressAndTransitions)
             {"JBOD with one record", {{0, record(tb2)}}, 3, kib(tb2), 0},
             {"no records", {}, 0, 0, 0},
             {"a special mode", {{0, record(tb2)}, {1, record(tb1)}}, 176, 0, 0},
+            {"disks of 2^64 - 1 sectors are unusable", {{0, lying}, {1, lying}}, 3, 0, 0},
+            {"a disk that would wrap to 1 GiB is unusable",
+             {{0, record(tb1)}, {1, HDDInfo((1ull << 55) + (1ull << 21), "FW", "SN", "M", 0, 512)}},
+             1,
+             0,
+             0},
     };
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);

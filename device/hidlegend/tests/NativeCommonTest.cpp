@@ -38,6 +38,12 @@ TEST(HDDInfoTest, CapacityInKiB)
             {HDDInfo(1, "", "", "", 0, 123456789), 117187, 120563},
             // 4096-byte blocks count in bytes, not in 512-byte sectors.
             {HDDInfo(244190646ULL, "", "", "", 0, 4096), 976562500ULL, 976762584ULL},
+            // A size past 64 bits (a lying sector count) saturates; it never wraps into a small
+            // disk. 2^55 + 2^21 sectors of 512 bytes would wrap to 1 GiB, 2^55 to nothing.
+            {HDDInfo((1ULL << 55) + (1ULL << 21), "", "", "", 0, 512), 18014394531250000ULL,
+             18014398509481983ULL},
+            {HDDInfo(1ULL << 55, "", "", "", 0, 512), 18014394531250000ULL, 18014398509481983ULL},
+            {HDDInfo(~0ULL, "", "", "", 0, 4096), 18014394531250000ULL, 18014398509481983ULL},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.disk.sectorCount * c.disk.blockSize);

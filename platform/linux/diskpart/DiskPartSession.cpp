@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <linux/fs.h>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <sys/ioctl.h>
@@ -116,6 +115,20 @@ std::string exportValue(const std::string &output, const std::string &key)
     return {};
 }
 
+// Whether two paths name one file (hard links and bind mounts included); an empty path is no file.
+bool sameFile(const std::string &a, const std::string &b)
+{
+    if (a.empty() || b.empty())
+        return false;
+    struct stat first
+    {};
+    struct stat second
+    {};
+    if (stat(a.c_str(), &first) != 0 || stat(b.c_str(), &second) != 0)
+        return a == b;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 bool safeUuid(const std::string &uuid)
 {
     return !uuid.empty() && uuid.size() <= 64 &&
@@ -142,11 +155,86 @@ bool makeFolders(const std::string &path)
     return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// A cursor over one line for the Format grammar; reads left to right, never backtracks.
+class FormatReader
+{
+public:
+    explicit FormatReader(const std::string &line)
+        : m_line(line)
+    {}
+
+    // One or more blanks or tabs (`required`), or any number of them.
+    bool blanks(bool required = true)
+    {
+        const std::size_t start = m_at;
+        while (m_at < m_line.size() && (m_line[m_at] == ' ' || m_line[m_at] == '\t'))
+            ++m_at;
+        return !required || m_at > start;
+    }
+
+    // The keyword, compared without regard to case.
+    bool keyword(const char *word)
+    {
+        std::size_t at = m_at;
+        for (const char *p = word; *p; ++p, ++at) {
+            if (at >= m_line.size() ||
+                std::tolower(static_cast<unsigned char>(m_line[at])) != *p)
+                return false;
+        }
+        m_at = at;
+        return true;
+    }
+
+    // The text up to the next '"', which is consumed.
+    bool quoted(std::string &text)
+    {
+        const std::size_t end = m_line.find('"', m_at);
+        if (end == std::string::npos)
+            return false;
+        text = m_line.substr(m_at, end - m_at);
+        m_at = end + 1;
+        return true;
+    }
+
+    bool atEnd() const { return m_at == m_line.size(); }
+
+private:
+    const std::string &m_line;
+    std::size_t m_at = 0;
+};
+
+// Format FS=NTFS|ExFAT Label="text" QUICK OVERRIDE NOERR, blanks and tabs around the words.
+void parseFormat(const std::string &line, Command &command)
+{
+    FormatReader reader(line);
+    reader.blanks(false);
+    if (!reader.keyword("format") || !reader.blanks() || !reader.keyword("fs="))
+        return;
+    Command::FileSystem fileSystem = Command::FileSystem::Ntfs;
+    if (reader.keyword("exfat"))
+        fileSystem = Command::FileSystem::ExFat;
+    else if (!reader.keyword("ntfs"))
+        return;
+    std::string label;
+    if (!reader.blanks() || !reader.keyword("label=\"") || !reader.quoted(label) ||
+        hasControl(label) || !reader.blanks() || !reader.keyword("quick") || !reader.blanks() ||
+        !reader.keyword("override") || !reader.blanks() || !reader.keyword("noerr"))
+        return;
+    reader.blanks(false);
+    if (!reader.atEnd())
+        return;
+    command.kind = Command::Kind::Format;
+    command.fileSystem = fileSystem;
+    command.label = label;
+}
+
 } // namespace
 
 Command parseCommand(const std::string &line)
 {
     Command command;
+    if (line.size() > maxLineBytes)
+        return command;
     const std::vector<std::string> w = words(line);
     using K = Command::Kind;
     const auto is = [&w](std::initializer_list<const char *> expected) {
@@ -175,19 +263,8 @@ Command parseCommand(const std::string &line)
         command.kind = K::Assign;
     else if (is({"exit"}))
         command.kind = K::Exit;
-    else if (!w.empty() && w[0] == "format") {
-        static const std::regex format(
-                R"re(^[ \t]*format[ \t]+fs=(ntfs|exfat)[ \t]+label="([^"]*)")re"
-                R"re([ \t]+quick[ \t]+override[ \t]+noerr[ \t]*$)re",
-                std::regex::icase);
-        std::smatch match;
-        if (std::regex_match(line, match, format) && !hasControl(match[2].str())) {
-            command.kind = K::Format;
-            command.fileSystem = lower(match[1].str()) == "ntfs" ? Command::FileSystem::Ntfs
-                                                                 : Command::FileSystem::ExFat;
-            command.label = match[2].str();
-        }
-    }
+    else if (!w.empty() && w[0] == "format")
+        parseFormat(line, command);
     return command;
 }
 
@@ -205,14 +282,20 @@ std::optional<Session::Disk> Session::findDisk(unsigned long long sequence) cons
         if (!parseNumber(readFirstLine(block + "/" + name + "/diskseq"), value) ||
             value != sequence)
             continue;
-        Disk disk;
-        disk.name = name;
-        for (const std::string &child : entries(block + "/" + name))
-            if (exists(block + "/" + name + "/" + child + "/partition"))
-                disk.partitions.push_back(child);
-        return disk;
+        return diskNamed(name);
     }
     return std::nullopt;
+}
+
+Session::Disk Session::diskNamed(const std::string &name) const
+{
+    const std::string block = m_options.paths.sys + "/block";
+    Disk disk;
+    disk.name = name;
+    for (const std::string &child : entries(block + "/" + name))
+        if (exists(block + "/" + name + "/" + child + "/partition"))
+            disk.partitions.push_back(child);
+    return disk;
 }
 
 std::string Session::refusal(unsigned long long sequence) const
@@ -232,6 +315,16 @@ std::string Session::refusalFor(const Disk &disk) const
         if (backing.empty() || folder.empty() ||
             backing.compare(0, folder.size() + 1, folder + "/"))
             return "the loop disk's backing file lies outside " + *m_options.loopOnly;
+        // Wiping this disk wipes the image under every other loop device over the same file.
+        const std::string block = m_options.paths.sys + "/block/";
+        for (const std::string &name : entries(block)) {
+            if (name == disk.name || name.compare(0, 4, "loop") != 0 ||
+                !sameFile(canonical(readFirstLine(block + name + "/loop/backing_file")), backing))
+                continue;
+            const std::string reason = useOf(diskNamed(name));
+            if (!reason.empty())
+                return "the loop disk's backing file also backs " + name + " (" + reason + ")";
+        }
     } else {
         const std::string device = canonical(base);
         const bool external = device.find("/usb") != std::string::npos ||
@@ -239,7 +332,12 @@ std::string Session::refusalFor(const Disk &disk) const
         if (readFirstLine(base + "/removable") != "1" && !external)
             return "the disk is not removable";
     }
+    return useOf(disk);
+}
 
+std::string Session::useOf(const Disk &disk) const
+{
+    const std::string base = m_options.paths.sys + "/block/" + disk.name;
     std::set<std::string> numbers;
     std::set<std::string> nodes;
     numbers.insert(readFirstLine(base + "/dev"));

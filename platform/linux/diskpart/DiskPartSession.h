@@ -3,6 +3,7 @@
 #include "ToolRunner.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -11,12 +12,18 @@
 
 namespace Nolva::DiskPart {
 
+// Longest dialogue line read, in bytes without the line end; a longer line is Invalid before it
+// is parsed. The longest line the formatter sends is the Format line with a label of 32 UTF-16
+// units, at most 96 bytes of UTF-8: 141 bytes.
+constexpr std::size_t maxLineBytes = 256;
+
 // One parsed dialogue line. Keywords compare without regard to case; anything outside the
 // grammar below is Invalid:
 //   rescan | select disk N | attribute disk clear readonly | clean | convert GPT
 //   create partition primary | select part K | assign | exit
 //   Format FS=NTFS|ExFAT Label="text" QUICK OVERRIDE NOERR
-// A label holding '"' or any control character makes the Format line Invalid.
+// Words of the Format line are separated by blanks and tabs. A label holding '"' or any control
+// character makes the Format line Invalid.
 struct Command
 {
     enum class Kind {
@@ -57,7 +64,9 @@ struct SessionOptions
 {
     SystemPaths paths;
     std::string mountRoot = "/media/nolva";
-    std::optional<std::string> loopOnly; // accept only loop disks backed by files in here
+    // Accept only loop disks backed by files in here, and none whose file also backs another
+    // loop device that is in use.
+    std::optional<std::string> loopOnly;
     std::chrono::milliseconds nodeWait{5000};
 };
 
@@ -84,7 +93,10 @@ private:
     };
 
     std::optional<Disk> findDisk(unsigned long long sequence) const;
+    Disk diskNamed(const std::string &name) const;
     std::string refusalFor(const Disk &disk) const;
+    // Why the disk is in use (a mounted file system, swap space or a holder); empty when it is not.
+    std::string useOf(const Disk &disk) const;
     std::optional<Disk> guardedDisk(std::ostream &out) const;
     std::string partitionName(const Disk &disk, unsigned long long number) const;
     bool runTool(const std::string &tool, std::vector<std::string> arguments, std::ostream &out,

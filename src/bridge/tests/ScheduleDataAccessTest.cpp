@@ -210,6 +210,19 @@ TEST_F(ScheduleDataAccessTest, AnAddThatCannotWriteSaysSo)
     EXPECT_FALSE(ScheduleDataAccess(m_settings).RemoveSchedule(1));
 }
 
+// A db.xml of 0 bytes (a save cut short by a full disk or a crash) holds nothing to keep: the
+// list reads empty and an add writes a whole document over it.
+TEST_F(ScheduleDataAccessTest, AnEmptyFileTakesAnAdd)
+{
+    writeFile(m_settings.path, "");
+    EXPECT_TRUE(all().empty());
+    EXPECT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
+              ScheduleDataAccess::AddResult::Added);
+    const std::vector<ScheduleRecord> records = all();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0][ScheduleRecord::AdapterSN], "SN1");
+}
+
 TEST_F(ScheduleDataAccessTest, ProcessesAddingAtOnceLoseNothing)
 {
     ScheduleDataAccess::Settings settings = m_settings;

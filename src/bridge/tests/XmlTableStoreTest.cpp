@@ -1,13 +1,16 @@
 #include "XmlTableStore.h"
+#include "BridgeLog.h"
 #include "DataKey.h"
 #include "DataRow.h"
 #include "DataTable.h"
 #include "FileLock.h"
+#include "PrivateFolder.h"
 #include "ScheduleTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -196,16 +199,29 @@ TEST_F(XmlTableStoreTest, RemoveTakesTheFirstMatchAndNothingElse)
                                 "<Sch><index>5</index><S>c</S></Sch></BGASchedules></root>");
 }
 
+// A damaged file may still hold schedules someone wants back: it is kept as it is, and the log
+// names it.
 TEST_F(XmlTableStoreTest, UnusableDocumentsReadAsEmptyAndAreNeverWritten)
 {
-    const std::string cases[] = {
-            "",                                                 // empty file
-            "<?xml version=\"1.0\"?><root><BGASchedules><Sch>", // truncated
-            "\x01\x02 not xml",
-            "<?xml version=\"1.0\"?><root><Other/></root>", // no list element
+    const std::string logFolder = Nolva::Platform::privateFolder();
+    ASSERT_FALSE(logFolder.empty());
+    writeFile(logFolder + "bridge.ini", "util=1\n");
+    writeFile(logFolder + "bridge.log", "");
+    BridgeLog::Holder log;
+
+    const struct
+    {
+        std::string text;
+        bool damaged;
+    } cases[] = {
+            {"<?xml version=\"1.0\"?><root><BGASchedules><Sch>", true}, // truncated
+            {"\x01\x02 not xml", true},
+            {" \n", true},
+            {"<?xml version=\"1.0\"?><root><Other/></root>", false}, // no list element
     };
-    for (const std::string &text : cases) {
-        writeFile(m_path, text);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        writeFile(m_path, c.text);
         XmlTableStore store(m_path);
         bool loaded = true;
         auto table = load(store, &loaded);
@@ -214,8 +230,32 @@ TEST_F(XmlTableStoreTest, UnusableDocumentsReadAsEmptyAndAreNeverWritten)
         DataRow row(*table);
         row.set("index", "1");
         EXPECT_EQ(store.addNode("BGASchedules", "Sch", row), XmlTableStore::AddResult::Failed);
-        EXPECT_EQ(readFile(m_path), text);
+        EXPECT_EQ(readFile(m_path), c.text);
+        const std::string logged = readFile(logFolder + "bridge.log");
+        EXPECT_EQ(logged.find("damaged, kept as it is: " + m_path) != std::string::npos, c.damaged)
+                << logged;
+        writeFile(logFolder + "bridge.log", "");
     }
+    std::remove((logFolder + "bridge.ini").c_str());
+}
+
+// A file of 0 bytes holds nothing to keep: it reads as the empty list, and an add writes the
+// whole document over it.
+TEST_F(XmlTableStoreTest, AnEmptyFileReadsAsTheEmptyListAndTakesAnAdd)
+{
+    writeFile(m_path, "");
+    XmlTableStore store(m_path);
+    bool loaded = false;
+    auto table = load(store, &loaded);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(table->getRowCount(), 0u);
+    EXPECT_EQ(readFile(m_path), "");
+
+    DataRow row(*table);
+    row.set("index", "1");
+    EXPECT_EQ(store.addNode("BGASchedules", "Sch", row), XmlTableStore::AddResult::Added);
+    EXPECT_EQ(readFile(m_path), "<?xml version=\"1.0\"?><root><BGASchedules><Sch><index>1</index>"
+                                "</Sch></BGASchedules></root>");
 }
 
 TEST_F(XmlTableStoreTest, AHeldLockFailsEveryOperationAfterTheBound)
