@@ -107,6 +107,7 @@ HarnessRoot {
                 { "file": "Update/UpdateRAIDManagerWizard.qml", "props": { "emptyLink": true }, "closes": false },
                 { "file": "Update/UpdateSystemFirmwareWizard.qml", "props": { "emptyLink": true }, "closes": false },
                 { "file": "Update/UploadRAIDFirmwareWizard.qml", "props": { "uploader": null }, "closes": false },
+                { "file": "Warnings/ChoiceNotSaved.qml", "slot": "popup" },
                 { "file": "Warnings/ClearAllNotificationsWarning.qml", "props": { "deleteCallback": record("delete") } },
                 { "file": "Warnings/MailServerUnreachable.qml", "slot": "popup" },
                 { "file": "Warnings/MediaPatrolPdIsRunningWarning.qml", "slot": "popup",
