@@ -5,7 +5,6 @@ import com.nolva 2.9
 import NolvaTest 1.0
 import "qrc:/qml/Utils/ModifyRAIDRules.js" as ModifyRAIDRules
 import "../qml/harness"
-import "../sim/SimPages.js" as Sim
 
 // The close button of every wizard on every page of its flow, on walk-wizards.json ("Studio"
 // with the RAID 1 "Media", the eight-bay "Bench" with free disks, the two-bay "Desk Pair"): where
@@ -128,7 +127,12 @@ HarnessRoot {
         function initTestCase() {
             Qt.application.organization = "nolva";
             Qt.application.name = "Nolva RAID Manager";
-            Sim.start(test, App, NolvaSim, AdapterListModel, PackageVDListModel, PDListModel, 3);
+            App.init();
+            // The hub finds the enclosures on its own threads; a loaded machine takes its time.
+            verify(NolvaSim.waitUntil(function () {
+                AdapterListModel.fetchAll();
+                return AdapterListModel.count === 3;
+            }, 60000), "the adapter list reaches the three enclosures");
         }
 
         function cleanup() {

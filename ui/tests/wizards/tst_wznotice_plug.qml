@@ -25,6 +25,8 @@ HarnessRoot {
         name: "WzNoticePlug"
         when: windowShown
 
+        property int enclosureCount: 0
+
         function adapterNamed(name) {
             for (var i = 0; i < AdapterListModel.count; ++i) {
                 if (AdapterListModel.get(i).subDeviceCurrentName === name)
@@ -39,7 +41,8 @@ HarnessRoot {
             verify(NolvaSim.waitUntil(function () {
                 AdapterListModel.fetchAll();
                 return adapterNamed("Edit Bay") !== null;
-            }, 15000), "the hub lists Edit Bay");
+            }, 60000), "the hub lists Edit Bay");
+            enclosureCount = AdapterListModel.count;
         }
 
         // The texts the strip announced since it was made, oldest first.
@@ -61,7 +64,7 @@ HarnessRoot {
                         found = text;
                 });
                 return found !== "";
-            }, 15000);
+            }, 60000);
             verify(found !== "", "announced: " + JSON.stringify(announced(strip)));
             return found;
         }
@@ -89,8 +92,8 @@ HarnessRoot {
             compare(awaitAnnouncement(strip, " has been connected."), data.name + " has been connected.");
             verify(NolvaSim.waitUntil(function () {
                 AdapterListModel.fetchAll();
-                return adapterNamed(data.name) !== null || data.tag !== "alias";
-            }, 15000), "back in the list");
+                return AdapterListModel.count === enclosureCount;
+            }, 60000), "the enclosure is listed again");
         }
     }
 }
