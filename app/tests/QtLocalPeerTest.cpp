@@ -231,7 +231,8 @@ TEST(QtLocalPeerTest, AServerThatStoppedListeningListensAgain)
     QCoreApplication app(argc, arguments);
     QtLocalPeer peer(nullptr, QStringLiteral("relisten test"));
     QtLocalPeer::Timing timing;
-    timing.listenCheckMs = 10;
+    // No look while descriptors are short: the sanitizers' own checks need some.
+    timing.listenCheckMs = 600000;
     peer.setTiming(timing);
     ASSERT_FALSE(peer.isSecondary());
     LogCapture log;
@@ -252,26 +253,24 @@ TEST(QtLocalPeerTest, AServerThatStoppedListeningListensAgain)
     std::vector<int> fillers;
     for (int fd; (fd = ::dup(STDERR_FILENO)) >= 0;)
         fillers.push_back(fd);
-
-    const QString stopped = QStringLiteral("QtLocalPeer: the instance server stopped listening");
-    const auto warned = [&log, &stopped] {
-        for (const std::string &text : log.texts(LogCapture::Warning)) {
-            if (QString::fromStdString(text).startsWith(stopped))
-                return true;
-        }
-        return false;
-    };
     const QDeadlineTimer limit(10000);
-    while (!warned() && !limit.hasExpired())
+    while (QFile::exists(peer.socketPath()) && !limit.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     for (const int fd : fillers)
         ::close(fd);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &original), 0);
-    EXPECT_TRUE(warned());
+    ASSERT_FALSE(QFile::exists(peer.socketPath()));
 
+    timing.listenCheckMs = 10;
+    peer.setTiming(timing);
     const QDeadlineTimer again(10000);
     while (!QFile::exists(peer.socketPath()) && !again.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const std::vector<std::string> warnings = log.texts(LogCapture::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0].rfind("QtLocalPeer: the instance server stopped listening (", 0), 0u)
+            << warnings[0];
+    EXPECT_EQ(warnings[1], "QtLocalPeer: the instance server listens again");
     QSignalSpy received(&peer, &QtLocalPeer::messageReceived);
     EXPECT_EQ(exchange(peer.socketPath(), frame(19, "ActivateInstanceCmd")), "ack");
     EXPECT_EQ(received.count(), 1);
