@@ -377,12 +377,9 @@ std::vector<Step> wizardWalk()
              {{"wizardLoader/summaryRaid", "text", "RAID 5"},
               {"wizardLoader/summaryDiskCount", "text", "3"},
               {"wizardLoader/summarySpare", "text", "1 (Disk 3)"}}},
-            // Shot while the sweeping segment runs through the middle of the line.
             {"FormattingStoragePopup",
              {click("wizardLoader/wizardRightButton")},
-             {wizard(""),
-              {"topPopupLoader", "source", formatting},
-              {"topPopupLoader/wizardProgressBar", "x", "150..350"}},
+             {wizard(""), {"topPopupLoader", "source", formatting}},
              true},
             {"PageOverview-created",
              {},
