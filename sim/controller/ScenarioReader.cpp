@@ -284,7 +284,12 @@ void readDisk(Reader &r, const Json::Value &value, const std::string &path, SimA
     }
     if (r.failed())
         return;
-    if (disk.id == NoId)
+    // A controller numbers its disks by their bays, from 1 (the enclosure map's numbering).
+    if (disk.id == 0 || disk.id > a->maxPd)
+        r.fail(path + ".id", "disk " + std::to_string(disk.id) +
+                                     " has no bay: disk ids are the bay numbers 1 to " +
+                                     std::to_string(a->maxPd) + " (\"maxPd\")");
+    else if (disk.id == NoId)
         r.fail(path + ".id", "65535 is not a disk id");
     else if (!a->disks.emplace(disk.id, disk).second)
         r.fail(path + ".id", "disk " + std::to_string(disk.id) + " is listed twice");

@@ -62,11 +62,11 @@ HarnessRoot {
 
         function test_arrays_data() {
             return [
-                { tag: "Media", row: 0, raid: "RAID 1", disks: [0, 1], spares: [5], broken: false,
+                { tag: "Media", row: 0, raid: "RAID 1", disks: [1, 2], spares: [6], broken: false,
                   noProtection: false, cache: "Performance" },
-                { tag: "Scratch", row: 1, raid: "RAID 0", disks: [2], spares: [], broken: false,
+                { tag: "Scratch", row: 1, raid: "RAID 0", disks: [3], spares: [], broken: false,
                   noProtection: true, cache: "Protection" },
-                { tag: "Backup", row: 2, raid: "RAID 1", disks: [3, 4], spares: [], broken: true,
+                { tag: "Backup", row: 2, raid: "RAID 1", disks: [4, 5], spares: [], broken: true,
                   noProtection: false, cache: "Performance" }
             ]
         }
@@ -85,18 +85,19 @@ HarnessRoot {
 
         function test_disks_data() {
             return [
-                { tag: "checked member", id: 0, status: "Disk check (assigned)", check: 35, smart: 4 },
-                { tag: "member", id: 1, status: "Assigned", check: 0, smart: 1 },
-                { tag: "offline member", id: 4, status: "Offline (assigned)", check: 0, smart: 0 },
-                { tag: "dedicated spare", id: 5, status: "Spare", check: 0, smart: 0 },
-                { tag: "global spare", id: 6, status: "Spare", check: 0, smart: 0 },
-                { tag: "free", id: 7, status: "Free", check: 0, smart: 0 }
+                { tag: "checked member", id: 1, status: "Disk check (assigned)", check: 35, smart: 4 },
+                { tag: "member", id: 2, status: "Assigned", check: 0, smart: 1 },
+                { tag: "offline member", id: 5, status: "Offline (assigned)", check: 0, smart: 0 },
+                { tag: "dedicated spare", id: 6, status: "Spare", check: 0, smart: 0 },
+                { tag: "global spare", id: 7, status: "Spare", check: 0, smart: 0 },
+                { tag: "free", id: 8, status: "Free", check: 0, smart: 0 }
             ]
         }
 
+        // Disks are listed by id, bays 1 to 8.
         function test_disks(data) {
             compare(PDListModel.count, 8)
-            var disk = PDListModel.get(data.id)
+            var disk = PDListModel.get(data.id - 1)
             compare(disk.id, data.id)
             compare(disk.pdStatusDescription, data.status)
             compare(disk.bgaPercentage, data.check)
@@ -128,12 +129,12 @@ HarnessRoot {
             pageItem.destroy()
 
             show(diskComponent, { "modelIndex": 0 })
-            compare(PDListModel.currentItem.id, 0)
+            compare(PDListModel.currentItem.id, 1)
             Sim.shoot(test, TestFiles, stage, "PageDisk-usb8-check")
             pageItem.destroy()
 
             show(diskComponent, { "modelIndex": 7 })
-            compare(PDListModel.currentItem.id, 7)
+            compare(PDListModel.currentItem.id, 8)
             Sim.shoot(test, TestFiles, stage, "PageDisk-usb8-free")
             pageItem.destroy()
 
