@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -256,8 +257,50 @@ TEST_F(ScenarioTest, DiskIdsAreBayNumbers)
     EXPECT_NE(error.find("no bay"), std::string::npos) << error;
 }
 
+// "secondsAgo" dates an event back from the moment the scenario is loaded.
+TEST_F(ScenarioTest, EventsDatedBeforeTheLoad)
+{
+    const auto stamps = [this]() {
+        std::vector<uint32_t> result;
+        std::vector<uint8_t> buffer(Event::BatchBytes);
+        uint8_t count = 0;
+        EXPECT_EQ(ZR_EVT_GetEvent(0, Event::MaxBatch, &count, buffer.data()), Status::Ok);
+        for (uint8_t i = 0; i < count; ++i)
+            result.push_back(get32(buffer.data() + i * Event::Size, Event::TimeStamp));
+        return result;
+    };
+    const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
+    load(R"({"controller": {"adapters": [{"events": [
+        {"class": 1, "code": 2, "secondsAgo": 5400},
+        {"class": 1, "code": 3, "secondsAgo": 0},
+        {"class": 1, "code": 4, "timeStamp": 1000}]}]}})");
+    const uint32_t after = static_cast<uint32_t>(std::time(nullptr));
+    const std::vector<uint32_t> times = stamps();
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_GE(times[0], before - 5400);
+    EXPECT_LE(times[0], after - 5400);
+    EXPECT_GE(times[1], before);
+    EXPECT_LE(times[1], after);
+    EXPECT_EQ(times[2], 1000u);
+
+    // An age beyond the epoch dates the event at the epoch.
+    load(R"({"controller": {"adapters": [{"events": [{"secondsAgo": 4294967295}]}]}})");
+    EXPECT_EQ(stamps(), std::vector<uint32_t>{0});
+
+    for (const char *json :
+         {R"({"controller": {"adapters": [{"events": [{"secondsAgo": 5, "timeStamp": 9}]}]}})",
+          R"({"controller": {"adapters": [{"events": [{"secondsAgo": -5}]}]}})"}) {
+        SCOPED_TRACE(json);
+        std::string error;
+        EXPECT_FALSE(sim().loadScenarioText(json, &error));
+        EXPECT_NE(error.find("controller.adapters[0].events[0]"), std::string::npos) << error;
+    }
+}
+
 // Every scenario shipped beside the default, and every fixture, loads: their disks have bays.
-TEST_F(ScenarioTest, ShippedScenariosLoad)
+// The shipped scenarios' events, the first a user reads, are recent: dated back from the
+// start, not from the day the scenario was written.
+TEST_F(ScenarioTest, ShippedScenariosLoadWithRecentEvents)
 {
     unsigned files = 0;
     for (const char *folder : {NOLVA_SCENARIO_DIR, NOLVA_FIXTURE_DIR}) {
@@ -267,7 +310,24 @@ TEST_F(ScenarioTest, ShippedScenariosLoad)
             SCOPED_TRACE(entry.path().filename().string());
             ++files;
             std::string error;
-            EXPECT_TRUE(sim().loadScenarioFile(entry.path().string(), &error)) << error;
+            const uint32_t loaded = static_cast<uint32_t>(std::time(nullptr));
+            ASSERT_TRUE(sim().loadScenarioFile(entry.path().string(), &error)) << error;
+            if (folder == std::string(NOLVA_FIXTURE_DIR))
+                continue;
+            for (uint8_t adapter = 0; adapter < ZR_Adapter_GetCount(); ++adapter) {
+                std::vector<uint8_t> buffer(Event::BatchBytes);
+                uint8_t count = 0;
+                do {
+                    ASSERT_EQ(ZR_EVT_GetEvent(adapter, Event::MaxBatch, &count, buffer.data()),
+                              Status::Ok);
+                    for (uint8_t i = 0; i < count; ++i) {
+                        const uint32_t stamp =
+                                get32(buffer.data() + i * Event::Size, Event::TimeStamp);
+                        EXPECT_LE(stamp, loaded + 60) << "adapter " << int(adapter);
+                        EXPECT_GE(stamp, loaded - 24 * 3600) << "adapter " << int(adapter);
+                    }
+                } while (count > 0);
+            }
         }
     }
     EXPECT_GE(files, 16u);
