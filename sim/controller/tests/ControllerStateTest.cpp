@@ -69,7 +69,7 @@ TEST_F(ControllerStateTest, DiskRaidStatusAndBackgroundStatusFollowTheModel)
         uint16_t patrolProgress;
     } cases[] = {
             {1, HdRaidStatus::Assigned, NoId, 0, 0},
-            {2, HdRaidStatus::OfflineAssigned, NoId, 0, 0},
+            {2, HdRaidStatus::Offline, NoId, 0, 0},
             {3, HdRaidStatus::OfflineFree, NoId, 0, 0},
             {4, HdRaidStatus::MediaPatrol, NoId, BgaState::Running, 25},
             {5, HdRaidStatus::MediaPatrolSpared, NoId, BgaState::Running, 60},

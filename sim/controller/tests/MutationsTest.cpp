@@ -417,21 +417,28 @@ TEST_F(MutationsTest, RaisedEventsCarryTheTimeTheyHappened)
     }
 }
 
+// A rename changes the name and raises nothing (the array-modified event tells of a RAID
+// change); a cache change raises the cache event.
 TEST_F(MutationsTest, ConfigurationsRaiseTheirEvents)
 {
     uint8_t dgConfig[DgConfig::Size] = {};
     put16(dgConfig, DgConfig::Id, 4);
     put8(dgConfig, DgConfig::WriteCache, 1);
-    putText(dgConfig, DgConfig::Name, DgConfig::NameLength, "Renamed");
+    putText(dgConfig, DgConfig::Name, DgConfig::NameLength, "Group Name");
     EXPECT_EQ(ZR_DG_SetConfig(0, 4, dgConfig), Status::Ok);
+    EXPECT_EQ(events(), std::vector<Raised>{});
     uint8_t ldConfig[LdConfig::Size] = {};
-    put8(ldConfig, LdConfig::Cache, 1);
     putText(ldConfig, LdConfig::Name, LdConfig::NameLength, "Renamed");
     EXPECT_EQ(ZR_LD_SetConfig(0, 9, ldConfig), Status::Ok);
-    EXPECT_EQ(ZR_LD_SetConfig(0, 4, ldConfig), Status::InvalidLd);
-    EXPECT_EQ(events(), (std::vector<Raised>{{1, 256, 9}, {1, 6, 9}}));
+    EXPECT_EQ(events(), std::vector<Raised>{});
     EXPECT_EQ(std::string(reinterpret_cast<const char *>(array(9).data() + LdInfo::Name)),
               "Renamed");
+    put8(ldConfig, LdConfig::Cache, 1);
+    EXPECT_EQ(ZR_LD_SetConfig(0, 9, ldConfig), Status::Ok);
+    EXPECT_EQ(ZR_LD_SetConfig(0, 4, ldConfig), Status::InvalidLd);
+    put8(dgConfig, DgConfig::WriteCache, 0);
+    EXPECT_EQ(ZR_DG_SetConfig(0, 4, dgConfig), Status::Ok);
+    EXPECT_EQ(events(), (std::vector<Raised>{{1, 6, 9}, {1, 6, 9}}));
 
     uint8_t adapter[AdapterConfig::Size] = {};
     uint8_t count = 1;

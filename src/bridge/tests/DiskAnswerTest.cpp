@@ -44,7 +44,7 @@ TEST_F(DiskAnswerTest, GoldenDiskList)
     loadFixture("disks");
     EXPECT_EQ(list("PD"), "<PDs>"
                           "<PD><ID>1</ID><PDStatus>2</PDStatus><Size>1000000</Size></PD>"
-                          "<PD><ID>2</ID><PDStatus>10</PDStatus><Size>1000000</Size></PD>"
+                          "<PD><ID>2</ID><PDStatus>8</PDStatus><Size>1000000</Size></PD>"
                           "<PD><ID>3</ID><PDStatus>9</PDStatus><Size>1000000</Size></PD>"
                           "<PD><ID>4</ID><PDStatus>32</PDStatus><Size>1000000</Size></PD>"
                           "<PD><ID>5</ID><PDStatus>37</PDStatus><Size>1000000</Size></PD>"
@@ -105,6 +105,7 @@ TEST_F(DiskAnswerTest, SingleCases)
             {"6", true, "<PDStatus>65</PDStatus><PackageVDID>0</PackageVDID>", nullptr},
             {"7", true, "<PDBGAType>1</PDBGAType>", nullptr},
             {"1", true, "<PDStatus>2</PDStatus>", "<PackageVDID>"},
+            {"2", true, "<PDStatus>8</PDStatus>", "<PackageVDID>"},  // offline member
             {"9", false, "<PDStatus>0</PDStatus>", "<PackageVDID>"}, // no RAID status
             {"10", true, "<PDSMART>1</PDSMART><PDStatus>1</PDStatus>", nullptr},
             {"11", true, "<CurrentSpeed>3</CurrentSpeed>", nullptr},
