@@ -64,23 +64,23 @@ std::string scenario(unsigned maxTransferKiB)
         json += (a ? ", " : "") + std::string("{\"serial\": \"BENCH") + std::to_string(a) +
                 "\", \"maxPd\": 128, \"maxTransferKiB\": " + std::to_string(maxTransferKiB) +
                 ", \"config\": {\"smartPoll\": 1}, \"disks\": [";
-        for (unsigned d = 0; d < Disks; ++d) {
-            json += (d ? ", " : "") + std::string("{\"id\": ") + std::to_string(d) +
+        for (unsigned d = 1; d <= Disks; ++d) {
+            json += (d > 1 ? ", " : "") + std::string("{\"id\": ") + std::to_string(d) +
                     ", \"sizeKiB\": 3907029168, \"model\": \"BENCH DISK\"" +
-                    (d == 0 ? ", \"smart\": " + smartList() : std::string()) + "}";
+                    (d == 1 ? ", \"smart\": " + smartList() : std::string()) + "}";
         }
         json += "], \"arrays\": [";
         for (unsigned g = 0; g < FourDiskArrays; ++g) {
             json += std::string("{\"dgId\": ") + std::to_string(g) + ", \"name\": \"Array" +
                     std::to_string(g) + "\", \"raid\": 5, \"members\": [";
             for (unsigned m = 0; m < 4; ++m)
-                json += (m ? ", " : "") + std::to_string(4 * g + m);
+                json += (m ? ", " : "") + std::to_string(4 * g + m + 1);
             json += "]}, ";
         }
         json += "{\"dgId\": " + std::to_string(MigratingGroup) +
-                ", \"name\": \"Moving\", \"raid\": 1, \"members\": [124, 125],"
+                ", \"name\": \"Moving\", \"raid\": 1, \"members\": [125, 126],"
                 " \"task\": {\"kind\": 32, \"progress\": 10, \"state\": 1},"
-                " \"target\": {\"raid\": 5, \"members\": [124, 125, 126]}}";
+                " \"target\": {\"raid\": 5, \"members\": [125, 126, 127]}}";
         json += "]}";
     }
     return json + "]}}";
@@ -142,7 +142,7 @@ void Single(benchmark::State &state, const char *info, const char *key, const ch
 
 void PdWithSmart(benchmark::State &state)
 {
-    Single(state, "PD", "0", "<ID>30</ID></SMARTID>");
+    Single(state, "PD", "1", "<ID>30</ID></SMARTID>");
 }
 
 void MigratingPackageVd(benchmark::State &state)
@@ -183,7 +183,7 @@ void EventPollBacklog(benchmark::State &state)
             SimController::Event event;
             event.eventClass = i % 10 == 0 ? 1 : 2;
             event.code = i % 10 == 0 ? 2 : 9;
-            event.deviceId = static_cast<uint16_t>(i % 10 == 0 ? (i / 10) % 32 : i % Disks);
+            event.deviceId = static_cast<uint16_t>(i % 10 == 0 ? (i / 10) % 32 : 1 + i % Disks);
             sim.pushEvent(5, event);
         }
         state.ResumeTiming();
@@ -204,8 +204,8 @@ std::string listScenario()
 {
     std::string json = "{\"controller\": {\"adapters\": [{\"serial\": \"LIST\", "
                        "\"maxPd\": 128, \"maxTransferKiB\": 32, \"disks\": [";
-    for (unsigned d = 0; d < Disks; ++d) {
-        json += (d ? ", " : "") + std::string("{\"id\": ") + std::to_string(d) +
+    for (unsigned d = 1; d <= Disks; ++d) {
+        json += (d > 1 ? ", " : "") + std::string("{\"id\": ") + std::to_string(d) +
                 ", \"sizeKiB\": 3907029168, \"model\": \"BENCH DISK\"}";
     }
     json += "], \"arrays\": [";
@@ -213,7 +213,7 @@ std::string listScenario()
         json += (g ? ", " : "") + std::string("{\"dgId\": ") + std::to_string(g) +
                 ", \"name\": \"Array" + std::to_string(g) + "\", \"raid\": 5, \"members\": [";
         for (unsigned m = 0; m < 4; ++m)
-            json += (m ? ", " : "") + std::to_string(4 * g + m);
+            json += (m ? ", " : "") + std::to_string(4 * g + m + 1);
         json += "]}";
     }
     return json + "]}]}}";
@@ -328,7 +328,7 @@ BENCHMARK(PdWithSmart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MigratingPackageVd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EventPollSteady)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EventPollBacklog)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ListAnswer, PD, "PD", "<ID>127</ID>")
+BENCHMARK_CAPTURE(ListAnswer, PD, "PD", "<ID>128</ID>")
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ListAnswer, PackageVD, "PackageVD", "<ID>31</ID>")

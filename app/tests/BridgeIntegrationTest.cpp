@@ -52,7 +52,7 @@ TEST(BridgeIntegration, ArrayCreationAndUnplugThroughTheBridgeLibrary)
     Commands::CreatePackageVD create;
     create.setName(QStringLiteral("Mirror"));
     create.setRaid(EnumTypes::RAID_1);
-    create.setDisks({0, 1});
+    create.setDisks({1, 2});
     std::vector<std::string> seen;
     QObject::connect(&create, &Commands::AbstractCommand::started,
                      [&] { seen.push_back("started"); });

@@ -209,7 +209,7 @@ TEST_F(ListModelsEndToEndTest, ArrayLifeAndEnclosurePlugs)
     Commands::CreatePackageVD create;
     create.setName(QStringLiteral("Mirror"));
     create.setRaid(EnumTypes::RAID_1);
-    create.setDisks({0, 1});
+    create.setDisks({1, 2});
     create.setInitType(EnumTypes::Init_BackGround);
     ASSERT_EQ(Bridge::sendCommand(&create), 0);
     EXPECT_TRUE(poll());

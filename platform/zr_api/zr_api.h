@@ -464,6 +464,7 @@ constexpr uint8_t Free = 1;
 constexpr uint8_t Assigned = 2;
 constexpr uint8_t GlobalSpare = 5;
 constexpr uint8_t GlobalSpareAssigned = 6;
+constexpr uint8_t Offline = 8; // an offline member
 constexpr uint8_t OfflineFree = 9;
 constexpr uint8_t OfflineAssigned = 10;
 constexpr uint8_t SmartChecking = 16;

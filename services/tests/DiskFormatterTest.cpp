@@ -489,7 +489,7 @@ TEST_F(DiskFormatterTest, ArrayCreatedThroughTheBridgeIsFormatted)
         QFile file(scenario);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(R"({"controller":{"adapters":[{"serial":"FMT1","maxPd":8,"vendorId":7770,
-            "deviceId":2561,"disks":[{"id":0,"sizeKiB":2097152},{"id":1,"sizeKiB":2097152}]}]},
+            "deviceId":2561,"disks":[{"id":1,"sizeKiB":2097152},{"id":2,"sizeKiB":2097152}]}]},
             "disks":[{"path":"/sim/disks/system","busType":3,"size":1073741824,
             "layout":{"style":"gpt","partitions":[{"start":1048576,"length":536870912,
             "gptType":"ebd0a0a2-b9e5-4433-87c0-68b6b72699c7"}]}}]})");
@@ -521,8 +521,8 @@ TEST_F(DiskFormatterTest, ArrayCreatedThroughTheBridgeIsFormatted)
     events = std::make_unique<Events>(*formatter);
     DiskFormatterTask *task = makeTask(1);
     ASSERT_TRUE(activated(task));
-    ASSERT_EQ(0, command("<CreatePackageVD><Name>Formatted</Name><RAID>1</RAID><Disks><ID>0</ID>"
-                         "<ID>1</ID></Disks><StripeSize>64</StripeSize><PDCache>1</PDCache>"
+    ASSERT_EQ(0, command("<CreatePackageVD><Name>Formatted</Name><RAID>1</RAID><Disks><ID>1</ID>"
+                         "<ID>2</ID></Disks><StripeSize>64</StripeSize><PDCache>1</PDCache>"
                          "<InitType>3</InitType></CreatePackageVD>"));
     ASSERT_TRUE(spinUntil([&] { return events->ended(); }));
     EXPECT_EQ(kFormatted, events->list);

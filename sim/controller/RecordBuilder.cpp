@@ -204,8 +204,9 @@ uint8_t raidStatus(const SimAdapter &adapter, const SimDisk &disk, uint16_t *spa
         }
     }
     const bool global = contains(adapter.globalSpares, disk.id);
+    // An offline member reads 8 (offline): the program counts 10 as an online disk.
     if (disk.offline)
-        return member ? HdRaidStatus::OfflineAssigned : HdRaidStatus::OfflineFree;
+        return member ? HdRaidStatus::Offline : HdRaidStatus::OfflineFree;
     if (patrolRuns(disk.patrol)) {
         if (dedicated)
             return HdRaidStatus::MediaPatrolDedicatedSpare;

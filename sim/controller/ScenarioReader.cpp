@@ -7,6 +7,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <ctime>
 #include <exception>
 #include <initializer_list>
 #include <limits>
@@ -284,7 +285,12 @@ void readDisk(Reader &r, const Json::Value &value, const std::string &path, SimA
     }
     if (r.failed())
         return;
-    if (disk.id == NoId)
+    // A controller numbers its disks by their bays, from 1 (the enclosure map's numbering).
+    if (disk.id == 0 || disk.id > a->maxPd)
+        r.fail(path + ".id", "disk " + std::to_string(disk.id) +
+                                     " has no bay: disk ids are the bay numbers 1 to " +
+                                     std::to_string(a->maxPd) + " (\"maxPd\")");
+    else if (disk.id == NoId)
         r.fail(path + ".id", "65535 is not a disk id");
     else if (!a->disks.emplace(disk.id, disk).second)
         r.fail(path + ".id", "disk " + std::to_string(disk.id) + " is listed twice");
@@ -367,7 +373,7 @@ void readEvent(Reader &r, const Json::Value &value, const std::string &path, Sim
 {
     if (!r.object(value, path,
                   {"class", "code", "device", "severity", "params", "paramBytes", "sense",
-                   "senseLength", "timeStamp"}))
+                   "senseLength", "timeStamp", "secondsAgo"}))
         return;
     if (a->events.size() >= SimController::maxEventLog) {
         r.fail(path, "more than " + std::to_string(SimController::maxEventLog) + " events");
@@ -377,12 +383,23 @@ void readEvent(Reader &r, const Json::Value &value, const std::string &path, Sim
         r.fail(path, "\"params\" and \"paramBytes\" exclude each other");
         return;
     }
+    if (value.isMember("timeStamp") && value.isMember("secondsAgo")) {
+        r.fail(path, "\"timeStamp\" and \"secondsAgo\" exclude each other");
+        return;
+    }
     SimEvent event;
     r.optional(value, path, "class", &event.eventClass);
     r.optional(value, path, "code", &event.code);
     r.optional(value, path, "device", &event.deviceId);
     r.optional(value, path, "severity", &event.severity);
     r.optional(value, path, "timeStamp", &event.timeStamp);
+    if (value.isMember("secondsAgo")) {
+        // Dated back from now, the moment the scenario is loaded; never before the epoch.
+        uint32_t age = 0;
+        r.optional(value, path, "secondsAgo", &age);
+        const std::time_t now = std::time(nullptr);
+        event.timeStamp = now > std::time_t(age) ? static_cast<uint32_t>(now - age) : 0;
+    }
     std::vector<uint32_t> params;
     r.list(value, path, "params", Event::ParamCount, &params);
     std::copy(params.begin(), params.end(), event.params.begin());

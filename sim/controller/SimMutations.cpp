@@ -24,7 +24,6 @@ constexpr uint16_t ClassOem = 15;
 constexpr uint16_t VdCacheModeChange = 6;
 constexpr uint16_t VdCreate = 2;
 constexpr uint16_t VdDelete = 3;
-constexpr uint16_t VdModify = 256;
 constexpr uint16_t PhaseStart = 0;
 constexpr uint16_t PhaseComplete = 5;
 constexpr uint16_t PhaseProgress = 6;
@@ -170,10 +169,7 @@ uint8_t SimMutations::dgSetConfig(uint16_t dgId, const uint8_t *config)
         group->pdCache = cache;
         raise(ClassVd, VdCacheModeChange, device);
     }
-    if (group->name != name) {
-        group->name = name;
-        raise(ClassVd, VdModify, device);
-    }
+    group->name = name;
     return Status::Ok;
 }
 
@@ -189,10 +185,7 @@ uint8_t SimMutations::ldSetConfig(uint16_t ldId, const uint8_t *config)
         array->vdCache = cache;
         raise(ClassVd, VdCacheModeChange, ldId);
     }
-    if (array->name != name) {
-        array->name = name;
-        raise(ClassVd, VdModify, ldId);
-    }
+    array->name = name;
     return Status::Ok;
 }
 

@@ -24,6 +24,8 @@ public:
     uint8_t createOrModifyDg(uint8_t *param, uint8_t dryRun);
     // Builds the array on the disk group named at offset 2 and starts its initialisation.
     uint8_t createOrModifyVd(const uint8_t *param);
+    // Name and caches; a cache change raises its event, a rename none (the array-modified
+    // event tells of a RAID change).
     uint8_t dgSetConfig(uint16_t dgId, const uint8_t *config);
     uint8_t ldSetConfig(uint16_t ldId, const uint8_t *config);
     // `stale`: the group goes, but its members and spares keep stale metadata until wiped.

@@ -68,15 +68,15 @@ TEST_F(ControllerStateTest, DiskRaidStatusAndBackgroundStatusFollowTheModel)
         uint8_t patrolState;
         uint16_t patrolProgress;
     } cases[] = {
-            {0, HdRaidStatus::Assigned, NoId, 0, 0},
-            {1, HdRaidStatus::OfflineAssigned, NoId, 0, 0},
-            {2, HdRaidStatus::OfflineFree, NoId, 0, 0},
-            {3, HdRaidStatus::MediaPatrol, NoId, BgaState::Running, 25},
-            {4, HdRaidStatus::MediaPatrolSpared, NoId, BgaState::Running, 60},
-            {5, HdRaidStatus::DedicatedSpare, 0, 0, 0},
-            {6, HdRaidStatus::MediaPatrolDedicatedSpare, 0, BgaState::Paused, 5},
-            {7, HdRaidStatus::MediaPatrolAssigned, NoId, BgaState::Running, 90},
-            {9, HdRaidStatus::Free, NoId, 0, 0},
+            {1, HdRaidStatus::Assigned, NoId, 0, 0},
+            {2, HdRaidStatus::Offline, NoId, 0, 0},
+            {3, HdRaidStatus::OfflineFree, NoId, 0, 0},
+            {4, HdRaidStatus::MediaPatrol, NoId, BgaState::Running, 25},
+            {5, HdRaidStatus::MediaPatrolSpared, NoId, BgaState::Running, 60},
+            {6, HdRaidStatus::DedicatedSpare, 0, 0, 0},
+            {7, HdRaidStatus::MediaPatrolDedicatedSpare, 0, BgaState::Paused, 5},
+            {8, HdRaidStatus::MediaPatrolAssigned, NoId, BgaState::Running, 90},
+            {10, HdRaidStatus::Free, NoId, 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE("disk " + std::to_string(c.disk));
@@ -90,19 +90,19 @@ TEST_F(ControllerStateTest, DiskRaidStatusAndBackgroundStatusFollowTheModel)
         EXPECT_EQ(get8(b, HdBgaStatus::State), c.patrolState);
         EXPECT_EQ(get16(b, HdBgaStatus::Progress), c.patrolProgress);
     }
-    EXPECT_EQ(raid.count(8), 0u) << "listed without RAID status";
-    EXPECT_EQ(bga.count(8), 1u);
+    EXPECT_EQ(raid.count(9), 0u) << "listed without RAID status";
+    EXPECT_EQ(bga.count(9), 1u);
     EXPECT_EQ(raid.size(), 11u);
 
-    ASSERT_TRUE(sim().removeDiskRaidStatus(0, 3));
+    ASSERT_TRUE(sim().removeDiskRaidStatus(0, 4));
     EXPECT_FALSE(sim().removeDiskRaidStatus(0, 99));
-    EXPECT_FALSE(sim().removeDiskRaidStatus(1, 0));
-    const PageRequest single(ZR_PD_GetHDRaidStatus, 0, 3, 1, Page::TypeOne);
-    EXPECT_EQ(get16(single.record(0, HdRaidStatus::Size), HdRaidStatus::Id), 4);
+    EXPECT_FALSE(sim().removeDiskRaidStatus(1, 1));
+    const PageRequest single(ZR_PD_GetHDRaidStatus, 0, 4, 1, Page::TypeOne);
+    EXPECT_EQ(get16(single.record(0, HdRaidStatus::Size), HdRaidStatus::Id), 5);
 
     const auto config = recordsByKey(ZR_PD_GetConfig, HdConfig::Size, HdConfig::Id);
-    EXPECT_EQ(get8(config.at(0).data(), HdConfig::CurrentSpeed), 4);
-    EXPECT_EQ(get8(config.at(10).data(), HdConfig::CurrentSpeed), 3);
+    EXPECT_EQ(get8(config.at(1).data(), HdConfig::CurrentSpeed), 4);
+    EXPECT_EQ(get8(config.at(11).data(), HdConfig::CurrentSpeed), 3);
 }
 
 // Array tasks, blocks and the migration target, on the fixture that holds every array shape.
@@ -132,10 +132,10 @@ TEST_F(ControllerStateTest, ArrayTasksBlocksAndMigrationTarget)
         uint16_t groupKind;
         std::vector<uint16_t> disks;
     } cases[] = {
-            {0, 0, 0, 0, 0, {0, 1, 2}},
-            {1, BgaKind::Rebuild, 30, 1, BgaKind::Rebuild, {4, 5}},
-            {2, BgaKind::Migration, 10, 1, BgaKind::Migration, {6, 7}},
-            {3, 0, 0, 0, 0, {9}},
+            {0, 0, 0, 0, 0, {1, 2, 3}},
+            {1, BgaKind::Rebuild, 30, 1, BgaKind::Rebuild, {5, 6}},
+            {2, BgaKind::Migration, 10, 1, BgaKind::Migration, {7, 8}},
+            {3, 0, 0, 0, 0, {10}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE("array " + std::to_string(c.id));
@@ -148,7 +148,7 @@ TEST_F(ControllerStateTest, ArrayTasksBlocksAndMigrationTarget)
         EXPECT_EQ(get16(ld, LdInfo::BlockIds + 2 * c.disks.size()), NoId);
     }
 
-    // Only the migrating array has a target: RAID 5 over 6, 7, 8, with a 0xFFFF entry and an
+    // Only the migrating array has a target: RAID 5 over 7, 8, 9, with a 0xFFFF entry and an
     // unknown block among its block ids.
     uint8_t result = 0;
     const std::vector<uint8_t> t = target(2, &result);
@@ -159,7 +159,7 @@ TEST_F(ControllerStateTest, ArrayTasksBlocksAndMigrationTarget)
     EXPECT_EQ(get64(t.data(), LdInfo::Capacity), 4000000u);
     EXPECT_EQ(get16(t.data(), LdInfo::BlockIds + 2), NoId);
     EXPECT_EQ(get16(t.data(), LdInfo::BlockIds + 6), 0x7777);
-    EXPECT_EQ(blockDisks(t.data()), (std::vector<uint16_t>{6, 7, 8}));
+    EXPECT_EQ(blockDisks(t.data()), (std::vector<uint16_t>{7, 8, 9}));
     for (uint16_t id : {0, 1, 3}) {
         target(id, &result);
         EXPECT_EQ(result, Status::LdHasNoBga) << id;
@@ -172,22 +172,22 @@ TEST_F(ControllerStateTest, ArrayTasksBlocksAndMigrationTarget)
 
     // The migration target's new disk counts as assigned.
     const auto raid = recordsByKey(ZR_PD_GetHDRaidStatus, HdRaidStatus::Size, HdRaidStatus::Id);
-    EXPECT_EQ(get8(raid.at(8).data(), HdRaidStatus::Status), HdRaidStatus::Assigned);
-    EXPECT_EQ(get8(raid.at(12).data(), HdRaidStatus::Status), HdRaidStatus::DedicatedSpare);
-    EXPECT_EQ(get16(raid.at(12).data(), HdRaidStatus::DgId), 4);
-    EXPECT_EQ(get8(raid.at(13).data(), HdRaidStatus::Status), HdRaidStatus::GlobalSpare);
-    EXPECT_EQ(get8(raid.at(14).data(), HdRaidStatus::Status), HdRaidStatus::Free);
+    EXPECT_EQ(get8(raid.at(9).data(), HdRaidStatus::Status), HdRaidStatus::Assigned);
+    EXPECT_EQ(get8(raid.at(13).data(), HdRaidStatus::Status), HdRaidStatus::DedicatedSpare);
+    EXPECT_EQ(get16(raid.at(13).data(), HdRaidStatus::DgId), 4);
+    EXPECT_EQ(get8(raid.at(14).data(), HdRaidStatus::Status), HdRaidStatus::GlobalSpare);
+    EXPECT_EQ(get8(raid.at(15).data(), HdRaidStatus::Status), HdRaidStatus::Free);
 }
 
 TEST_F(ControllerStateTest, TickAdvancesRunningTasksAndEndsThem)
 {
     load(R"({"controller": {"adapters": [{
-        "disks": [{"id": 0, "sizeKiB": 100}, {"id": 1, "sizeKiB": 100}, {"id": 2, "sizeKiB": 100},
-                  {"id": 3, "sizeKiB": 100, "patrol": {"progress": 98}}],
+        "disks": [{"id": 1, "sizeKiB": 100}, {"id": 2, "sizeKiB": 100}, {"id": 3, "sizeKiB": 100},
+                  {"id": 4, "sizeKiB": 100, "patrol": {"progress": 98}}],
         "arrays": [
-            {"dgId": 0, "raid": 1, "members": [0, 1], "task": {"kind": 32, "progress": 95, "state": 1},
-             "target": {"raid": 5, "members": [0, 1, 2]}},
-            {"dgId": 1, "raid": 0, "members": [3], "task": {"kind": 16, "progress": 10, "state": 3}}
+            {"dgId": 0, "raid": 1, "members": [1, 2], "task": {"kind": 32, "progress": 95, "state": 1},
+             "target": {"raid": 5, "members": [1, 2, 3]}},
+            {"dgId": 1, "raid": 0, "members": [4], "task": {"kind": 16, "progress": 10, "state": 3}}
         ]}]}})");
     sim().tick(3);
     uint8_t result = 0;
@@ -203,11 +203,11 @@ TEST_F(ControllerStateTest, TickAdvancesRunningTasksAndEndsThem)
     EXPECT_EQ(get8(arrays.at(0).data(), LdInfo::Raid), 5);
     EXPECT_EQ(get8(arrays.at(0).data(), LdInfo::BgaFlag), 0);
     EXPECT_EQ(get64(arrays.at(0).data(), LdInfo::Capacity), 200u);
-    EXPECT_EQ(blockDisks(arrays.at(0).data()), (std::vector<uint16_t>{0, 1, 2}));
+    EXPECT_EQ(blockDisks(arrays.at(0).data()), (std::vector<uint16_t>{1, 2, 3}));
     const auto status = recordsByKey(ZR_LD_GetStatus, LdStatus::Size, LdStatus::Id);
     EXPECT_EQ(get16(status.at(1).data(), LdStatus::Progress), 10) << "paused tasks stay";
     const auto bga = recordsByKey(ZR_PD_GetBGAStatus, HdBgaStatus::Size, HdBgaStatus::Id);
-    EXPECT_EQ(get8(bga.at(3).data(), HdBgaStatus::Kind), 0) << "the patrol ended";
+    EXPECT_EQ(get8(bga.at(4).data(), HdBgaStatus::Kind), 0) << "the patrol ended";
 }
 
 TEST_F(ControllerStateTest, SmartAnswersUpTo30AttributesWithinTheCallersRoom)
@@ -220,8 +220,8 @@ TEST_F(ControllerStateTest, SmartAnswersUpTo30AttributesWithinTheCallersRoom)
         uint16_t count;
         std::size_t entries; // written
     } cases[] = {
-            {0, 30, 3, 30}, {9, 30, 0, 30},    {10, 30, 30, 30},
-            {10, 7, 30, 7}, {10, 255, 30, 30}, {11, 30, 31, 30},
+            {1, 30, 3, 30}, {10, 30, 0, 30},   {11, 30, 30, 30},
+            {11, 7, 30, 7}, {11, 255, 30, 30}, {12, 30, 31, 30},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE("disk " + std::to_string(c.disk) + " max " + std::to_string(c.max));
@@ -235,7 +235,7 @@ TEST_F(ControllerStateTest, SmartAnswersUpTo30AttributesWithinTheCallersRoom)
     }
 
     std::vector<uint8_t> record(Smart::Size);
-    ASSERT_EQ(ZR_PD_GET_SMART_INFO(0, 0, 30, record.data()), Status::Ok);
+    ASSERT_EQ(ZR_PD_GET_SMART_INFO(0, 1, 30, record.data()), Status::Ok);
     const uint8_t *first = record.data() + Smart::Entries;
     EXPECT_EQ(get8(first, Smart::AttributeId), 1);
     EXPECT_STREQ(reinterpret_cast<const char *>(first + Smart::AttributeName),
@@ -249,10 +249,10 @@ TEST_F(ControllerStateTest, SmartAnswersUpTo30AttributesWithinTheCallersRoom)
     EXPECT_EQ(get8(first + 2 * Smart::EntrySize, Smart::AttributeId), 194);
 
     EXPECT_EQ(ZR_PD_GET_SMART_INFO(0, 99, 30, record.data()), Status::InvalidPd);
-    EXPECT_EQ(ZR_PD_GET_SMART_INFO(1, 0, 30, record.data()), Status::InvalidAdapter);
-    EXPECT_EQ(ZR_PD_GET_SMART_INFO(0, 0, 30, nullptr), Status::InvalidParameter);
+    EXPECT_EQ(ZR_PD_GET_SMART_INFO(1, 1, 30, record.data()), Status::InvalidAdapter);
+    EXPECT_EQ(ZR_PD_GET_SMART_INFO(0, 1, 30, nullptr), Status::InvalidParameter);
     ASSERT_TRUE(sim().failNext("ZR_PD_GET_SMART_INFO", 9));
-    EXPECT_EQ(ZR_PD_GET_SMART_INFO(0, 0, 30, record.data()), 9);
+    EXPECT_EQ(ZR_PD_GET_SMART_INFO(0, 1, 30, record.data()), 9);
 }
 
 // The fixtures load and hold the shapes that the answers are tested on.
@@ -302,9 +302,9 @@ TEST_F(ControllerStateTest, DefaultScenarioRunsATaskAndPollsSmart)
     ASSERT_EQ(status.returned(), 1);
     EXPECT_EQ(get8(status.record(0, LdStatus::Size), LdStatus::BgaKind), BgaKind::InitBackground);
     std::vector<uint8_t> smart(Smart::Size);
-    ASSERT_EQ(ZR_PD_GET_SMART_INFO(2, 0, 30, smart.data()), Status::Ok);
+    ASSERT_EQ(ZR_PD_GET_SMART_INFO(2, 1, 30, smart.data()), Status::Ok);
     EXPECT_EQ(get16(smart.data(), Smart::Count), 4);
-    // Vault's disk 0 is healthy: every attribute above its threshold carries no status flag,
+    // Vault's disk 1 is healthy: every attribute above its threshold carries no status flag,
     // which the SMART pop-up shows as "OK".
     for (std::size_t i = 0; i < 4; ++i) {
         const uint8_t *entry = smart.data() + Smart::Entries + i * Smart::EntrySize;
@@ -317,33 +317,33 @@ TEST_F(ControllerStateTest, DefaultScenarioRunsATaskAndPollsSmart)
 // New scenario fields are checked like the others: the whole scenario is refused.
 TEST_F(ControllerStateTest, FaultyNewFieldsAreRefused)
 {
-    const std::string disks = R"("disks": [{"id": 0}, {"id": 1}, {"id": 2}, {"id": 3}])";
+    const std::string disks = R"("disks": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}])";
     const struct
     {
         std::string adapter;
         const char *where;
     } cases[] = {
-            {disks + R"(, "arrays": [{"dgId": 0, "raid": 1, "members": [0, 1],
-                 "target": {"raid": 5, "members": [0, 1, 2]}}])",
+            {disks + R"(, "arrays": [{"dgId": 0, "raid": 1, "members": [1, 2],
+                 "target": {"raid": 5, "members": [1, 2, 3]}}])",
              "needs a migration task"},
-            {disks + R"(, "arrays": [{"dgId": 0, "raid": 1, "members": [0, 1],
-                 "task": {"kind": 32}, "target": {"raid": 5, "members": [0, 1, 3]}},
-                 {"dgId": 1, "raid": 0, "members": [3]}])",
+            {disks + R"(, "arrays": [{"dgId": 0, "raid": 1, "members": [1, 2],
+                 "task": {"kind": 32}, "target": {"raid": 5, "members": [1, 2, 4]}},
+                 {"dgId": 1, "raid": 0, "members": [4]}])",
              "already serves"},
-            {disks + R"(, "arrays": [{"dgId": 0, "raid": 1, "members": [0, 1],
-                 "task": {"kind": 32}, "target": {"raid": 3, "members": [0]}}])",
+            {disks + R"(, "arrays": [{"dgId": 0, "raid": 1, "members": [1, 2],
+                 "task": {"kind": 32}, "target": {"raid": 3, "members": [1]}}])",
              "target.raid"},
-            {disks + R"(, "arrays": [{"dgId": 0, "raid": 1, "members": [0, 1],
-                 "task": {"kind": 32}, "target": {"members": [0]}}])",
+            {disks + R"(, "arrays": [{"dgId": 0, "raid": 1, "members": [1, 2],
+                 "task": {"kind": 32}, "target": {"members": [1]}}])",
              "are required"},
-            {disks + R"(, "arrays": [{"dgId": 0, "noArray": true, "raid": 1, "members": [0, 1],
+            {disks + R"(, "arrays": [{"dgId": 0, "noArray": true, "raid": 1, "members": [1, 2],
                  "task": {"kind": 16}}])",
              "noArray"},
-            {R"("disks": [{"id": 0, "offline": 1}])", "true or false"},
-            {R"("disks": [{"id": 0, "patrol": {"speed": 1}}])", "unknown key \"speed\""},
-            {R"("disks": [{"id": 0, "smart": [{"name": "123456789012345678901234567890123"}]}])",
+            {R"("disks": [{"id": 1, "offline": 1}])", "true or false"},
+            {R"("disks": [{"id": 1, "patrol": {"speed": 1}}])", "unknown key \"speed\""},
+            {R"("disks": [{"id": 1, "smart": [{"name": "123456789012345678901234567890123"}]}])",
              "smart[0].name"},
-            {R"("disks": [{"id": 0, "smart": )" + std::string(R"([{}, {}, {}, {}, {}, {}, {}, {},
+            {R"("disks": [{"id": 1, "smart": )" + std::string(R"([{}, {}, {}, {}, {}, {}, {}, {},
                  {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                  {}, {}, {}]}])"),
              "at most 30 attributes"},
@@ -352,7 +352,7 @@ TEST_F(ControllerStateTest, FaultyNewFieldsAreRefused)
                  17]}])",
              "paramBytes"},
             {R"("events": [{"senseLength": 256}])", "senseLength"},
-            {R"("overrides": [{"record": "Smart", "key": 0, "offset": 1440, "width": 8}])",
+            {R"("overrides": [{"record": "Smart", "key": 1, "offset": 1440, "width": 8}])",
              "do not fit"},
     };
     for (const auto &c : cases) {
@@ -370,9 +370,9 @@ TEST_F(ControllerStateTest, PatchesReachTheNewRecords)
     loadFixture(sim(), "arrays.json");
     EXPECT_TRUE(sim().patchField(0, Record::BlockInfo, 0x100, BlockInfo::DiskId, 77, 2));
     EXPECT_FALSE(sim().patchField(0, Record::BlockInfo, 0x200, BlockInfo::DiskId, 77, 2));
-    EXPECT_TRUE(sim().patchField(0, Record::HdRaidStatus, 14, HdRaidStatus::Status, 16, 1));
-    EXPECT_TRUE(sim().patchField(0, Record::HdBgaStatus, 14, HdBgaStatus::Progress, 3, 2));
-    EXPECT_TRUE(sim().patchField(0, Record::Smart, 14, Smart::Count, 2, 2));
+    EXPECT_TRUE(sim().patchField(0, Record::HdRaidStatus, 15, HdRaidStatus::Status, 16, 1));
+    EXPECT_TRUE(sim().patchField(0, Record::HdBgaStatus, 15, HdBgaStatus::Progress, 3, 2));
+    EXPECT_TRUE(sim().patchField(0, Record::Smart, 15, Smart::Count, 2, 2));
     EXPECT_TRUE(sim().patchField(0, Record::LdTarget, 2, LdInfo::Raid, 6, 1));
     EXPECT_FALSE(sim().patchField(0, Record::LdTarget, 4, LdInfo::Raid, 6, 1)) << "no array";
     EXPECT_FALSE(sim().patchField(0, Record::Smart, 99, 0, 1, 1));
@@ -380,11 +380,11 @@ TEST_F(ControllerStateTest, PatchesReachTheNewRecords)
     const auto blocks = recordsByKey(ZR_BLK_GetInfo, BlockInfo::Size, BlockInfo::Id);
     EXPECT_EQ(get16(blocks.at(0x100).data(), BlockInfo::DiskId), 77);
     const auto raid = recordsByKey(ZR_PD_GetHDRaidStatus, HdRaidStatus::Size, HdRaidStatus::Id);
-    EXPECT_EQ(get8(raid.at(14).data(), HdRaidStatus::Status), HdRaidStatus::SmartChecking);
+    EXPECT_EQ(get8(raid.at(15).data(), HdRaidStatus::Status), HdRaidStatus::SmartChecking);
     const auto bga = recordsByKey(ZR_PD_GetBGAStatus, HdBgaStatus::Size, HdBgaStatus::Id);
-    EXPECT_EQ(get16(bga.at(14).data(), HdBgaStatus::Progress), 3);
+    EXPECT_EQ(get16(bga.at(15).data(), HdBgaStatus::Progress), 3);
     std::vector<uint8_t> smart(Smart::Size);
-    ASSERT_EQ(ZR_PD_GET_SMART_INFO(0, 14, 30, smart.data()), Status::Ok);
+    ASSERT_EQ(ZR_PD_GET_SMART_INFO(0, 15, 30, smart.data()), Status::Ok);
     EXPECT_EQ(get16(smart.data(), Smart::Count), 2);
     uint8_t result = 0;
     EXPECT_EQ(get8(target(2, &result).data(), LdInfo::Raid), 6);

@@ -12,19 +12,19 @@ using namespace ZrApi;
 
 namespace {
 
-// Adapter 0: free disks 0-5 (disk 2 the smallest, disk 0 with block value 4096); group 4
-// carries array 9 (RAID 1 "Mirror" on 6 and 7, dedicated spare 8); disk 10 a global spare.
-// Adapter 1: one-call creation, free disks 0-2.
+// Adapter 0: free disks 1-6 (disk 3 the smallest, disk 1 with block value 4096); group 4
+// carries array 9 (RAID 1 "Mirror" on 7 and 8, dedicated spare 9); disk 11 a global spare.
+// Adapter 1: one-call creation, free disks 1-3.
 const char *const scenario = R"({"controller":{"adapters":[
   {"serial":"MUT0","maxPd":16,"disks":[
-    {"id":0,"sizeKiB":4194304,"diskBlock":4096},{"id":1,"sizeKiB":4194304},
-    {"id":2,"sizeKiB":3145728},{"id":3,"sizeKiB":4194304},{"id":4,"sizeKiB":4194304},
-    {"id":5,"sizeKiB":4194304},{"id":6,"sizeKiB":4194304},{"id":7,"sizeKiB":4194304},
-    {"id":8,"sizeKiB":4194304},{"id":10,"sizeKiB":4194304}],
-   "arrays":[{"dgId":4,"ldId":9,"raid":1,"members":[6,7],"spares":[8],"name":"Mirror"}],
-   "globalSpares":[10]},
+    {"id":1,"sizeKiB":4194304,"diskBlock":4096},{"id":2,"sizeKiB":4194304},
+    {"id":3,"sizeKiB":3145728},{"id":4,"sizeKiB":4194304},{"id":5,"sizeKiB":4194304},
+    {"id":6,"sizeKiB":4194304},{"id":7,"sizeKiB":4194304},{"id":8,"sizeKiB":4194304},
+    {"id":9,"sizeKiB":4194304},{"id":11,"sizeKiB":4194304}],
+   "arrays":[{"dgId":4,"ldId":9,"raid":1,"members":[7,8],"spares":[9],"name":"Mirror"}],
+   "globalSpares":[11]},
   {"serial":"MUT1","advancedFeatures2":2,"disks":[
-    {"id":0,"sizeKiB":1048576},{"id":1,"sizeKiB":1048576},{"id":2,"sizeKiB":1048576}]}
+    {"id":1,"sizeKiB":1048576},{"id":2,"sizeKiB":1048576},{"id":3,"sizeKiB":1048576}]}
 ]}})";
 
 constexpr uint64_t GiB = 1048576; // KiB
@@ -123,12 +123,12 @@ protected:
 
 TEST_F(MutationsTest, TwoCallCreationBuildsGroupAndArrayAndStartsTheInitialisation)
 {
-    auto dg = groupParam(5, {0, 1, 2});
+    auto dg = groupParam(5, {1, 2, 3});
     ASSERT_EQ(ZR_CreateOrModify_DG(0, dg.data(), 0), Status::Ok);
     const uint16_t dgId = get16(dg.data(), CreateDg::DgId);
     EXPECT_EQ(dgId, 0);
     EXPECT_EQ(get16(group(dgId).data(), DgInfo::LdIds), NoId) << "no array yet";
-    EXPECT_EQ(diskState(1), HdRaidStatus::Assigned);
+    EXPECT_EQ(diskState(2), HdRaidStatus::Assigned);
 
     auto vd = arrayParam(dgId, 2);
     ASSERT_EQ(ZR_CreateOrModify_VD(0, vd.data()), Status::Ok);
@@ -164,10 +164,10 @@ TEST_F(MutationsTest, CreationRefusalsChangeNothing)
         uint8_t status;
     };
     const Case cases[] = {
-            {5, {0, 1}, Status::DiskCountMismatch}, {3, {0, 1}, Status::InvalidRaidMode},
-            {0, {0, 99}, Status::PdMissing},        {0, {0, 6}, Status::PdAssigned},
-            {0, {0, 10}, Status::PdAssigned},       {0, {0, 8}, Status::PdAssigned},
-            {0, {0, 0}, Status::PdAssigned},
+            {5, {1, 2}, Status::DiskCountMismatch}, {3, {1, 2}, Status::InvalidRaidMode},
+            {0, {1, 99}, Status::PdMissing},        {0, {1, 7}, Status::PdAssigned},
+            {0, {1, 11}, Status::PdAssigned},       {0, {1, 9}, Status::PdAssigned},
+            {0, {1, 1}, Status::PdAssigned},
     };
     for (const Case &c : cases) {
         auto dg = groupParam(c.raid, c.disks);
@@ -184,7 +184,7 @@ TEST_F(MutationsTest, CreationRefusalsChangeNothing)
 TEST_F(MutationsTest, OneCallCreationAndQuickInit)
 {
     std::vector<uint8_t> whole(CreatePackageVd::Size);
-    const auto dg = groupParam(1, {0, 1});
+    const auto dg = groupParam(1, {1, 2});
     const auto vd = arrayParam(NoId, 0);
     std::copy(vd.begin(), vd.end(), whole.begin());
     std::copy(dg.begin(), dg.end(), whole.begin() + CreatePackageVd::DgPart);
@@ -201,17 +201,17 @@ TEST_F(MutationsTest, SizesFollowTheCapacityRuleAndRounding)
         std::vector<uint16_t> disks;
         uint64_t size;
     };
-    // Smallest member 3 GiB (disk 2).
+    // Smallest member 3 GiB (disk 3).
     const Case cases[] = {
-            {0, {0, 2}, 6 * GiB},
-            {15, {0, 2}, 6 * GiB},
-            {102, {2}, 3 * GiB},
-            {1, {0, 2}, 3 * GiB},
-            {17, {0, 1, 2}, 9 * GiB / 2},
-            {16, {0, 1, 2, 3}, 6 * GiB},
-            {5, {0, 1, 2}, 6 * GiB},
-            {6, {0, 1, 2, 3}, 6 * GiB},
-            {80, {0, 1, 2, 3, 4, 5}, 12 * GiB},
+            {0, {1, 3}, 6 * GiB},
+            {15, {1, 3}, 6 * GiB},
+            {102, {3}, 3 * GiB},
+            {1, {1, 3}, 3 * GiB},
+            {17, {1, 2, 3}, 9 * GiB / 2},
+            {16, {1, 2, 3, 4}, 6 * GiB},
+            {5, {1, 2, 3}, 6 * GiB},
+            {6, {1, 2, 3, 4}, 6 * GiB},
+            {80, {1, 2, 3, 4, 5, 6}, 12 * GiB},
     };
     for (const Case &c : cases) {
         auto dg = groupParam(c.raid, c.disks);
@@ -228,9 +228,9 @@ TEST_F(MutationsTest, SizesFollowTheCapacityRuleAndRounding)
         uint64_t size;
     };
     const Rounded rounded[] = {
-            {17, {0, 1, 2}, 1, 4 * GiB},
-            {0, {0, 1, 2, 3, 4, 5}, 2, 10 * GiB},
-            {0, {0, 1, 2, 3, 4, 5}, 1, 18 * GiB},
+            {17, {1, 2, 3}, 1, 4 * GiB},
+            {0, {1, 2, 3, 4, 5, 6}, 2, 10 * GiB},
+            {0, {1, 2, 3, 4, 5, 6}, 1, 18 * GiB},
     };
     for (const Rounded &c : rounded) {
         auto dg = groupParam(c.raid, c.disks);
@@ -243,7 +243,7 @@ TEST_F(MutationsTest, SizesFollowTheCapacityRuleAndRounding)
         ASSERT_EQ(ZR_LD_Delete(0, ldId, 1), Status::Ok);
         ASSERT_EQ(ZR_DG_Delete(0, dgId), Status::Ok);
     }
-    auto dg = groupParam(0, {2});
+    auto dg = groupParam(0, {3});
     ASSERT_EQ(ZR_CreateOrModify_DG(0, dg.data(), 0), Status::Ok);
     auto vd = arrayParam(get16(dg.data(), CreateDg::DgId), 3, 2);
     ASSERT_EQ(ZR_CreateOrModify_VD(0, vd.data()), Status::Ok);
@@ -263,7 +263,7 @@ TEST_F(MutationsTest, DeletionNamesTheArrayAndFreesTheDisks)
     EXPECT_EQ(params, std::vector<uint32_t>(name.begin(), name.end()));
     ASSERT_EQ(ZR_DG_Delete(0, 4), Status::Ok);
     EXPECT_TRUE(group(4).empty());
-    for (uint16_t disk : {6, 7, 8})
+    for (uint16_t disk : {7, 8, 9})
         EXPECT_EQ(diskState(disk), HdRaidStatus::Free) << disk;
     EXPECT_EQ(ZR_DG_Delete(0, 4), Status::InvalidLd);
 }
@@ -274,25 +274,25 @@ TEST_F(MutationsTest, ScriptedDeleteFailureLeavesStaleDisksUntilWiped)
     ASSERT_TRUE(sim().failNext("ZR_DG_Delete", 76));
     EXPECT_EQ(ZR_DG_Delete(0, 4), 76);
     EXPECT_TRUE(group(4).empty());
-    for (uint16_t disk : {6, 7, 8})
+    for (uint16_t disk : {7, 8, 9})
         EXPECT_EQ(diskState(disk), HdRaidStatus::Assigned) << disk;
-    auto dg = groupParam(0, {6, 7});
+    auto dg = groupParam(0, {7, 8});
     EXPECT_EQ(ZR_CreateOrModify_DG(0, dg.data(), 0), Status::PdAssigned);
 
-    ASSERT_TRUE(sim().failWipeOf(0, 7, 1));
+    ASSERT_TRUE(sim().failWipeOf(0, 8, 1));
     events();
-    EXPECT_EQ(ZR_PD_WipeHDMDD(0, 6, 1), Status::Ok);
-    EXPECT_EQ(ZR_PD_WipeHDMDD(0, 7, 1), 1);
-    EXPECT_EQ(ZR_PD_WipeHDMDD(0, 8, 1), Status::Ok);
-    EXPECT_EQ(events(), (std::vector<Raised>{{2, 54, 6}, {2, 54, 8}}));
-    EXPECT_EQ(diskState(6), HdRaidStatus::Free);
-    EXPECT_EQ(diskState(7), HdRaidStatus::Assigned);
+    EXPECT_EQ(ZR_PD_WipeHDMDD(0, 7, 1), Status::Ok);
+    EXPECT_EQ(ZR_PD_WipeHDMDD(0, 8, 1), 1);
+    EXPECT_EQ(ZR_PD_WipeHDMDD(0, 9, 1), Status::Ok);
+    EXPECT_EQ(events(), (std::vector<Raised>{{2, 54, 7}, {2, 54, 9}}));
+    EXPECT_EQ(diskState(7), HdRaidStatus::Free);
+    EXPECT_EQ(diskState(8), HdRaidStatus::Assigned);
     EXPECT_EQ(ZR_PD_WipeHDMDD(0, 99, 1), Status::PdMissing);
 }
 
 TEST_F(MutationsTest, MigrationRunsOnTheGroupAndChangesItAtTheEnd)
 {
-    auto dg = groupParam(5, {6, 7, 0}, 4);
+    auto dg = groupParam(5, {7, 8, 1}, 4);
     auto dryRun = dg;
     ASSERT_EQ(ZR_CreateOrModify_DG(0, dryRun.data(), 1), Status::Ok) << "own members count free";
     EXPECT_EQ(get64(dryRun.data(), CreateDg::ArraySize), 8 * GiB);
@@ -324,13 +324,13 @@ TEST_F(MutationsTest, RebuildTakesFreeDisksOrTheGroupsSpares)
     put16(param.data(), Rebuild::DgId, 4);
     put8(param.data(), Rebuild::Constant, 2);
     put8(param.data(), Rebuild::DiskCount, 1);
-    put16(param.data(), Rebuild::DiskIds, 8);
+    put16(param.data(), Rebuild::DiskIds, 9);
     EXPECT_EQ(ZR_LD_DG_StartRebuild(0, param.data()), 60) << "nothing to rebuild";
 
     ASSERT_TRUE(sim().loadScenarioText(
-            R"({"controller":{"adapters":[{"disks":[{"id":6,"sizeKiB":1048576},
-            {"id":7,"sizeKiB":1048576,"offline":true},{"id":8,"sizeKiB":1048576}],
-            "arrays":[{"dgId":4,"ldId":9,"raid":1,"members":[6,7],"spares":[8],
+            R"({"controller":{"adapters":[{"maxPd":16,"disks":[{"id":7,"sizeKiB":1048576},
+            {"id":8,"sizeKiB":1048576,"offline":true},{"id":9,"sizeKiB":1048576}],
+            "arrays":[{"dgId":4,"ldId":9,"raid":1,"members":[7,8],"spares":[9],
             "status":1}]}]}})"));
     events();
     ASSERT_EQ(ZR_LD_DG_StartRebuild(0, param.data()), Status::Ok);
@@ -364,38 +364,38 @@ TEST_F(MutationsTest, InitCheckAndTheirControls)
 
 TEST_F(MutationsTest, SparesAndPatrol)
 {
-    EXPECT_EQ(ZR_PD_FreeHD2GlobalSpare(0, 0), Status::Ok);
-    EXPECT_EQ(diskState(0), HdRaidStatus::GlobalSpare);
-    EXPECT_EQ(ZR_PD_FreeHD2DGSpare(0, 1, 4), Status::Ok);
-    EXPECT_EQ(diskState(1), HdRaidStatus::DedicatedSpare);
+    EXPECT_EQ(ZR_PD_FreeHD2GlobalSpare(0, 1), Status::Ok);
+    EXPECT_EQ(diskState(1), HdRaidStatus::GlobalSpare);
+    EXPECT_EQ(ZR_PD_FreeHD2DGSpare(0, 2, 4), Status::Ok);
+    EXPECT_EQ(diskState(2), HdRaidStatus::DedicatedSpare);
     const std::vector<uint8_t> g = group(4);
     EXPECT_EQ(g[DgInfo::SpareCount], 2);
-    EXPECT_EQ(get16(g.data(), DgInfo::SpareIds + 2), 1);
-    EXPECT_EQ(ZR_PD_FreeHD2DGSpare(0, 1, 4), Status::PdAssigned);
-    EXPECT_EQ(ZR_PD_FreeHD2DGSpare(0, 2, 9), Status::InvalidLd) << "an array id is no group id";
-    EXPECT_EQ(ZR_PD_Spare2FreeHD(0, 0), Status::Ok);
-    EXPECT_EQ(ZR_PD_Spare2FreeHD(0, 0), Status::NotSpare);
-    EXPECT_EQ(diskState(0), HdRaidStatus::Free);
+    EXPECT_EQ(get16(g.data(), DgInfo::SpareIds + 2), 2);
+    EXPECT_EQ(ZR_PD_FreeHD2DGSpare(0, 2, 4), Status::PdAssigned);
+    EXPECT_EQ(ZR_PD_FreeHD2DGSpare(0, 3, 9), Status::InvalidLd) << "an array id is no group id";
+    EXPECT_EQ(ZR_PD_Spare2FreeHD(0, 1), Status::Ok);
+    EXPECT_EQ(ZR_PD_Spare2FreeHD(0, 1), Status::NotSpare);
+    EXPECT_EQ(diskState(1), HdRaidStatus::Free);
 
-    EXPECT_EQ(ZR_PD_StartMediaPatrol(0, 3), Status::Ok);
-    EXPECT_EQ(ZR_PD_StartMediaPatrol(0, 3), 88);
-    EXPECT_EQ(diskState(3), HdRaidStatus::MediaPatrol);
-    EXPECT_EQ(ZR_PD_BGAControl(0, 3, 2), Status::Ok);
-    EXPECT_EQ(ZR_PD_BGAControl(0, 3, 3), Status::Ok);
-    EXPECT_EQ(ZR_PD_BGAControl(0, 4, 2), Status::LdHasNoBga);
+    EXPECT_EQ(ZR_PD_StartMediaPatrol(0, 4), Status::Ok);
+    EXPECT_EQ(ZR_PD_StartMediaPatrol(0, 4), 88);
+    EXPECT_EQ(diskState(4), HdRaidStatus::MediaPatrol);
+    EXPECT_EQ(ZR_PD_BGAControl(0, 4, 2), Status::Ok);
+    EXPECT_EQ(ZR_PD_BGAControl(0, 4, 3), Status::Ok);
+    EXPECT_EQ(ZR_PD_BGAControl(0, 5, 2), Status::LdHasNoBga);
     SimController::instance().tick(100);
     uint8_t config[HdConfig::Size] = {};
-    put16(config, HdConfig::Id, 3);
-    EXPECT_EQ(ZR_PD_SetConfig(0, 3, config), Status::Ok);
-    EXPECT_EQ(events(), (std::vector<Raised>{{2, 9, 0},
-                                             {2, 9, 1},
-                                             {2, 10, 0},
-                                             {2, 17, 3},
-                                             {2, 19, 3},
-                                             {2, 20, 3},
-                                             {2, 23, 3},
-                                             {2, 22, 3},
-                                             {2, 16, 3}}));
+    put16(config, HdConfig::Id, 4);
+    EXPECT_EQ(ZR_PD_SetConfig(0, 4, config), Status::Ok);
+    EXPECT_EQ(events(), (std::vector<Raised>{{2, 9, 1},
+                                             {2, 9, 2},
+                                             {2, 10, 1},
+                                             {2, 17, 4},
+                                             {2, 19, 4},
+                                             {2, 20, 4},
+                                             {2, 23, 4},
+                                             {2, 22, 4},
+                                             {2, 16, 4}}));
 }
 
 // The program drops an event whose time stamp, class, code and parameters equal those of one it
@@ -403,8 +403,8 @@ TEST_F(MutationsTest, SparesAndPatrol)
 TEST_F(MutationsTest, RaisedEventsCarryTheTimeTheyHappened)
 {
     const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
-    ASSERT_EQ(ZR_PD_FreeHD2DGSpare(0, 1, 4), Status::Ok);
-    ASSERT_EQ(ZR_PD_FreeHD2GlobalSpare(0, 2), Status::Ok);
+    ASSERT_EQ(ZR_PD_FreeHD2DGSpare(0, 2, 4), Status::Ok);
+    ASSERT_EQ(ZR_PD_FreeHD2GlobalSpare(0, 3), Status::Ok);
     std::vector<uint8_t> records(Event::BatchBytes);
     uint8_t count = 0;
     ASSERT_EQ(ZR_EVT_GetEvent(0, 30, &count, records.data()), Status::Ok);
@@ -417,21 +417,28 @@ TEST_F(MutationsTest, RaisedEventsCarryTheTimeTheyHappened)
     }
 }
 
+// A rename changes the name and raises nothing (the array-modified event tells of a RAID
+// change); a cache change raises the cache event.
 TEST_F(MutationsTest, ConfigurationsRaiseTheirEvents)
 {
     uint8_t dgConfig[DgConfig::Size] = {};
     put16(dgConfig, DgConfig::Id, 4);
     put8(dgConfig, DgConfig::WriteCache, 1);
-    putText(dgConfig, DgConfig::Name, DgConfig::NameLength, "Renamed");
+    putText(dgConfig, DgConfig::Name, DgConfig::NameLength, "Group Name");
     EXPECT_EQ(ZR_DG_SetConfig(0, 4, dgConfig), Status::Ok);
+    EXPECT_EQ(events(), std::vector<Raised>{});
     uint8_t ldConfig[LdConfig::Size] = {};
-    put8(ldConfig, LdConfig::Cache, 1);
     putText(ldConfig, LdConfig::Name, LdConfig::NameLength, "Renamed");
     EXPECT_EQ(ZR_LD_SetConfig(0, 9, ldConfig), Status::Ok);
-    EXPECT_EQ(ZR_LD_SetConfig(0, 4, ldConfig), Status::InvalidLd);
-    EXPECT_EQ(events(), (std::vector<Raised>{{1, 256, 9}, {1, 6, 9}}));
+    EXPECT_EQ(events(), std::vector<Raised>{});
     EXPECT_EQ(std::string(reinterpret_cast<const char *>(array(9).data() + LdInfo::Name)),
               "Renamed");
+    put8(ldConfig, LdConfig::Cache, 1);
+    EXPECT_EQ(ZR_LD_SetConfig(0, 9, ldConfig), Status::Ok);
+    EXPECT_EQ(ZR_LD_SetConfig(0, 4, ldConfig), Status::InvalidLd);
+    put8(dgConfig, DgConfig::WriteCache, 0);
+    EXPECT_EQ(ZR_DG_SetConfig(0, 4, dgConfig), Status::Ok);
+    EXPECT_EQ(events(), (std::vector<Raised>{{1, 6, 9}, {1, 6, 9}}));
 
     uint8_t adapter[AdapterConfig::Size] = {};
     uint8_t count = 1;

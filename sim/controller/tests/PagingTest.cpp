@@ -56,18 +56,18 @@ TEST_F(PagingTest, RecordsPerPageFollowMaxTransfer)
             const PageRequest page(lists[i].function, 0, 0, 32);
             EXPECT_EQ(page.status, Status::Ok);
             EXPECT_EQ(page.returned(), c.expected[i]);
-            // The following page starts at the first record not placed.
-            EXPECT_EQ(page.next(), c.expected[i]);
+            // The following page starts at the first record not placed (keys count from 1).
+            EXPECT_EQ(page.next(), c.expected[i] + 1);
             std::vector<uint16_t> keys = page.keys(lists[i].recordSize, lists[i].keyOffset);
             for (std::size_t k = 0; k < keys.size(); ++k)
-                EXPECT_EQ(keys[k], k);
+                EXPECT_EQ(keys[k], k + 1);
         }
     }
 }
 
 TEST_F(PagingTest, PlacesRecordsFromStartKeyInKeyOrder)
 {
-    load(manyRecordsScenario(10, 3)); // keys 0, 3, ..., 27
+    load(manyRecordsScenario(10, 3)); // keys 1, 4, ..., 28
     struct Case
     {
         uint16_t start;
@@ -77,17 +77,17 @@ TEST_F(PagingTest, PlacesRecordsFromStartKeyInKeyOrder)
         uint16_t next;
     };
     const Case cases[] = {
-            {0, 4, Page::TypePage, {0, 3, 6, 9}, 12},
-            {6, 2, Page::TypePage, {6, 9}, 12},
-            {7, 2, Page::TypePage, {9, 12}, 15}, // a missing start key begins above it
-            {21, 32, Page::TypePage, {21, 24, 27}, Page::End},
-            {28, 32, Page::TypePage, {}, Page::End}, // past the last key
+            {0, 4, Page::TypePage, {1, 4, 7, 10}, 13},
+            {7, 2, Page::TypePage, {7, 10}, 13},
+            {8, 2, Page::TypePage, {10, 13}, 16}, // a missing start key begins above it
+            {22, 32, Page::TypePage, {22, 25, 28}, Page::End},
+            {29, 32, Page::TypePage, {}, Page::End}, // past the last key
             {Page::End, 32, Page::TypePage, {}, Page::End},
-            {0, 0, Page::TypePage, {}, 0}, // nothing asked: next is the start record
-            {3, 1, Page::TypeOne, {3}, 6},
-            {3, 32, Page::TypeOne, {3}, 6}, // type 2 reads one record whatever req says
-            {4, 1, Page::TypeOne, {6}, 9},
-            {27, 1, Page::TypeOne, {27}, Page::End},
+            {1, 0, Page::TypePage, {}, 1}, // nothing asked: next is the start record
+            {4, 1, Page::TypeOne, {4}, 7},
+            {4, 32, Page::TypeOne, {4}, 7}, // type 2 reads one record whatever req says
+            {5, 1, Page::TypeOne, {7}, 10},
+            {28, 1, Page::TypeOne, {28}, Page::End},
     };
     for (const ListCase &list : lists) {
         for (const Case &c : cases) {
@@ -120,7 +120,7 @@ TEST_F(PagingTest, AWalkOverPagesVisitsEveryRecordOnce)
     EXPECT_EQ(pages, 18u); // 70 disks, 4 a page
     ASSERT_EQ(seen.size(), 70u);
     for (std::size_t i = 0; i < seen.size(); ++i)
-        EXPECT_EQ(seen[i], 2 * i);
+        EXPECT_EQ(seen[i], 2 * i + 1);
     const PageRequest last(ZR_PD_GetHDInfo_Ext, 0, Page::End, 32);
     EXPECT_EQ(last.returned(), 0);
     EXPECT_EQ(last.next(), Page::End);

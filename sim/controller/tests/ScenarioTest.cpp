@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -57,14 +59,14 @@ TEST_F(ScenarioTest, DefaultScenarioShowsEveryEnclosureKind)
     EXPECT_TRUE(twelveBay);
     EXPECT_EQ(links, (std::set<uint8_t>{OemInfo::LinkThunderbolt, OemInfo::LinkUsb}));
 
-    // Adapter 0: one array with a dedicated spare (disk 3) and a global spare (disk 4).
+    // Adapter 0: one array with a dedicated spare (disk 4) and a global spare (disk 5).
     const PageRequest groups(ZR_DG_GetInfo, 0, 0, 32);
     ASSERT_EQ(groups.returned(), 1);
     const uint8_t *dg = groups.record(0, DgInfo::Size);
     EXPECT_EQ(get8(dg, DgInfo::SpareCount), 1);
-    EXPECT_EQ(get16(dg, DgInfo::SpareIds), 3);
+    EXPECT_EQ(get16(dg, DgInfo::SpareIds), 4);
     const PageRequest disks(ZR_PD_GetHDInfo_Ext, 0, 0, 32);
-    EXPECT_EQ(disks.keys(HdInfo::Size, HdInfo::Id), (std::vector<uint16_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(disks.keys(HdInfo::Size, HdInfo::Id), (std::vector<uint16_t>{1, 2, 3, 4, 5}));
 }
 
 // Derived fields agree with each other: the group's capacity follows the RAID rule over the
@@ -73,13 +75,13 @@ TEST_F(ScenarioTest, DefaultScenarioShowsEveryEnclosureKind)
 TEST_F(ScenarioTest, DerivedFieldsAreConsistent)
 {
     load(R"({"controller": {"adapters": [{
-        "disks": [{"id": 0, "sizeKiB": 1000, "diskBlock": 4096}, {"id": 1, "sizeKiB": 900},
-                  {"id": 2, "sizeKiB": 1200}, {"id": 5, "sizeKiB": 500}, {"id": 6, "sizeKiB": 500}],
+        "disks": [{"id": 1, "sizeKiB": 1000, "diskBlock": 4096}, {"id": 2, "sizeKiB": 900},
+                  {"id": 3, "sizeKiB": 1200}, {"id": 6, "sizeKiB": 500}, {"id": 7, "sizeKiB": 500}],
         "arrays": [
-            {"dgId": 3, "ldId": 7, "name": "Media", "raid": 5, "members": [0, 1, 2],
+            {"dgId": 3, "ldId": 7, "name": "Media", "raid": 5, "members": [1, 2, 3],
              "stripeKiB": 128, "vdCache": 1, "pdCache": 0,
              "task": {"kind": 32, "progress": 12, "state": 1}},
-            {"dgId": 4, "ldId": 8, "raid": 1, "members": [5, 6], "sizeKiB": 300}
+            {"dgId": 4, "ldId": 8, "raid": 1, "members": [6, 7], "sizeKiB": 300}
         ]}]}})");
     const PageRequest groups(ZR_DG_GetInfo, 0, 0, 32);
     const PageRequest arrays(ZR_LD_GetInfo, 0, 0, 32);
@@ -100,7 +102,7 @@ TEST_F(ScenarioTest, DerivedFieldsAreConsistent)
     EXPECT_EQ(get64(dg, DgInfo::FreeCapacity), 0u);
     EXPECT_EQ(get64(ld, LdInfo::Capacity), 1800u);
     EXPECT_EQ(get8(dg, DgInfo::MemberCount), 3);
-    EXPECT_EQ(get16(dg, DgInfo::MemberIds + 4), 2);
+    EXPECT_EQ(get16(dg, DgInfo::MemberIds + 4), 3);
     EXPECT_EQ(get8(dg, DgInfo::ParityCount), 1);
     EXPECT_EQ(get8(ld, LdInfo::DiskCount), 3);
     EXPECT_EQ(get32(dg, DgInfo::DiskBlock), 4096u);
@@ -142,9 +144,9 @@ TEST_F(ScenarioTest, CapacityFollowsTheRaidRule)
     for (const Case &c : cases) {
         std::string disks, members;
         for (unsigned i = 0; i < c.disks; ++i) {
-            disks += std::string(i ? "," : "") + "{\"id\":" + std::to_string(i) +
+            disks += std::string(i ? "," : "") + "{\"id\":" + std::to_string(i + 1) +
                      ",\"sizeKiB\":100}";
-            members += std::string(i ? "," : "") + std::to_string(i);
+            members += std::string(i ? "," : "") + std::to_string(i + 1);
         }
         load("{\"controller\":{\"adapters\":[{\"disks\":[" + disks +
              "],\"arrays\":[{\"dgId\":0,"
@@ -160,9 +162,9 @@ TEST_F(ScenarioTest, ScenarioOverridesAndOtherSections)
 {
     load(R"({"hid": {"anything": [1, 2]},
              "controller": {"adapters": [{"serial": "A", "maxTransferKiB": 4,
-               "disks": [{"id": 0}],
+               "disks": [{"id": 1}],
                "overrides": [{"record": "AdapterInfo", "offset": 106, "width": 2, "value": 1},
-                             {"record": "HdInfo", "key": 0, "offset": 2, "bytes": [9, 0, 7]}]}]}})");
+                             {"record": "HdInfo", "key": 1, "offset": 2, "bytes": [9, 0, 7]}]}]}})");
     const std::vector<uint8_t> info = adapterInfo(0);
     EXPECT_EQ(get16(info.data(), AdapterInfo::MaxTransferKiB), 1);
     const PageRequest disk(ZR_PD_GetHDInfo_Ext, 0, 0, 1);
@@ -194,11 +196,11 @@ TEST_F(ScenarioTest, FaultyScenariosLeaveNoAdapters)
             {"{\"controller\": {\"adapters\": [{\"arrays\": [{\"dgId\": 0, \"raid\": 5, "
              "\"members\": [0]}]}]}}",
              "does not exist"},
-            {"{\"controller\": {\"adapters\": [{\"disks\": [{\"id\": 0}], \"globalSpares\": [0], "
-             "\"arrays\": [{\"dgId\": 0, \"raid\": 0, \"members\": [0]}]}]}}",
+            {"{\"controller\": {\"adapters\": [{\"disks\": [{\"id\": 1}], \"globalSpares\": [1], "
+             "\"arrays\": [{\"dgId\": 0, \"raid\": 0, \"members\": [1]}]}]}}",
              "already serves"},
-            {"{\"controller\": {\"adapters\": [{\"disks\": [{\"id\": 0}], \"arrays\": [{\"dgId\": "
-             "0, \"raid\": 2, \"members\": [0]}]}]}}",
+            {"{\"controller\": {\"adapters\": [{\"disks\": [{\"id\": 1}], \"arrays\": [{\"dgId\": "
+             "0, \"raid\": 2, \"members\": [1]}]}]}}",
              "RAID level 2"},
             {"{\"controller\": {\"adapters\": [{\"overrides\": [{\"record\": \"LdStatus\", "
              "\"offset\": 7, \"width\": 2, \"value\": 1}]}]}}",
@@ -216,6 +218,119 @@ TEST_F(ScenarioTest, FaultyScenariosLeaveNoAdapters)
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         EXPECT_EQ(ZR_Adapter_GetCount(), 0);
     }
+}
+
+// A controller numbers its disks by their bays, 1 to the adapter's maximum disk count: a disk
+// id outside them is a scenario fault like any other.
+TEST_F(ScenarioTest, DiskIdsAreBayNumbers)
+{
+    struct Case
+    {
+        const char *disks;
+        bool accepted;
+    };
+    const Case cases[] = {
+            {R"("maxPd": 8, "disks": [{"id": 1}, {"id": 8}])", true},
+            {R"("disks": [{"id": 1}, {"id": 8}])", true}, // maxPd 8 by default
+            {R"("maxPd": 12, "disks": [{"id": 12}])", true},
+            {R"("maxPd": 8, "disks": [{"id": 0}])", false},
+            {R"("maxPd": 8, "disks": [{"id": 9}])", false},
+            {R"("maxPd": 0, "disks": [{"id": 1}])", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.disks);
+        sim().reset();
+        std::string error;
+        EXPECT_EQ(sim().loadScenarioText(std::string(R"({"controller": {"adapters": [{)") +
+                                                 c.disks + "}]}}",
+                                         &error),
+                  c.accepted)
+                << error;
+        if (!c.accepted) {
+            EXPECT_NE(error.find("controller.adapters[0].disks[0].id"), std::string::npos) << error;
+            EXPECT_NE(error.find("no bay"), std::string::npos) << error;
+            EXPECT_EQ(ZR_Adapter_GetCount(), 0);
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(sim().plugAtRescan(R"({"maxPd": 5, "disks": [{"id": 6}]})", &error));
+    EXPECT_NE(error.find("no bay"), std::string::npos) << error;
+}
+
+// "secondsAgo" dates an event back from the moment the scenario is loaded.
+TEST_F(ScenarioTest, EventsDatedBeforeTheLoad)
+{
+    const auto stamps = [this]() {
+        std::vector<uint32_t> result;
+        std::vector<uint8_t> buffer(Event::BatchBytes);
+        uint8_t count = 0;
+        EXPECT_EQ(ZR_EVT_GetEvent(0, Event::MaxBatch, &count, buffer.data()), Status::Ok);
+        for (uint8_t i = 0; i < count; ++i)
+            result.push_back(get32(buffer.data() + i * Event::Size, Event::TimeStamp));
+        return result;
+    };
+    const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
+    load(R"({"controller": {"adapters": [{"events": [
+        {"class": 1, "code": 2, "secondsAgo": 5400},
+        {"class": 1, "code": 3, "secondsAgo": 0},
+        {"class": 1, "code": 4, "timeStamp": 1000}]}]}})");
+    const uint32_t after = static_cast<uint32_t>(std::time(nullptr));
+    const std::vector<uint32_t> times = stamps();
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_GE(times[0], before - 5400);
+    EXPECT_LE(times[0], after - 5400);
+    EXPECT_GE(times[1], before);
+    EXPECT_LE(times[1], after);
+    EXPECT_EQ(times[2], 1000u);
+
+    // An age beyond the epoch dates the event at the epoch.
+    load(R"({"controller": {"adapters": [{"events": [{"secondsAgo": 4294967295}]}]}})");
+    EXPECT_EQ(stamps(), std::vector<uint32_t>{0});
+
+    for (const char *json :
+         {R"({"controller": {"adapters": [{"events": [{"secondsAgo": 5, "timeStamp": 9}]}]}})",
+          R"({"controller": {"adapters": [{"events": [{"secondsAgo": -5}]}]}})"}) {
+        SCOPED_TRACE(json);
+        std::string error;
+        EXPECT_FALSE(sim().loadScenarioText(json, &error));
+        EXPECT_NE(error.find("controller.adapters[0].events[0]"), std::string::npos) << error;
+    }
+}
+
+// Every scenario shipped beside the default, and every fixture, loads: their disks have bays.
+// The shipped scenarios' events, the first a user reads, are recent: dated back from the
+// start, not from the day the scenario was written.
+TEST_F(ScenarioTest, ShippedScenariosLoadWithRecentEvents)
+{
+    unsigned files = 0;
+    for (const char *folder : {NOLVA_SCENARIO_DIR, NOLVA_FIXTURE_DIR}) {
+        for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".json")
+                continue;
+            SCOPED_TRACE(entry.path().filename().string());
+            ++files;
+            std::string error;
+            const uint32_t loaded = static_cast<uint32_t>(std::time(nullptr));
+            ASSERT_TRUE(sim().loadScenarioFile(entry.path().string(), &error)) << error;
+            if (folder == std::string(NOLVA_FIXTURE_DIR))
+                continue;
+            for (uint8_t adapter = 0; adapter < ZR_Adapter_GetCount(); ++adapter) {
+                std::vector<uint8_t> buffer(Event::BatchBytes);
+                uint8_t count = 0;
+                do {
+                    ASSERT_EQ(ZR_EVT_GetEvent(adapter, Event::MaxBatch, &count, buffer.data()),
+                              Status::Ok);
+                    for (uint8_t i = 0; i < count; ++i) {
+                        const uint32_t stamp =
+                                get32(buffer.data() + i * Event::Size, Event::TimeStamp);
+                        EXPECT_LE(stamp, loaded + 60) << "adapter " << int(adapter);
+                        EXPECT_GE(stamp, loaded - 24 * 3600) << "adapter " << int(adapter);
+                    }
+                } while (count > 0);
+            }
+        }
+    }
+    EXPECT_GE(files, 16u);
 }
 
 TEST_F(ScenarioTest, MalformedScenarioFileFailsInitialize)

@@ -99,7 +99,7 @@ TEST_F(ControllerTest, RescanAppliesPlugsAndUnplugsAndRenumbers)
     const std::string first = adapterSerial(0), second = adapterSerial(1), third = adapterSerial(2);
     ASSERT_TRUE(sim().unplugAtRescan(0));
     ASSERT_TRUE(
-            sim().plugAtRescan(R"({"serial": "PLUGGED", "disks": [{"id": 0, "sizeKiB": 1024}]})"));
+            sim().plugAtRescan(R"({"serial": "PLUGGED", "disks": [{"id": 1, "sizeKiB": 1024}]})"));
     EXPECT_FALSE(sim().unplugAtRescan(3));
     std::string error;
     EXPECT_FALSE(sim().plugAtRescan(R"({"serial": 5})", &error));
@@ -174,9 +174,9 @@ TEST_F(ControllerTest, TamperingSpoilsOnlyTheNextPage)
 
     ASSERT_TRUE(sim().tamperNextPage("ZR_LD_GetStatus", T::UnorderedKeys));
     EXPECT_EQ(PageRequest(ZR_LD_GetStatus, 0, 0, 4).keys(LdStatus::Size, LdStatus::Id),
-              (std::vector<uint16_t>{3, 2, 1, 0}));
+              (std::vector<uint16_t>{4, 3, 2, 1}));
     EXPECT_EQ(PageRequest(ZR_LD_GetStatus, 0, 0, 4).keys(LdStatus::Size, LdStatus::Id),
-              (std::vector<uint16_t>{0, 1, 2, 3}));
+              (std::vector<uint16_t>{1, 2, 3, 4}));
 
     ASSERT_TRUE(sim().tamperNextPage("ZR_LD_GetInfo", T::DuplicateKeys));
     EXPECT_EQ(PageRequest(ZR_LD_GetInfo, 0, 5, 32).keys(LdInfo::Size, LdInfo::Id),

@@ -46,21 +46,22 @@ struct PageRequest
     }
 };
 
-// One adapter with `count` disks of ids 0, step, 2 x step, ... and as many one-disk RAID 0
-// arrays (disk group and array ids equal to the disk ids).
+// One adapter with `count` disks of ids 1, 1 + step, 1 + 2 x step, ... (as many bays) and as
+// many one-disk RAID 0 arrays (disk group and array ids equal to the disk ids).
 inline std::string manyRecordsScenario(unsigned count, unsigned step = 1,
                                        unsigned maxTransferKiB = 32)
 {
     std::string disks, arrays;
     for (unsigned i = 0; i < count; ++i) {
-        const std::string id = std::to_string(i * step);
+        const std::string id = std::to_string(1 + i * step);
         disks += std::string(i ? "," : "") + "{\"id\":" + id + ",\"sizeKiB\":1048576}";
         arrays += std::string(i ? "," : "") + "{\"dgId\":" + id + ",\"raid\":0,\"members\":[" + id +
                   "]}";
     }
-    return "{\"controller\":{\"adapters\":[{\"serial\":\"MANY\",\"maxTransferKiB\":" +
-           std::to_string(maxTransferKiB) + ",\"disks\":[" + disks + "],\"arrays\":[" + arrays +
-           "]}]}}";
+    const unsigned bays = count ? 1 + (count - 1) * step : 0;
+    return "{\"controller\":{\"adapters\":[{\"serial\":\"MANY\",\"maxPd\":" + std::to_string(bays) +
+           ",\"maxTransferKiB\":" + std::to_string(maxTransferKiB) + ",\"disks\":[" + disks +
+           "],\"arrays\":[" + arrays + "]}]}}";
 }
 
 // Resets the simulator around every test, so a whole test binary also passes in one process.

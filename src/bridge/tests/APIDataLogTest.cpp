@@ -38,7 +38,7 @@ protected:
         sim.reset();
         std::string error;
         ASSERT_TRUE(sim.loadScenarioText(
-                R"({"controller": {"adapters": [{"serial": "LOG", "maxTransferKiB": 1,
+                R"({"controller": {"adapters": [{"serial": "LOG", "maxPd": 16, "maxTransferKiB": 1,
                     "config": {"alarm": 1}, "disks": [{"id": 1}, {"id": 3}, {"id": 5},
                     {"id": 7}, {"id": 9}]}]}})",
                 &error))

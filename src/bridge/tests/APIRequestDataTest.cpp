@@ -22,13 +22,13 @@ namespace {
 using Nolva::Sim::SimController;
 using Call = SimController::Call;
 
-// One adapter of the scenario format: `disks` disks with ids 1, 3, 5, ... and `arrays`
-// arrays of four of them, disk group ids 2, 5, 8, ...
+// One adapter of the scenario format: `disks` disks with ids 1, 3, 5, ... (in as many bays)
+// and `arrays` arrays of four of them, disk group ids 2, 5, 8, ...
 std::string adapterJson(unsigned maxTransferKiB, unsigned disks, unsigned arrays)
 {
     std::string json = "{\"serial\": \"SIM" + std::to_string(maxTransferKiB) +
-                       "\", \"maxTransferKiB\": " + std::to_string(maxTransferKiB) +
-                       ", \"disks\": [";
+                       "\", \"maxPd\": " + std::to_string(2 * disks) +
+                       ", \"maxTransferKiB\": " + std::to_string(maxTransferKiB) + ", \"disks\": [";
     for (unsigned i = 0; i < disks; ++i) {
         json += (i ? ", " : "") + std::string("{\"id\": ") + std::to_string(2 * i + 1) +
                 ", \"sizeKiB\": 1000000000}";

@@ -19,7 +19,7 @@ TEST_F(ArrayAnswerTest, GoldenPackageVdAnswers)
               "<PackageVDs>"
               "<PackageVD><BGAPercentage>0</BGAPercentage><BGAStatus>0</BGAStatus><ID>0</ID>"
               "<Name>Idle</Name><PDCount>3</PDCount><RAID>5</RAID><Size>2000000</Size>"
-              "<SpareDisks><ID>3</ID></SpareDisks><VDBGAType>0</VDBGAType><VDStatus>15</VDStatus>"
+              "<SpareDisks><ID>4</ID></SpareDisks><VDBGAType>0</VDBGAType><VDStatus>15</VDStatus>"
               "</PackageVD>"
               "<PackageVD><BGAPercentage>30</BGAPercentage><BGAStatus>1</BGAStatus><ID>1</ID>"
               "<Name>Rebuilding</Name><PDCount>2</PDCount><RAID>1</RAID><Size>2000000</Size>"
@@ -28,7 +28,7 @@ TEST_F(ArrayAnswerTest, GoldenPackageVdAnswers)
               "<Name>Migrating</Name><PDCount>2</PDCount><RAID>1</RAID><Size>2000000</Size>"
               "<VDBGAType>32</VDBGAType><VDStatus>15</VDStatus></PackageVD>"
               "<PackageVD><ID>3</ID><Name>Empty</Name><RAID>0</RAID></PackageVD>"
-              "<PackageVD><ID>4</ID><Name>Bare</Name><RAID>1</RAID><SpareDisks><ID>12</ID>"
+              "<PackageVD><ID>4</ID><Name>Bare</Name><RAID>1</RAID><SpareDisks><ID>13</ID>"
               "</SpareDisks></PackageVD>"
               "</PackageVDs>");
 
@@ -40,24 +40,24 @@ TEST_F(ArrayAnswerTest, GoldenPackageVdAnswers)
     } singles[] = {
             {"0", true,
              "<PackageVD><Available>0</Available><BGAPercentage>0</BGAPercentage>"
-             "<BGAStatus>0</BGAStatus><DiskBlock>512</DiskBlock><Disks><ID>0</ID><ID>1</ID>"
-             "<ID>2</ID></Disks><ID>0</ID><Name>Idle</Name><PDCache>1</PDCache>"
-             "<PDCount>3</PDCount><RAID>5</RAID><Size>2000000</Size><SpareDisks><ID>3</ID>"
+             "<BGAStatus>0</BGAStatus><DiskBlock>512</DiskBlock><Disks><ID>1</ID><ID>2</ID>"
+             "<ID>3</ID></Disks><ID>0</ID><Name>Idle</Name><PDCache>1</PDCache>"
+             "<PDCount>3</PDCount><RAID>5</RAID><Size>2000000</Size><SpareDisks><ID>4</ID>"
              "</SpareDisks><StripeSize>64</StripeSize><Used>2000000</Used>"
              "<VDBGAType>0</VDBGAType><VDCache>0</VDCache><VDStatus>15</VDStatus></PackageVD>"},
             {"1", true,
              "<PackageVD><Available>0</Available><BGAPercentage>30</BGAPercentage>"
-             "<BGAStatus>1</BGAStatus><DiskBlock>512</DiskBlock><Disks><ID>4</ID><ID>5</ID>"
+             "<BGAStatus>1</BGAStatus><DiskBlock>512</DiskBlock><Disks><ID>5</ID><ID>6</ID>"
              "</Disks><ID>1</ID><Name>Rebuilding</Name><PDCache>1</PDCache><PDCount>2</PDCount>"
              "<RAID>1</RAID><Size>2000000</Size><StripeSize>64</StripeSize><Used>2000000</Used>"
              "<VDBGAType>1</VDBGAType><VDCache>0</VDCache><VDStatus>3</VDStatus></PackageVD>"},
             // The target names blocks 0x0108, 0xFFFF, 0x0109, the unknown 0x7777 and 0x010A.
             {"2", true,
              "<PackageVD><Available>0</Available><BGAPercentage>10</BGAPercentage>"
-             "<BGAStatus>1</BGAStatus><DiskBlock>512</DiskBlock><Disks><ID>6</ID><ID>7</ID>"
+             "<BGAStatus>1</BGAStatus><DiskBlock>512</DiskBlock><Disks><ID>7</ID><ID>8</ID>"
              "</Disks><ID>2</ID><Name>Migrating</Name><PDCache>1</PDCache><PDCount>2</PDCount>"
              "<RAID>1</RAID><Size>2000000</Size><StripeSize>64</StripeSize><TargetDisks>"
-             "<ID>6</ID><ID>7</ID><ID>8</ID></TargetDisks><TargetRAID>5</TargetRAID>"
+             "<ID>7</ID><ID>8</ID><ID>9</ID></TargetDisks><TargetRAID>5</TargetRAID>"
              "<TargetSize>4000000</TargetSize><Used>2000000</Used><VDBGAType>32</VDBGAType>"
              "<VDCache>0</VDCache><VDStatus>15</VDStatus></PackageVD>"},
             {"3", true, ""},  // an array of capacity 0
@@ -162,7 +162,7 @@ TEST_F(ArrayAnswerTest, DistributionFields)
 TEST_F(ArrayAnswerTest, MissesCountAsZeros)
 {
     loadFixture("arrays");
-    // Group 1 (RAID 1 over disks 4 and 5 of 2000000) with an array of 1000000: 2000000 unused.
+    // Group 1 (RAID 1 over disks 5 and 6 of 2000000) with an array of 1000000: 2000000 unused.
     ASSERT_TRUE(sim.patchField(0, Record::LdInfo, 1, ZrApi::LdInfo::Capacity, 1000000, 8));
     EXPECT_EQ(single("VDDistribution", "1"),
               "<VDDistribution><Available>1000000</Available><Backup>1000000</Backup><ID>1</ID>"

@@ -63,17 +63,17 @@ TEST_F(ArrayCommandsTest, MigrationChecksLevelOrderAndDiskCount)
         bool started;
     };
     const Case cases[] = {
-            {"<MigratePackageVD><ID>1</ID><RAID>1</RAID><Disks><ID>9</ID><ID>10</ID></Disks>"
+            {"<MigratePackageVD><ID>1</ID><RAID>1</RAID><Disks><ID>10</ID><ID>11</ID></Disks>"
              "</MigratePackageVD>",
              14, false},
-            {"<MigratePackageVD><ID>0</ID><RAID>17</RAID><Disks><ID>6</ID><ID>7</ID><ID>0</ID>"
+            {"<MigratePackageVD><ID>0</ID><RAID>17</RAID><Disks><ID>7</ID><ID>8</ID><ID>1</ID>"
              "</Disks></MigratePackageVD>",
              14, false},
             {"<MigratePackageVD><ID>9</ID><RAID>5</RAID></MigratePackageVD>", 14, false},
-            {"<MigratePackageVD><ID>0</ID><RAID>5</RAID><Disks><ID>6</ID><ID>7</ID></Disks>"
+            {"<MigratePackageVD><ID>0</ID><RAID>5</RAID><Disks><ID>7</ID><ID>8</ID></Disks>"
              "</MigratePackageVD>",
              57, false},
-            {"<MigratePackageVD><ID>0</ID><RAID>5</RAID><Disks><ID>6</ID><ID>7</ID><ID>0</ID>"
+            {"<MigratePackageVD><ID>0</ID><RAID>5</RAID><Disks><ID>7</ID><ID>8</ID><ID>1</ID>"
              "</Disks><ParityNumber>1</ParityNumber></MigratePackageVD>",
              0, true},
     };
@@ -90,15 +90,15 @@ TEST_F(ArrayCommandsTest, MigrationChecksLevelOrderAndDiskCount)
     EXPECT_EQ(get16(start.recordIn, CreateDg::StripeKiB), 64) << "the group's stripe";
     EXPECT_EQ(get32(start.recordIn, CreateDg::DiskBlock), 512u) << "the group's block value";
     EXPECT_EQ(start.recordIn[CreateDg::DiskCount], 3);
-    EXPECT_EQ(get16(start.recordIn, CreateDg::DiskIds + 4), 0);
+    EXPECT_EQ(get16(start.recordIn, CreateDg::DiskIds + 4), 1);
     EXPECT_EQ(text(start.recordIn, CreateDg::Name, 16), "");
 }
 
 TEST_F(ArrayCommandsTest, ControllerRefusalOfAMigrationPassesThrough)
 {
     sim.failNext("ZR_DG_StartMigration", 70);
-    EXPECT_EQ(send("<MigratePackageVD><ID>0</ID><RAID>5</RAID><Disks><ID>6</ID><ID>7</ID>"
-                   "<ID>0</ID></Disks></MigratePackageVD>"),
+    EXPECT_EQ(send("<MigratePackageVD><ID>0</ID><RAID>5</RAID><Disks><ID>7</ID><ID>8</ID>"
+                   "<ID>1</ID></Disks></MigratePackageVD>"),
               70);
     std::string many;
     for (int i = 0; i < 193; ++i)
@@ -110,18 +110,18 @@ TEST_F(ArrayCommandsTest, ControllerRefusalOfAMigrationPassesThrough)
 TEST_F(ArrayCommandsTest, RebuildRenewsTheGroupAndKeepsTheDisks)
 {
     ASSERT_TRUE(sim.patchField(0, SimController::Record::LdInfo, 20, LdInfo::Status, 1, 1));
-    send("<RebuildPackageVD><ID>0</ID><Disks><ID>3</ID></Disks></RebuildPackageVD>");
+    send("<RebuildPackageVD><ID>0</ID><Disks><ID>4</ID></Disks></RebuildPackageVD>");
     Call rebuild = last("ZR_LD_DG_StartRebuild");
     ASSERT_EQ(rebuild.recordIn.size(), Rebuild::Size);
     EXPECT_EQ(get16(rebuild.recordIn, Rebuild::DgId), 0);
     EXPECT_EQ(rebuild.recordIn[Rebuild::Constant], 2);
     EXPECT_EQ(rebuild.recordIn[Rebuild::DiskCount], 1);
-    EXPECT_EQ(get16(rebuild.recordIn, Rebuild::DiskIds), 3);
+    EXPECT_EQ(get16(rebuild.recordIn, Rebuild::DiskIds), 4);
 
     send("<RebuildPackageVD><ID>1</ID></RebuildPackageVD>");
     rebuild = last("ZR_LD_DG_StartRebuild");
     EXPECT_EQ(get16(rebuild.recordIn, Rebuild::DgId), 1);
-    EXPECT_EQ(get16(rebuild.recordIn, Rebuild::DiskIds), 3);
+    EXPECT_EQ(get16(rebuild.recordIn, Rebuild::DiskIds), 4);
 
     std::string many;
     for (int i = 0; i < 161; ++i)
@@ -176,11 +176,11 @@ TEST_F(ArrayCommandsTest, ConfigWritesBothRecordsWithOnlyTheRequestedFieldsChang
 
 TEST_F(ArrayCommandsTest, DedicatedSpareTakesItsIdsFromChildren)
 {
-    EXPECT_EQ(send("<PackageVDDSpare><PackageVDID>1</PackageVDID><DiskID>4</DiskID>"
+    EXPECT_EQ(send("<PackageVDDSpare><PackageVDID>1</PackageVDID><DiskID>5</DiskID>"
                    "</PackageVDDSpare>"),
               0);
-    EXPECT_EQ(changes(), Strings{"ZR_PD_FreeHD2DGSpare 0,4,1"});
-    EXPECT_EQ(send("<PackageVDDSpare><DiskID>4</DiskID></PackageVDDSpare>"), 56);
+    EXPECT_EQ(changes(), Strings{"ZR_PD_FreeHD2DGSpare 0,5,1"});
+    EXPECT_EQ(send("<PackageVDDSpare><DiskID>5</DiskID></PackageVDDSpare>"), 56);
 }
 
 } // namespace

@@ -23,26 +23,26 @@ namespace CommandTestSupport {
 
 using Call = Nolva::Sim::SimController::Call;
 
-// Adapter 0 (Thunderbolt, two-call creation): disks 0-14; disk 0 carries the block value 4096
-// and disk 2 is the smallest. Disk groups 0 and 1 carry arrays 20 and 21 (group ids differ
-// from array ids): RAID 1 "Mirror" on 6 and 7 with the dedicated spare 8, and RAID 5 "Parity"
-// on 9 to 11 with a background initialisation at 10 %. Group 2 holds disk 12 without an array.
-// Adapter 1 (USB, one-call creation): free disks 0-2.
+// Adapter 0 (Thunderbolt, two-call creation): disks 1-15; disk 1 carries the block value 4096
+// and disk 3 is the smallest. Disk groups 0 and 1 carry arrays 20 and 21 (group ids differ
+// from array ids): RAID 1 "Mirror" on 7 and 8 with the dedicated spare 9, and RAID 5 "Parity"
+// on 10 to 12 with a background initialisation at 10 %. Group 2 holds disk 13 without an array.
+// Adapter 1 (USB, one-call creation): free disks 1-3.
 inline const char *const scenario = R"({"controller":{"adapters":[
   {"serial":"CMD0","maxPd":16,"disks":[
-    {"id":0,"sizeKiB":2097152,"diskBlock":4096},{"id":1,"sizeKiB":2097152},
-    {"id":2,"sizeKiB":1048576},{"id":3,"sizeKiB":2097152},{"id":4,"sizeKiB":2097152},
-    {"id":5,"sizeKiB":2097152},{"id":6,"sizeKiB":2097152},{"id":7,"sizeKiB":2097152},
-    {"id":8,"sizeKiB":2097152},{"id":9,"sizeKiB":2097152},{"id":10,"sizeKiB":2097152},
-    {"id":11,"sizeKiB":2097152},{"id":12,"sizeKiB":2097152},{"id":13,"sizeKiB":2097152},
-    {"id":14,"sizeKiB":2097152}],
+    {"id":1,"sizeKiB":2097152,"diskBlock":4096},{"id":2,"sizeKiB":2097152},
+    {"id":3,"sizeKiB":1048576},{"id":4,"sizeKiB":2097152},{"id":5,"sizeKiB":2097152},
+    {"id":6,"sizeKiB":2097152},{"id":7,"sizeKiB":2097152},{"id":8,"sizeKiB":2097152},
+    {"id":9,"sizeKiB":2097152},{"id":10,"sizeKiB":2097152},{"id":11,"sizeKiB":2097152},
+    {"id":12,"sizeKiB":2097152},{"id":13,"sizeKiB":2097152},{"id":14,"sizeKiB":2097152},
+    {"id":15,"sizeKiB":2097152}],
    "arrays":[
-    {"dgId":0,"ldId":20,"raid":1,"members":[6,7],"spares":[8],"name":"Mirror"},
-    {"dgId":1,"ldId":21,"raid":5,"members":[9,10,11],"name":"Parity",
+    {"dgId":0,"ldId":20,"raid":1,"members":[7,8],"spares":[9],"name":"Mirror"},
+    {"dgId":1,"ldId":21,"raid":5,"members":[10,11,12],"name":"Parity",
      "task":{"kind":16,"progress":10,"state":1}},
-    {"dgId":2,"raid":0,"members":[12],"noArray":true}]},
+    {"dgId":2,"raid":0,"members":[13],"noArray":true}]},
   {"serial":"USB1","link":"usb","advancedFeatures2":2,"disks":[
-    {"id":0,"sizeKiB":1048576},{"id":1,"sizeKiB":1048576},{"id":2,"sizeKiB":1048576}]}
+    {"id":1,"sizeKiB":1048576},{"id":2,"sizeKiB":1048576},{"id":3,"sizeKiB":1048576}]}
 ]}})";
 
 // The controller functions that change state (or would, but for a dry run).

@@ -25,8 +25,8 @@ using ConditionsTest = CommandTest;
 
 TEST_F(ConditionsTest, CreateTargetAnswersFromADryRun)
 {
-    // Disks 0 and 1 hold 2 GiB, disk 2 1 GiB: RAID 5 over the smallest gives 2 GiB.
-    EXPECT_EQ(ask("<GetCreateTarget><RAID>5</RAID><Disks><ID>0</ID><ID>1</ID><ID>2</ID></Disks>"
+    // Disks 1 and 2 hold 2 GiB, disk 3 1 GiB: RAID 5 over the smallest gives 2 GiB.
+    EXPECT_EQ(ask("<GetCreateTarget><RAID>5</RAID><Disks><ID>1</ID><ID>2</ID><ID>3</ID></Disks>"
                   "</GetCreateTarget>"),
               distribution("GetCreateTarget", 2 * GiB, GiB, 2 * GiB));
     const Call dryRun = last("ZR_CreateOrModify_DG");
@@ -43,9 +43,9 @@ TEST_F(ConditionsTest, CreateTargetRefusalsAnswerZeroWithoutACall)
 {
     std::string many;
     for (int i = 0; i < 193; ++i)
-        many += "<ID>0</ID>";
+        many += "<ID>1</ID>";
     const std::string requests[] = {
-            "<GetCreateTarget><RAID>1</RAID><Disks><ID>0</ID><ID>1</ID><ID>2</ID></Disks>"
+            "<GetCreateTarget><RAID>1</RAID><Disks><ID>1</ID><ID>2</ID><ID>3</ID></Disks>"
             "</GetCreateTarget>",
             "<GetCreateTarget><RAID>17</RAID></GetCreateTarget>",
             "<GetCreateTarget><RAID>0</RAID><Disks>" + many + "</Disks></GetCreateTarget>",
@@ -57,7 +57,7 @@ TEST_F(ConditionsTest, CreateTargetRefusalsAnswerZeroWithoutACall)
     }
     for (const char *raid : {"15", "102"}) {
         ask(std::string("<GetCreateTarget><RAID>") + raid +
-            "</RAID><Disks><ID>0</ID><ID>4</ID></Disks></GetCreateTarget>");
+            "</RAID><Disks><ID>1</ID><ID>5</ID></Disks></GetCreateTarget>");
         EXPECT_EQ(sim.callCount("ZR_CreateOrModify_DG"), 1u) << raid;
     }
 }
@@ -70,22 +70,22 @@ TEST_F(ConditionsTest, MigrateTargetChecksTheGroupsMembers)
         std::string answer;
         bool dryRun;
     };
-    // Array 20 is RAID 1 on disks 6 and 7 (2 GiB each) in group 0; array 21 RAID 5.
+    // Array 20 is RAID 1 on disks 7 and 8 (2 GiB each) in group 0; array 21 RAID 5.
     const Case cases[] = {
-            {"<GetMigrateTarget><ID>21</ID><RAID>1</RAID><Disks><ID>9</ID><ID>10</ID></Disks>"
+            {"<GetMigrateTarget><ID>21</ID><RAID>1</RAID><Disks><ID>10</ID><ID>11</ID></Disks>"
              "</GetMigrateTarget>",
              distribution("GetMigrateTarget", 0, 0, 0), false},
-            {"<GetMigrateTarget><ID>20</ID><RAID>5</RAID><Disks><ID>6</ID><ID>7</ID><ID>0</ID>"
+            {"<GetMigrateTarget><ID>20</ID><RAID>5</RAID><Disks><ID>7</ID><ID>8</ID><ID>1</ID>"
              "</Disks></GetMigrateTarget>",
              distribution("GetMigrateTarget", 4 * GiB, 2 * GiB, 0), true},
-            {"<GetMigrateTarget><Disks><ID>0</ID><ID>1</ID><ID>3</ID></Disks></GetMigrateTarget>",
+            {"<GetMigrateTarget><Disks><ID>1</ID><ID>2</ID><ID>4</ID></Disks></GetMigrateTarget>",
              distribution("GetMigrateTarget", 0, 0, 6 * GiB), false},
             {"<GetMigrateTarget><ID>9</ID></GetMigrateTarget>",
              distribution("GetMigrateTarget", 0, 0, 0), false},
-            {"<GetMigrateTarget><ID>20</ID><RAID>1</RAID><Disks><ID>6</ID><ID>6</ID></Disks>"
+            {"<GetMigrateTarget><ID>20</ID><RAID>1</RAID><Disks><ID>7</ID><ID>7</ID></Disks>"
              "</GetMigrateTarget>",
              distribution("GetMigrateTarget", 0, 0, 4 * GiB), false},
-            {"<GetMigrateTarget><ID>20</ID><RAID>0</RAID><Disks><ID>6</ID><ID>0</ID></Disks>"
+            {"<GetMigrateTarget><ID>20</ID><RAID>0</RAID><Disks><ID>7</ID><ID>1</ID></Disks>"
              "</GetMigrateTarget>",
              distribution("GetMigrateTarget", 0, 0, 0), false},
     };
@@ -96,7 +96,7 @@ TEST_F(ConditionsTest, MigrateTargetChecksTheGroupsMembers)
     }
     ASSERT_TRUE(sim.patchField(0, SimController::Record::DgInfo, 0, DgInfo::TotalCapacity, 10 * GiB,
                                8));
-    EXPECT_EQ(ask("<GetMigrateTarget><RAID>5</RAID><Disks><ID>6</ID><ID>0</ID><ID>1</ID>"
+    EXPECT_EQ(ask("<GetMigrateTarget><RAID>5</RAID><Disks><ID>7</ID><ID>1</ID><ID>2</ID>"
                   "</Disks></GetMigrateTarget>"),
               distribution("GetMigrateTarget", 0, 0, 6 * GiB))
             << "a result smaller than the group";

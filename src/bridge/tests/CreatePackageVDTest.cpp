@@ -18,7 +18,7 @@ std::string createRequest(const std::string &disks, const std::string &extra = "
            extra + "</CreatePackageVD>";
 }
 
-const char *const threeDisks = "<ID>0</ID><ID>1</ID><ID>3</ID>";
+const char *const threeDisks = "<ID>1</ID><ID>2</ID><ID>4</ID>";
 
 using CreatePackageVDTest = CommandTest;
 
@@ -38,7 +38,7 @@ TEST_F(CreatePackageVDTest, TwoCallFormCarriesTheNewGroupIdIntoTheArrayCall)
     EXPECT_EQ(get32(group.recordIn, CreateDg::DiskBlock), 4096u) << "the first disk's value";
     EXPECT_EQ(group.recordIn[CreateDg::InitType], 3);
     EXPECT_EQ(group.recordIn[CreateDg::DiskCount], 3);
-    EXPECT_EQ(get16(group.recordIn, CreateDg::DiskIds + 4), 3);
+    EXPECT_EQ(get16(group.recordIn, CreateDg::DiskIds + 4), 4);
 
     const Call array = last("ZR_CreateOrModify_VD");
     ASSERT_EQ(array.recordIn.size(), CreateVd::Size);
@@ -58,7 +58,7 @@ TEST_F(CreatePackageVDTest, TwoCallFormCarriesTheNewGroupIdIntoTheArrayCall)
 TEST_F(CreatePackageVDTest, OneCallFormOnUsbThenWaitsAndRescans)
 {
     select(1);
-    ASSERT_EQ(send(createRequest("<ID>0</ID><ID>1</ID><ID>2</ID>")), 0);
+    ASSERT_EQ(send(createRequest("<ID>1</ID><ID>2</ID><ID>3</ID>")), 0);
     EXPECT_EQ(changes(),
               (Strings{"ZR_Create_PackageVD 1", "ZR_DG_SetConfig 1,0", "ZR_API_RescanAdapter"}));
     const Call create = last("ZR_Create_PackageVD");
@@ -83,7 +83,7 @@ TEST_F(CreatePackageVDTest, FailuresAndTheirLaterSteps)
             {"failed group call: no array call",
              "ZR_CreateOrModify_DG",
              56,
-             createRequest(threeDisks, "<Spare>1</Spare><SpareDiskID>4</SpareDiskID>"),
+             createRequest(threeDisks, "<Spare>1</Spare><SpareDiskID>5</SpareDiskID>"),
              56,
              {"ZR_CreateOrModify_DG 0,0"}},
             {"failed array call leaves the group",
@@ -101,29 +101,29 @@ TEST_F(CreatePackageVDTest, FailuresAndTheirLaterSteps)
             {"spare failure answers although the array exists",
              "ZR_PD_FreeHD2DGSpare",
              56,
-             createRequest(threeDisks, "<Spare>1</Spare><SpareDiskID>4</SpareDiskID>"),
+             createRequest(threeDisks, "<Spare>1</Spare><SpareDiskID>5</SpareDiskID>"),
              56,
              {"ZR_CreateOrModify_DG 0,0", "ZR_CreateOrModify_VD 0", "ZR_DG_SetConfig 0,3",
-              "ZR_PD_FreeHD2DGSpare 0,4,3"}},
-            {"unknown first disk", "", 0, createRequest("<ID>99</ID><ID>1</ID>"), 9, {}},
+              "ZR_PD_FreeHD2DGSpare 0,5,3"}},
+            {"unknown first disk", "", 0, createRequest("<ID>99</ID><ID>2</ID>"), 9, {}},
             {"more disks than the record holds",
              "",
              0,
              createRequest([] {
                  std::string ids;
                  for (int i = 0; i < 129; ++i)
-                     ids += "<ID>" + std::to_string(i % 6) + "</ID>";
+                     ids += "<ID>" + std::to_string(1 + i % 6) + "</ID>";
                  return ids;
              }()),
              7,
              {}},
-            {"a single value where the list belongs counts as absent: no disk, and the "
-             "controller refuses the count",
+            {"a single value where the list belongs counts as absent: no disk, and the first "
+             "disk id reads as 0, which no disk has",
              "",
              0,
              "<CreatePackageVD><Disks>5</Disks></CreatePackageVD>",
-             57,
-             {"ZR_CreateOrModify_DG 0,0"}},
+             9,
+             {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,10 +138,10 @@ TEST_F(CreatePackageVDTest, FailuresAndTheirLaterSteps)
 
 TEST_F(CreatePackageVDTest, SpareIsAssignedOnlyWhenAskedFor)
 {
-    ASSERT_EQ(send(createRequest(threeDisks, "<Spare>0</Spare><SpareDiskID>5</SpareDiskID>")), 0);
+    ASSERT_EQ(send(createRequest(threeDisks, "<Spare>0</Spare><SpareDiskID>6</SpareDiskID>")), 0);
     EXPECT_EQ(sim.callCount("ZR_PD_FreeHD2DGSpare"), 0u);
-    ASSERT_EQ(send(createRequest("<ID>2</ID><ID>4</ID><ID>13</ID>", "<Spare>1</Spare>")), 0);
-    EXPECT_EQ(changes().back(), "ZR_PD_FreeHD2DGSpare 0,5,4") << "the kept spare disk, new group";
+    ASSERT_EQ(send(createRequest("<ID>3</ID><ID>5</ID><ID>14</ID>", "<Spare>1</Spare>")), 0);
+    EXPECT_EQ(changes().back(), "ZR_PD_FreeHD2DGSpare 0,6,4") << "the kept spare disk, new group";
 }
 
 TEST_F(CreatePackageVDTest, UnknownDiskOnUsbStillReadsTheAdapterAndRescans)
@@ -169,7 +169,7 @@ TEST_F(CreatePackageVDTest, FieldsAreKeptAndTheNameIsCut)
     EXPECT_EQ(text(last("ZR_CreateOrModify_DG").recordIn, CreateDg::Name, 16), "ABCDEFGHIJKLMNO");
 
     // Only new disks: every other field is the first request's.
-    ASSERT_EQ(send("<CreatePackageVD><Disks><ID>2</ID><ID>4</ID><ID>5</ID></Disks>"
+    ASSERT_EQ(send("<CreatePackageVD><Disks><ID>3</ID><ID>5</ID><ID>6</ID></Disks>"
                    "</CreatePackageVD>"),
               0);
     const Call group = last("ZR_CreateOrModify_DG");

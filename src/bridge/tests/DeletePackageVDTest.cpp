@@ -62,8 +62,8 @@ TEST_F(DeletePackageVDTest, GroupActivityIsStoppedFirstAndOnlyItsFailureStopsThe
 
 TEST_F(DeletePackageVDTest, Answer76WipesMembersThenSparesAndNeedsEveryWipe)
 {
-    const Strings calls = {"ZR_LD_Delete 0,20,1", "ZR_DG_Delete 0,0", "ZR_PD_WipeHDMDD 0,6,1",
-                           "ZR_PD_WipeHDMDD 0,7,1", "ZR_PD_WipeHDMDD 0,8,1"};
+    const Strings calls = {"ZR_LD_Delete 0,20,1", "ZR_DG_Delete 0,0", "ZR_PD_WipeHDMDD 0,7,1",
+                           "ZR_PD_WipeHDMDD 0,8,1", "ZR_PD_WipeHDMDD 0,9,1"};
     sim.failNext("ZR_DG_Delete", 76);
     EXPECT_EQ(send("<DeletePackageVD><ID>0</ID></DeletePackageVD>"), 0);
     EXPECT_EQ(changes(), calls);
@@ -71,7 +71,7 @@ TEST_F(DeletePackageVDTest, Answer76WipesMembersThenSparesAndNeedsEveryWipe)
     TearDown();
     SetUp();
     sim.failNext("ZR_DG_Delete", 76);
-    ASSERT_TRUE(sim.failWipeOf(0, 7, 1));
+    ASSERT_TRUE(sim.failWipeOf(0, 8, 1));
     EXPECT_EQ(send("<DeletePackageVD><ID>0</ID></DeletePackageVD>"), 181)
             << "the second of three wipes failed, the last succeeded";
     EXPECT_EQ(changes(), calls);
@@ -87,7 +87,7 @@ TEST_F(DeletePackageVDTest, LogLinesOfTheDeletionAndTheWipes)
     SetUp();
 
     sim.failNext("ZR_DG_Delete", 76);
-    ASSERT_TRUE(sim.failWipeOf(0, 7, 1));
+    ASSERT_TRUE(sim.failWipeOf(0, 8, 1));
     EXPECT_EQ(send("<DeletePackageVD><ID>0</ID></DeletePackageVD>"), 181);
     TearDown();
     std::stringstream log;
@@ -97,7 +97,7 @@ TEST_F(DeletePackageVDTest, LogLinesOfTheDeletionAndTheWipes)
               std::string::npos)
             << log.str();
     EXPECT_NE(
-            log.str().find("  DeletePackageVD retry:(wipe 6 ret 0)(wipe 7 ret 1)(wipe 8 ret 0)\n"),
+            log.str().find("  DeletePackageVD retry:(wipe 7 ret 0)(wipe 8 ret 1)(wipe 9 ret 0)\n"),
             std::string::npos)
             << log.str();
     std::remove((folder + "bridge.ini").c_str());

@@ -27,12 +27,12 @@ protected:
     void loadOneAdapter()
     {
         loadScenario(R"({"controller": {"adapters": [{"serial": "EV1",
-            "disks": [{"id": 0, "sizeKiB": 1000}, {"id": 1, "sizeKiB": 1000},
-                      {"id": 2, "sizeKiB": 1000}, {"id": 3, "sizeKiB": 1000}],
-            "arrays": [{"dgId": 0, "name": "Media", "raid": 1, "members": [0, 1],
+            "disks": [{"id": 1, "sizeKiB": 1000}, {"id": 2, "sizeKiB": 1000},
+                      {"id": 3, "sizeKiB": 1000}, {"id": 4, "sizeKiB": 1000}],
+            "arrays": [{"dgId": 0, "name": "Media", "raid": 1, "members": [1, 2],
                         "task": {"kind": 32, "progress": 50, "state": 1},
-                        "target": {"raid": 5, "members": [0, 1, 2]}},
-                       {"dgId": 1, "name": "Plain", "raid": 0, "members": [3]}]}]}})");
+                        "target": {"raid": 5, "members": [1, 2, 3]}},
+                       {"dgId": 1, "name": "Plain", "raid": 0, "members": [4]}]}]}})");
     }
 
     uint32_t push(uint16_t eventClass, uint16_t code, uint16_t device = 0,
@@ -119,11 +119,11 @@ TEST_F(EventReaderTest, GoldenEventsOfTheEventFixture)
                           zeroParams,
                   severity2) +
             // Sense lengths 3 and 40 (read as 30).
-            event("<Class>2</Class><Code>4</Code><DeviceID>2</DeviceID><Index>11</Index>"
+            event("<Class>2</Class><Code>4</Code><DeviceID>3</DeviceID><Index>11</Index>"
                   "<SenseDataLength>3</SenseDataLength><SenseDatas><SenseData>112</SenseData>"
                   "<SenseData>0</SenseData><SenseData>3</SenseData></SenseDatas>",
                   "<Severity>3</Severity><TimeStamp>0</TimeStamp>") +
-            event("<Class>2</Class><Code>4</Code><DeviceID>3</DeviceID><Index>12</Index>"
+            event("<Class>2</Class><Code>4</Code><DeviceID>4</DeviceID><Index>12</Index>"
                   "<SenseDataLength>30</SenseDataLength><SenseDatas>" +
                           senseItems + "</SenseDatas>",
                   "<Severity>3</Severity><TimeStamp>0</TimeStamp>") +

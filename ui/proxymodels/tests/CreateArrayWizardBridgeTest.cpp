@@ -40,7 +40,7 @@ TEST(CreateArrayWizardBridge, TwoDisksOfferWhatTheControllerAccepts)
     EXPECT_EQ(levels, (QList<int>{0, 1, 5, 6, 16}));
     EXPECT_EQ(model.availablePD().size(), 3);
 
-    model.calculateRAIDListForDisks({0, 1});
+    model.calculateRAIDListForDisks({1, 2});
     QList<int> offered;
     for (QObject *object : model.calculateRAIDList()) {
         auto *item = qobject_cast<ProxyModels::ExtendedRAIDItem *>(object);

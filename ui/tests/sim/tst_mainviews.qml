@@ -123,13 +123,13 @@ Item {
             verify(TestFiles.fileSize(path) > 0, path)
         }
 
-        // Studio: disk 0 in "Projects", disk 3 its dedicated spare, disk 4 the global spare.
+        // Studio: disk 1 in "Projects", disk 4 its dedicated spare, disk 5 the global spare.
         function openDisk(role) {
             findChild(window.sidebar, "sidebarArraysGroup").expanded = true
             findChild(window.sidebar, "sidebarGlobalSpareGroup").expanded = true
             findChild(window.sidebar, "sidebarArrayRow0").expanded = true
-            var button = { "array": "sidebarArrayDisk0", "spare": "sidebarArrayDisk3",
-                           "globalSpare": "sidebarGlobalSpare4" }[role]
+            var button = { "array": "sidebarArrayDisk1", "spare": "sidebarArrayDisk4",
+                           "globalSpare": "sidebarGlobalSpare5" }[role]
             open(diskUrl, function() { clickSidebar(button) },
                  function() { return findChild(window.sidebar, button).selected })
         }

@@ -53,8 +53,8 @@ HarnessRoot {
             // An enclosure arrives; "Rescan" finds it and the overview shows it without arrays.
             verify(NolvaSim.plugAdapter({ "serial": "NV5U25B00501", "alias": "Arrival", "subDevice": 2,
                                           "maxPd": 5, "link": "usb", "raidLevels": [0, 1, 5],
-                                          "disks": [{ "id": 0, "sizeKiB": 1953125000 },
-                                                    { "id": 1, "sizeKiB": 1953125000 }] }))
+                                          "disks": [{ "id": 1, "sizeKiB": 1953125000 },
+                                                    { "id": 2, "sizeKiB": 1953125000 }] }))
             mouseClick(findChild(screen.pageLoader.item, "rescanButton"))
             verify(NolvaSim.waitUntil(function() {
                 AdapterListModel.fetchAll()

@@ -54,7 +54,7 @@ HarnessRoot {
             compare(adapter.maxPD, 12)
             compare(Sim.column(PackageVDListModel, "name"), ["Footage", "Renders"])
             compare(Sim.column(PackageVDListModel, "raidDescription"), ["RAID 6", "RAID 10"])
-            compare(PackageVDListModel.get(1).spareDisks, [10])
+            compare(PackageVDListModel.get(1).spareDisks, [11])
             compare(PDListModel.count, 12)
             compare(Sim.column(PDListModel, "isFree").filter(function(free) { return free }).length, 1)
         }

@@ -62,11 +62,11 @@ HarnessRoot {
 
         function test_arrays_data() {
             return [
-                { tag: "Media", row: 0, raid: "RAID 1", disks: [0, 1], spares: [5], broken: false,
+                { tag: "Media", row: 0, raid: "RAID 1", disks: [1, 2], spares: [6], broken: false,
                   noProtection: false, cache: "Performance" },
-                { tag: "Scratch", row: 1, raid: "RAID 0", disks: [2], spares: [], broken: false,
+                { tag: "Scratch", row: 1, raid: "RAID 0", disks: [3], spares: [], broken: false,
                   noProtection: true, cache: "Protection" },
-                { tag: "Backup", row: 2, raid: "RAID 1", disks: [3, 4], spares: [], broken: true,
+                { tag: "Backup", row: 2, raid: "RAID 1", disks: [4, 5], spares: [], broken: true,
                   noProtection: false, cache: "Performance" }
             ]
         }
@@ -85,19 +85,21 @@ HarnessRoot {
 
         function test_disks_data() {
             return [
-                { tag: "checked member", id: 0, status: "Disk check (assigned)", check: 35, smart: 4 },
-                { tag: "member", id: 1, status: "Assigned", check: 0, smart: 1 },
-                { tag: "offline member", id: 4, status: "Offline (assigned)", check: 0, smart: 0 },
-                { tag: "dedicated spare", id: 5, status: "Spare", check: 0, smart: 0 },
-                { tag: "global spare", id: 6, status: "Spare", check: 0, smart: 0 },
-                { tag: "free", id: 7, status: "Free", check: 0, smart: 0 }
+                { tag: "checked member", id: 1, status: "Disk check (assigned)", check: 35, smart: 4 },
+                { tag: "member", id: 2, status: "Assigned", check: 0, smart: 1 },
+                { tag: "offline member", id: 5, status: "Offline", check: 0, smart: 0 },
+                { tag: "dedicated spare", id: 6, status: "Spare", check: 0, smart: 0 },
+                { tag: "global spare", id: 7, status: "Spare", check: 0, smart: 0 },
+                { tag: "free", id: 8, status: "Free", check: 0, smart: 0 }
             ]
         }
 
+        // Disks are listed by id, bays 1 to 8.
         function test_disks(data) {
             compare(PDListModel.count, 8)
-            var disk = PDListModel.get(data.id)
+            var disk = PDListModel.get(data.id - 1)
             compare(disk.id, data.id)
+            compare(disk.isOffline, data.tag === "offline member")
             compare(disk.pdStatusDescription, data.status)
             compare(disk.bgaPercentage, data.check)
             compare(disk.smartIDs.length, data.smart)
@@ -128,12 +130,12 @@ HarnessRoot {
             pageItem.destroy()
 
             show(diskComponent, { "modelIndex": 0 })
-            compare(PDListModel.currentItem.id, 0)
+            compare(PDListModel.currentItem.id, 1)
             Sim.shoot(test, TestFiles, stage, "PageDisk-usb8-check")
             pageItem.destroy()
 
             show(diskComponent, { "modelIndex": 7 })
-            compare(PDListModel.currentItem.id, 7)
+            compare(PDListModel.currentItem.id, 8)
             Sim.shoot(test, TestFiles, stage, "PageDisk-usb8-free")
             pageItem.destroy()
 
@@ -148,6 +150,64 @@ HarnessRoot {
             var date = findChild(pageItem.listView, "notificationsDate").text
             verify(/^\d{1,2} \S+ \d{4} at \d/.test(date), date)
             Sim.shoot(test, TestFiles, stage, "PageNotifications-usb8")
+        }
+
+        function eventsWhere(test) {
+            var found = []
+            for (var i = 0; i < EventListModel.count; ++i) {
+                if (test(EventListModel.get(i)))
+                    found.push(EventListModel.get(i).description)
+            }
+            return found
+        }
+
+        // Renaming from the array page changes the name and tells of nothing else: the controller
+        // raises no event for it (a marker pushed after the rename arrives alone).
+        function test_renameRaisesNoEvent() {
+            NotificationReceiver.fetchAllEvents()
+            show(arrayComponent, { "modelIndex": 0 })
+            compare(PackageVDListModel.currentItem.name, "Media")
+            var field = pageItem.nameField
+            waitForRendering(field)
+            mouseClick(field.children[1])
+            tryVerify(function() { return field.textField.activeFocus })
+            field.textField.selectAll()
+            var name = "Media Work"
+            for (var i = 0; i < name.length; ++i)
+                keyClick(name.charAt(i))
+            keyClick(Qt.Key_Return)
+            tryCompare(PackageVDListModel.get(0), "name", name)
+            compare(field.text, name)
+
+            var marker = 86400 * 7 + 11
+            verify(NolvaSim.pushEvent(0, { "class": EnumTypes.EvtClass_HD, "code": 16, "device": 1,
+                                           "timeStamp": marker }) > 0)
+            verify(NolvaSim.waitUntil(function() {
+                NotificationReceiver.fetchAllEvents()
+                return eventsWhere(function(e) { return e.timeStamp === marker }).length === 1
+            }, 5000), "the marker event arrives")
+            compare(eventsWhere(function(e) {
+                return e.evtClass === EnumTypes.EvtClass_VD && e.code === EventTypes.VD_MODIFY
+            }), [])
+            compare(eventsWhere(function(e) { return e.description.indexOf(name) >= 0 }), [])
+        }
+
+        // The broken RAID 1 "Backup": its offline member is missing, the other one is there.
+        function test_missingMember() {
+            show(arrayComponent, { "modelIndex": 2 })
+            compare(PackageVDListModel.currentItem.name, "Backup")
+            tryVerify(function() { return pageItem.tabView.getTab(0).item !== null })
+            var tab = pageItem.tabView.getTab(0).item
+            var offline = findChild(tab, "diskRow5")
+            var online = findChild(tab, "diskRow4")
+            verify(offline !== null && online !== null)
+            compare(findChild(offline, "diskStatus").text, "Missing")
+            compare(findChild(offline, "diskSize").text, "")
+            verify(!findChild(offline, "diskInfoLink").visible)
+            verify(!findChild(offline, "smartNone").visible && !findChild(offline, "smartDetailsLink").visible)
+            verify(findChild(online, "diskStatus").text !== "Missing")
+            verify(findChild(online, "diskInfoLink").visible)
+            Sim.shoot(test, TestFiles, stage, "PageArrayDisks-usb8-missing")
         }
 
         function arrayCacheSwitch(row) {

@@ -9,7 +9,7 @@ import "../sim/SimPages.js" as Sim
 
 // The array details, rename and initialize dialogs on the USB eight-bay enclosure of
 // usb-eight-bay.json, through libzrbridge.so and the simulated controller: "Media" (RAID 1 on
-// disks 0 and 1, a disk check running on disk 0), "Scratch" (RAID 0 on disk 2), "Backup".
+// disks 1 and 2, a disk check running on disk 1), "Scratch" (RAID 0 on disk 3), "Backup".
 HarnessRoot {
     id: root
 
@@ -201,7 +201,7 @@ HarnessRoot {
             tryCompare(PackageVDListModel.get(1), "name", "Scratch");
         }
 
-        // A disk check on disk 0 makes the controller refuse an initialization of "Media": the
+        // A disk check on disk 1 makes the controller refuse an initialization of "Media": the
         // dialog offers to schedule it for a later day instead, in a popup over itself.
         function test_initializeDuringDiskCheck() {
             var wizard = openWizard("ArrayMaintenance/InitializeArraySingleWizard.qml", { "modelIndex": 0 });

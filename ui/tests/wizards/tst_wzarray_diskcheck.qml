@@ -9,8 +9,9 @@ import "../qml/harness/UiLog.js" as UiLog
 import "../sim/SimPages.js" as Sim
 
 // The disk check dialog and the removal of a spare from it on the USB eight-bay enclosure of
-// usb-eight-bay.json, through libzrbridge.so and the simulated controller: disk 0 runs a disk
-// check, disk 5 is the dedicated spare of "Media", disk 7 is free.
+// usb-eight-bay.json, through libzrbridge.so and the simulated controller: disk 1 runs a disk
+// check, disk 6 is the dedicated spare of "Media", disk 8 is free (rows 0, 5 and 7 of the disk
+// list).
 HarnessRoot {
     id: root
 
@@ -79,11 +80,11 @@ HarnessRoot {
             return item ? String(root.wizardLoader.source).replace(/^.*\//, "") : "";
         }
 
-        // While disk 0's check runs no other check may start: the link shows why and cannot be
+        // While disk 1's check runs no other check may start: the link shows why and cannot be
         // clicked. "Details" opens the disk's details in place of the dialog.
         function test_diskCheckProhibited() {
             var wizard = openWizard("MediaPatrolPD/MediaPatrolPDWizard.qml", { "modelIndex": 1 });
-            compare(wizard.title, "Disk 1");
+            compare(wizard.title, "Disk 2");
             verify(child(wizard, "healthLabel").visible);
             compare(child(wizard, "sizeValue").text, PDListModel.get(1).sizeStr);
             var link = child(wizard, "diskCheckLink");
@@ -105,7 +106,7 @@ HarnessRoot {
         // Free disks support no disk check: only the size shows.
         function test_diskCheckUnsupported() {
             var wizard = openWizard("MediaPatrolPD/MediaPatrolPDWizard.qml", { "modelIndex": 7 });
-            compare(wizard.title, "Disk 7");
+            compare(wizard.title, "Disk 8");
             verify(!PDListModel.currentItem.supportMediaPatrol);
             verify(!child(wizard, "healthLabel").visible);
             verify(!child(wizard, "diskCheckLink").visible);
@@ -176,9 +177,9 @@ HarnessRoot {
             var confirmation = root.wizardLoader.item;
             compare(confirmation.modelIndex, 5);
             waitForRendering(confirmation);
-            compare(confirmation.title, "Remove disk 5 as spare");
+            compare(confirmation.title, "Remove disk 6 as spare");
             compare(findChild(confirmation, "noticeText").text,
-                    "Are you sure you want to remove Disk 5 as a spare drive?");
+                    "Are you sure you want to remove Disk 6 as a spare drive?");
             shoot("RemoveDiskAsSpareWizard");
 
             NolvaSim.clearCallLog();

@@ -9,7 +9,8 @@ import "../sim/SimPages.js" as Sim
 
 // The disk details and the confirmation of moving a global spare into an array on the USB
 // eight-bay enclosure of usb-eight-bay.json, through libzrbridge.so and the simulated controller:
-// disk 0 runs a disk check, disk 6 is a global spare, disk 7 free.
+// disk 1 runs a disk check, disk 7 is a global spare, disk 8 free (rows 0, 6 and 7 of the disk
+// list).
 HarnessRoot {
     id: root
 
@@ -86,17 +87,17 @@ HarnessRoot {
 
         function test_details_data() {
             return [
-                { tag: "checked member", row: 0, model: "NVD-4000NS", serial: "ZN4A10B1", firmware: "SC61" },
-                { tag: "free", row: 7, model: "NVD-6000NS", serial: "ZN6C2208", firmware: "SC70" }
+                { tag: "checked member", row: 0, id: 1, model: "NVD-4000NS", serial: "ZN4A10B1", firmware: "SC61" },
+                { tag: "free", row: 7, id: 8, model: "NVD-6000NS", serial: "ZN6C2208", firmware: "SC70" }
             ];
         }
 
         function test_details(data) {
             var wizard = openWizard("SinglePDInfo/SinglePDInfoWizard.qml", { "modelIndex": data.row });
-            compare(PDListModel.currentItem.id, data.row);
-            compare(wizard.title, "Disk " + data.row + " details");
+            compare(PDListModel.currentItem.id, data.id);
+            compare(wizard.title, "Disk " + data.id + " details");
             compare(wizard.progress, 1);
-            compare(findChild(wizard, "pdDetails_id_value").text, String(data.row));
+            compare(findChild(wizard, "pdDetails_id_value").text, String(data.id));
             compare(findChild(wizard, "pdDetails_model_value").text, data.model);
             compare(findChild(wizard, "pdDetails_serial_value").text, data.serial);
             compare(findChild(wizard, "pdDetails_firmware_value").text, data.firmware);
@@ -112,7 +113,7 @@ HarnessRoot {
         // page on the disk.
         function test_addGlobalSpareCancelled() {
             pageItem = Sim.show(test, diskComponent, stage, { "modelIndex": 6 });
-            compare(PDListModel.currentItem.id, 6);
+            compare(PDListModel.currentItem.id, 7);
             mouseClick(findChild(pageItem, "pageDiskRadio_addToArray"));
             verify(pageItem.addToArrayChoiceShown);
             pageItem.chooseArray(0);
@@ -125,12 +126,12 @@ HarnessRoot {
             waitForRendering(confirmation);
             compare(confirmation.title, "Add global spare to array");
             compare(findChild(confirmation, "noticeText").text,
-                    "Are you sure you want to remove disk 6 as a global spare and add it to the array?");
+                    "Are you sure you want to remove disk 7 as a global spare and add it to the array?");
             shoot("AddGlobalSpareToArrayWizard");
             mouseClick(child(confirmation, "wizardLeftButton"));
             waitClosed();
             compare(NolvaSim.callCount("ZR_DG_StartMigration"), 0);
-            compare(PDListModel.currentItem.id, 6);
+            compare(PDListModel.currentItem.id, 7);
             verify(PDListModel.get(6).isGlobalSpare);
         }
     }

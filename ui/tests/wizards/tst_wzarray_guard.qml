@@ -62,7 +62,7 @@ HarnessRoot {
 
         function test_anotherSelected(data) {
             var wizard = openWizard(data.path, { "modelIndex": 1 });
-            compare(list(data).currentItem.id, 1);
+            compare(list(data).currentItem.id, data.arrays ? 1 : 2); // the second disk is disk 2
             list(data).extendItem(1);
             list(data).fetchAll();
             wait(50);
@@ -82,7 +82,7 @@ HarnessRoot {
             list(data).extendItem(1);
             wait(50);
             compare(root.wizardLoader.item, wizard);
-            compare(wizard.title.indexOf(data.arrays ? "Scratch" : "1") >= 0
+            compare(wizard.title.indexOf(data.arrays ? "Scratch" : "2") >= 0
                     || data.path.indexOf("AddGlobalSpare") >= 0, true, wizard.title);
         }
 
@@ -97,7 +97,7 @@ HarnessRoot {
             compare(PackageVDListModel.count, 2);
 
             wizard = openWizard("SinglePDInfo/SinglePDInfoWizard.qml", { "modelIndex": 7 });
-            compare(wizard.title, "Disk 7 details");
+            compare(wizard.title, "Disk 8 details");
             verify(NolvaSim.unplugAdapter(0));
             verify(NolvaSim.waitUntil(function () {
                 App.execCommand(rescanCommand);

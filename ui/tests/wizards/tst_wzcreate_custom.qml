@@ -43,8 +43,8 @@ HarnessRoot {
             Steps.shoot(test, TestFiles, root, "CreateArrayWizard-assign")
             Steps.next(test, wizard)
 
-            Steps.clickDisks(test, wizard, [0, 1, 2, 3, 4, 5, 6])
-            compare(wizard.selectedDisks, [0, 1, 2, 3, 4, 5, 6])
+            Steps.clickDisks(test, wizard, [1, 2, 3, 4, 5, 6, 7])
+            compare(wizard.selectedDisks, [1, 2, 3, 4, 5, 6, 7])
             Steps.chooseRaid(test, wizard, EnumTypes.RAID_5)
             compare(wizard.raidText, "RAID 5")
             verify(wizard.paritySize > 0)
@@ -53,7 +53,7 @@ HarnessRoot {
 
             // Seven disks: no warning.
             var page = Steps.expectPage(test, wizard, "createArrayConfigurePage")
-            compare(wizard.createArrayCommand.disks, [0, 1, 2, 3, 4, 5, 6])
+            compare(wizard.createArrayCommand.disks, [1, 2, 3, 4, 5, 6, 7])
             compare(wizard.progress, 2 / 3)
             compare(findChild(page, "arrayNameInput").text, "Array 01")
             compare(findChild(page, "stripeCombo").currentText, "128 K")
@@ -64,9 +64,9 @@ HarnessRoot {
             verify(!spareSwitch.checked)
             mouseClick(spareSwitch)
             verify(wizard.createArrayCommand.spare)
-            compare(wizard.spareDiskText, "Disk 7")
-            Steps.chooseEntry(test, findChild(page, "spareCombo"), "Disk 11")
-            compare(wizard.createArrayCommand.spareDiskID, 11)
+            compare(wizard.spareDiskText, "Disk 8")
+            Steps.chooseEntry(test, findChild(page, "spareCombo"), "Disk 12")
+            compare(wizard.createArrayCommand.spareDiskID, 12)
             compare(wizard.lastIndex, 4)
             Steps.shoot(test, TestFiles, root, "CreateArrayWizard-configure")
             Steps.scrollToEnd(test, wizard)
@@ -78,7 +78,7 @@ HarnessRoot {
             compare(values.summaryRaid, "RAID 5")
             compare(values.summaryDiskCount, "7")
             compare(values.summaryFormat, "Auto (NTFS)")
-            compare(values.summarySpare, "1 (Disk 11)")
+            compare(values.summarySpare, "1 (Disk 12)")
             compare(values.summaryRedundancy, "Parity")
             compare(values.summaryStripe, "128 K")
             compare(values.summaryInit, RangeModel.initDescription(EnumTypes.Init_BackGround))
@@ -96,8 +96,8 @@ HarnessRoot {
             compare(Number(array.stripeSize), EnumTypes.StripeSize_128)
             compare(Number(array.vdBGA), EnumTypes.VDBGA_InitBackGround)
             // The twelve-disk enclosure gets the even disks first, then the odd ones.
-            compare(array.disks, [0, 2, 4, 6, 1, 3, 5])
-            compare(array.spareDisks, [11])
+            compare(array.disks, [2, 4, 6, 1, 3, 5, 7])
+            compare(array.spareDisks, [12])
 
             finishedSpy.wait(20000)
             compare(finishedSpy.signalArguments[0][1], true)
@@ -108,13 +108,14 @@ HarnessRoot {
         function test_2_notOptimized() {
             var wizard = Steps.openCustom(test, root)
             Steps.shoot(test, TestFiles, root, "CreateArrayWizard-raid-empty")
-            Steps.clickDisks(test, wizard, [7, 8])
+            // Neighbours, the odd one first: not optimized.
+            Steps.clickDisks(test, wizard, [9, 10])
             Steps.chooseRaid(test, wizard, EnumTypes.RAID_1)
             // Deselecting a disk takes the level away again.
-            Steps.clickDisks(test, wizard, [8])
+            Steps.clickDisks(test, wizard, [10])
             compare(wizard.raidTypeIdx, -1)
             compare(findChild(wizard.currentPage, "wizardRightButton").enabled, false)
-            Steps.clickDisks(test, wizard, [8])
+            Steps.clickDisks(test, wizard, [10])
             Steps.chooseRaid(test, wizard, EnumTypes.RAID_1)
             Steps.next(test, wizard)
 

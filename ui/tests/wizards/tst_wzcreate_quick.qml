@@ -87,7 +87,7 @@ HarnessRoot {
             var array = PackageVDListModel.get(0)
             compare(array.name, "Array 01")
             compare(Number(array.raid), EnumTypes.RAID_1)
-            compare(array.disks, [0, 1])
+            compare(array.disks, [1, 2])
             compare(Number(array.stripeSize), EnumTypes.StripeSize_1024)
             compare(Number(array.pdCache), EnumTypes.PDCache_Enable)
             compare(Number(array.vdBGA), EnumTypes.VDBGA_InitQuick)

@@ -44,7 +44,7 @@ HarnessRoot {
             var wizard = Steps.open(test, root)
             Steps.choosePath(test, wizard, "customButton")
             // Not the twelve-disk model: no advice.
-            Steps.clickDisks(test, wizard, [0, 1])
+            Steps.clickDisks(test, wizard, [1, 2])
             Steps.chooseRaid(test, wizard, EnumTypes.RAID_1)
             Steps.next(test, wizard)
 
@@ -73,9 +73,9 @@ HarnessRoot {
 
             // Without disk 1 the switch turns off and cannot be turned on.
             Steps.back(test, wizard)
-            Steps.clickDisks(test, wizard, [1, 2, 3])
-            compare(wizard.selectedDisks, [0, 2, 3])
-            Steps.clickDisks(test, wizard, [0])
+            Steps.clickDisks(test, wizard, [2, 3, 4])
+            compare(wizard.selectedDisks, [1, 3, 4])
+            Steps.clickDisks(test, wizard, [1])
             Steps.chooseRaid(test, wizard, EnumTypes.RAID_1)
             Steps.next(test, wizard)
             page = Steps.expectPage(test, wizard, "createArrayConfigurePage")
@@ -96,7 +96,7 @@ HarnessRoot {
             Steps.expectArrays(test, NolvaSim, App, PackageVDListModel, PDListModel, 5)
             var array = Steps.arrayNamed(PackageVDListModel, "Array 08")
             verify(array !== null)
-            compare(array.disks, [2, 3])
+            compare(array.disks, [3, 4])
             compare(Number(array.stripeSize), EnumTypes.StripeSize_256)
         }
     }

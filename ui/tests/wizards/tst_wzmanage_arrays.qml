@@ -30,7 +30,7 @@ HarnessRoot {
     CreatePackageVD {
         id: createCommand
         raid: EnumTypes.RAID_1
-        disks: [0, 1]
+        disks: [1, 2]
         stripeSize: EnumTypes.StripeSize_64
         pdCache: EnumTypes.PDCache_Enable
         initType: EnumTypes.Init_Quick
@@ -136,16 +136,16 @@ HarnessRoot {
             var wizard = open({ "modelIndex": 0, "initPage": page("UpgradePage") })
             compare(PackageVDListModel.currentItem.name, "Media")
             verify(wizard.upgrateRAIDphase)
-            compare(wizard.selectedDisks, [0, 1])
-            wizard.pdListModel.setProperty(entryOf(wizard, 1), "selected", false)
-            compare(wizard.pdListModel.get(entryOf(wizard, 1)).selected, true)
-            compare(wizard.selectedDisks, [0, 1])
+            compare(wizard.selectedDisks, [1, 2])
+            wizard.pdListModel.setProperty(entryOf(wizard, 2), "selected", false)
+            compare(wizard.pdListModel.get(entryOf(wizard, 2)).selected, true)
+            compare(wizard.selectedDisks, [1, 2])
             verify(!wizard.raidModeListModel.get(levelIndex(wizard, "RAID 1")).enabled,
                    "the current level without an added disk")
             verify(!wizard.currentPage.rightButton.enabled)
 
-            mouseClick(freeDisk(wizard, 2))
-            compare(wizard.selectedDisks, [0, 1, 2])
+            mouseClick(freeDisk(wizard, 3))
+            compare(wizard.selectedDisks, [1, 2, 3])
             verify(wizard.raidModeListModel.get(levelIndex(wizard, "RAID 5")).enabled)
             wizard.selectLevel(levelIndex(wizard, "RAID 5"))
             compare(wizard.migratePackageVDCmd.raid, EnumTypes.RAID_5)
@@ -154,7 +154,7 @@ HarnessRoot {
             mouseClick(wizard.currentPage.rightButton)
             waitForRendering(root)
             compare(wizard.title, "Summary")
-            compare(wizard.migratePackageVDCmd.disks, [0, 1, 2])
+            compare(wizard.migratePackageVDCmd.disks, [1, 2, 3])
             compare(findChild(wizard, "summaryValue_name").text, "Media")
             compare(findChild(wizard, "summaryValue_raid").text, "RAID 5")
             compare(findChild(wizard, "summaryValue_disks").text, "3")
@@ -177,12 +177,12 @@ HarnessRoot {
             shoot("UnableToPerformMigratePackageVDWarning")
             mouseClick(warning.currentPage.rightButton)
             tryCompare(root.wizardLoader, "item", null)
-            compare(PackageVDListModel.get(0).disks, [0, 1])
+            compare(PackageVDListModel.get(0).disks, [1, 2])
         }
 
         function test_3_upgrade() {
             var wizard = open({ "modelIndex": 0, "initPage": page("UpgradePage") })
-            mouseClick(freeDisk(wizard, 2))
+            mouseClick(freeDisk(wizard, 3))
             wizard.selectLevel(levelIndex(wizard, "RAID 5"))
             mouseClick(wizard.currentPage.rightButton)
             waitForRendering(root)
@@ -197,19 +197,19 @@ HarnessRoot {
                 PackageVDListModel.fetchAll()
                 return PackageVDListModel.get(0).raidDescription === "RAID 5"
             }, 3000), "the array became RAID 5")
-            compare(PackageVDListModel.get(0).disks, [0, 1, 2])
+            compare(PackageVDListModel.get(0).disks, [1, 2, 3])
         }
 
         // Extending onto one more disk at the array's own level.
         function test_4_extend() {
             var wizard = open({ "modelIndex": 0, "initPage": page("UpgradePage") })
-            compare(wizard.selectedDisks, [0, 1, 2])
+            compare(wizard.selectedDisks, [1, 2, 3])
             verify(!wizard.raidModeListModel.get(levelIndex(wizard, "RAID 5")).enabled)
-            mouseClick(freeDisk(wizard, 5))
+            mouseClick(freeDisk(wizard, 6))
             verify(wizard.raidModeListModel.get(levelIndex(wizard, "RAID 5")).enabled,
                    "one more disk extends the array at its level")
             wizard.selectLevel(levelIndex(wizard, "RAID 5"))
-            mouseClick(freeDisk(wizard, 5))
+            mouseClick(freeDisk(wizard, 6))
             compare(wizard.raidTypeIdx, -1, "the level went with the added disk")
             compare(findChild(wizard, "upgradeRaidSelector").currentIndex, -1)
             var calls = NolvaSim.callCount("ZR_DG_StartMigration")
@@ -224,9 +224,9 @@ HarnessRoot {
             compare(wizard.title, "Add a spare drive")
             verify(wizard.useCustomCloseEventHandler)
             verify(!wizard.currentPage.rightButton.enabled)
+            mouseClick(freeDisk(wizard, 5))
             mouseClick(freeDisk(wizard, 4))
-            mouseClick(freeDisk(wizard, 3))
-            compare(wizard.selectedDisks, [3, 4])
+            compare(wizard.selectedDisks, [4, 5])
             shoot("ManageArrayWizard-spare")
 
             var spy = Qt.createQmlObject("import QtTest 1.2; SignalSpy { signalName: \"diskIDChanged\" }", test)
@@ -235,8 +235,8 @@ HarnessRoot {
             mouseClick(wizard.currentPage.rightButton)
             compare(NolvaSim.callCount("ZR_PD_FreeHD2DGSpare"), calls + 2)
             compare(spy.count, 2)
-            compare(spy.signalArguments[0][0], 3)
-            compare(spy.signalArguments[1][0], 4)
+            compare(spy.signalArguments[0][0], 4)
+            compare(spy.signalArguments[1][0], 5)
             spy.destroy()
             tryCompare(root.wizardLoader, "item", null)
             compare(root.sidebar.opened, ["array 0"])
@@ -251,12 +251,12 @@ HarnessRoot {
                 }
                 return false
             }
-            tryVerify(function() { return spare(3) && spare(4) }, 5000, "disks 3 and 4 listed as spares")
+            tryVerify(function() { return spare(4) && spare(5) }, 5000, "disks 4 and 5 listed as spares")
             verify(NolvaSim.waitUntil(function() {
                 PackageVDListModel.fetchAll()
                 return PackageVDListModel.get(0).spareDisks.length === 2
             }, 3000))
-            compare(PackageVDListModel.get(0).spareDisks, [3, 4])
+            compare(PackageVDListModel.get(0).spareDisks, [4, 5])
         }
 
         // The last array goes; its name, markup, shows literally.

@@ -19,8 +19,8 @@ using Nolva::Sim::SimController;
 
 // Thunderbolt, two-call creation, five free disks of 2 GiB.
 const char *const scenario = R"({"controller":{"adapters":[{"serial":"LIFE","maxPd":8,"disks":[
-    {"id":0,"sizeKiB":2097152},{"id":1,"sizeKiB":2097152},{"id":2,"sizeKiB":2097152},
-    {"id":3,"sizeKiB":2097152},{"id":4,"sizeKiB":2097152}]}]}})";
+    {"id":1,"sizeKiB":2097152},{"id":2,"sizeKiB":2097152},{"id":3,"sizeKiB":2097152},
+    {"id":4,"sizeKiB":2097152},{"id":5,"sizeKiB":2097152}]}]}})";
 
 // The text of the first `<name>` element of `xml`, from position `from` on.
 std::string child(const std::string &xml, const std::string &name, std::size_t from = 0)
@@ -117,22 +117,22 @@ TEST(ArrayLifecycleTest, CreateListEventsAndDeleteThroughTheExports)
     bridge.events();
 
     const std::string target = bridge.condition(
-            "<GetCreateTarget><RAID>5</RAID><Disks><ID>0</ID><ID>1</ID><ID>2</ID></Disks>"
+            "<GetCreateTarget><RAID>5</RAID><Disks><ID>1</ID><ID>2</ID><ID>3</ID></Disks>"
             "</GetCreateTarget>");
     const std::string available = child(target, "Available");
     EXPECT_EQ(available, "4194304") << target;
 
     ASSERT_EQ(bridge.command("<CreatePackageVD><Name>Lifecycle</Name><RAID>5</RAID><Disks>"
-                             "<ID>0</ID><ID>1</ID><ID>2</ID></Disks><StripeSize>64</StripeSize>"
+                             "<ID>1</ID><ID>2</ID><ID>3</ID></Disks><StripeSize>64</StripeSize>"
                              "<PDCache>1</PDCache><InitType>2</InitType><ParityNumber>1"
-                             "</ParityNumber><Spare>1</Spare><SpareDiskID>3</SpareDiskID>"
+                             "</ParityNumber><Spare>1</Spare><SpareDiskID>4</SpareDiskID>"
                              "</CreatePackageVD>"),
               0);
     const std::vector<std::string> arrays = records(bridge.list("PackageVD"), "PackageVD");
     ASSERT_EQ(arrays.size(), 1u);
     EXPECT_EQ(child(arrays[0], "Name"), "Lifecycle");
     EXPECT_EQ(child(arrays[0], "Size"), available);
-    EXPECT_EQ(child(arrays[0], "SpareDisks"), "<ID>3</ID>");
+    EXPECT_EQ(child(arrays[0], "SpareDisks"), "<ID>4</ID>");
     const std::string id = child(arrays[0], "ID");
 
     std::string events = bridge.events();
