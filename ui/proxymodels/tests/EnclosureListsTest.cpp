@@ -14,6 +14,7 @@
 #include "SlicedClock.h"
 #include "TransportFixture.h"
 #include "TwoBayFamilies.h"
+#include "XmlAnswerReader.h"
 #include "ZADUrivuzi2.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +36,8 @@ using namespace Nolva;
 using namespace std::chrono_literals;
 
 namespace {
+
+const std::string Replacement = "\xef\xbf\xbd"; // U+FFFD
 
 // The two-bay back end's clock, which the test never moves: short polls take real time and
 // every longer pause a hundredth of its length, so an answer's time-out never passes while a
@@ -324,5 +328,161 @@ TEST_F(EnclosureListsTest, HidLegendEventsReachTheNotificationsPageOfTheirAdapte
     page->setAdapterSN(QStringLiteral("HL-PAGE-B"));
     EXPECT_EQ(shownPlugOuts(), 0) << "the other enclosure's page";
 }
+
+struct TextCase
+{
+    std::string name;
+    std::string lie;   // the bytes an enclosure puts in each of its texts
+    std::string shown; // what the lists show in their place
+    bool endsText;     // the lie ends the text: only what precedes it is shown
+};
+
+void PrintTo(const TextCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+std::vector<TextCase> textCases()
+{
+    const std::string R = Replacement;
+    std::vector<TextCase> cases = {
+            {"NUL", std::string(1, '\0'), "", true},
+            {"TabLineFeedReturn", "\t\n\r", "\t\n\r", false},
+            {"DEL", "\x7f", "\x7f", false},
+            {"EscSequence", "\x1b[31m", R + "[31m", false},
+            {"EscCsiClear",
+             "\x1b[2J\x1b"
+             "c",
+             R + "[2J" + R + "c", false},
+            {"InvalidUtf8", "\xff\xc3(", R + R + "(", false},
+            {"EncodedSurrogate", "\xed\xa0\x80", R + R + R, false},
+            {"NonCharacter", "\xef\xbf\xbf", R, false},
+            {"CdataEnd", "]]>", "]]>", false},
+            {"Markup", "<&lt;>", "<&lt;>", false},
+    };
+    // Every other control byte, four to a text.
+    std::string group;
+    std::string shown;
+    for (int byte = 1; byte < 0x20; ++byte) {
+        if (byte == '\t' || byte == '\n' || byte == '\r')
+            continue;
+        group += char(byte);
+        shown += R;
+        if (group.size() == 4 || byte == 0x1f) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Controls%02XTo%02X",
+                          unsigned(static_cast<unsigned char>(group.front())), unsigned(byte));
+            cases.push_back({name, group, shown, false});
+            group.clear();
+            shown.clear();
+        }
+    }
+    return cases;
+}
+
+// A text as the enclosure gives it, and as the lists show it.
+std::string lying(const TextCase &c, const std::string &before, const std::string &after)
+{
+    return before + c.lie + after;
+}
+QString shown(const TextCase &c, const std::string &before, const std::string &after)
+{
+    return QString::fromStdString(c.endsText ? before : before + c.shown + after);
+}
+
+class DeviceTextTest
+    : public EnclosureListsTest
+    , public ::testing::WithParamInterface<TextCase>
+{
+protected:
+    // Disk texts, the enclosure's alias and serial all carry the lie.
+    static Sim::SimHidLegendSetup lyingHidLegend(const TextCase &c)
+    {
+        Sim::SimHidLegendSetup setup;
+        setup.alias = lying(c, "A", "z");
+        setup.firmware = lying(c, "FW", "1");
+        setup.unitSerial = lying(c, "U", "");
+        setup.unitSerial.resize(16, 'X');
+        for (Sim::SimHidLegendBay &bay : setup.bays) {
+            bay.model = lying(c, "M", "odel");
+            bay.serial = lying(c, "S", "N");
+            bay.firmware = lying(c, "F", "w");
+        }
+        return setup;
+    }
+    static Sim::SimTwoBaySetup lyingTwoBay(const TextCase &c)
+    {
+        Sim::SimTwoBaySetup setup = Sim::twoBayPreset(Sim::SimTwoBayFamily::Korvel);
+        setup.alias = lying(c, "A", "z");
+        setup.bridgeSerial = lying(c, "U", "X");
+        for (Sim::SimTwoBayBay &bay : setup.bays) {
+            bay.model = lying(c, "M", "odel");
+            bay.serial = lying(c, "S", "N");
+            bay.firmware = lying(c, "F", "w");
+        }
+        return setup;
+    }
+
+    // The current enclosure's disks show their texts with the replacement.
+    void expectDiskTexts(const TextCase &c)
+    {
+        for (const Models::PDItem::Ptr &disk : diskList->items()) {
+            EXPECT_EQ(disk->model(), shown(c, "M", "odel"));
+            EXPECT_EQ(disk->serial(), shown(c, "S", "N"));
+            EXPECT_EQ(disk->firmware(), shown(c, "F", "w"));
+        }
+    }
+    // The current enclosure's array answer reads, with the unit serial in its platform block.
+    void expectBridgeSerial(const QString &expected)
+    {
+        ASSERT_EQ(arrayList->items().size(), 1);
+        const XmlAnswerReader reader(arrayList->items().first()->rawXml());
+        ASSERT_TRUE(reader.hasChildNodes()) << arrayList->items().first()->rawXml().toStdString();
+        EXPECT_EQ(reader.documentElement()
+                          .firstChildElement(QStringLiteral("PlatformSpecific"))
+                          .firstChildElement(QStringLiteral("USBBridgeSerial"))
+                          .text(),
+                  expected);
+    }
+};
+
+// One enclosure of each family lies in every text it gives; beside them a clean one of each.
+// Every enclosure is listed, every text is shown with its replacement, and every enclosure's
+// events reach its page.
+TEST_P(DeviceTextTest, EveryEnclosureIsListedAndEveryTextShownWithItsReplacement)
+{
+    const TextCase &c = GetParam();
+    plugHidLegend("LIE-HL", lyingHidLegend(c));
+    plugTwoBay("LIE-2B", lyingTwoBay(c));
+    plugHidLegend("CLEAN-HL", Sim::SimHidLegendSetup());
+    plugTwoBay("CLEAN-2B", Sim::twoBayPreset(Sim::SimTwoBayFamily::Korvel));
+    start();
+    const std::vector<std::string> all = {"CLEAN-2B", "CLEAN-HL", "LIE-2B", "LIE-HL"};
+    ASSERT_TRUE(pollUntil([&] { return listsEvery(all); })) << "listed:" << listedSerials();
+
+    EXPECT_EQ(adapter("LIE-HL")->alias(), shown(c, "A", "z"));
+    EXPECT_EQ(adapter("LIE-HL")->nxpVersion(), shown(c, "FW", "1"));
+    EXPECT_EQ(adapter("LIE-2B")->alias(), shown(c, "A", "z"));
+
+    ASSERT_TRUE(select("LIE-HL")) << describeLists();
+    expectDiskTexts(c);
+    expectBridgeSerial(c.endsText ? QStringLiteral("U")
+                                  : shown(c, "U", std::string(15 - c.lie.size(), 'X')));
+    ASSERT_TRUE(select("LIE-2B")) << describeLists();
+    expectDiskTexts(c);
+    expectBridgeSerial(shown(c, "U", "X"));
+
+    for (const std::string &serial : all) {
+        SCOPED_TRACE(serial);
+        ASSERT_TRUE(select(serial)) << describeLists();
+        EXPECT_TRUE(pageShowsDiskPulled(serial))
+                << page->count() << " of " << eventList->count() << " events shown";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DeviceTextTest, ::testing::ValuesIn(textCases()),
+                         [](const ::testing::TestParamInfo<TextCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
