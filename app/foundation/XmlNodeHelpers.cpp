@@ -1,9 +1,22 @@
 #include "XmlNodeHelpers.h"
 #include "WideText.h"
 
+#include <algorithm>
+
 namespace Nolva {
 
 namespace {
+
+bool isPlainAscii(unsigned char byte)
+{
+    return (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+bool isXmlCharacter(char32_t cp)
+{
+    return cp == '\t' || cp == '\n' || cp == '\r' || (cp >= 0x20 && cp <= 0xD7FF) ||
+           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+}
 
 template <typename Values, typename ToText>
 void appendList(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent, const char *listName,
@@ -19,13 +32,28 @@ void appendList(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent, c
 
 } // namespace
 
+std::string xmlSafeText(const std::string &text)
+{
+    const std::string head = text.substr(0, text.find('\0'));
+    if (std::all_of(head.begin(), head.end(),
+                    [](char byte) { return isPlainAscii(static_cast<unsigned char>(byte)); }))
+        return head;
+    // utf8ToWide already gives U+FFFD for every byte outside a valid sequence.
+    std::wstring wide = utf8ToWide(head);
+    for (wchar_t &ch : wide) {
+        if (!isXmlCharacter(static_cast<char32_t>(ch)))
+            ch = static_cast<wchar_t>(0xFFFD);
+    }
+    return wideToUtf8(wide);
+}
+
 void appendStringElement(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
                          const char *name, const std::string &value)
 {
     if (!parent)
         return;
     tinyxml2::XMLElement *element = document.NewElement(name);
-    element->SetText(value.c_str());
+    element->SetText(xmlSafeText(value).c_str());
     parent->InsertEndChild(element);
 }
 

@@ -12,9 +12,19 @@
 // indentation; an element without children prints self-closed ("<Events/>").
 namespace Nolva {
 
+// The text as an XML 1.0 document can hold it. Device texts arrive as any bytes, and one
+// character XML 1.0 has no place for makes a reader refuse the whole document, so every text an
+// element carries is written through here: each character outside XML 1.0's set (a control
+// character other than tab, line feed and carriage return, U+FFFE, U+FFFF) and each byte that
+// belongs to no valid UTF-8 sequence becomes U+FFFD, the character a UTF-8 reader shows for a
+// broken sequence. The text ends at its first NUL, as a device's NUL-padded fields do. Markup
+// characters are left to the printer, which escapes them.
+std::string xmlSafeText(const std::string &text);
+
+// The value's text through xmlSafeText.
 void appendStringElement(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
                          const char *name, const std::string &value);
-// The value converted to UTF-8 code point by code point.
+// The value converted to UTF-8 code point by code point, then as appendStringElement.
 void appendWideStringElement(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
                              const char *name, const std::wstring &value);
 // Booleans use the 8-bit form and read "0" and "1".

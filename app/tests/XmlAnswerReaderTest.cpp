@@ -2,6 +2,7 @@
 #include "EnumTypes.h"
 #include "XmlDepthLimit.h"
 
+#include "LogCapture.h"
 #include "QtPrinters.h"
 
 #include <QDomDocument>
@@ -247,6 +248,61 @@ TEST(XmlAnswerReaderTest, ContentAndSharing)
     EXPECT_EQ(reader.typedValue<int>(QStringLiteral("ID"), -1), 1);
     EXPECT_EQ(copy.rootTagName(), QStringLiteral("PD"));
     EXPECT_EQ(copy.text(), QStringLiteral("<PD><ID>2</ID></PD>"));
+}
+
+// The GUI refuses a broken answer whole, and never silently: each refused answer is logged
+// once, by its root name, however often it is read and through whichever entry.
+TEST(XmlAnswerReaderTest, RefusedAnswersAreLoggedOnceByRootName)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        const char *root; // as the log line names it
+    };
+    const Case cases[] = {
+            {"control character in a list",
+             QStringLiteral("<Adapters><Adapter><Alias>Al\u0002ias</Alias></Adapter>"
+                            "<Adapter><Alias>Clean</Alias></Adapter></Adapters>"),
+             "\"Adapters\""},
+            {"control character in a record",
+             QStringLiteral("<PD><ID>1</ID><Model>M\u0001</Model></PD>"), "\"PD\""},
+            {"U+FFFE in an event",
+             QStringLiteral("<Events><Event><Serial>\ufffe</Serial>"
+                            "</Event></Events>"),
+             "\"Events\""},
+            {"cut short", QStringLiteral("<VDDistributions><VDDistribution>"),
+             "\"VDDistributions\""},
+            {"nested too deep", nested(QStringLiteral("Deep"), 100), "\"Deep\""},
+            {"no element", QStringLiteral("not a document"), "without a root element"},
+    };
+    LogCapture log;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        XmlAnswerReader reader;
+        EXPECT_FALSE(reader.setContent(c.text));
+        EXPECT_FALSE(reader.hasChildNodes()) << "still refused whole";
+        EXPECT_TRUE(XmlAnswerReader::splitElements(c.text, QStringLiteral("Adapter")).isEmpty());
+        EXPECT_FALSE(XmlAnswerReader(c.text).hasChildNodes());
+        const std::vector<std::string> warnings = log.texts(LogCapture::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_NE(warnings[0].find(std::string("refused an answer ") + c.root), std::string::npos)
+                << warnings[0];
+    }
+
+    // No answer is not a refused one; neither are answers that read.
+    log.clear();
+    XmlAnswerReader reader;
+    EXPECT_FALSE(reader.setContent(QString()));
+    EXPECT_FALSE(reader.setContent(QStringLiteral("  \n")));
+    EXPECT_TRUE(XmlAnswerReader::splitElements(QString(), QStringLiteral("Event")).isEmpty());
+    EXPECT_TRUE(reader.setContent(QStringLiteral("<Adapters><Adapter/></Adapters>")));
+    EXPECT_EQ(XmlAnswerReader::splitElements(QStringLiteral("<Events><Event/></Events>"),
+                                             QStringLiteral("Event"))
+                      .size(),
+              1);
+    EXPECT_TRUE(log.records().empty()) << ::testing::PrintToString(log.records());
 }
 
 } // namespace

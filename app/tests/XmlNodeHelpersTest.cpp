@@ -2,11 +2,15 @@
 #include "StringTrim.h"
 #include "XmlElementReaders.h"
 
+#include <QString>
+#include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +61,98 @@ TEST(XmlNodeHelpersTest, PrintAndCloneHelpers)
               "<Adapters><Adapter><ID>1</ID><Serial> s </Serial></Adapter></Adapters>");
     EXPECT_EQ(Nolva::cloneNodeDeep(nullptr, &target), nullptr);
     EXPECT_EQ(Nolva::cloneNodeDeep(source.RootElement(), nullptr), nullptr);
+}
+
+// The text of the one element of a compact document, as Qt's stream reader reads it; a
+// document it refuses reads as "<refused: reason>".
+std::string readBack(const std::string &printed)
+{
+    QXmlStreamReader reader(QString::fromUtf8(printed.data(), int(printed.size())));
+    QString text;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::Characters)
+            text += reader.text();
+    }
+    if (reader.hasError())
+        return "<refused: " + reader.errorString().toStdString() + ">";
+    return text.toStdString();
+}
+
+// Device texts arrive as any bytes: whatever they hold, the document stays well-formed XML 1.0
+// and the text reads back with U+FFFD where XML 1.0 has no character for it.
+TEST(XmlNodeHelpersTest, TextsAreWrittenAsXmlCanHoldThem)
+{
+    const std::string R = "\xef\xbf\xbd"; // U+FFFD
+    struct Case
+    {
+        std::string name;
+        std::string text;
+        std::string shown;
+    };
+    std::vector<Case> cases = {
+            {"tab, line feed", "a\tb\nc", "a\tb\nc"},
+            {"carriage return", "a\rb", "a\nb"}, // XML's line-end rule, as every reader does
+            {"DEL",
+             "a\x7f"
+             "b",
+             "a\x7f"
+             "b"},
+            {"C1 control",
+             "a\xc2\x85"
+             "b",
+             "a\xc2\x85"
+             "b"},
+            {"ESC sequence", "\x1b[31mred\x1b[0m", R + "[31mred" + R + "[0m"},
+            {"NUL ends the text", std::string("Al\0ias", 6), "Al"},
+            {"CDATA end", "a]]>b", "a]]>b"},
+            {"markup", "<Alias>x</Alias>&amp;", "<Alias>x</Alias>&amp;"},
+            {"lone continuation byte",
+             "a\x80"
+             "b",
+             "a" + R + "b"},
+            {"invalid byte",
+             "a\xff"
+             "b",
+             "a" + R + "b"},
+            {"truncated sequence", "a\xe2\x82", "a" + R + R},
+            {"overlong slash", "\xc0\xaf", R + R},
+            {"encoded surrogate", "\xed\xa0\x80", R + R + R},
+            {"U+FFFE", "\xef\xbf\xbe", R},
+            {"U+FFFF", "\xef\xbf\xbf", R},
+            {"valid UTF-8 kept", "d\xc3\xa9j\xc3\xa0 \xf0\x9f\x98\x80",
+             "d\xc3\xa9j\xc3\xa0 \xf0\x9f\x98\x80"},
+    };
+    for (int byte = 0x01; byte < 0x20; ++byte) {
+        if (byte != '\t' && byte != '\n' && byte != '\r')
+            cases.push_back({"control " + std::to_string(byte),
+                             "Al" + std::string(1, char(byte)) + "ias", "Al" + R + "ias"});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        XMLDocument document;
+        XMLElement *root = document.NewElement("Adapter");
+        document.InsertEndChild(root);
+        Nolva::appendStringElement(document, root, "Alias", c.text);
+        EXPECT_EQ(readBack(Nolva::printDocument(document)), c.shown);
+    }
+
+    XMLDocument document;
+    XMLElement *root = document.NewElement("Event");
+    document.InsertEndChild(root);
+    Nolva::appendWideStringElement(document, root, "Serial", std::wstring(L"S\x01N\xfffe\xffff"));
+    EXPECT_EQ(readBack(Nolva::printDocument(document)), "S" + R + "N" + R + R);
+
+    // Every byte anywhere in a text.
+    for (int byte = 0; byte < 256; ++byte) {
+        SCOPED_TRACE(byte);
+        XMLDocument single;
+        XMLElement *element = single.NewElement("Model");
+        single.InsertEndChild(element);
+        Nolva::appendStringElement(single, element, "Text",
+                                   "x" + std::string(1, char(byte)) + "y" +
+                                           std::string(1, char(byte)));
+        EXPECT_EQ(readBack(Nolva::printDocument(single)).rfind("<refused", 0), std::string::npos);
+    }
 }
 
 TEST(XmlElementReadersTest, ReadersTable)

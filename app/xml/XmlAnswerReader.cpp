@@ -1,9 +1,81 @@
 #include "XmlAnswerReader.h"
 
+#include "Log.h"
 #include "XmlDepthLimit.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSharedData>
 #include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <deque>
+#include <utility>
+
+namespace {
+
+// Refused answers already logged, newest last: an answer read again and again (every poll of a
+// broken list) is logged once. Bounded, so a long run keeps no history of its answers.
+constexpr std::size_t kRememberedRefusals = 64;
+
+// The root element's name (empty when the text has none) and why the text was refused.
+std::pair<QString, QString> describeRefusal(const QString &text)
+{
+    QXmlStreamReader reader(text);
+    QString root;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (root.isEmpty())
+                root = reader.name().toString();
+            if (++depth > XmlDepthLimit::maxDepth)
+                return {root, QStringLiteral("nested deeper than %1 levels")
+                                      .arg(XmlDepthLimit::maxDepth)};
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    if (reader.hasError())
+        return {root, QStringLiteral("%1 (line %2, column %3)")
+                              .arg(reader.errorString())
+                              .arg(reader.lineNumber())
+                              .arg(reader.columnNumber())};
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    document.setContent(text, false, &message, &line, &column);
+    return {root, QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column)};
+}
+
+// A text with no markup at all is no answer (the Bridge front's empty answer); any other text
+// the reader refuses is logged once.
+void logRefusal(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    const std::pair<uint, int> key{qHash(text), text.size()};
+    {
+        static QMutex mutex;
+        static std::deque<std::pair<uint, int>> logged;
+        QMutexLocker lock(&mutex);
+        if (std::find(logged.begin(), logged.end(), key) != logged.end())
+            return;
+        logged.push_back(key);
+        if (logged.size() > kRememberedRefusals)
+            logged.pop_front();
+    }
+    const auto [root, reason] = describeRefusal(text);
+    if (root.isEmpty())
+        logWarning() << "XmlAnswerReader: refused an answer without a root element: " << reason;
+    else
+        logWarning() << "XmlAnswerReader: refused an answer \"" << root << "\": " << reason;
+}
+
+} // namespace
 
 class XmlAnswerReaderData : public QSharedData
 {
@@ -35,6 +107,7 @@ bool XmlAnswerReader::setContent(const QString &text)
         return true;
     // Qt keeps the part read before the error; an unparsable answer has no root at all.
     d->document = QDomDocument();
+    logRefusal(text);
     return false;
 }
 
@@ -65,11 +138,13 @@ QDomNode XmlAnswerReader::rootFirstChild() const
 
 QStringList XmlAnswerReader::splitElements(const QString &xml, const QString &tagName)
 {
-    if (xml.isEmpty() || tagName.isEmpty() || !XmlDepthLimit::accepts(xml))
+    if (xml.isEmpty() || tagName.isEmpty())
         return {};
     QDomDocument document;
-    if (!document.setContent(xml, false))
+    if (!XmlDepthLimit::accepts(xml) || !document.setContent(xml, false)) {
+        logRefusal(xml);
         return {};
+    }
     QStringList result;
     QString saved;
     QTextStream stream(&saved);

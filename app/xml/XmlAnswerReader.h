@@ -18,6 +18,10 @@ class XmlAnswerReaderData;
 // shared value: copying shares, setting new content detaches. Every text passes XmlDepthLimit
 // before the DOM sees it: a deeper text reads as one that does not parse.
 //
+// A text that does not parse is refused whole, never mended, and never silently: the first time
+// a given answer is refused (by setContent, the constructor or splitElements) a warning names its
+// root element and the reason. Empty or blank texts are no answer and are not logged. Any thread.
+//
 // Field reads start at a node and look at it and its following siblings, never at descendants.
 // typedValue gives the default when the element is missing, and the zero value of T when its
 // text is empty or does not convert with QVariant's rules (so "1" and "true" read as true).

@@ -136,7 +136,9 @@ bool AbstractHIDLegendEventAggregator::Data::scan(AbstractHIDLegendAdapter &adap
         adapter.refreshStatus(nullptr);
         return false;
     }
-    const std::wstring key = adapter.serialText();
+    // The serial the adapter is cached, listed and selected by: its history stays reachable
+    // after the adapter object is gone, and it does not depend on the unit serial being read.
+    const std::wstring key = adapter.serialNumber();
     std::lock_guard<std::mutex> lock(snapshotMutex);
     auto entry = snapshots.find(key);
     if (entry == snapshots.end()) {
@@ -296,7 +298,7 @@ std::string AbstractHIDLegendEventAggregator::getEvent(const AdapterPtr &adapter
 {
     if (!adapter)
         return printEmptyRootDocument("Events");
-    return d->render(adapter->serialText(), adapterId);
+    return d->render(adapter->serialNumber(), adapterId);
 }
 
 std::string AbstractHIDLegendEventAggregator::getEvent(const std::wstring &serial,

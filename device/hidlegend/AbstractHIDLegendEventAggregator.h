@@ -47,9 +47,11 @@ public:
     // Queues the adapter for its next RAID-setup step; never blocks.
     void onRaidSetupChange(const std::shared_ptr<AbstractHIDLegendAdapter> &adapter);
 
-    // The compact "Events" document of the pairs queued for the adapter (keyed by its serial),
-    // with adapterId as AdapterID; the history is consumed, each kind keeping its newest
-    // snapshot. A null adapter, an empty serial or one never scanned gives "<Events/>".
+    // The compact "Events" document of the pairs queued for the adapter, with adapterId as
+    // AdapterID and the adapter's serialNumber (its HID serial, the one the back end caches and
+    // selects it by) as each event's Serial; the history is keyed by that serial, so the serial
+    // form reaches it after the adapter has gone. The history is consumed, each kind keeping its
+    // newest snapshot. A null adapter, an empty serial or one never scanned gives "<Events/>".
     std::string getEvent(const std::shared_ptr<AbstractHIDLegendAdapter> &adapter,
                          std::uint8_t adapterId);
     std::string getEvent(const std::wstring &serial, std::uint8_t adapterId);

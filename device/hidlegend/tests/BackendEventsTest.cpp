@@ -139,3 +139,40 @@ TEST_F(HIDLegendBackendEventsTest, ModifyFromJbodToRaid1ReportsTheAcknowledgeCyc
     ASSERT_TRUE(enclosure->pullDisk(1));
     EXPECT_TRUE(pollUntil([&] { return seen("HD_PLUG_OUT 8"); })) << describe();
 }
+
+// A disk pulled just before its enclosure goes: the change was taken while the enclosure was
+// there, and the poll after it left still delivers it, under the serial the enclosure was
+// selected by (its HID serial "E2E"; the unit serial it gives over the report protocol is the
+// simulated enclosure's default, "SIMHIDLEGEND0001").
+TEST_F(HIDLegendBackendEventsTest, DiskPulledJustBeforeTheEnclosureLeavesIsStillReported)
+{
+    plugJbod();
+    backend = std::make_unique<ZADUrivuzi2::BridgeWrapperPrivate>(settings);
+    ASSERT_TRUE(backend->init());
+    ASSERT_TRUE(backend->selectAdapter("E2E"));
+    const auto disksListed = [&] {
+        const std::string pds = backend->getArrayInfo("PD").value_or("");
+        std::size_t count = 0;
+        for (std::size_t at = pds.find("<PD>"); at != std::string::npos;
+             at = pds.find("<PD>", at + 1))
+            ++count;
+        return count;
+    };
+    // Both disks listed and the first snapshots taken.
+    ASSERT_TRUE(pollUntil([&] { return disksListed() == 2; })) << describe();
+
+    ASSERT_TRUE(enclosure->pullDisk(1));
+    // The worker applies the change and takes its snapshot under one lock: once the disk is
+    // gone from the list, a later poll finds the snapshot. No poll meanwhile.
+    ASSERT_TRUE(eventually([&] {
+        clock.sleepFor(2ms);
+        return disksListed() == 1;
+    }));
+    ASSERT_TRUE(bus->unplug(path));
+    ASSERT_TRUE(eventually([&] { return !backend->selectAdapter("E2E"); })) << "dropped";
+
+    const std::string events = backend->getEvent().value_or("");
+    const std::vector<std::string> found = eventNames(events);
+    EXPECT_NE(std::find(found.begin(), found.end(), "HD_PLUG_OUT 8"), found.end()) << events;
+    EXPECT_NE(std::string::npos, events.find("<Serial>E2E</Serial>")) << events;
+}

@@ -73,9 +73,37 @@ TEST_F(HIDLegendEventAggregatorTest, FirstScanIsTheReferenceAndLaterChangesBecom
     EXPECT_TRUE(contains(eventNames(events), "HD_PLUG_OUT 8")) << events;
     EXPECT_NE(std::string::npos, events.find("<AdapterID>4</AdapterID>"));
     EXPECT_NE(std::string::npos, events.find("<TimeStamp>1000</TimeStamp>"));
-    EXPECT_NE(std::string::npos, events.find("<Serial>SIMHIDLEGEND0001</Serial>"));
+    // The serial the adapter is listed and selected by (the HID serial), not the unit serial
+    // read over the report protocol.
+    EXPECT_EQ(L"SERIAL-1", adapter->serialNumber());
+    EXPECT_EQ(L"SIMHIDLEGEND0001", adapter->serialText());
+    EXPECT_NE(std::string::npos, events.find("<Serial>SERIAL-1</Serial>")) << events;
+    EXPECT_EQ(std::string::npos, events.find("SIMHIDLEGEND0001")) << events;
     EXPECT_EQ("<Events/>", aggregator->getEvent(adapter, 4)) << "the history was consumed";
+
+    // Once the adapter object is gone, the history is found by that serial alone.
+    EXPECT_TRUE(scanAfter({1, 2, 0}));
+    const std::string bySerial = aggregator->getEvent(L"SERIAL-1", 4);
+    EXPECT_TRUE(contains(eventNames(bySerial), "HD_PLUG_OUT 8")) << bySerial;
     EXPECT_EQ("<Events/>", aggregator->getEvent(L"SIMHIDLEGEND0001", 4));
+}
+
+// The unit serial is a detail of the report protocol: an enclosure that does not give it still
+// reports its events, under its own serial.
+TEST_F(HIDLegendEventAggregatorTest, EnclosureWithoutAReadableUnitSerialStillReportsEvents)
+{
+    plug();
+    overrides->answer({1, 7, 2}, {'S', 'H', 'O', 'R', 'T'});
+    make();
+    ASSERT_TRUE(adapter->startMinimalCacheReset().get());
+    ASSERT_EQ(L"", adapter->serialText());
+    EXPECT_FALSE(aggregator->scanAdapter(adapter));
+
+    EXPECT_TRUE(scanAfter({1, 2, 1}));
+    const std::string events = aggregator->getEvent(adapter, 1);
+    EXPECT_TRUE(contains(eventNames(events), "HD_PLUG_OUT 8")) << events;
+    EXPECT_NE(std::string::npos, events.find("<Serial>SERIAL-1</Serial>")) << events;
+    EXPECT_EQ("<Events/>", aggregator->getEvent(std::wstring(), 1));
 }
 
 TEST_F(HIDLegendEventAggregatorTest, ChangesBetweenPollsAreReportedInOrder)

@@ -18,3 +18,16 @@ target_include_directories(ui_proxy_tests PRIVATE ${PROJECT_SOURCE_DIR}/models/t
 set_target_properties(ui_proxy_tests PROPERTIES
     AUTORCC ON BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
 add_dependencies(ui_proxy_tests nolva_test_translation)
+
+# The lists and the Notifications page's event view over simulated enclosures of both native
+# families, through the Bridge front and the hub built from the program's family list.
+nolva_add_gtest(ui_enclosure_lists_tests LABEL ui
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/EnclosureListsTest.cpp
+        ${PROJECT_SOURCE_DIR}/device/transport/tests/TransportFixture.cpp
+    LIBS nolva_ui nolva_listmodels nolva_models_testsupport nolva_hidlegend nolva_twobay
+        nolva_sim_hid nolva_sim_disks nolva_platform)
+target_include_directories(ui_enclosure_lists_tests PRIVATE ${PROJECT_SOURCE_DIR}/platform/tests
+    ${PROJECT_SOURCE_DIR}/device/transport/tests ${PROJECT_SOURCE_DIR}/device/twobay/tests)
+set_target_properties(ui_enclosure_lists_tests PROPERTIES
+    BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
