@@ -67,7 +67,10 @@ ComboBoxBase {
         selected: index === comboBox.currentIndex
         isFirst: index === 0
         isLast: index === comboBox.count - 1
-        width: Math.max(comboBox.entryWidth, comboBox.dropDownAnchor === Item.Bottom ? 0 : comboBox.width)
+        // At least as wide as the box unless the list hangs centred below it; the list takes the
+        // widest entry's width, so every entry's text lies inside it.
+        minimumWidth: Math.max(120, comboBox.dropDownAnchor === Item.Bottom ? 0 : comboBox.width)
+        width: comboBox.entryWidth
         verticalAlignment: comboBox.delegateVerticalAlignment
         horizontalAlignment: comboBox.delegateHorizontalAlignment
         onClicked: {

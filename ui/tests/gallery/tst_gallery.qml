@@ -11,9 +11,11 @@ import "../qml/harness"
 HarnessRoot {
     id: root
 
-    readonly property var languages: ["Čeština", "Deutsch", "English", "Español", "Français",
-                                      "Italiano", "日本語", "Nederlands", "Polski",
-                                      "Português (Brasil)", "Русский", "简体中文", "繁体中文"]
+    // The program's own language list, as the application settings page shows it.
+    LanguageSortingProxyModel {
+        id: languages
+        sourceModel: LanguageListModel
+    }
 
     Rectangle {
         id: stage
@@ -129,7 +131,7 @@ HarnessRoot {
             property alias menu: menu
             width: 1024
             height: 800
-            ComboBox { id: combo; x: 40; y: 30; model: root.languages; currentIndex: 2 }
+            ComboBox { id: combo; x: 40; y: 30; model: languages; currentIndex: 2 }
             DropDownMenu { id: menu; x: 600; y: 30; text: "Actions"; model: ["Rename", "Check", "Delete"] }
             Column {
                 x: 600
@@ -306,6 +308,26 @@ HarnessRoot {
             mouseClick(page.combo, 5, page.combo.height / 2)
             tryCompare(page.combo.dropDown, "showing", true)
             tryVerify(function() { return page.combo.list.contentHeight > 13 * 39 })
+            tryCompare(page.combo.dropDown.internalView, "opacity", 1)
+            var column = page.combo.list.contentItem.children[0]
+            var shown = []
+            for (var i = 0; i < column.children.length; ++i) {
+                var entry = column.children[i]
+                if (entry.objectName !== "comboEntry")
+                    continue
+                shown.push(entry.text)
+                // Drawn inside the list: the entry no wider than the list, its text in the entry.
+                verify(entry.width <= page.combo.list.width, entry.text + " entry " + entry.width
+                       + " wide in a list " + page.combo.list.width + " wide")
+                verify(entry.label.contentWidth > 0 && entry.label.contentWidth <= entry.width,
+                       entry.text + " drawn " + entry.label.contentWidth + " wide")
+            }
+            var names = []
+            for (var row = 0; row < languages.count; ++row)
+                names.push(languages.get(row, "languageName"))
+            compare(names.length, 13)
+            compare(shown, names)
+            verify(names.indexOf("") < 0)
             shoot(root, "combobox-languages")
             page.combo.dropDown.close()
             mouseClick(page.menu, 5, page.menu.height / 2)

@@ -18,6 +18,12 @@ HarnessRoot {
         ListElement { name: "a"; entryId: 1 }
         ListElement { name: "b"; entryId: 2 }
     }
+    // A list model with a single role hands its delegates the role's value as a plain string.
+    ListModel {
+        id: oneRole
+        ListElement { languageName: "Deutsch" }
+        ListElement { languageName: "English" }
+    }
     ListModel {
         id: guarded
         ListElement { text: "Shown"; enabled: true; visible: true }
@@ -86,12 +92,18 @@ HarnessRoot {
                 { tag: "plain strings", model: ["One", "Two"], texts: ["One", "Two"] },
                 { tag: "name and text roles", model: namesAndTexts, texts: ["Alpha", "Beta"] },
                 { tag: "objects with one role", model: [{ label: "x" }, { label: "y" }],
-                  texts: ["x", "y"] }
+                  texts: ["x", "y"] },
+                { tag: "list model with one role", model: oneRole, texts: ["Deutsch", "English"] },
+                { tag: "list model with one role named", model: oneRole, textRole: "languageName",
+                  texts: ["Deutsch", "English"] }
             ]
         }
 
         function test_textRole(data) {
-            var combo = makeCombo({ model: data.model })
+            var properties = { model: data.model }
+            if (data.textRole !== undefined)
+                properties.textRole = data.textRole
+            var combo = makeCombo(properties)
             compare(combo.currentIndex, 0)
             compare(combo.currentText, data.texts[0])
             openList(combo)

@@ -22,7 +22,7 @@ RoundedRectangle {
     property real minimumHeight: 40
     property int verticalAlignment: Text.AlignVCenter
     property int horizontalAlignment: Text.AlignHCenter
-    // The model row (the delegate's model object, or the entry itself for plain data).
+    // The model row: the delegate's model object, or the entry itself for plain data.
     property var entry: null
 
     signal clicked()
@@ -38,12 +38,15 @@ RoundedRectangle {
     visible: roleValue(visibleRole) !== false
     enabled: roleValue(enabledRole) !== false
     radius: 4
+    // A plain entry is its own text: an array's strings, and the rows of a list model with a
+    // single role, whose delegates get that role's value instead of the row.
     text: {
-        if (textRole !== "") {
-            var value = roleValue(textRole)
-            return value === undefined || value === null ? "" : String(value)
-        }
-        return typeof entry === "string" ? entry : ""
+        if (entry === undefined || entry === null)
+            return ""
+        if (typeof entry !== "object")
+            return String(entry)
+        var value = roleValue(textRole)
+        return value === undefined || value === null ? "" : String(value)
     }
 
     state: !enabled ? "disabled" : hovered ? "hovered" : selected ? "selected" : "regular"
