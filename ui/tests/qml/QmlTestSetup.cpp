@@ -2,6 +2,7 @@
 
 #include "SimTestSetup.h"
 #include "TestBackend.h"
+#include "TestDialogs.h"
 #include "TestFiles.h"
 #include "UpdateServer.h"
 
@@ -49,6 +50,9 @@ void QmlTestSetup::applicationAvailable()
     qmlRegisterSingletonType<TestFiles>(
             "NolvaTest", 1, 0, "TestFiles",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestFiles; });
+    qmlRegisterSingletonType<TestDialogs>(
+            "NolvaTest", 1, 0, "TestDialogs",
+            [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestDialogs; });
     qmlRegisterSingletonType<UpdateServer>(
             "NolvaTest", 1, 0, "UpdateServer",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new UpdateServer; });
