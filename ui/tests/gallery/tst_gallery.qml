@@ -152,6 +152,22 @@ HarnessRoot {
     }
 
     Component {
+        id: focusPage
+        Row {
+            property var controls: [button, link, check, radio, toggle, combo]
+            x: 40
+            y: 40
+            spacing: 24
+            PushButton { id: button; caption: "Apply" }
+            LinkItem { id: link; anchors.verticalCenter: parent.verticalCenter; text: "Link" }
+            CheckBox { id: check; anchors.verticalCenter: parent.verticalCenter; text: "Check" }
+            RadioButton { id: radio; anchors.verticalCenter: parent.verticalCenter; text: "Radio" }
+            Switch { id: toggle; anchors.verticalCenter: parent.verticalCenter }
+            ComboBox { id: combo; anchors.verticalCenter: parent.verticalCenter; model: ["One", "Two"] }
+        }
+    }
+
+    Component {
         id: iconsPage
         Flow {
             width: 1000
@@ -378,6 +394,31 @@ HarnessRoot {
             root.showWizard(Qt.resolvedUrl("../qml/harness/SlotWizard.qml"), { "tag": "Buttons wizard page" })
             tryVerify(function() { return root.wizardLoader.item !== null })
             shoot(root, "wizard-buttons-page")
+        }
+
+        // The focus frame of each control, shown once Tab has moved the focus there; the first
+        // control, focused by the program, shows none.
+        function test_7b_focusFrames() {
+            var page = show(focusPage)
+            mouseMove(root, 1000, 790)
+            var names = ["button", "link", "checkbox", "radiobutton", "switch", "combobox"]
+            page.controls[0].forceActiveFocus()
+            verify(!findChild(page.controls[0], "focusFrame").visible)
+            for (var i = 1; i < page.controls.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                var control = page.controls[i]
+                verify(control.activeFocus, names[i] + " has the focus")
+                verify(findChild(control, "focusFrame").visible, names[i] + " shows it")
+                shoot(stage, "focus-" + names[i])
+            }
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(page.controls[0].activeFocus)
+            verify(findChild(page.controls[0], "focusFrame").visible)
+            shoot(stage, "focus-button")
         }
 
         function test_8_icons() {

@@ -24,6 +24,8 @@ RoundedRectangle {
     property int horizontalAlignment: Text.AlignHCenter
     // The model row: the delegate's model object, or the entry itself for plain data.
     property var entry: null
+    // Marked by the keyboard in the open list: drawn as hovered unless it is the selected entry.
+    property bool marked: false
 
     signal clicked()
 
@@ -35,6 +37,9 @@ RoundedRectangle {
 
     implicitWidth: Math.max(labelText.implicitWidth + lefPadding + rightPadding, minimumWidth)
     implicitHeight: Math.max(labelText.implicitHeight + topPadding + bottomPadding, minimumHeight)
+    // Whether the row may be chosen, also while the list is closed (and every entry hidden).
+    readonly property bool choosable: roleValue(visibleRole) !== false && roleValue(enabledRole) !== false
+
     visible: roleValue(visibleRole) !== false
     enabled: roleValue(enabledRole) !== false
     radius: 4
@@ -49,7 +54,7 @@ RoundedRectangle {
         return value === undefined || value === null ? "" : String(value)
     }
 
-    state: !enabled ? "disabled" : hovered ? "hovered" : selected ? "selected" : "regular"
+    state: !enabled ? "disabled" : hovered ? "hovered" : selected ? "selected" : marked ? "hovered" : "regular"
     states: [
         State { name: "disabled"; PropertyChanges { target: entryItem; color: "transparent" }
                                   PropertyChanges { target: labelText; color: AppStyle.greyDisabled } },
