@@ -70,7 +70,6 @@ ScrollablePage {
             ComboBox {
                 id: languageCombo
                 objectName: "languageComboBox"
-                Layout.fillWidth: true
                 model: languages
                 textRole: "languageName"
                 dropDownAnchor: Item.BottomLeft

@@ -82,6 +82,8 @@ ScrollablePage {
         fileMode: Platform.FileDialog.SaveFile
         folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.HomeLocation)
         nameFilters: ["%1 (*.log)".arg(qsTr("Nolva log files")), "%1 (*.*)".arg(qsTr("All files"))]
+        // A name typed without extension gets the one of the log filter.
+        defaultSuffix: "log"
         onAccepted: page.acceptLogFile(file)
         onRejected: LogUI.info("FileDialog: Canceled")
     }

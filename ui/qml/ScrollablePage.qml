@@ -5,8 +5,8 @@ import "Styles"
 
 // The scaffold of every page of the main screen's page slot. A page declares its content as
 // children and sets `bodyWidth` and `bodyHeight` to the size that content needs. The page asks for
-// that size, capped to the room the window leaves beside the sidebar and between header and status
-// bar; the content scrolls inside it. With `hScrollEnabled` or `vScrollEnabled` false the content's
+// that size, capped to the room the main screen's body leaves beside the sidebar and between
+// header and status bar, margins counted; the content scrolls inside it. With `hScrollEnabled` or `vScrollEnabled` false the content's
 // own implicit size is asked for in that direction and no scroll bar is shown there. With
 // `interactive` false the content lies in the page itself, not in the flickable.
 Item {
@@ -28,9 +28,16 @@ Item {
     // without the root) gets no cap.
     readonly property var windowItem: typeof mainApplicationWindow !== "undefined" ? mainApplicationWindow : null
     readonly property real sidebarWidth: typeof sidebar !== "undefined" && sidebar ? sidebar.width : 0
-    readonly property real maxBodyWidth: windowItem ? windowItem.width - sidebarWidth : Number.POSITIVE_INFINITY
+    // The main screen's body keeps 20 pixels above, below and right of the page slot, and a
+    // 2-pixel divider lies between the sidebar and the slot.
+    readonly property real screenBodyMargin: 20
+    readonly property real sidebarDividerWidth: 2
+    readonly property real maxBodyWidth: windowItem
+                                         ? windowItem.width - sidebarWidth - sidebarDividerWidth - screenBodyMargin
+                                         : Number.POSITIVE_INFINITY
     readonly property real maxBodyHeight: windowItem
                                           ? windowItem.height - AppStyle.screenHeaderHeight - AppStyle.screenStatusBarHeight
+                                            - 2 * screenBodyMargin
                                           : Number.POSITIVE_INFINITY
 
     implicitWidth: hScrollEnabled ? Math.max(0, Math.min(bodyWidth, maxBodyWidth)) : contentHolder.implicitWidth

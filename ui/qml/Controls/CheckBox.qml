@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtQuick.Controls 1.4 as Controls1
 import "../Styles"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // A check box drawn by BrennoxCheckBoxStyle; state "disabled", "hovered" or "static".
 Controls1.CheckBox {
@@ -12,6 +13,7 @@ Controls1.CheckBox {
 
     state: !enabled ? "disabled" : hovered ? "hovered" : "static"
     states: [State { name: "static" }, State { name: "hovered" }, State { name: "disabled" }]
+    Keys.onPressed: FocusNavigation.noteKey(event)
     style: BrennoxCheckBoxStyle {
         indicatorColorScheme: checkBox.indicatorColorScheme
         indicatorBorderColor: checkBox.indicatorBorderColor

@@ -1,9 +1,13 @@
 import QtQuick 2.9
 import "../Styles"
 import "Internal"
+import "../Utils"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // A text with a blue down arrow that opens the list of its model's entries; choosing an entry
-// makes it current and emits activated(index).
+// makes it current and emits activated(index). Tab reaches it, and a frame round its text shows
+// the keyboard focus; then Space, F4 or Alt+Down open the list, where Up, Down and Return (or
+// Space) choose and Escape closes; Up and Down on the closed box choose the next entry at once.
 ComboBoxBase {
     id: comboBox
 
@@ -16,6 +20,18 @@ ComboBoxBase {
 
     signal activated(var index)
 
+    function choose(index) {
+        comboBox.currentIndex = index
+        comboBox.activated(index)
+        comboBox.dropDown.close()
+    }
+
+    function openList() {
+        openDropDown(arrow)
+        scrollToIndex(currentIndex)
+        keyIndex = currentIndex
+    }
+
     implicitWidth: titleRow.implicitWidth
     implicitHeight: titleRow.implicitHeight
     dropDownTriangleHOffset: dropDownAnchor === Item.Bottom ? 0 : 10
@@ -27,8 +43,35 @@ ComboBoxBase {
             dropDown.close()
             return
         }
-        openDropDown(arrow)
-        scrollToIndex(currentIndex)
+        openList()
+    }
+    onEntryChosen: choose(index)
+
+    keyNavigationEnabled: true
+    activeFocusOnTab: true
+    Keys.onPressed: {
+        FocusNavigation.noteKey(event)
+        if (count === 0)
+            return
+        var alt = (event.modifiers & Qt.AltModifier) !== 0
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_F4
+                || (alt && (event.key === Qt.Key_Down || event.key === Qt.Key_Up))) {
+            event.accepted = true
+            if (!event.isAutoRepeat && !dropDown.showing)
+                openList()
+        } else if (event.key === Qt.Key_Down || event.key === Qt.Key_Up) {
+            event.accepted = true
+            var next = nextChoosable(currentIndex, event.key === Qt.Key_Down ? 1 : -1)
+            if (next !== currentIndex) {
+                currentIndex = next
+                activated(next)
+            }
+        }
+    }
+
+    FocusFrame {
+        target: titleRow
+        focusOwner: comboBox
     }
 
     Row {
@@ -65,15 +108,15 @@ ComboBoxBase {
         entry: model.modelData !== undefined ? model.modelData : model
         textRole: comboBox.effectiveTextRole
         selected: index === comboBox.currentIndex
+        marked: comboBox.showing && index === comboBox.keyIndex
         isFirst: index === 0
         isLast: index === comboBox.count - 1
-        width: Math.max(comboBox.entryWidth, comboBox.dropDownAnchor === Item.Bottom ? 0 : comboBox.width)
+        // At least as wide as the box unless the list hangs centred below it; the list takes the
+        // widest entry's width, so every entry's text lies inside it.
+        minimumWidth: Math.max(120, comboBox.dropDownAnchor === Item.Bottom ? 0 : comboBox.width)
+        width: comboBox.entryWidth
         verticalAlignment: comboBox.delegateVerticalAlignment
         horizontalAlignment: comboBox.delegateHorizontalAlignment
-        onClicked: {
-            comboBox.currentIndex = index
-            comboBox.activated(index)
-            comboBox.dropDown.close()
-        }
+        onClicked: comboBox.choose(index)
     }
 }

@@ -1,7 +1,10 @@
 import QtQuick 2.9
 import "../Styles"
+import "../Utils"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 
-// A link title above a description; the whole item is the link.
+// A link title above a description; the whole item is the link, which Tab reaches as one
+// control: Space, Return and Enter follow it while it has the focus, which a frame shows.
 Item {
     id: detailLink
 
@@ -13,6 +16,21 @@ Item {
 
     implicitWidth: Math.max(titleLink.implicitWidth, descriptionLabel.implicitWidth)
     implicitHeight: column.implicitHeight
+    activeFocusOnTab: true
+
+    Keys.onPressed: {
+        FocusNavigation.noteKey(event)
+        if (event.isAutoRepeat)
+            return
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            detailLink.clicked()
+        }
+    }
+
+    FocusFrame {
+        target: detailLink
+    }
 
     Column {
         id: column
@@ -21,6 +39,7 @@ Item {
 
         LinkItem {
             id: titleLink
+            activeFocusOnTab: false
             font.pixelSize: AppStyle.smallFontSize
             colorScheme: detailLink.colorScheme
             color: !detailLink.enabled ? AppStyle.grey30

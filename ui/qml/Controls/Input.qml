@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 1.4 as Controls1
 import QtQuick.Controls.Styles 1.4 as Styles1
 import "../Styles"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // A text field with a rounded border whose colour tells the state: "disabled", "error" (red
 // highlight or a text the validator does not accept, with or without focus), "active" (focus)
@@ -34,6 +35,8 @@ Controls1.TextField {
         State { name: "active"; PropertyChanges { target: input; borderColor: AppStyle.blueRegular; textColor: AppStyle.grey13 } },
         State { name: "inactive"; PropertyChanges { target: input; borderColor: AppStyle.grey60; textColor: AppStyle.grey30 } }
     ]
+
+    Keys.onPressed: FocusNavigation.noteKey(event)
 
     TextMetrics {
         id: textMetrics

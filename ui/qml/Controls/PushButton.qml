@@ -1,8 +1,11 @@
 import QtQuick 2.9
 import "../Styles"
+import "../Utils"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // A filled, rounded button with white centred text; its colour follows the scheme and the
-// state: "disabled", "pressed", "hovered" or "static", in that order of precedence.
+// state: "disabled", "pressed", "hovered" or "static", in that order of precedence. Tab reaches
+// it; Space, Return and Enter press it while it has the focus, which a frame around it shows.
 Rectangle {
     id: button
 
@@ -23,6 +26,22 @@ Rectangle {
     state: !enabled ? "disabled" : pressed ? "pressed" : hovered ? "hovered" : "static"
     states: [State { name: "static" }, State { name: "hovered" }, State { name: "pressed" },
              State { name: "disabled" }]
+    activeFocusOnTab: true
+
+    Keys.onPressed: {
+        FocusNavigation.noteKey(event)
+        if (event.isAutoRepeat)
+            return
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            button.clicked()
+        }
+    }
+
+    FocusFrame {
+        target: button
+        radius: button.radius + 3
+    }
 
     Text {
         id: labelText

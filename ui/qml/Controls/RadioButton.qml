@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtQuick.Controls 1.4 as Controls1
 import "../Styles"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // A radio button drawn by BrennoxRadioStyle with the label in this font and colour.
 Controls1.RadioButton {
@@ -8,4 +9,5 @@ Controls1.RadioButton {
     property color color: AppStyle.grey13
 
     style: BrennoxRadioStyle {}
+    Keys.onPressed: FocusNavigation.noteKey(event)
 }

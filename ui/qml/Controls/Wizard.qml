@@ -2,12 +2,13 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as QQC1
 import com.nolva 2.9
 import "../Styles"
+import "Internal"
 
 // A modal frame over a darkened backdrop: header (icon, title, close image), progress underline
 // and a stack of pages. Loaded into one of the root window's slots (wizard, popup or top popup);
 // closeWizard() empties the slot that holds this wizard, so closing a popup-slot wizard never
-// touches a wizard beneath it.
-Item {
+// touches a wizard beneath it. The top-most wizard holds the keyboard (WizardKeys).
+FocusScope {
     id: wizard
 
     property var initPage
@@ -79,6 +80,12 @@ Item {
     }
 
     anchors.fill: parent
+    Keys.onPressed: keyboard.keyPressed(event)
+
+    WizardKeys {
+        id: keyboard
+        wizard: wizard
+    }
 
     Rectangle {
         id: backdrop

@@ -1,9 +1,11 @@
 import QtQuick 2.9
 import QtQuick.Controls.Styles 1.4 as Styles1
 import "."
+import "../Utils"
 
 // Check box look: a rounded 20 x 20 box, filled with the scheme colour of the control's state
-// while checked or hovered, and the label in Lato at the regular size.
+// while checked or hovered, and the label in Lato at the regular size; a ring round the box
+// shows the keyboard focus.
 Styles1.CheckBoxStyle {
     id: style
 
@@ -30,6 +32,11 @@ Styles1.CheckBoxStyle {
             source: AppStyle.checkBoxIcon
             sourceSize: Qt.size(width, height)
             visible: control.checked
+        }
+
+        FocusFrame {
+            focusOwner: control
+            radius: 7
         }
     }
     label: Text {

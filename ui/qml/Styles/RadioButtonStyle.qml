@@ -1,9 +1,10 @@
 import QtQuick 2.9
 import QtQuick.Controls.Styles 1.4 as Styles1
 import "."
+import "../Utils"
 
 // Radio button look: a ringed circle with a blue dot when checked; the label takes the
-// control's colour and font.
+// control's colour and font; a ring round the circle shows the keyboard focus.
 Styles1.RadioButtonStyle {
     id: style
 
@@ -26,6 +27,11 @@ Styles1.RadioButtonStyle {
             radius: 5
             visible: control.checked
             color: control.hovered ? AppStyle.blueHovered : AppStyle.blueRegular
+        }
+
+        FocusFrame {
+            focusOwner: control
+            radius: width / 2
         }
     }
     label: Text {

@@ -1,9 +1,11 @@
 import QtQuick 2.9
 import QtQuick.Controls.Styles 1.4 as Styles1
 import "."
+import "../Utils"
 
 // Switch look: a 46 x 26 pill with a 22 x 22 knob; blue when on, grey ring when off, all
-// light grey when disabled. Colour changes animate over 200 ms.
+// light grey when disabled. Colour changes animate over 200 ms. A ring round the pill shows the
+// keyboard focus.
 Styles1.SwitchStyle {
     id: style
 
@@ -21,6 +23,11 @@ Styles1.SwitchStyle {
 
         Behavior on color { ColorAnimation { duration: 200 } }
         Behavior on border.color { ColorAnimation { duration: 200 } }
+
+        FocusFrame {
+            focusOwner: control
+            radius: height / 2
+        }
     }
     handle: Rectangle {
         implicitWidth: 22

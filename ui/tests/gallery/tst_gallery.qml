@@ -11,9 +11,11 @@ import "../qml/harness"
 HarnessRoot {
     id: root
 
-    readonly property var languages: ["Čeština", "Deutsch", "English", "Español", "Français",
-                                      "Italiano", "日本語", "Nederlands", "Polski",
-                                      "Português (Brasil)", "Русский", "简体中文", "繁体中文"]
+    // The program's own language list, as the application settings page shows it.
+    LanguageSortingProxyModel {
+        id: languages
+        sourceModel: LanguageListModel
+    }
 
     Rectangle {
         id: stage
@@ -129,7 +131,7 @@ HarnessRoot {
             property alias menu: menu
             width: 1024
             height: 800
-            ComboBox { id: combo; x: 40; y: 30; model: root.languages; currentIndex: 2 }
+            ComboBox { id: combo; x: 40; y: 30; model: languages; currentIndex: 2 }
             DropDownMenu { id: menu; x: 600; y: 30; text: "Actions"; model: ["Rename", "Check", "Delete"] }
             Column {
                 x: 600
@@ -146,6 +148,22 @@ HarnessRoot {
                 height: 140
                 Label { anchors.centerIn: parent; text: "PopupBorders" }
             }
+        }
+    }
+
+    Component {
+        id: focusPage
+        Row {
+            property var controls: [button, link, check, radio, toggle, combo]
+            x: 40
+            y: 40
+            spacing: 24
+            PushButton { id: button; caption: "Apply" }
+            LinkItem { id: link; anchors.verticalCenter: parent.verticalCenter; text: "Link" }
+            CheckBox { id: check; anchors.verticalCenter: parent.verticalCenter; text: "Check" }
+            RadioButton { id: radio; anchors.verticalCenter: parent.verticalCenter; text: "Radio" }
+            Switch { id: toggle; anchors.verticalCenter: parent.verticalCenter }
+            ComboBox { id: combo; anchors.verticalCenter: parent.verticalCenter; model: ["One", "Two"] }
         }
     }
 
@@ -306,6 +324,26 @@ HarnessRoot {
             mouseClick(page.combo, 5, page.combo.height / 2)
             tryCompare(page.combo.dropDown, "showing", true)
             tryVerify(function() { return page.combo.list.contentHeight > 13 * 39 })
+            tryCompare(page.combo.dropDown.internalView, "opacity", 1)
+            var column = page.combo.list.contentItem.children[0]
+            var shown = []
+            for (var i = 0; i < column.children.length; ++i) {
+                var entry = column.children[i]
+                if (entry.objectName !== "comboEntry")
+                    continue
+                shown.push(entry.text)
+                // Drawn inside the list: the entry no wider than the list, its text in the entry.
+                verify(entry.width <= page.combo.list.width, entry.text + " entry " + entry.width
+                       + " wide in a list " + page.combo.list.width + " wide")
+                verify(entry.label.contentWidth > 0 && entry.label.contentWidth <= entry.width,
+                       entry.text + " drawn " + entry.label.contentWidth + " wide")
+            }
+            var names = []
+            for (var row = 0; row < languages.count; ++row)
+                names.push(languages.get(row, "languageName"))
+            compare(names.length, 13)
+            compare(shown, names)
+            verify(names.indexOf("") < 0)
             shoot(root, "combobox-languages")
             page.combo.dropDown.close()
             mouseClick(page.menu, 5, page.menu.height / 2)
@@ -356,6 +394,31 @@ HarnessRoot {
             root.showWizard(Qt.resolvedUrl("../qml/harness/SlotWizard.qml"), { "tag": "Buttons wizard page" })
             tryVerify(function() { return root.wizardLoader.item !== null })
             shoot(root, "wizard-buttons-page")
+        }
+
+        // The focus frame of each control, shown once Tab has moved the focus there; the first
+        // control, focused by the program, shows none.
+        function test_7b_focusFrames() {
+            var page = show(focusPage)
+            mouseMove(root, 1000, 790)
+            var names = ["button", "link", "checkbox", "radiobutton", "switch", "combobox"]
+            page.controls[0].forceActiveFocus()
+            verify(!findChild(page.controls[0], "focusFrame").visible)
+            for (var i = 1; i < page.controls.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                var control = page.controls[i]
+                verify(control.activeFocus, names[i] + " has the focus")
+                verify(findChild(control, "focusFrame").visible, names[i] + " shows it")
+                shoot(stage, "focus-" + names[i])
+            }
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(page.controls[0].activeFocus)
+            verify(findChild(page.controls[0], "focusFrame").visible)
+            shoot(stage, "focus-button")
         }
 
         function test_8_icons() {

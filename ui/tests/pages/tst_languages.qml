@@ -107,6 +107,43 @@ HarnessRoot {
             compare(qsTranslate("PageArrayDisks", "%n disk(s)", "", data.n), data.text);
         }
 
+        // The open language list shows every language of the program's own list by its name.
+        function test_languageListShowsEveryLanguage() {
+            choose("en_US");
+            var page = createTemporaryObject(appSettingsComponent, stage);
+            verify(page !== null);
+            waitForRendering(stage);
+            var combo = page.languageBox;
+            mouseClick(combo, 5, combo.height / 2);
+            tryCompare(combo.dropDown, "showing", true);
+            tryCompare(combo.dropDown.internalView, "opacity", 1);
+            var column = combo.list.contentItem.children[0];
+            var shown = [];
+            for (var i = 0; i < column.children.length; ++i) {
+                var entry = column.children[i];
+                if (entry.objectName !== "comboEntry")
+                    continue;
+                shown.push(entry.text);
+                // Drawn inside the list: the entry no wider than the list, its text in the entry.
+                verify(entry.width <= combo.list.width, entry.text + " entry " + entry.width
+                       + " wide in a list " + combo.list.width + " wide");
+                verify(entry.label.contentWidth > 0 && entry.label.contentWidth <= entry.width,
+                       entry.text + " drawn " + entry.label.contentWidth + " wide");
+            }
+            var names = [];
+            for (var row = 0; row < page.languageProxy.count; ++row)
+                names.push(page.languageProxy.get(row, "languageName"));
+            compare(names.length, LanguageListModel.rowCount());
+            compare(shown, names);
+            for (var n = 0; n < names.length; ++n)
+                verify(names[n] !== "", "row " + n + " has a name");
+            waitForRendering(root);
+            var path = TestFiles.outputFolder + "/PageApplicationSettings-languageList.png";
+            grabImage(root).save(path);
+            verify(TestFiles.fileSize(path) > 0, path);
+            combo.dropDown.close();
+        }
+
         function test_englishKeepsTheSourceTexts() {
             choose("en_US");
             var page = createTemporaryObject(appSettingsComponent, stage);

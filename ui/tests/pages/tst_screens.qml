@@ -4,6 +4,7 @@ import com.nolva 2.9
 import Telemetry 2.9 as Telemetry
 import NolvaTest 1.0
 import "qrc:/qml"
+import "qrc:/qml/Styles"
 import "../qml/harness"
 import "../qml/ArrayFixtures.js" as Fixtures
 
@@ -66,6 +67,9 @@ HarnessRoot {
             sidebarStage.visible = false;
             root.resetHarness();
             root.sidebar = null;
+            root.width = 1024;
+            root.height = 800;
+            EventListModel.clearAll(Fixtures.serial);
             TestBackend.reset();
             AdapterListModel.fetchAll();
         }
@@ -109,6 +113,51 @@ HarnessRoot {
             compare(root.sidebar, screen.sidebarItem);
             compare(String(screen.pageLoader.source), "qrc:///qml/PageOverview.qml");
             shoot(root, "ScreenIndex");
+        }
+
+        // Thirty events of the adapter, one a minute, through the event poller.
+        function deliverEvents(count) {
+            var events = "";
+            for (var i = 0; i < count; ++i)
+                events += "<Event><AdapterID>0</AdapterID><Serial>" + Fixtures.serial + "</Serial>"
+                        + "<Code>0</Code><DeviceID>0</DeviceID><Class>0</Class><Severity>1</Severity>"
+                        + "<TimeStamp>" + (1700000000 + 60 * i) + "</TimeStamp></Event>";
+            TestBackend.setEvents("<Events>" + events + "</Events>");
+            verify(NotificationReceiver.fetchAllEvents());
+            TestBackend.setEvents("");
+        }
+
+        // At the window's default size and a little above it, the notifications list leaves its
+        // paginator whole inside the page slot, above the status bar.
+        function test_notificationsPaginatorFitsTheWindow_data() {
+            return [
+                { tag: "1024x800", width: 1024, height: 800 },
+                { tag: "1100x850", width: 1100, height: 850 }
+            ];
+        }
+
+        function test_notificationsPaginatorFitsTheWindow(data) {
+            arraysScene(bay8);
+            EventListModel.clearAll(Fixtures.serial);
+            deliverEvents(30);
+            root.width = data.width;
+            root.height = data.height;
+            var screen = show(indexComponent, stage);
+            root.sidebar.openPageNotification();
+            tryCompare(screen.pageLoader, "source", "qrc:///qml/PageNotifications.qml");
+            var page = screen.pageLoader.item;
+            tryCompare(page.eventsModel, "count", 30);
+            var paginator = page.paginator;
+            tryVerify(function () { return paginator.visible; });
+            shoot(root, "ScreenIndex-notifications-" + data.tag);
+            var box = paginator.mapToItem(root, 0, 0, paginator.width, paginator.height);
+            var slot = screen.pageLoader.mapToItem(root, 0, 0, screen.pageLoader.width,
+                                                   screen.pageLoader.height);
+            verify(box.x >= 0 && box.x + box.width <= root.width, "paginator x " + box.x);
+            verify(box.y >= slot.y && box.y + box.height <= slot.y + slot.height,
+                   "paginator " + box.y + " to " + (box.y + box.height) + ", page slot ends at "
+                   + (slot.y + slot.height));
+            verify(slot.y + slot.height <= root.height - AppStyle.screenStatusBarHeight);
         }
 
         function test_screenLogin() {

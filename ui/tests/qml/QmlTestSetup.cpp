@@ -2,6 +2,7 @@
 
 #include "SimTestSetup.h"
 #include "TestBackend.h"
+#include "TestDialogs.h"
 #include "TestFiles.h"
 #include "TestLog.h"
 #include "UpdateServer.h"
@@ -51,6 +52,9 @@ void QmlTestSetup::applicationAvailable()
     qmlRegisterSingletonType<TestFiles>(
             "NolvaTest", 1, 0, "TestFiles",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestFiles; });
+    qmlRegisterSingletonType<TestDialogs>(
+            "NolvaTest", 1, 0, "TestDialogs",
+            [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestDialogs; });
     qmlRegisterSingletonType<TestLog>(
             "NolvaTest", 1, 0, "TestLog",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestLog; });

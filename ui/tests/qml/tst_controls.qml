@@ -147,6 +147,19 @@ HarnessRoot {
             compare(spy.count, 2)
         }
 
+        // Space with the keyboard focus is a user's change too.
+        function test_switchSpaceIsAUserChange() {
+            var control = make(switchComponent)
+            watch(control, "userCheckedChanged")
+            control.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            verify(control.checked)
+            compare(spy.count, 1)
+            keyClick(Qt.Key_Space)
+            verify(!control.checked)
+            compare(spy.count, 2)
+        }
+
         function test_sliderReportsOnlyChangedReleases() {
             var item = make(sliderComponent)
             var slider = item.slider

@@ -20,6 +20,12 @@ HarnessRoot {
         ListElement { name: "a"; entryId: 1 }
         ListElement { name: "b"; entryId: 2 }
     }
+    // A list model with a single role hands its delegates the role's value as a plain string.
+    ListModel {
+        id: oneRole
+        ListElement { languageName: "Deutsch" }
+        ListElement { languageName: "English" }
+    }
     ListModel {
         id: guarded
         ListElement { text: "Shown"; enabled: true; visible: true }
@@ -30,6 +36,10 @@ HarnessRoot {
     Component {
         id: comboComponent
         ComboBox { x: 100; y: 100 }
+    }
+    Component {
+        id: buttonComponent
+        PushButton { x: 300; y: 100; caption: "Before" }
     }
     Component {
         id: callerComponent
@@ -88,12 +98,18 @@ HarnessRoot {
                 { tag: "plain strings", model: ["One", "Two"], texts: ["One", "Two"] },
                 { tag: "name and text roles", model: namesAndTexts, texts: ["Alpha", "Beta"] },
                 { tag: "objects with one role", model: [{ label: "x" }, { label: "y" }],
-                  texts: ["x", "y"] }
+                  texts: ["x", "y"] },
+                { tag: "list model with one role", model: oneRole, texts: ["Deutsch", "English"] },
+                { tag: "list model with one role named", model: oneRole, textRole: "languageName",
+                  texts: ["Deutsch", "English"] }
             ]
         }
 
         function test_textRole(data) {
-            var combo = makeCombo({ model: data.model })
+            var properties = { model: data.model }
+            if (data.textRole !== undefined)
+                properties.textRole = data.textRole
+            var combo = makeCombo(properties)
             compare(combo.currentIndex, 0)
             compare(combo.currentText, data.texts[0])
             openList(combo)
@@ -125,6 +141,51 @@ HarnessRoot {
             compare(activatedSpy.signalArguments[0][0], 1)
             compare(combo.currentText, "Two")
             tryCompare(combo.dropDown, "showing", false)
+        }
+
+        // By keyboard: Tab reaches the box and a frame shows it; Up and Down choose at once; Space
+        // opens the list, where Down marks the next enabled entry and Return chooses it; Escape
+        // closes the list without a choice. The focus comes back to the box each time.
+        function test_keyboard() {
+            var button = createTemporaryObject(buttonComponent, root)
+            var combo = makeCombo({ model: guarded, dropDownAnchor: Item.BottomLeft })
+            activatedSpy.target = combo
+            activatedSpy.clear()
+            var frame = findChild(combo, "focusFrame")
+            button.forceActiveFocus()
+            verify(!findChild(button, "focusFrame").visible, "no frame where the program put the focus")
+            keyClick(Qt.Key_Tab)
+            verify(combo.activeFocus)
+            verify(frame.visible)
+            keyClick(Qt.Key_Down)
+            compare(combo.currentIndex, 0, "the greyed and the hidden entry cannot be chosen")
+            compare(activatedSpy.count, 0)
+
+            keyClick(Qt.Key_Space)
+            tryCompare(combo.dropDown, "showing", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(combo.dropDown, "showing", false)
+            verify(combo.activeFocus)
+
+            combo.model = ["One", "Two", "Three"]
+            keyClick(Qt.Key_Down)
+            compare(combo.currentIndex, 1)
+            compare(activatedSpy.signalArguments[0][0], 1)
+            keyClick(Qt.Key_Up)
+            compare(combo.currentIndex, 0)
+            keyClick(Qt.Key_Space)
+            tryCompare(combo.dropDown, "showing", true)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            var items = entries(combo)
+            compare(items[2].state, "hovered", "the marked entry")
+            compare(items[0].state, "selected")
+            keyClick(Qt.Key_Return)
+            tryCompare(combo.dropDown, "showing", false)
+            compare(combo.currentText, "Three")
+            compare(activatedSpy.count, 3)
+            verify(combo.activeFocus)
+            verify(frame.visible, "the frame comes back with the focus")
         }
 
         function test_disabledAndHiddenEntries() {

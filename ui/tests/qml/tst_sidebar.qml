@@ -408,10 +408,12 @@ HarnessRoot {
             var stub = { "width": 300 };
             root.sidebar = stub;
             var page = createTemporaryObject(sizedPage, pageHolder);
-            compare(page.implicitHeight, root.height - 70 - 40);
+            // The main screen's header and status bar, and its body's 20-pixel margins above and
+            // below; beside the sidebar its 2-pixel divider and the right margin.
+            compare(page.implicitHeight, root.height - 70 - 40 - 20 - 20);
             compare(page.implicitWidth, 400);
             page.bodyWidth = 2000;
-            compare(page.implicitWidth, root.width - 300);
+            compare(page.implicitWidth, root.width - 300 - 2 - 20);
             page.vScrollEnabled = false;
             compare(page.implicitHeight, 2000, "the content's own height");
         }

@@ -158,7 +158,7 @@ HarnessRoot {
             var page = wizard.currentPage;
             compare(page.implicitHeight, 800 - 135 - 70 + 135);
             verify(page.flickable.interactive);
-            compare(page.flickable.contentHeight, 2000);
+            compare(page.flickable.contentHeight, 2000 + 2 * page.focusFrameRoom);
             var footerBottom = page.footer.mapToItem(root, 0, page.footer.height).y;
             verify(footerBottom <= root.height, "footer ends at " + footerBottom);
             verify(page.flickable.mapToItem(root, 0, 0).y >= wizard.defaultHeaderHeight);

@@ -121,6 +121,69 @@ HarnessRoot {
             settings.destroy();
         }
 
+        // The policies by keyboard only: the dialog holds the keyboard when it shows, Tab goes round
+        // its boxes, links and "Continue" (never to the wizard beneath), Space checks a box and
+        // follows a link, Return presses "Continue" once it is enabled. Without a close button
+        // Escape leaves it open. Then the wizard beneath holds the keyboard, and Escape closes it.
+        function test_dataUsePoliciesByKeyboard() {
+            var settings = Qt.createQmlObject("import com.nolva 2.9; SettingsManager {}", testCase);
+            settings.dataUsePoliciesAccepted = false;
+            root.showWizard(slotWizardUrl, { "tag": "beneath" });
+            var beneath = opened(root.wizardLoader);
+            root.popupLoader.showPopup(wizards + "DataUsePolicies/DataUsePolicies.qml", {});
+            root.popupLoader.showPopup(stubUrl, { "tag": "next" });
+            var dialog = opened(root.popupLoader);
+            var followed = [];
+            dialog.openUrl = function (url) { followed.push(String(url)); };
+            tryVerify(function () { return dialog.activeFocus; }, 5000, "the dialog holds the keyboard");
+
+            keyClick(Qt.Key_Escape);
+            keyClick(Qt.Key_Return);
+            compare(root.popupLoader.item, dialog, "neither Escape nor Return closes it yet");
+
+            var ring = ["termsCheckBox", "termsLink", "eulaCheckBox", "eulaLink", "privacyCheckBox",
+                        "privacyLink", "wizardRightButton"];
+            for (var i = 0; i < ring.length; ++i) {
+                keyClick(Qt.Key_Tab);
+                var control = find(dialog, ring[i]);
+                verify(control.activeFocus, ring[i] + " has the focus after " + (i + 1) + " Tab");
+                if (ring[i].indexOf("CheckBox") > 0) {
+                    keyClick(Qt.Key_Space);
+                    verify(control.checked, ring[i] + " checked by Space");
+                }
+            }
+            compare(followed.length, 0);
+            var cont = find(dialog, "wizardRightButton");
+            verify(cont.enabled);
+            verify(find(cont, "focusFrame").visible, "the focus shows");
+            shoot("DataUsePolicies-keyboardFocus");
+
+            keyClick(Qt.Key_Tab);
+            verify(find(dialog, "termsCheckBox").activeFocus, "Tab goes round to the first box");
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(cont.activeFocus, "Shift+Tab goes back to Continue");
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(find(dialog, "privacyLink").activeFocus);
+            shoot("DataUsePolicies-keyboardLink");
+            keyClick(Qt.Key_Space);
+            compare(followed, [String(dialog.privacyUrl)]);
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(find(dialog, "privacyCheckBox").activeFocus);
+            shoot("DataUsePolicies-keyboardCheckBox");
+
+            // Return on a box presses the primary button.
+            verify(!settings.dataUsePoliciesAccepted);
+            keyClick(Qt.Key_Return);
+            verify(settings.dataUsePoliciesAccepted);
+            compare(root.popupLoader.item.tag, "next");
+            settings.destroy();
+
+            root.popupLoader.closePopup();
+            tryVerify(function () { return beneath.activeFocus; }, 5000, "the wizard beneath holds the keyboard");
+            keyClick(Qt.Key_Escape);
+            compare(root.wizardLoader.status, Loader.Null, "Escape acts as the close button");
+        }
+
         // "OK" stores the consent as answered, then the box's state; one click, one change each.
         function test_telemetryConsent_data() {
             return [

@@ -22,8 +22,10 @@ RoundedRectangle {
     property real minimumHeight: 40
     property int verticalAlignment: Text.AlignVCenter
     property int horizontalAlignment: Text.AlignHCenter
-    // The model row (the delegate's model object, or the entry itself for plain data).
+    // The model row: the delegate's model object, or the entry itself for plain data.
     property var entry: null
+    // Marked by the keyboard in the open list: drawn as hovered unless it is the selected entry.
+    property bool marked: false
 
     signal clicked()
 
@@ -35,18 +37,24 @@ RoundedRectangle {
 
     implicitWidth: Math.max(labelText.implicitWidth + lefPadding + rightPadding, minimumWidth)
     implicitHeight: Math.max(labelText.implicitHeight + topPadding + bottomPadding, minimumHeight)
+    // Whether the row may be chosen, also while the list is closed (and every entry hidden).
+    readonly property bool choosable: roleValue(visibleRole) !== false && roleValue(enabledRole) !== false
+
     visible: roleValue(visibleRole) !== false
     enabled: roleValue(enabledRole) !== false
     radius: 4
+    // A plain entry is its own text: an array's strings, and the rows of a list model with a
+    // single role, whose delegates get that role's value instead of the row.
     text: {
-        if (textRole !== "") {
-            var value = roleValue(textRole)
-            return value === undefined || value === null ? "" : String(value)
-        }
-        return typeof entry === "string" ? entry : ""
+        if (entry === undefined || entry === null)
+            return ""
+        if (typeof entry !== "object")
+            return String(entry)
+        var value = roleValue(textRole)
+        return value === undefined || value === null ? "" : String(value)
     }
 
-    state: !enabled ? "disabled" : hovered ? "hovered" : selected ? "selected" : "regular"
+    state: !enabled ? "disabled" : hovered ? "hovered" : selected ? "selected" : marked ? "hovered" : "regular"
     states: [
         State { name: "disabled"; PropertyChanges { target: entryItem; color: "transparent" }
                                   PropertyChanges { target: labelText; color: AppStyle.greyDisabled } },

@@ -30,6 +30,10 @@ Item {
     readonly property alias entryWidth: column.widestEntry
     readonly property alias list: flick
     property bool keySearchEnabled: false
+    // With key navigation Up and Down move a mark over the open list's entries (keyIndex), and
+    // Return, Enter or Space choose the marked one (entryChosen).
+    property bool keyNavigationEnabled: false
+    property int keyIndex: -1
     property real listTop: 0
     readonly property real windowHeight: typeof mainApplicationWindow !== "undefined" && mainApplicationWindow
                                          ? mainApplicationWindow.height
@@ -37,6 +41,18 @@ Item {
     readonly property int listBorder: delegateIsComponentLoader ? 0 : borderWidth
 
     signal dropDownTriggered(var mouse)
+    signal entryChosen(int index)
+
+    // The nearest entry from `from` in direction step (1 or -1) that may be chosen, else from
+    // itself.
+    function nextChoosable(from, step) {
+        for (var i = from + step; i >= 0 && i < repeater.count; i += step) {
+            var entry = repeater.itemAt(i)
+            if (entry && entry.choosable)
+                return i
+        }
+        return from
+    }
 
     function openDropDown(caller) {
         listTop = base.mapToItem(null, 0, base.height).y
@@ -103,10 +119,31 @@ Item {
                                              column.height + 10 + 2 * base.listBorder))
 
         Keys.onPressed: {
+            if (event.key === Qt.Key_Escape) {
+                event.accepted = true
+                dropDown.close()
+                return
+            }
+            if (base.keyNavigationEnabled) {
+                if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
+                    event.accepted = true
+                    base.keyIndex = base.nextChoosable(base.keyIndex, event.key === Qt.Key_Down ? 1 : -1)
+                    base.scrollToIndex(base.keyIndex)
+                    return
+                }
+                if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                     || event.key === Qt.Key_Space) && base.keyIndex >= 0) {
+                    event.accepted = true
+                    base.entryChosen(base.keyIndex)
+                    return
+                }
+            }
             if (!base.keySearchEnabled || event.text.length === 0)
                 return
             var index = base.findStartsWith(event.text)
             if (index >= 0) {
+                if (base.keyNavigationEnabled)
+                    base.keyIndex = index
                 base.scrollToIndex(index)
                 event.accepted = true
             }

@@ -20,16 +20,21 @@ WizardPageBase {
     implicitHeight: Math.min(bodyHeight, windowHeight - footerSpace
                              - AppStyle.modalWizardHeaderHeight) + footerSpace
 
+    // The flickable clips; it reaches this far round the body so that the focus frame of a
+    // control at the body's edge stays whole.
+    readonly property int focusFrameRoom: 4
+
     Flickable {
         id: bodyFlickable
 
         anchors.fill: parent
-        anchors.topMargin: AppStyle.modalWizardDefaultTopMargin
+        anchors.topMargin: AppStyle.modalWizardDefaultTopMargin - page.focusFrameRoom
         anchors.bottomMargin: AppStyle.modalWizardDefaultBottomMargin + footerArea.height
-        anchors.leftMargin: AppStyle.modalWizardDefaultHMargins
-        anchors.rightMargin: AppStyle.modalWizardDefaultHMargins
+                              - page.focusFrameRoom
+        anchors.leftMargin: AppStyle.modalWizardDefaultHMargins - page.focusFrameRoom
+        anchors.rightMargin: AppStyle.modalWizardDefaultHMargins - page.focusFrameRoom
         contentWidth: width
-        contentHeight: page.bodyHeight
+        contentHeight: page.bodyHeight + 2 * page.focusFrameRoom
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -37,7 +42,9 @@ WizardPageBase {
 
         Item {
             id: body
-            width: bodyFlickable.width
+            x: page.focusFrameRoom
+            y: page.focusFrameRoom
+            width: bodyFlickable.width - 2 * page.focusFrameRoom
             height: page.bodyHeight
         }
     }
@@ -45,9 +52,11 @@ WizardPageBase {
     ScrollBar {
         target: bodyFlickable
         anchors.left: bodyFlickable.right
-        anchors.leftMargin: (AppStyle.modalWizardDefaultHMargins - width) / 2
+        anchors.leftMargin: (AppStyle.modalWizardDefaultHMargins - width) / 2 - page.focusFrameRoom
         anchors.top: bodyFlickable.top
+        anchors.topMargin: page.focusFrameRoom
         anchors.bottom: bodyFlickable.bottom
+        anchors.bottomMargin: page.focusFrameRoom
         visible: bodyFlickable.interactive && page.bodyShown
     }
 

@@ -62,6 +62,8 @@ Item {
         id: fileDialog
         folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.HomeLocation)
         nameFilters: [qsTr("Nolva configuration files (*.cfg)"), "%1 (*.*)".arg(qsTr("All files"))]
+        // A name typed without extension is saved as a backup the restore filter lists.
+        defaultSuffix: "cfg"
         onAccepted: configurationDialog.accept(file)
         onRejected: configurationDialog.cancel()
     }

@@ -105,9 +105,14 @@ HarnessRoot {
             compare(user.text, "bob", "pre-filled from login/username");
             compare(user.placeholderText, "Computer administrator");
             compare(password.echoMode, TextInput.Password);
+            // Tab goes round the fields and the buttons.
             tryVerify(function () { return user.activeFocus; });
             keyClick(Qt.Key_Tab);
             verify(password.activeFocus);
+            keyClick(Qt.Key_Tab);
+            verify(findChild(wizard, "wizardLeftButton").activeFocus);
+            keyClick(Qt.Key_Tab);
+            verify(findChild(wizard, "wizardRightButton").activeFocus);
             keyClick(Qt.Key_Tab);
             verify(user.activeFocus);
 

@@ -1,0 +1,35 @@
+import QtQuick 2.9
+import "../Styles"
+import "FocusNavigation.js" as FocusNavigation
+
+// The frame that shows which control has the keyboard focus: a 2-pixel ring 3 pixels outside
+// the target, shown while focusOwner holds the active focus and got it from the keyboard (see
+// FocusNavigation.js).
+Rectangle {
+    id: frame
+
+    objectName: "focusFrame"
+
+    property Item target: parent
+    property Item focusOwner: target
+    property bool byKeyboard: false
+
+    x: target === parent ? -3 : target.x - 3
+    y: target === parent ? -3 : target.y - 3
+    width: target.width + 6
+    height: target.height + 6
+    radius: 3
+    color: "transparent"
+    border.width: 2
+    border.color: AppStyle.bluePressed
+    visible: focusOwner !== null && focusOwner.activeFocus && byKeyboard
+
+    Connections {
+        target: frame.focusOwner
+        function onActiveFocusChanged() {
+            if (frame.focusOwner.activeFocus)
+                frame.byKeyboard = FocusNavigation.moving
+                        || (FocusNavigation.restoring && frame.byKeyboard)
+        }
+    }
+}

@@ -1,0 +1,39 @@
+.pragma library
+
+// How the keyboard focus moves, for the focus frames: a frame shows only on a control that Tab
+// or Shift+Tab gave the focus (or that a closing pop-up gives back the focus it had so), not on
+// one that a click or the program focused, as desktop programs do. The movers mark the move
+// around the focus change; the frames read the marks when their control gains the focus.
+
+var moving = false
+var restoring = false
+
+function isTab(event) {
+    return (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab)
+            && (event.modifiers & (Qt.ControlModifier | Qt.AltModifier)) === 0
+}
+
+// Marks a move by Tab or Shift+Tab that the control receiving `event` is about to make; the mark
+// lasts until the event has been handled.
+function noteKey(event) {
+    if (!isTab(event))
+        return
+    moving = true
+    Qt.callLater(endMove)
+}
+
+function beginMove() {
+    moving = true
+}
+
+function endMove() {
+    moving = false
+}
+
+function beginRestore() {
+    restoring = true
+}
+
+function endRestore() {
+    restoring = false
+}
