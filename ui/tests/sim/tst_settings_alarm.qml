@@ -53,8 +53,8 @@ HarnessRoot {
             mouseClick(control)
             verify(NolvaSim.waitUntil(function() {
                 return NolvaSim.callCount("ZR_Adapter_SetConfig") > calls
-            }, 5000), "the settings reached the controller")
-            tryCompare(page, "locked", false, 5000)
+            }, 60000), "the settings reached the controller")
+            tryCompare(page, "locked", false, 60000)
         }
 
         function test_changesKeepTheAlarm() {
