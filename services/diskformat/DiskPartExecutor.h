@@ -57,7 +57,7 @@ public:
     void reset();
 
     // Longest wait for the tool's prompt after starting it or sending a command; then the tool
-    // is killed and the run fails.
+    // is killed and the run fails. A change during a step applies to it, counted from the change.
     void setStepTimeout(int milliseconds);
     // The pause before a repeated "assign": a random time in [minimum, maximum].
     void setRetryDelay(int minimumMs, int maximumMs);

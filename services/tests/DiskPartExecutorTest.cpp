@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -254,15 +253,21 @@ TEST_F(DiskPartExecutorTest, MissingToolFailsOnce)
     }
 }
 
+// The step time runs out only once the tool hangs: however long starting the tool and its first
+// answer take on a loaded machine, the run ends at the second command.
 TEST_F(DiskPartExecutorTest, HungToolIsKilledAtTheStepTimeOut)
 {
     script({{"hangAtStep", 2}});
     DiskPartExecutor executor;
-    executor.setStepTimeout(2000);
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_EQ(kFailure, run(executor));
-    EXPECT_LT(timer.elapsed(), 20000);
+    Events events(executor);
+    executor.start(drive);
+    ASSERT_TRUE(spinUntil([&] { return transcript().size() == 2; }));
+    spinFor(50);
+    EXPECT_TRUE(events.list.isEmpty());
+    executor.setStepTimeout(100);
+    ASSERT_TRUE(spinUntil([&] { return events.ended(); }));
+    spinFor(50);
+    EXPECT_EQ(kFailure, events.list);
     EXPECT_EQ(DiskPartExecutor::SelectDisk, executor.pipeline());
     EXPECT_EQ(dialogue(0).mid(0, 2), transcript());
 }

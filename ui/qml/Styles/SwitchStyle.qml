@@ -4,8 +4,8 @@ import "."
 import "../Utils"
 
 // Switch look: a 46 x 26 pill with a 22 x 22 knob; blue when on, grey ring when off, all
-// light grey when disabled. Colour changes animate over 200 ms. A ring round the pill shows the
-// keyboard focus.
+// light grey when disabled. Colour changes animate over 200 ms, the knob slides in 150 ms. A ring
+// round the pill shows the keyboard focus.
 Styles1.SwitchStyle {
     id: style
 
@@ -38,5 +38,48 @@ Styles1.SwitchStyle {
         color: style.accentColor
 
         Behavior on color { ColorAnimation { duration: 200 } }
+    }
+    // The switch decides a click by where its handle stands, and drags it: that handle takes its
+    // place at once, so that a click during the knob's slide still turns the switch over. The
+    // knob drawn follows it in 150 ms, and follows a drag at once.
+    panel: Item {
+        property var __handle: handleSpot
+        property int min: padding.left
+        property int max: grooveLoader.width - handleSpot.width - padding.right
+
+        implicitWidth: Math.round(grooveLoader.width + padding.left + padding.right)
+        implicitHeight: grooveLoader.implicitHeight + padding.top + padding.bottom
+
+        Loader {
+            id: grooveLoader
+            x: padding.left
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: groove
+
+            Item {
+                id: handleSpot
+                x: control.checked ? max : min
+                width: knob.width
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.topMargin: padding.top
+                anchors.bottomMargin: padding.bottom
+            }
+            Loader {
+                id: knob
+                z: 1
+                x: handleSpot.x
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.topMargin: padding.top
+                anchors.bottomMargin: padding.bottom
+                sourceComponent: handle
+
+                Behavior on x {
+                    enabled: knob.status === Loader.Ready && !control.pressed
+                    NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
+                }
+            }
+        }
     }
 }

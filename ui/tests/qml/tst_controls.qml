@@ -138,8 +138,7 @@ HarnessRoot {
             mouseClick(control)
             verify(control.checked)
             compare(spy.count, 1)
-            // The handle slides to its place before the next press reads it.
-            wait(300)
+            // A second press while the knob still slides toggles back.
             mouseClick(control)
             verify(!control.checked)
             compare(spy.count, 2)

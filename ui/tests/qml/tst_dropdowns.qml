@@ -6,6 +6,7 @@ import "qrc:/qml/Styles"
 import "qrc:/qml/Popups"
 import "harness"
 import "harness/UiLog.js" as UiLog
+import "harness/Polish.js" as Polish
 
 HarnessRoot {
     id: root
@@ -71,14 +72,14 @@ HarnessRoot {
         function makeCombo(properties) {
             var combo = createTemporaryObject(comboComponent, root, properties)
             verify(combo !== null)
-            waitForRendering(combo)
+            Polish.waitFor(testCase, combo)
             return combo
         }
 
         function openList(combo) {
             mouseClick(combo, 5, combo.height / 2)
             tryCompare(combo.dropDown, "showing", true)
-            waitForRendering(combo.dropDown)
+            Polish.waitFor(testCase, combo.dropDown)
             return combo.dropDown
         }
 

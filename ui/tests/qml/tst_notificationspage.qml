@@ -5,6 +5,7 @@ import com.nolva 2.9
 import NolvaTest 1.0
 import "qrc:/qml"
 import "harness"
+import "harness/Polish.js" as Polish
 
 HarnessRoot {
     id: root
@@ -61,7 +62,7 @@ HarnessRoot {
         function openPage() {
             var page = createTemporaryObject(pageComponent, root);
             verify(page);
-            waitForRendering(page);
+            Polish.waitFor(testCase, page);
             return page;
         }
 
@@ -114,7 +115,7 @@ HarnessRoot {
             mouseClick(menu);
             tryCompare(menu, "showing", true);
             tryCompare(menu.dropDown.internalView, "opacity", 1);
-            waitForRendering(menu.dropDown);
+            Polish.waitFor(testCase, menu.dropDown);
             return menu;
         }
 

@@ -8,6 +8,7 @@ import "qrc:/qml"
 import "../qml/harness"
 import "../sim/SimPages.js" as Sim
 import "Wz2baySteps.js" as Steps
+import "../qml/harness/UiLog.js" as UiLog
 
 // The confirmation dialog on a Wendrel enclosure in JBOD (wizard-wz2bay-wendrel.json): a
 // timeout, a cancel, events the device cannot make (handed to the event list as the poller
@@ -96,15 +97,20 @@ HarnessRoot {
         }
 
         function test_5_cancel() {
+            TestLog.clear()
             var dialog = modify(EnumTypes.RAID_1, ["Never"], false)
             verify(NolvaSim.enclosure(enclosure).awaitingButton)
             mouseClick(dialog.currentPage.rightButton)
             verify(Steps.wizardSlotEmpty(root))
             verify(!NolvaSim.enclosure(enclosure).awaitingButton)
-            // The device's cancel event opens nothing.
-            NotificationReceiver.fetchAllEvents()
-            wait(100)
-            NotificationReceiver.fetchAllEvents()
+            // The device's cancel event, once the screen has handled it, has opened nothing; it
+            // comes a while after the cancel, and must not reach the next test's dialog.
+            var handled = "Screen Index: event code: "
+                    + EventTypes.Misc_MODIFY_WENDREL_RAID_ACKNOWLEDGE_CANCEL
+            tryVerify(function() {
+                NotificationReceiver.fetchAllEvents()
+                return UiLog.seen(TestLog, "info", handled)
+            }, 8000, "the screen handles the device's cancel event")
             verify(Steps.wizardSlotEmpty(root))
             compare(root.callsNamed("showWizard").length, 2)
             compare(NolvaSim.enclosure(enclosure).raidMode, 3)
