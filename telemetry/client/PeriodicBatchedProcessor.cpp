@@ -26,7 +26,9 @@ PeriodicBatchedProcessor *PeriodicBatchedProcessor::instance(const Json::Value &
     PeriodicBatchedProcessor *p = created.release();
     p->m_uploadPool.start(p->intSetting(ConfigKeys::NumThreads));
     p->m_dispatcher.start(1);
-    p->flushDB();
+    // What earlier runs left is sent from the dispatcher, ahead of the first regular step:
+    // set-up returns at once, however long the store's backlog.
+    p->m_startUpPass = p->m_dispatcher.enqueue(&PeriodicBatchedProcessor::startUpPass, p).share();
     p->m_dispatcher.enqueue(&PeriodicBatchedProcessor::periodicStep, p,
                             p->intSetting(ConfigKeys::PeriodicInterval));
     DeleteFailedEventTask::instance(configuration)->start();

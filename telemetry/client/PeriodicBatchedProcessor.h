@@ -10,9 +10,10 @@ class PeriodicBatchedProcessor final : public Processor
 {
 public:
     // The process-wide instance, created on first use: opens the store named by the configured
-    // request type, sends what earlier runs left (on the calling thread) and starts the periodic
-    // passes. Null when the store cannot be opened; the next call then tries again. Throws
-    // std::runtime_error when the store's folder cannot be made.
+    // request type, queues the sending of what earlier runs left on the dispatcher (never on
+    // the calling thread) and starts the periodic passes. Null when the store cannot be opened;
+    // the next call then tries again. Throws std::runtime_error when the store's folder cannot
+    // be made.
     static PeriodicBatchedProcessor *instance(const Json::Value &configuration);
 
     int process(const std::string &requestType, const ClientEvent &event) override;

@@ -25,6 +25,22 @@ int Processor::intSetting(const char *key) const
     return value.isInt() ? value.asInt() : 0;
 }
 
+void Processor::waitForStartUpPass() const
+{
+    if (m_startUpPass.valid())
+        m_startUpPass.wait();
+}
+
+void Processor::startUpPass()
+{
+    try {
+        flushDB();
+    } catch (const std::exception &e) {
+        TelemetryUtils::debugLog("Processor ('%s') | startUpPass | Error occured. Exception: %s",
+                                 m_name.c_str(), e.what());
+    }
+}
+
 void Processor::processEvents(int batchSize)
 {
     const std::string environment = m_configuration[ConfigKeys::Environment].asString();

@@ -23,7 +23,9 @@ VolumeBatchedProcessor *VolumeBatchedProcessor::instance(const Json::Value &conf
     VolumeBatchedProcessor *p = created.release();
     p->m_uploadPool.start(p->intSetting(ConfigKeys::NumThreads));
     p->m_dispatcher.start(1);
-    p->flushDB();
+    // What earlier runs left is sent from the dispatcher, ahead of the first regular step:
+    // set-up returns at once, however long the store's backlog.
+    p->m_startUpPass = p->m_dispatcher.enqueue(&VolumeBatchedProcessor::startUpPass, p).share();
     p->m_dispatcher.enqueue(&VolumeBatchedProcessor::volumeCheck, p);
     DeleteFailedEventTask::instance(configuration)->start();
     processor = p;

@@ -2,13 +2,16 @@
 #include "DeleteFailedEventTask.h"
 #include "Telemetry.h"
 #include "TelemetryClient.h"
+#include "TelemetryClientDatabase.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Database.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 using namespace TelemetryTest;
 using namespace std::chrono_literals;
@@ -69,7 +72,7 @@ void clearStore()
 TEST(AsReceivedProcessor, UploadsNeverOverlapWithFourWorkers)
 {
     ScriptedUpload upload({204}, 30ms);
-    ASSERT_EQ("", Telemetry::initialize(
+    ASSERT_EQ("", initializeSettled(
                           "id", "WQT",
                           configuration({{"processorMode", "asreceived"}, {"num.threads", 4}})));
     for (int i = 0; i < 4; ++i)
@@ -88,7 +91,7 @@ TEST(AsReceivedProcessor, UploadsNeverOverlapWithFourWorkers)
 TEST(AsReceivedProcessor, EnvelopeErrorReachesCaller)
 {
     ScriptedUpload upload;
-    ASSERT_EQ("", Telemetry::initialize(
+    ASSERT_EQ("", initializeSettled(
                           "id", "WQT",
                           configuration({{"processorMode", "asreceived"}, {"kinesis", true}})));
     EXPECT_NE("", Telemetry::sendEvent("WQT", R"({"payload":[1]})"));
@@ -98,7 +101,7 @@ TEST(AsReceivedProcessor, EnvelopeErrorReachesCaller)
 TEST(AsCapableProcessor, UnansweredUploadsAreResentBoundedByQueueSize)
 {
     ScriptedUpload upload({0});
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+    ASSERT_EQ("", initializeSettled("id", "WQT",
                                         configuration({{"processorMode", "ascapable"},
                                                        {"ascapable.processor.queue.size", 2}})));
     auto sendAndSettle = [&](int marker, std::size_t totalCalls) {
@@ -128,7 +131,7 @@ TEST(AsCapableProcessor, AnsweredErrorIsNotResent)
 {
     ScriptedUpload upload({500, 204});
     ASSERT_EQ("",
-              Telemetry::initialize("id", "WQT", configuration({{"processorMode", "ascapable"}})));
+              initializeSettled("id", "WQT", configuration({{"processorMode", "ascapable"}})));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", event(1)));
     ASSERT_TRUE(upload.waitForCalls(1));
     std::this_thread::sleep_for(50ms);
@@ -155,7 +158,7 @@ TEST_P(BatchSizes, FlushCutsBatches)
 {
     const BatchCase c = GetParam();
     ScriptedUpload upload({204});
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+    ASSERT_EQ("", initializeSettled("id", "WQT",
                                         batchedConfiguration({{"batched.event.size", c.batchSize},
                                                               {"kinesis", c.stream}})));
     for (int i = 0; i < c.events; ++i)
@@ -184,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BatchedProcessor, GroupsByOptionalHeaders)
 {
     ScriptedUpload upload({204});
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT", batchedConfiguration()));
+    ASSERT_EQ("", initializeSettled("id", "WQT", batchedConfiguration()));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", eventWithHeaders(1, R"({"h":"a"})")));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", eventWithHeaders(2, R"({"h":"b"})")));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", eventWithHeaders(3, R"({"h":"a"})")));
@@ -223,7 +226,7 @@ TEST(BatchedProcessor, AnswerCodes)
     };
     LogCapture log;
     ScriptedUpload upload;
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT", batchedConfiguration()));
+    ASSERT_EQ("", initializeSettled("id", "WQT", batchedConfiguration()));
     for (const Case &c : cases) {
         clearStore();
         upload.setCodes({c.code});
@@ -245,7 +248,7 @@ TEST(BatchedProcessor, RowDeletedAfterTooMany503Or504)
 {
     ScriptedUpload upload({503, 504, 503});
     ASSERT_EQ("",
-              Telemetry::initialize("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
+              initializeSettled("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", event(1)));
     ASSERT_EQ("", Telemetry::flushDB());
     ASSERT_EQ("", Telemetry::flushDB());
@@ -261,7 +264,7 @@ TEST(BatchedProcessor, RowOfOtherRequestTypeDeletedAfterTooMany503Or504)
 {
     ScriptedUpload upload({503});
     ASSERT_EQ("",
-              Telemetry::initialize("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
+              initializeSettled("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
     ASSERT_EQ("", Telemetry::sendEvent("BOSS", event(1)));
     ASSERT_EQ("", Telemetry::sendEvent("", event(2)));
     for (int pass = 0; pass < 3; ++pass)
@@ -276,7 +279,7 @@ TEST(BatchedProcessor, BadStreamRowDoesNotStopLaterUploads)
 {
     LogCapture log;
     ScriptedUpload upload({204});
-    ASSERT_EQ("", Telemetry::initialize(
+    ASSERT_EQ("", initializeSettled(
                           "id", "WQT",
                           batchedConfiguration({{"kinesis", true}, {"batched.event.size", 1}})));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":[7]})"));
@@ -293,7 +296,7 @@ TEST(BatchedProcessor, BadStreamRowDoesNotStopLaterUploads)
 TEST(VolumeBatchedProcessor, PassStartsAtThreshold)
 {
     ScriptedUpload upload({204});
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+    ASSERT_EQ("", initializeSettled("id", "WQT",
                                         configuration({{"processorMode", "volume_batched"},
                                                        {"retry.failed.interval", 3600000}})));
     for (int i = 0; i < 99; ++i)
@@ -308,7 +311,7 @@ TEST(VolumeBatchedProcessor, PassStartsAtThreshold)
 TEST(PeriodicBatchedProcessor, PassEachIntervalAndFlushWaitsForRunningPass)
 {
     ScriptedUpload upload({204}, 400ms);
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+    ASSERT_EQ("", initializeSettled("id", "WQT",
                                         configuration({{"periodic.interval.milliseconds", 200},
                                                        {"retry.failed.interval", 3600000}})));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", event(1)));
@@ -326,10 +329,70 @@ TEST(PeriodicBatchedProcessor, PassEachIntervalAndFlushWaitsForRunningPass)
     EXPECT_EQ(2, upload.calls()[1].body["payload"][0]["m"].asInt());
 }
 
+// Rows an earlier run left are sent from the processor's own threads: set-up hands control
+// back before the first pass has read the store, whatever the store holds. The upload holds
+// until set-up has returned; a pass on the caller's thread would hold it to the bound.
+namespace {
+
+void expectStartUpPassLeavesTheCallerAtOnce(const char *mode)
+{
+    {
+        std::filesystem::create_directories(testFolder() + "/Telemetry");
+        Telemetry::TelemetryClientDatabase earlier;
+        ASSERT_TRUE(earlier.Open(storePath()));
+        for (int i = 0; i < 3; ++i)
+            earlier.insert("WQT", "[" + std::to_string(i) + "]", "");
+        earlier.close();
+    }
+    struct Gate
+    {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool setUpReturned = false;
+        std::vector<bool> heldUntilSetUpReturned;
+    };
+    auto gate = std::make_shared<Gate>();
+    TelemetryUtils::setUploadFunction(
+            [gate](const std::string &, const std::string &, const std::string &, bool) {
+                std::unique_lock<std::mutex> guard(gate->lock);
+                const bool released =
+                        gate->changed.wait_for(guard, 10s, [&] { return gate->setUpReturned; });
+                gate->heldUntilSetUpReturned.push_back(released);
+                gate->changed.notify_all();
+                return 204;
+            });
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+                                        configuration({{"processorMode", mode},
+                                                       {"periodic.interval.milliseconds", 3600000},
+                                                       {"retry.failed.interval", 3600000}})));
+    {
+        std::unique_lock<std::mutex> guard(gate->lock);
+        gate->setUpReturned = true;
+        gate->changed.notify_all();
+        ASSERT_TRUE(gate->changed.wait_for(guard, 10s,
+                                           [&] { return !gate->heldUntilSetUpReturned.empty(); }));
+        EXPECT_EQ(std::vector<bool>{true}, gate->heldUntilSetUpReturned);
+    }
+    EXPECT_TRUE(waitUntil([] { return readRows(storePath(), false).empty(); }));
+    TelemetryUtils::setUploadFunction(nullptr);
+}
+
+} // namespace
+
+TEST(PeriodicBatchedProcessor, StartUpPassLeavesTheCallerAtOnce)
+{
+    expectStartUpPassLeavesTheCallerAtOnce("periodic_batched");
+}
+
+TEST(VolumeBatchedProcessor, StartUpPassLeavesTheCallerAtOnce)
+{
+    expectStartUpPassLeavesTheCallerAtOnce("volume_batched");
+}
+
 TEST(DeleteFailedEventTask, ResendsAtMostThresholdRowsPerTableEachCycle)
 {
     ScriptedUpload upload({500});
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT", batchedConfiguration()));
+    ASSERT_EQ("", initializeSettled("id", "WQT", batchedConfiguration()));
     for (int i = 0; i < 250; ++i)
         ASSERT_EQ("", Telemetry::sendEvent("WQT", event(i, i == 0 ? 2 : 1)));
     ASSERT_EQ("", Telemetry::flushDB());
@@ -354,7 +417,7 @@ TEST(AsCapableProcessor, EventWithoutEnvelopeIsDroppedAlone)
 {
     LogCapture log;
     ScriptedUpload upload({204});
-    ASSERT_EQ("", Telemetry::initialize(
+    ASSERT_EQ("", initializeSettled(
                           "id", "WQT",
                           configuration({{"processorMode", "ascapable"}, {"kinesis", true}})));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":[1]})"));
