@@ -2,10 +2,15 @@
 
 #include "Processor.h"
 
+#include <condition_variable>
+#include <mutex>
+
 namespace Telemetry {
 
 // Stores every event and uploads the stored events in batches of batched.event.size, one pass
-// every periodic.interval.milliseconds on its dispatcher thread.
+// every periodic.interval.milliseconds on its dispatcher thread. Events are handed over to the
+// store's queue on the caller's thread and written by the dispatcher, all events that arrived
+// together in one transaction.
 class PeriodicBatchedProcessor final : public Processor
 {
 public:
@@ -21,9 +26,14 @@ public:
 
 private:
     explicit PeriodicBatchedProcessor(const Json::Value &configuration);
+    // Waits for the interval, writing queued events whenever asked meanwhile, then runs a pass.
     void periodicStep(int intervalMs);
+    void requestWrite();
 
     ThreadPool m_dispatcher;
+    std::mutex m_wakeLock;
+    std::condition_variable m_wake; // waited on by the dispatcher with m_wakeLock
+    bool m_writeRequested = false;  // under m_wakeLock
 };
 
 } // namespace Telemetry

@@ -46,6 +46,7 @@ void Processor::processEvents(int batchSize)
     const std::string environment = m_configuration[ConfigKeys::Environment].asString();
     const std::string clientId = m_configuration[ConfigKeys::ClientId].asString();
     std::lock_guard<std::mutex> guard(m_batchLock);
+    m_database->writeQueued(); // a pass sends every event handed over before it
     m_pendingBatches.clear();
 
     // Queues one upload per batch. A batch whose envelope cannot be built is marked failed, so

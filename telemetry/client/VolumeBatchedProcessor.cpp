@@ -44,7 +44,7 @@ int VolumeBatchedProcessor::process(const std::string &requestType, const Client
     const std::string headers = event.optionalHeaders.isNull() || isKinesisEnabled()
                                         ? std::string()
                                         : TelemetryUtils::toJsonString(event.optionalHeaders);
-    m_database->insert(requestType, payload, headers);
+    m_database->queueInsert(requestType, payload, headers);
     m_dispatcher.enqueue(&VolumeBatchedProcessor::volumeCheck, this);
     return 1;
 }
@@ -57,6 +57,7 @@ void VolumeBatchedProcessor::flushDB()
 void VolumeBatchedProcessor::volumeCheck()
 {
     const int threshold = intSetting(ConfigKeys::VolumeBatchThreshold);
+    m_database->writeQueued();
     if (m_database->count("not_processed") >= threshold)
         processEvents(threshold);
 }

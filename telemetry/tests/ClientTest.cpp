@@ -24,11 +24,11 @@ TEST(TelemetryClient, CreationRefusesMissingOrInvalidIdentity)
 {
     LogCapture log;
     const std::string config = configuration({{"processorMode", "asreceived"}});
-    EXPECT_EQ("Client Id is empty", initializeSettled("", "WQT", config));
-    EXPECT_EQ("Empty requestType.", initializeSettled("id", "", config));
+    EXPECT_EQ("Client Id is empty", Telemetry::initialize("", "WQT", config));
+    EXPECT_EQ("Empty requestType.", Telemetry::initialize("id", "", config));
     for (const char *bad : {"../WQT", "W/QT", "W QT", "WQT.db", "\xc3\xa9t\xc3\xa9"})
-        EXPECT_EQ("Invalid requestType.", initializeSettled("id", bad, config)) << bad;
-    EXPECT_EQ("Invalid requestType.", initializeSettled("id", std::string(65, 'a'), config));
+        EXPECT_EQ("Invalid requestType.", Telemetry::initialize("id", bad, config)) << bad;
+    EXPECT_EQ("Invalid requestType.", Telemetry::initialize("id", std::string(65, 'a'), config));
     EXPECT_EQ(nullptr, TelemetryClient::instance());
 
     EXPECT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":[{"a":1}]})"));
@@ -40,7 +40,7 @@ TEST(TelemetryClient, CreationRefusesMissingOrInvalidIdentity)
 TEST(TelemetryClient, EmptyConfigurationCreatesClientButSetupFails)
 {
     LogCapture log;
-    EXPECT_EQ(DirectoryError, initializeSettled("id", "WQT", "{}"));
+    EXPECT_EQ(DirectoryError, Telemetry::initialize("id", "WQT", "{}"));
     EXPECT_TRUE(log.contains("Database Path Can not be empty"));
     ASSERT_NE(nullptr, TelemetryClient::instance());
 
@@ -48,7 +48,7 @@ TEST(TelemetryClient, EmptyConfigurationCreatesClientButSetupFails)
     EXPECT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":[{"a":1}]})"));
     EXPECT_EQ("", Telemetry::flushDB());
 
-    EXPECT_EQ("", initializeSettled("other", "OTHER",
+    EXPECT_EQ("", Telemetry::initialize("other", "OTHER",
                                         configuration({{"processorMode", "asreceived"}})));
     EXPECT_TRUE(log.contains("TelemetryClient | init | Telemetry client has already been "
                              "initialized, skipping initialization attempt."));
@@ -57,22 +57,22 @@ TEST(TelemetryClient, EmptyConfigurationCreatesClientButSetupFails)
 
 TEST(TelemetryClient, RootThatIsNoObjectIsAnError)
 {
-    EXPECT_EQ("Configuration is not a JSON object.", initializeSettled("id", "WQT", "[1,2]"));
-    EXPECT_EQ("Configuration is not a JSON object.", initializeSettled("id", "WQT", "\"x\""));
-    EXPECT_EQ(DirectoryError, initializeSettled("id", "WQT", "{not json"));
+    EXPECT_EQ("Configuration is not a JSON object.", Telemetry::initialize("id", "WQT", "[1,2]"));
+    EXPECT_EQ("Configuration is not a JSON object.", Telemetry::initialize("id", "WQT", "\"x\""));
+    EXPECT_EQ(DirectoryError, Telemetry::initialize("id", "WQT", "{not json"));
 }
 
 TEST(TelemetryClient, KeyWithoutDefinitionStopsSetupAfterEarlierKeysMerged)
 {
     ScriptedUpload upload;
     ASSERT_EQ("",
-              initializeSettled("id", "WQT", configuration({{"processorMode", "asreceived"}})));
+              Telemetry::initialize("id", "WQT", configuration({{"processorMode", "asreceived"}})));
     // request_type sorts after num.threads, so it comes last.
     for (const char *suffix : {"client_id", "file.retry.max", "no.such.key", "request_type"}) {
         // "batched.event.size" sorts before every one of them and stays merged.
         const std::string config =
                 configuration({{"batched.event.size", 7}, {suffix, "x"}, {"num.threads", 2}});
-        const std::string error = initializeSettled("id", "WQT", config);
+        const std::string error = Telemetry::initialize("id", "WQT", config);
         EXPECT_NE("", error) << suffix;
         EXPECT_NE(std::string::npos, error.find(suffix)) << error;
         const Json::Value merged = TelemetryClient::instance()->configuration();
@@ -85,11 +85,11 @@ TEST(TelemetryClient, KeyWithoutDefinitionStopsSetupAfterEarlierKeysMerged)
 
 TEST(TelemetryClient, SetupChecksValuesAndKeepsEarlierSettings)
 {
-    ASSERT_EQ("", initializeSettled("id", "WQT",
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
                                         configuration({{"processorMode", "asreceived"},
                                                        {"num.threads", -3},
                                                        {"environment", "staging"}})));
-    ASSERT_EQ("", initializeSettled("id", "WQT",
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
                                         configuration({{"processorMode", "asreceived"},
                                                        {"batched.event.size", 1000}})));
     const Json::Value c = TelemetryClient::instance()->configuration();
@@ -105,13 +105,15 @@ TEST(TelemetryClient, UnknownModeChoosesPeriodicProcessor)
     LogCapture log;
     ScriptedUpload upload;
     ASSERT_EQ("",
-              initializeSettled("id", "WQT",
+              initializePastStartUp("id", "WQT",
                                     configuration({{"processorMode", "PERIODIC_BATCHED"},
                                                    {"periodic.interval.milliseconds", 3600000}})));
     EXPECT_TRUE(log.contains("TelemetryClient | setup | Didn't match processor, going with default "
                              "of PeriodicBatchedProcessor."));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":{"a":1}})"));
-    EXPECT_EQ(1u, readRows(testFolder() + "/Telemetry/WQT.db", false).size());
+    // The dispatcher writes the event soon after the hand-over.
+    EXPECT_TRUE(waitUntil(
+            [] { return readRows(testFolder() + "/Telemetry/WQT.db", false).size() == 1; }));
     // The configured mode is not a batched one, so nothing is flushed.
     EXPECT_EQ("", Telemetry::flushDB());
     EXPECT_TRUE(log.contains("Flush DB is available only for batched processor"));
@@ -127,7 +129,7 @@ TEST(TelemetryClient, StoreThatCannotOpenFallsBackToAsCapable)
     ASSERT_EQ(0, mkdir((testFolder() + "/Telemetry/WQT.db").c_str(), 0700));
     std::ofstream(testFolder() + "/Telemetry/WQT.db/keep") << "x";
 
-    ASSERT_EQ("", initializeSettled("id", "WQT", configuration({})));
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT", configuration({})));
     EXPECT_TRUE(log.contains("SqliteDatabase | Open | FATAL: open of "));
     EXPECT_TRUE(log.contains("TelemetryClient | Setup | Setting default Processor to AsCapable"));
 
@@ -144,7 +146,7 @@ TEST(TelemetryClient, EventRefusals)
     LogCapture log;
     ScriptedUpload upload;
     ASSERT_EQ("",
-              initializeSettled("id", "WQT", configuration({{"processorMode", "asreceived"}})));
+              Telemetry::initialize("id", "WQT", configuration({{"processorMode", "asreceived"}})));
 
     Telemetry::sendEvent("WQT", R"({"payload":)");
     EXPECT_TRUE(log.contains("Not a valid JSON. Event not processed."));
@@ -155,7 +157,7 @@ TEST(TelemetryClient, EventRefusals)
     const std::vector<std::string> lines = log.lines();
     EXPECT_EQ(2, std::count(lines.begin(), lines.end(), "Payload is empty, ignoring the event.\n"));
 
-    ASSERT_EQ("", initializeSettled("id", "WQT", configuration({{"enabled", false}})));
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT", configuration({{"enabled", false}})));
     Telemetry::sendEvent("WQT", R"({"payload":[{"a":1}]})");
     EXPECT_TRUE(log.contains("Telemetry client disabled by configuration.  Event not processed."));
     EXPECT_EQ(0u, upload.count());
@@ -173,11 +175,11 @@ TEST(TelemetryClient, DeepTextsAreRefused)
                 "{\"com.brennox.telemetry.client.database.directory.path\":" +
                 TelemetryUtils::toJsonString(testFolder()) +
                 ",\"com.brennox.telemetry.client.module_version\":" + nestedJson(levels) + "}";
-        EXPECT_EQ(DirectoryError, initializeSettled("id", "WQT", config)) << levels;
+        EXPECT_EQ(DirectoryError, Telemetry::initialize("id", "WQT", config)) << levels;
     }
 
     ASSERT_EQ("",
-              initializeSettled("id", "WQT", configuration({{"processorMode", "asreceived"}})));
+              Telemetry::initialize("id", "WQT", configuration({{"processorMode", "asreceived"}})));
     for (std::size_t levels : {1001u, 100000u})
         EXPECT_EQ("", Telemetry::sendEvent("WQT", "{\"payload\":" + nestedJson(levels) + "}"));
     const std::vector<std::string> lines = log.lines();
@@ -195,10 +197,10 @@ TEST(TelemetryClient, OptionalHeadersIgnoredInStreamMode)
     ScriptedUpload upload;
     const char *event = R"({"payload":[{"a":1}],"optional_headers":{"h":[1]}})";
     ASSERT_EQ("",
-              initializeSettled("id", "WQT", configuration({{"processorMode", "asreceived"}})));
+              Telemetry::initialize("id", "WQT", configuration({{"processorMode", "asreceived"}})));
     EXPECT_NE("", Telemetry::sendEvent("WQT", event));
 
-    ASSERT_EQ("", initializeSettled(
+    ASSERT_EQ("", Telemetry::initialize(
                           "id", "WQT",
                           configuration({{"processorMode", "asreceived"}, {"kinesis", true}})));
     EXPECT_EQ("", Telemetry::sendEvent("WQT", event));

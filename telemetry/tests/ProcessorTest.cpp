@@ -10,7 +10,10 @@
 #include <SQLiteCpp/Database.h>
 
 #include <condition_variable>
+#include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <mutex>
 
 using namespace TelemetryTest;
@@ -72,7 +75,7 @@ void clearStore()
 TEST(AsReceivedProcessor, UploadsNeverOverlapWithFourWorkers)
 {
     ScriptedUpload upload({204}, 30ms);
-    ASSERT_EQ("", initializeSettled(
+    ASSERT_EQ("", Telemetry::initialize(
                           "id", "WQT",
                           configuration({{"processorMode", "asreceived"}, {"num.threads", 4}})));
     for (int i = 0; i < 4; ++i)
@@ -91,7 +94,7 @@ TEST(AsReceivedProcessor, UploadsNeverOverlapWithFourWorkers)
 TEST(AsReceivedProcessor, EnvelopeErrorReachesCaller)
 {
     ScriptedUpload upload;
-    ASSERT_EQ("", initializeSettled(
+    ASSERT_EQ("", Telemetry::initialize(
                           "id", "WQT",
                           configuration({{"processorMode", "asreceived"}, {"kinesis", true}})));
     EXPECT_NE("", Telemetry::sendEvent("WQT", R"({"payload":[1]})"));
@@ -101,7 +104,7 @@ TEST(AsReceivedProcessor, EnvelopeErrorReachesCaller)
 TEST(AsCapableProcessor, UnansweredUploadsAreResentBoundedByQueueSize)
 {
     ScriptedUpload upload({0});
-    ASSERT_EQ("", initializeSettled("id", "WQT",
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
                                         configuration({{"processorMode", "ascapable"},
                                                        {"ascapable.processor.queue.size", 2}})));
     auto sendAndSettle = [&](int marker, std::size_t totalCalls) {
@@ -131,7 +134,7 @@ TEST(AsCapableProcessor, AnsweredErrorIsNotResent)
 {
     ScriptedUpload upload({500, 204});
     ASSERT_EQ("",
-              initializeSettled("id", "WQT", configuration({{"processorMode", "ascapable"}})));
+              Telemetry::initialize("id", "WQT", configuration({{"processorMode", "ascapable"}})));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", event(1)));
     ASSERT_TRUE(upload.waitForCalls(1));
     std::this_thread::sleep_for(50ms);
@@ -158,7 +161,7 @@ TEST_P(BatchSizes, FlushCutsBatches)
 {
     const BatchCase c = GetParam();
     ScriptedUpload upload({204});
-    ASSERT_EQ("", initializeSettled("id", "WQT",
+    ASSERT_EQ("", initializePastStartUp("id", "WQT",
                                         batchedConfiguration({{"batched.event.size", c.batchSize},
                                                               {"kinesis", c.stream}})));
     for (int i = 0; i < c.events; ++i)
@@ -187,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BatchedProcessor, GroupsByOptionalHeaders)
 {
     ScriptedUpload upload({204});
-    ASSERT_EQ("", initializeSettled("id", "WQT", batchedConfiguration()));
+    ASSERT_EQ("", initializePastStartUp("id", "WQT", batchedConfiguration()));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", eventWithHeaders(1, R"({"h":"a"})")));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", eventWithHeaders(2, R"({"h":"b"})")));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", eventWithHeaders(3, R"({"h":"a"})")));
@@ -226,7 +229,7 @@ TEST(BatchedProcessor, AnswerCodes)
     };
     LogCapture log;
     ScriptedUpload upload;
-    ASSERT_EQ("", initializeSettled("id", "WQT", batchedConfiguration()));
+    ASSERT_EQ("", initializePastStartUp("id", "WQT", batchedConfiguration()));
     for (const Case &c : cases) {
         clearStore();
         upload.setCodes({c.code});
@@ -248,7 +251,7 @@ TEST(BatchedProcessor, RowDeletedAfterTooMany503Or504)
 {
     ScriptedUpload upload({503, 504, 503});
     ASSERT_EQ("",
-              initializeSettled("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
+              initializePastStartUp("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", event(1)));
     ASSERT_EQ("", Telemetry::flushDB());
     ASSERT_EQ("", Telemetry::flushDB());
@@ -264,7 +267,7 @@ TEST(BatchedProcessor, RowOfOtherRequestTypeDeletedAfterTooMany503Or504)
 {
     ScriptedUpload upload({503});
     ASSERT_EQ("",
-              initializeSettled("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
+              initializePastStartUp("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
     ASSERT_EQ("", Telemetry::sendEvent("BOSS", event(1)));
     ASSERT_EQ("", Telemetry::sendEvent("", event(2)));
     for (int pass = 0; pass < 3; ++pass)
@@ -279,7 +282,7 @@ TEST(BatchedProcessor, BadStreamRowDoesNotStopLaterUploads)
 {
     LogCapture log;
     ScriptedUpload upload({204});
-    ASSERT_EQ("", initializeSettled(
+    ASSERT_EQ("", initializePastStartUp(
                           "id", "WQT",
                           batchedConfiguration({{"kinesis", true}, {"batched.event.size", 1}})));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":[7]})"));
@@ -296,7 +299,7 @@ TEST(BatchedProcessor, BadStreamRowDoesNotStopLaterUploads)
 TEST(VolumeBatchedProcessor, PassStartsAtThreshold)
 {
     ScriptedUpload upload({204});
-    ASSERT_EQ("", initializeSettled("id", "WQT",
+    ASSERT_EQ("", initializePastStartUp("id", "WQT",
                                         configuration({{"processorMode", "volume_batched"},
                                                        {"retry.failed.interval", 3600000}})));
     for (int i = 0; i < 99; ++i)
@@ -311,7 +314,7 @@ TEST(VolumeBatchedProcessor, PassStartsAtThreshold)
 TEST(PeriodicBatchedProcessor, PassEachIntervalAndFlushWaitsForRunningPass)
 {
     ScriptedUpload upload({204}, 400ms);
-    ASSERT_EQ("", initializeSettled("id", "WQT",
+    ASSERT_EQ("", initializePastStartUp("id", "WQT",
                                         configuration({{"periodic.interval.milliseconds", 200},
                                                        {"retry.failed.interval", 3600000}})));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", event(1)));
@@ -389,10 +392,66 @@ TEST(VolumeBatchedProcessor, StartUpPassLeavesTheCallerAtOnce)
     expectStartUpPassLeavesTheCallerAtOnce("volume_batched");
 }
 
+namespace {
+
+// SQLite's file change counter (header bytes 24 to 27): one more for every write transaction.
+std::uint32_t storeChangeCounter()
+{
+    std::ifstream file(storePath(), std::ios::binary);
+    unsigned char header[28] = {};
+    file.read(reinterpret_cast<char *>(header), sizeof header);
+    return std::uint32_t(header[24]) << 24 | std::uint32_t(header[25]) << 16 |
+           std::uint32_t(header[26]) << 8 | std::uint32_t(header[27]);
+}
+
+} // namespace
+
+// Events handed over while the store is busy are written together, in one transaction, and
+// none is lost. The start-up pass's upload holds the dispatcher while the events arrive.
+TEST(PeriodicBatchedProcessor, EventsHandedOverTogetherAreWrittenInOneTransaction)
+{
+    std::filesystem::create_directories(testFolder() + "/Telemetry");
+    {
+        Telemetry::setKinesisEnabled(true);
+        Telemetry::TelemetryClientDatabase earlier;
+        ASSERT_TRUE(earlier.Open(storePath()));
+        earlier.insert("WQT", R"([{"left":1}])", "");
+        earlier.close();
+    }
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto started = std::make_shared<std::promise<void>>();
+    std::future<void> firstUpload = started->get_future();
+    auto first = std::make_shared<std::atomic<bool>>(true);
+    TelemetryUtils::setUploadFunction(
+            [released, started, first](const std::string &, const std::string &,
+                                       const std::string &, bool) {
+                if (first->exchange(false)) {
+                    started->set_value();
+                    released.wait_for(10s);
+                }
+                return 0; // rows stay
+            });
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+                                        batchedConfiguration({{"kinesis", true}})));
+    ASSERT_EQ(std::future_status::ready, firstUpload.wait_for(10s));
+    const std::uint32_t before = storeChangeCounter();
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ("", Telemetry::sendEvent("WQT", event(i)));
+    release.set_value();
+    Telemetry::waitForStartUpPass();
+    ASSERT_EQ("", Telemetry::flushDB());
+    EXPECT_LE(storeChangeCounter() - before, 1u);
+    const auto rows = readRows(storePath(), true);
+    ASSERT_EQ(101u, rows.size());
+    EXPECT_EQ(R"({"i":0,"m":99})", rows.back().payload);
+    TelemetryUtils::setUploadFunction(nullptr);
+}
+
 TEST(DeleteFailedEventTask, ResendsAtMostThresholdRowsPerTableEachCycle)
 {
     ScriptedUpload upload({500});
-    ASSERT_EQ("", initializeSettled("id", "WQT", batchedConfiguration()));
+    ASSERT_EQ("", initializePastStartUp("id", "WQT", batchedConfiguration()));
     for (int i = 0; i < 250; ++i)
         ASSERT_EQ("", Telemetry::sendEvent("WQT", event(i, i == 0 ? 2 : 1)));
     ASSERT_EQ("", Telemetry::flushDB());
@@ -417,7 +476,7 @@ TEST(AsCapableProcessor, EventWithoutEnvelopeIsDroppedAlone)
 {
     LogCapture log;
     ScriptedUpload upload({204});
-    ASSERT_EQ("", initializeSettled(
+    ASSERT_EQ("", Telemetry::initialize(
                           "id", "WQT",
                           configuration({{"processorMode", "ascapable"}, {"kinesis", true}})));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":[1]})"));

@@ -155,7 +155,7 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
     return true;
 }
 
-std::string initializeSettled(const std::string &clientId, const std::string &requestType,
+std::string initializePastStartUp(const std::string &clientId, const std::string &requestType,
                               const std::string &configuration)
 {
     const std::string error = Telemetry::initialize(clientId, requestType, configuration);
