@@ -329,7 +329,11 @@ bool EventListModel::readHistory()
         qWarning() << "Couldn't open file for reading.";
         return false;
     }
-    QDataStream in(&file);
+    // Parsed from memory: the list readers ask how many bytes remain before every stored list,
+    // which on the file itself is a size query to the file system each time.
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QDataStream in(bytes);
     in.setVersion(StoredForm::StreamVersion);
     bool complete = true;
     while (!in.atEnd()) {
@@ -342,7 +346,6 @@ bool EventListModel::readHistory()
         }
         p->rows.append(std::move(item));
     }
-    file.close();
     p->recount();
     if (!complete)
         keepDamagedFile(path);

@@ -15,6 +15,24 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+// Every statx call of this program, Qt's file size queries included, is counted on its way to
+// the C library's own.
+namespace {
+std::atomic<int> statxCalls{0};
+}
+extern "C" int statx(int directory, const char *path, int flags, unsigned int mask,
+                     struct statx *result)
+{
+    using Statx = int (*)(int, const char *, int, unsigned int, struct statx *);
+    static const Statx real = reinterpret_cast<Statx>(dlsym(RTLD_NEXT, "statx"));
+    ++statxCalls;
+    return real(directory, path, flags, mask, result);
+}
+
 // Under AddressSanitizer an allocation beyond 256 MB ends this program with a report, so a
 // loader that trusts a damaged count fails the test instead of passing slowly.
 extern "C" const char *__asan_default_options()
@@ -390,6 +408,23 @@ TEST_F(EventListModelTest, DamagedHistories)
         ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
         EXPECT_EQ(bad.readAll(), bytes);
     }
+}
+
+// Loading looks at the file as often for a long history as for a short one, not once per
+// stored list.
+TEST_F(EventListModelTest, LoadingLooksAtTheFileAsOftenWhateverItsLength)
+{
+    auto callsToLoad = [this](int length) {
+        QList<Event> events;
+        for (int i = 0; i < length; ++i)
+            events.append({1, 76, "SN-A", 3, qulonglong(1700000000 + i), {45, i}});
+        writeFile(history(events));
+        const int before = statxCalls;
+        EventListModel model(nullptr);
+        EXPECT_EQ(length, model.rowCount());
+        return statxCalls - before;
+    };
+    EXPECT_EQ(callsToLoad(3), callsToLoad(300));
 }
 
 TEST_F(EventListModelTest, FailedSaveKeepsTheFileAndTheRows)

@@ -7,7 +7,6 @@
 #include "TelemetryUtils.h"
 
 #include <chrono>
-#include <thread>
 
 namespace Telemetry {
 
@@ -26,7 +25,9 @@ PeriodicBatchedProcessor *PeriodicBatchedProcessor::instance(const Json::Value &
     PeriodicBatchedProcessor *p = created.release();
     p->m_uploadPool.start(p->intSetting(ConfigKeys::NumThreads));
     p->m_dispatcher.start(1);
-    p->flushDB();
+    // What earlier runs left is sent from the dispatcher, ahead of the first regular step:
+    // set-up returns at once, however long the store's backlog.
+    p->m_startUpPass = p->m_dispatcher.enqueue(&PeriodicBatchedProcessor::startUpPass, p).share();
     p->m_dispatcher.enqueue(&PeriodicBatchedProcessor::periodicStep, p,
                             p->intSetting(ConfigKeys::PeriodicInterval));
     DeleteFailedEventTask::instance(configuration)->start();
@@ -46,7 +47,8 @@ int PeriodicBatchedProcessor::process(const std::string &requestType, const Clie
     const std::string headers = event.optionalHeaders.isNull() || isKinesisEnabled()
                                         ? std::string()
                                         : TelemetryUtils::toJsonString(event.optionalHeaders);
-    m_database->insert(requestType, payload, headers);
+    if (m_database->queueInsert(requestType, payload, headers))
+        requestWrite();
     return 1;
 }
 
@@ -55,9 +57,27 @@ void PeriodicBatchedProcessor::flushDB()
     processEvents(intSetting(ConfigKeys::BatchedEventSize));
 }
 
+void PeriodicBatchedProcessor::requestWrite()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_wakeLock);
+        m_writeRequested = true;
+    }
+    m_wake.notify_one();
+}
+
 void PeriodicBatchedProcessor::periodicStep(int intervalMs)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(intervalMs));
+    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(intervalMs);
+    {
+        std::unique_lock<std::mutex> guard(m_wakeLock);
+        while (m_wake.wait_until(guard, due, [this] { return m_writeRequested; })) {
+            m_writeRequested = false;
+            guard.unlock();
+            m_database->writeQueued();
+            guard.lock();
+        }
+    }
     // A failing pass must not end the chain: later events would never be uploaded.
     try {
         processEvents(intSetting(ConfigKeys::BatchedEventSize));

@@ -2,17 +2,23 @@
 
 #include "Processor.h"
 
+#include <condition_variable>
+#include <mutex>
+
 namespace Telemetry {
 
 // Stores every event and uploads the stored events in batches of batched.event.size, one pass
-// every periodic.interval.milliseconds on its dispatcher thread.
+// every periodic.interval.milliseconds on its dispatcher thread. Events are handed over to the
+// store's queue on the caller's thread and written by the dispatcher, all events that arrived
+// together in one transaction.
 class PeriodicBatchedProcessor final : public Processor
 {
 public:
     // The process-wide instance, created on first use: opens the store named by the configured
-    // request type, sends what earlier runs left (on the calling thread) and starts the periodic
-    // passes. Null when the store cannot be opened; the next call then tries again. Throws
-    // std::runtime_error when the store's folder cannot be made.
+    // request type, queues the sending of what earlier runs left on the dispatcher (never on
+    // the calling thread) and starts the periodic passes. Null when the store cannot be opened;
+    // the next call then tries again. Throws std::runtime_error when the store's folder cannot
+    // be made.
     static PeriodicBatchedProcessor *instance(const Json::Value &configuration);
 
     int process(const std::string &requestType, const ClientEvent &event) override;
@@ -20,9 +26,14 @@ public:
 
 private:
     explicit PeriodicBatchedProcessor(const Json::Value &configuration);
+    // Waits for the interval, writing queued events whenever asked meanwhile, then runs a pass.
     void periodicStep(int intervalMs);
+    void requestWrite();
 
     ThreadPool m_dispatcher;
+    std::mutex m_wakeLock;
+    std::condition_variable m_wake; // waited on by the dispatcher with m_wakeLock
+    bool m_writeRequested = false;  // under m_wakeLock
 };
 
 } // namespace Telemetry

@@ -25,11 +25,28 @@ int Processor::intSetting(const char *key) const
     return value.isInt() ? value.asInt() : 0;
 }
 
+void Processor::waitForStartUpPass() const
+{
+    if (m_startUpPass.valid())
+        m_startUpPass.wait();
+}
+
+void Processor::startUpPass()
+{
+    try {
+        flushDB();
+    } catch (const std::exception &e) {
+        TelemetryUtils::debugLog("Processor ('%s') | startUpPass | Error occured. Exception: %s",
+                                 m_name.c_str(), e.what());
+    }
+}
+
 void Processor::processEvents(int batchSize)
 {
     const std::string environment = m_configuration[ConfigKeys::Environment].asString();
     const std::string clientId = m_configuration[ConfigKeys::ClientId].asString();
     std::lock_guard<std::mutex> guard(m_batchLock);
+    m_database->writeQueued(); // a pass sends every event handed over before it
     m_pendingBatches.clear();
 
     // Queues one upload per batch. A batch whose envelope cannot be built is marked failed, so

@@ -52,6 +52,10 @@ public:
     // Waits for every upload of the pass and updates the store by each answer.
     void processEventsHandler(std::vector<PendingBatch> &pending, bool stream);
 
+    // Returns once the pass that sends what earlier runs left has ended; at once for processors
+    // that store nothing. Any thread.
+    void waitForStartUpPass() const;
+
     const std::string &name() const { return m_name; }
     const Json::Value &configuration() const { return m_configuration; }
 
@@ -60,6 +64,8 @@ protected:
     ~Processor() = default;
 
     int intSetting(const char *key) const;
+    // flushDB for the pass at creation, run on the dispatcher; a failure is written, not thrown.
+    void startUpPass();
 
     const Json::Value m_configuration; // copy taken at creation
     ThreadPool m_uploadPool;
@@ -67,6 +73,7 @@ protected:
     std::mutex m_batchLock;
     std::vector<PendingBatch> m_pendingBatches;          // under m_batchLock
     std::shared_ptr<TelemetryClientDatabase> m_database; // batched processors only
+    std::shared_future<void> m_startUpPass;              // set once, before the instance is shared
 };
 
 } // namespace Telemetry

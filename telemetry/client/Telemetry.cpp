@@ -90,6 +90,12 @@ std::string flushDB()
     });
 }
 
+void waitForStartUpPass()
+{
+    if (TelemetryClient *client = TelemetryClient::instance())
+        client->waitForStartUpPass();
+}
+
 void flushDBInBackground(std::function<void(const std::string &error)> done)
 {
     flushThread().enqueue([done = std::move(done)] {

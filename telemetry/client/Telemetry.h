@@ -23,6 +23,11 @@ std::string sendEvent(const std::string &requestType, const std::string &event);
 // Makes a batched processor send everything stored now, on the calling thread.
 std::string flushDB();
 
+// Returns once the batched processor has sent what earlier runs left (that pass runs on the
+// processor's own thread, started by initialize); at once when there is no client or its
+// processor stores nothing. A failure of that pass is reported by the pass itself.
+void waitForStartUpPass();
+
 // Runs flushDB on the client's flush thread and returns at once; done is called on that thread
 // with flushDB's answer once the flush has ended. Flushes run one after another. The thread
 // belongs to the client, which is never destroyed: a flush whose upload hangs goes on until the

@@ -121,6 +121,12 @@ void TelemetryClient::flushDB()
         TelemetryUtils::debugLog("Flush DB is available only for batched processor");
 }
 
+void TelemetryClient::waitForStartUpPass() const
+{
+    if (m_processor)
+        m_processor->waitForStartUpPass();
+}
+
 Json::Value TelemetryClient::configuration() const
 {
     std::lock_guard<std::mutex> guard(m_configurationLock);

@@ -40,6 +40,9 @@ public:
 
     Json::Value configuration() const;
 
+    // See Telemetry::waitForStartUpPass.
+    void waitForStartUpPass() const;
+
 private:
     TelemetryClient(const std::string &clientId, const std::string &requestType);
 

@@ -167,6 +167,84 @@ void TelemetryClientDatabase::insert(const std::string &requestType, const std::
     }
 }
 
+bool TelemetryClientDatabase::queueInsert(const std::string &requestType,
+                                          const std::string &payload,
+                                          const std::string &optionalHeaders)
+{
+    std::lock_guard<std::mutex> guard(m_queueLock);
+    m_queued.push_back({requestType, payload, optionalHeaders});
+    return m_queued.size() == 1;
+}
+
+void TelemetryClientDatabase::writeQueued()
+{
+    std::lock_guard<std::mutex> writing(m_writeLock);
+    std::vector<QueuedEvent> events;
+    {
+        std::lock_guard<std::mutex> guard(m_queueLock);
+        events.swap(m_queued);
+    }
+    if (events.empty())
+        return;
+    TelemetryUtils::trace("TelemetryClientDatabase | writeQueued | inserting '%d' events",
+                          static_cast<int>(events.size()));
+    const bool stream = isKinesisEnabled();
+    // Stream rows are cut before taking the lock: only the store's own work runs under it.
+    std::vector<std::vector<std::string>> elements;
+    if (stream) {
+        TelemetryUtils::JsonCodec json;
+        elements.reserve(events.size());
+        for (const QueuedEvent &event : events) {
+            const Json::Value parsed = json.parse(event.payload);
+            std::vector<std::string> rows;
+            if (parsed.isArray() || parsed.isObject()) {
+                for (const Json::Value &element : parsed)
+                    rows.push_back(json.write(element));
+            }
+            elements.push_back(std::move(rows));
+        }
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_statementLock);
+        try {
+            SQLite::Statement &insert = require(stream ? m_streamInsert : m_standardInsert);
+            SQLite::Transaction transaction(connection());
+            {
+                StatementUse use(&insert); // reset before a rollback
+                for (std::size_t i = 0; i < events.size(); ++i) {
+                    const QueuedEvent &event = events[i];
+                    if (!stream) {
+                        insert.clearBindings();
+                        insert.bind(1, event.requestType);
+                        insert.bind(2, event.payload);
+                        insert.bind(3, NotProcessed);
+                        insert.bind(4, event.optionalHeaders);
+                        insert.executeStep();
+                        insert.reset();
+                        continue;
+                    }
+                    for (const std::string &row : elements[i]) {
+                        insert.clearBindings();
+                        insert.bind(1, event.requestType);
+                        insert.bind(2, row);
+                        insert.bind(3, NotProcessed);
+                        insert.executeStep();
+                        insert.reset();
+                    }
+                }
+            }
+            transaction.commit();
+            return;
+        } catch (const std::exception &e) {
+            TelemetryUtils::debugLog("TelemetryClientDatabase | writeQueued | Error occured in "
+                                     "insertion, writing the events one by one. Exception: %s",
+                                     e.what());
+        }
+    }
+    for (const QueuedEvent &event : events)
+        insert(event.requestType, event.payload, event.optionalHeaders);
+}
+
 void TelemetryClientDatabase::changeRows(const std::vector<StoredEvent> &events, bool stream,
                                          bool markFailed)
 {

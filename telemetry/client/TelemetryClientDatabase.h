@@ -28,6 +28,15 @@ public:
     // Into the table of the current stream mode.
     void insert(const std::string &requestType, const std::string &payload,
                 const std::string &optionalHeaders);
+    // Keeps one event for the next writeQueued; any thread, never touches the file. True when
+    // nothing was queued before, so that the caller arranges one writeQueued for the lot.
+    bool queueInsert(const std::string &requestType, const std::string &payload,
+                     const std::string &optionalHeaders);
+    // Writes every queued event as insert would, all in one transaction. When that transaction
+    // fails, each event is written alone, so only the events whose rows fail are lost. Returns
+    // once every event queued before the call is in the file, also when another thread's call
+    // had taken them.
+    void writeQueued();
     void update(const std::vector<StoredEvent> &events, bool stream);
     void deleteEvents(const std::vector<StoredEvent> &events, bool stream);
     // In the table of the current stream mode.
@@ -73,6 +82,16 @@ private:
     StatementPtr m_streamUpdate;
     StatementPtr m_streamDelete;
     std::shared_ptr<SQLite::Transaction> m_batchTransaction;
+
+    struct QueuedEvent
+    {
+        std::string requestType;
+        std::string payload;
+        std::string optionalHeaders;
+    };
+    std::mutex m_writeLock; // held by writeQueued throughout; before the other two
+    std::mutex m_queueLock; // never held with the statement lock
+    std::vector<QueuedEvent> m_queued;
 };
 
 } // namespace Telemetry

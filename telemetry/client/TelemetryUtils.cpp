@@ -58,40 +58,71 @@ void replace(std::shared_ptr<const T> &slot, T function)
 
 } // namespace
 
-std::string toJsonString(const Json::Value &value)
+struct JsonCodec::Parts
 {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["precision"] = 15;
-    return Json::writeString(builder, value);
+    std::unique_ptr<Json::CharReader> reader;
+    std::unique_ptr<Json::StreamWriter> writer;
+    std::ostringstream out;
+};
+
+JsonCodec::JsonCodec()
+    : m_parts(std::make_unique<Parts>())
+{
+    // The reader's default settings.
+    Json::CharReaderBuilder reader;
+    m_parts->reader.reset(reader.newCharReader());
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    writer["precision"] = 15;
+    m_parts->writer.reset(writer.newStreamWriter());
 }
 
-// Reads text with the reader's default settings. The reader throws past its nesting limit (1000
-// levels, which also bounds its recursion); that text is one that does not parse.
-static bool readJson(const std::string &text, Json::Value &value)
+JsonCodec::~JsonCodec() = default;
+
+// The reader throws past its nesting limit (1000 levels, which also bounds its recursion);
+// that text is one that does not parse.
+static bool readJson(Json::CharReader &reader, const std::string &text, Json::Value &value)
 {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
     try {
-        return reader->parse(text.data(), text.data() + text.size(), &value, &errors);
+        return reader.parse(text.data(), text.data() + text.size(), &value, &errors);
     } catch (const std::exception &) {
         return false;
     }
 }
 
-Json::Value parseJson(const std::string &text)
+Json::Value JsonCodec::parse(const std::string &text)
 {
     Json::Value value;
-    if (!readJson(text, value))
+    if (!readJson(*m_parts->reader, text, value))
         return Json::Value();
     return value;
+}
+
+std::string JsonCodec::write(const Json::Value &value)
+{
+    m_parts->out.str(std::string());
+    m_parts->out.clear();
+    m_parts->writer->write(value, &m_parts->out);
+    return m_parts->out.str();
+}
+
+std::string toJsonString(const Json::Value &value)
+{
+    return JsonCodec().write(value);
+}
+
+Json::Value parseJson(const std::string &text)
+{
+    return JsonCodec().parse(text);
 }
 
 bool isValidJson(const std::string &text)
 {
     Json::Value value;
-    return readJson(text, value);
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    return readJson(*reader, text, value);
 }
 
 std::string trim(const std::string &text)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 // Shared helpers of the telemetry client: upload, envelopes, JSON, paths and diagnostics.
@@ -36,6 +37,25 @@ std::string toJsonString(const Json::Value &value);
 // limit of 1000 levels included). Neither function throws.
 Json::Value parseJson(const std::string &text);
 bool isValidJson(const std::string &text);
+
+// parseJson and toJsonString for many values in a row: one reader and one writer are made once
+// and kept, which is most of the cost of a small value. Same texts and results as the two
+// functions; one thread at a time.
+class JsonCodec
+{
+public:
+    JsonCodec();
+    ~JsonCodec();
+    JsonCodec(const JsonCodec &) = delete;
+    JsonCodec &operator=(const JsonCodec &) = delete;
+
+    Json::Value parse(const std::string &text);
+    std::string write(const Json::Value &value);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
 
 std::string trim(const std::string &text);
 std::string toUtf8(const std::wstring &text);

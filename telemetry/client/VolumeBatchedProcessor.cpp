@@ -23,7 +23,9 @@ VolumeBatchedProcessor *VolumeBatchedProcessor::instance(const Json::Value &conf
     VolumeBatchedProcessor *p = created.release();
     p->m_uploadPool.start(p->intSetting(ConfigKeys::NumThreads));
     p->m_dispatcher.start(1);
-    p->flushDB();
+    // What earlier runs left is sent from the dispatcher, ahead of the first regular step:
+    // set-up returns at once, however long the store's backlog.
+    p->m_startUpPass = p->m_dispatcher.enqueue(&VolumeBatchedProcessor::startUpPass, p).share();
     p->m_dispatcher.enqueue(&VolumeBatchedProcessor::volumeCheck, p);
     DeleteFailedEventTask::instance(configuration)->start();
     processor = p;
@@ -42,7 +44,7 @@ int VolumeBatchedProcessor::process(const std::string &requestType, const Client
     const std::string headers = event.optionalHeaders.isNull() || isKinesisEnabled()
                                         ? std::string()
                                         : TelemetryUtils::toJsonString(event.optionalHeaders);
-    m_database->insert(requestType, payload, headers);
+    m_database->queueInsert(requestType, payload, headers);
     m_dispatcher.enqueue(&VolumeBatchedProcessor::volumeCheck, this);
     return 1;
 }
@@ -55,6 +57,7 @@ void VolumeBatchedProcessor::flushDB()
 void VolumeBatchedProcessor::volumeCheck()
 {
     const int threshold = intSetting(ConfigKeys::VolumeBatchThreshold);
+    m_database->writeQueued();
     if (m_database->count("not_processed") >= threshold)
         processEvents(threshold);
 }

@@ -5,7 +5,9 @@
 namespace Telemetry {
 
 // Stores every event and uploads the stored events in batches once volume.batch.threshold
-// events wait; the check runs on its dispatcher thread after each event.
+// events wait; the check runs on its dispatcher thread after each event. Events are handed over
+// to the store's queue on the caller's thread; the check writes what is queued first, all events
+// that arrived together in one transaction.
 class VolumeBatchedProcessor final : public Processor
 {
 public:

@@ -105,13 +105,15 @@ TEST(TelemetryClient, UnknownModeChoosesPeriodicProcessor)
     LogCapture log;
     ScriptedUpload upload;
     ASSERT_EQ("",
-              Telemetry::initialize("id", "WQT",
+              initializePastStartUp("id", "WQT",
                                     configuration({{"processorMode", "PERIODIC_BATCHED"},
                                                    {"periodic.interval.milliseconds", 3600000}})));
     EXPECT_TRUE(log.contains("TelemetryClient | setup | Didn't match processor, going with default "
                              "of PeriodicBatchedProcessor."));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":{"a":1}})"));
-    EXPECT_EQ(1u, readRows(testFolder() + "/Telemetry/WQT.db", false).size());
+    // The dispatcher writes the event soon after the hand-over.
+    EXPECT_TRUE(waitUntil(
+            [] { return readRows(testFolder() + "/Telemetry/WQT.db", false).size() == 1; }));
     // The configured mode is not a batched one, so nothing is flushed.
     EXPECT_EQ("", Telemetry::flushDB());
     EXPECT_TRUE(log.contains("Flush DB is available only for batched processor"));

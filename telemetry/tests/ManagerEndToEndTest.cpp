@@ -60,6 +60,19 @@ int storedRows()
     return rows;
 }
 
+// The client writes handed-over records from its own thread: waits, bounded, until the store
+// holds n rows.
+bool storeReaches(int n)
+{
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (storedRows() != n) {
+        if (std::chrono::steady_clock::now() > bound)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 // The collection service on loopback, trusted through a test CA, with short upload time-outs
 // unless the test asks for others.
 class Service
@@ -183,7 +196,7 @@ void storeTwoRecords(Manager &manager)
     manager.setTelemetryEnabled(true);
     ASSERT_TRUE(manager.addAction(std::vector<ActionData::Ptr>{
             std::make_shared<DeviceConnectedData>(QStringLiteral("SN-1"), 130, 0)}));
-    ASSERT_EQ(2, storedRows());
+    ASSERT_TRUE(storeReaches(2));
 }
 
 // An upload that fails ends the wait on quit at once, whatever the store still holds; the rows

@@ -2,13 +2,19 @@
 #include "DeleteFailedEventTask.h"
 #include "Telemetry.h"
 #include "TelemetryClient.h"
+#include "TelemetryClientDatabase.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Database.h>
 
+#include <condition_variable>
+#include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <mutex>
 
 using namespace TelemetryTest;
 using namespace std::chrono_literals;
@@ -155,7 +161,7 @@ TEST_P(BatchSizes, FlushCutsBatches)
 {
     const BatchCase c = GetParam();
     ScriptedUpload upload({204});
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+    ASSERT_EQ("", initializePastStartUp("id", "WQT",
                                         batchedConfiguration({{"batched.event.size", c.batchSize},
                                                               {"kinesis", c.stream}})));
     for (int i = 0; i < c.events; ++i)
@@ -184,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BatchedProcessor, GroupsByOptionalHeaders)
 {
     ScriptedUpload upload({204});
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT", batchedConfiguration()));
+    ASSERT_EQ("", initializePastStartUp("id", "WQT", batchedConfiguration()));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", eventWithHeaders(1, R"({"h":"a"})")));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", eventWithHeaders(2, R"({"h":"b"})")));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", eventWithHeaders(3, R"({"h":"a"})")));
@@ -223,7 +229,7 @@ TEST(BatchedProcessor, AnswerCodes)
     };
     LogCapture log;
     ScriptedUpload upload;
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT", batchedConfiguration()));
+    ASSERT_EQ("", initializePastStartUp("id", "WQT", batchedConfiguration()));
     for (const Case &c : cases) {
         clearStore();
         upload.setCodes({c.code});
@@ -245,7 +251,7 @@ TEST(BatchedProcessor, RowDeletedAfterTooMany503Or504)
 {
     ScriptedUpload upload({503, 504, 503});
     ASSERT_EQ("",
-              Telemetry::initialize("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
+              initializePastStartUp("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", event(1)));
     ASSERT_EQ("", Telemetry::flushDB());
     ASSERT_EQ("", Telemetry::flushDB());
@@ -261,7 +267,7 @@ TEST(BatchedProcessor, RowOfOtherRequestTypeDeletedAfterTooMany503Or504)
 {
     ScriptedUpload upload({503});
     ASSERT_EQ("",
-              Telemetry::initialize("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
+              initializePastStartUp("id", "WQT", batchedConfiguration({{"event.retry.max", 1}})));
     ASSERT_EQ("", Telemetry::sendEvent("BOSS", event(1)));
     ASSERT_EQ("", Telemetry::sendEvent("", event(2)));
     for (int pass = 0; pass < 3; ++pass)
@@ -276,7 +282,7 @@ TEST(BatchedProcessor, BadStreamRowDoesNotStopLaterUploads)
 {
     LogCapture log;
     ScriptedUpload upload({204});
-    ASSERT_EQ("", Telemetry::initialize(
+    ASSERT_EQ("", initializePastStartUp(
                           "id", "WQT",
                           batchedConfiguration({{"kinesis", true}, {"batched.event.size", 1}})));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":[7]})"));
@@ -293,7 +299,7 @@ TEST(BatchedProcessor, BadStreamRowDoesNotStopLaterUploads)
 TEST(VolumeBatchedProcessor, PassStartsAtThreshold)
 {
     ScriptedUpload upload({204});
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+    ASSERT_EQ("", initializePastStartUp("id", "WQT",
                                         configuration({{"processorMode", "volume_batched"},
                                                        {"retry.failed.interval", 3600000}})));
     for (int i = 0; i < 99; ++i)
@@ -308,7 +314,7 @@ TEST(VolumeBatchedProcessor, PassStartsAtThreshold)
 TEST(PeriodicBatchedProcessor, PassEachIntervalAndFlushWaitsForRunningPass)
 {
     ScriptedUpload upload({204}, 400ms);
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+    ASSERT_EQ("", initializePastStartUp("id", "WQT",
                                         configuration({{"periodic.interval.milliseconds", 200},
                                                        {"retry.failed.interval", 3600000}})));
     ASSERT_EQ("", Telemetry::sendEvent("WQT", event(1)));
@@ -326,10 +332,126 @@ TEST(PeriodicBatchedProcessor, PassEachIntervalAndFlushWaitsForRunningPass)
     EXPECT_EQ(2, upload.calls()[1].body["payload"][0]["m"].asInt());
 }
 
+// Rows an earlier run left are sent from the processor's own threads: set-up hands control
+// back before the first pass has read the store, whatever the store holds. The upload holds
+// until set-up has returned; a pass on the caller's thread would hold it to the bound.
+namespace {
+
+void expectStartUpPassLeavesTheCallerAtOnce(const char *mode)
+{
+    {
+        std::filesystem::create_directories(testFolder() + "/Telemetry");
+        Telemetry::TelemetryClientDatabase earlier;
+        ASSERT_TRUE(earlier.Open(storePath()));
+        for (int i = 0; i < 3; ++i)
+            earlier.insert("WQT", "[" + std::to_string(i) + "]", "");
+        earlier.close();
+    }
+    struct Gate
+    {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool setUpReturned = false;
+        std::vector<bool> heldUntilSetUpReturned;
+    };
+    auto gate = std::make_shared<Gate>();
+    TelemetryUtils::setUploadFunction(
+            [gate](const std::string &, const std::string &, const std::string &, bool) {
+                std::unique_lock<std::mutex> guard(gate->lock);
+                const bool released =
+                        gate->changed.wait_for(guard, 10s, [&] { return gate->setUpReturned; });
+                gate->heldUntilSetUpReturned.push_back(released);
+                gate->changed.notify_all();
+                return 204;
+            });
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+                                        configuration({{"processorMode", mode},
+                                                       {"periodic.interval.milliseconds", 3600000},
+                                                       {"retry.failed.interval", 3600000}})));
+    {
+        std::unique_lock<std::mutex> guard(gate->lock);
+        gate->setUpReturned = true;
+        gate->changed.notify_all();
+        ASSERT_TRUE(gate->changed.wait_for(guard, 10s,
+                                           [&] { return !gate->heldUntilSetUpReturned.empty(); }));
+        EXPECT_EQ(std::vector<bool>{true}, gate->heldUntilSetUpReturned);
+    }
+    EXPECT_TRUE(waitUntil([] { return readRows(storePath(), false).empty(); }));
+    TelemetryUtils::setUploadFunction(nullptr);
+}
+
+} // namespace
+
+TEST(PeriodicBatchedProcessor, StartUpPassLeavesTheCallerAtOnce)
+{
+    expectStartUpPassLeavesTheCallerAtOnce("periodic_batched");
+}
+
+TEST(VolumeBatchedProcessor, StartUpPassLeavesTheCallerAtOnce)
+{
+    expectStartUpPassLeavesTheCallerAtOnce("volume_batched");
+}
+
+namespace {
+
+// SQLite's file change counter (header bytes 24 to 27): one more for every write transaction.
+std::uint32_t storeChangeCounter()
+{
+    std::ifstream file(storePath(), std::ios::binary);
+    unsigned char header[28] = {};
+    file.read(reinterpret_cast<char *>(header), sizeof header);
+    return std::uint32_t(header[24]) << 24 | std::uint32_t(header[25]) << 16 |
+           std::uint32_t(header[26]) << 8 | std::uint32_t(header[27]);
+}
+
+} // namespace
+
+// Events handed over while the store is busy are written together, in one transaction, and
+// none is lost. The start-up pass's upload holds the dispatcher while the events arrive.
+TEST(PeriodicBatchedProcessor, EventsHandedOverTogetherAreWrittenInOneTransaction)
+{
+    std::filesystem::create_directories(testFolder() + "/Telemetry");
+    {
+        Telemetry::setKinesisEnabled(true);
+        Telemetry::TelemetryClientDatabase earlier;
+        ASSERT_TRUE(earlier.Open(storePath()));
+        earlier.insert("WQT", R"([{"left":1}])", "");
+        earlier.close();
+    }
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto started = std::make_shared<std::promise<void>>();
+    std::future<void> firstUpload = started->get_future();
+    auto first = std::make_shared<std::atomic<bool>>(true);
+    TelemetryUtils::setUploadFunction(
+            [released, started, first](const std::string &, const std::string &,
+                                       const std::string &, bool) {
+                if (first->exchange(false)) {
+                    started->set_value();
+                    released.wait_for(10s);
+                }
+                return 0; // rows stay
+            });
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+                                        batchedConfiguration({{"kinesis", true}})));
+    ASSERT_EQ(std::future_status::ready, firstUpload.wait_for(10s));
+    const std::uint32_t before = storeChangeCounter();
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ("", Telemetry::sendEvent("WQT", event(i)));
+    release.set_value();
+    Telemetry::waitForStartUpPass();
+    ASSERT_EQ("", Telemetry::flushDB());
+    EXPECT_LE(storeChangeCounter() - before, 1u);
+    const auto rows = readRows(storePath(), true);
+    ASSERT_EQ(101u, rows.size());
+    EXPECT_EQ(R"({"i":0,"m":99})", rows.back().payload);
+    TelemetryUtils::setUploadFunction(nullptr);
+}
+
 TEST(DeleteFailedEventTask, ResendsAtMostThresholdRowsPerTableEachCycle)
 {
     ScriptedUpload upload({500});
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT", batchedConfiguration()));
+    ASSERT_EQ("", initializePastStartUp("id", "WQT", batchedConfiguration()));
     for (int i = 0; i < 250; ++i)
         ASSERT_EQ("", Telemetry::sendEvent("WQT", event(i, i == 0 ? 2 : 1)));
     ASSERT_EQ("", Telemetry::flushDB());

@@ -8,6 +8,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <filesystem>
 #include <fstream>
 
 using namespace TelemetryTest;
@@ -165,6 +166,48 @@ TEST_F(Store, FailingStreamInsertLeavesNoRowOfTheCall)
     EXPECT_TRUE(readRows(path, true).empty());
     store->insert("WQT", R"([{"a":1},{"c":3}])", "");
     EXPECT_EQ(2u, readRows(path, true).size());
+}
+
+// Queued events reach the file only through writeQueued, in one transaction; an event whose
+// row is refused costs only its own rows, in both tables.
+TEST_F(Store, QueuedEventsAreWrittenTogetherAndAFailureCostsOnlyItsEvent)
+{
+    for (bool stream : {false, true}) {
+        SCOPED_TRACE(stream);
+        Telemetry::setKinesisEnabled(stream);
+        std::filesystem::remove(path);
+        auto store = std::make_shared<TelemetryClientDatabase>();
+        ASSERT_TRUE(store->Open(path));
+        const char *table = stream ? "KinesisTelemetryEvent" : "TelemetryEvent";
+        exec(std::string("CREATE TRIGGER refuse BEFORE INSERT ON ") + table +
+             " WHEN NEW.payload LIKE '%bad%' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        EXPECT_TRUE(store->queueInsert("WQT", R"([{"a":1},{"b":2}])", R"({"h":"1"})"));
+        EXPECT_FALSE(store->queueInsert("WQT", R"([{"bad":1},{"c":3}])", ""));
+        EXPECT_FALSE(store->queueInsert("BOSS", R"([{"d":4}])", ""));
+        EXPECT_TRUE(readRows(path, stream).empty());
+        store->writeQueued();
+        std::vector<std::string> payloads;
+        for (const Row &row : readRows(path, stream))
+            payloads.push_back(row.requestType + " " + row.payload + " " + row.status);
+        const std::vector<std::string> expected =
+                stream ? std::vector<std::string>{R"(WQT {"a":1} not_processed)",
+                                                  R"(WQT {"b":2} not_processed)",
+                                                  R"(BOSS {"d":4} not_processed)"}
+                       : std::vector<std::string>{R"(WQT [{"a":1},{"b":2}] not_processed)",
+                                                  R"(BOSS [{"d":4}] not_processed)"};
+        EXPECT_EQ(expected, payloads);
+        EXPECT_TRUE(log.contains("TelemetryClientDatabase | writeQueued | Error occured in "
+                                 "insertion, writing the events one by one. Exception: refused"));
+        if (!stream) {
+            EXPECT_EQ(1u, store->fetchByRequestTypeAndStatusAndOptionalHeaders(
+                                       "WQT", "not_processed", R"({"h":"1"})")
+                                  .size());
+        }
+        // The queue is empty again: the next event opens a new lot.
+        store->writeQueued();
+        EXPECT_TRUE(store->queueInsert("WQT", R"([{"e":5}])", ""));
+        store->close();
+    }
 }
 
 TEST_F(Store, ClosedStoreAnswersNeutrally)

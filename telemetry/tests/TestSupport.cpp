@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "Telemetry.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -151,6 +153,14 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+std::string initializePastStartUp(const std::string &clientId, const std::string &requestType,
+                              const std::string &configuration)
+{
+    const std::string error = Telemetry::initialize(clientId, requestType, configuration);
+    Telemetry::waitForStartUpPass();
+    return error;
 }
 
 std::string testFolder()

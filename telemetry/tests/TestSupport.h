@@ -70,6 +70,11 @@ private:
 bool waitUntil(const std::function<bool()> &condition,
                std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+// Telemetry::initialize, then waits for the start-up pass of a batched processor, so that the
+// test's own events are not caught by it.
+std::string initializePastStartUp(const std::string &clientId, const std::string &requestType,
+                              const std::string &configuration);
+
 // The private folder of this test process (a fresh 0700 folder per test).
 std::string testFolder();
 

@@ -181,7 +181,7 @@ TEST(Upload, StreamEndToEndWithApplicationConfiguration)
     ASSERT_TRUE(service.ok);
     service.server.setAnswer("PUT", "/rest/v1/wqt/records", status(200));
     const std::string clientId = "3f2a6c1e-0000-4000-8000-00000000abcd";
-    ASSERT_EQ("", Telemetry::initialize(clientId, "WQT",
+    ASSERT_EQ("", initializePastStartUp(clientId, "WQT",
                                         configuration({{"module_version", "2.9.0"},
                                                        {"processorMode", "periodic_batched"},
                                                        {"periodic.interval.milliseconds", 300},
@@ -342,7 +342,7 @@ TEST_P(UntrustedPeer, RowsStayAndNothingIsSent)
     LogCapture log;
     LoopbackService service(c.wrongName ? certificates().wrongName() : certificates().untrusted());
     ASSERT_TRUE(service.ok);
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+    ASSERT_EQ("", initializePastStartUp("id", "WQT",
                                         configuration({{"periodic.interval.milliseconds", 3600000},
                                                        {"retry.failed.interval", 3600000},
                                                        {"environment", c.environment},
@@ -373,7 +373,7 @@ TEST(Upload, RefusedRowsGetOneMoreUploadAndAreDeleted)
     LoopbackService service(certificates().trusted());
     ASSERT_TRUE(service.ok);
     service.server.setAnswer("PUT", "/rest/v1/wqt/records", status(500));
-    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+    ASSERT_EQ("", initializePastStartUp("id", "WQT",
                                         configuration({{"periodic.interval.milliseconds", 3600000},
                                                        {"retry.failed.interval", 300},
                                                        {"environment", "prod"},
