@@ -167,4 +167,11 @@ void BridgeLibrary::setPath(const std::string &path)
         state.path = path;
 }
 
+void BridgeLibrary::setAbsent()
+{
+    LoaderState &state = loader();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.tried = true;
+}
+
 } // namespace Nolva::Quintor

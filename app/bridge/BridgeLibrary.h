@@ -24,6 +24,10 @@ public:
     // unless setPath named another absolute path before. Has no effect once the library was
     // opened or tried (tests name the build tree's library).
     static void setPath(const std::string &path);
+
+    // This run has no bridge library: nothing is opened or logged, and every export answers
+    // as without the library. Has no effect once the library was opened or tried.
+    static void setAbsent();
 };
 
 } // namespace Nolva::Quintor

@@ -78,7 +78,7 @@ TEST(LoggingDeathTest, FatalMessageLogsTwoErrorsAndAborts)
 TEST(LoggingTest, LogUIWritesOnALaterLoopTurnWithItsPrefix)
 {
     int argc = 1;
-    char name[] = "app_foundation_tests";
+    char name[] = "app_guicore_tests";
     char *argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
     LogCapture log;

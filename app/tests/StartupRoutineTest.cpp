@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -169,6 +171,29 @@ TEST(StartupRoutineDefaultScenario, EveryFamilyFindsTheDefaultScenarioEnclosures
         listed.insert(adapters->get(row, QStringLiteral("serial")).toString().toStdString());
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(adapters->count(), int(expected.size()));
+}
+
+// The same road with the Linux back ends: this machine has no controller library, and the one
+// beside the program (here, beside this test) is the simulated controller, so once the device
+// layer is built and asked for its adapters the process maps no controller library.
+TEST(StartupRoutineLinuxPlatform, ALinuxRunLoadsNoSimulatedController)
+{
+    ASSERT_EQ(::setenv("NOLVA_PLATFORM", "linux", 1), 0);
+    int argc = 1;
+    char program[] = "app";
+    char *argv[] = {program, nullptr};
+    QCoreApplication app(argc, argv);
+    Models::AdapterListModel::instance(nullptr, nullptr)->fetchAll();
+
+    std::ifstream maps("/proc/self/maps");
+    ASSERT_TRUE(maps.is_open());
+    std::string line;
+    std::vector<std::string> controller;
+    while (std::getline(maps, line))
+        if (line.find("/libzr_api.so") != std::string::npos)
+            controller.push_back(line);
+    EXPECT_TRUE(controller.empty()) << controller.front();
+    ::unsetenv("NOLVA_PLATFORM");
 }
 
 } // namespace

@@ -70,7 +70,7 @@ endforeach()
 
 # Translation sources: every C++ and QML file of the interface's layers, tests left out.
 set(nolva_tr_sources "")
-foreach(folder IN ITEMS app models services ui)
+foreach(folder IN ITEMS foundation app catalogue models services ui)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
         ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.qml
         ${PROJECT_SOURCE_DIR}/${folder}/*.js)

@@ -2,7 +2,7 @@
 # schedule view over scripted back ends behind the real Bridge front; the event views over the
 # real event list and its history file; the SMART table, the language and the limited proxies.
 set(NOLVA_PROXY_LANGUAGES_QRC ${CMAKE_CURRENT_BINARY_DIR}/proxy-languages.qrc)
-set(NOLVA_TEST_QM ${CMAKE_BINARY_DIR}/ui/tests/nolva_test_de.qm)
+set(NOLVA_TEST_QM ${CMAKE_BINARY_DIR}/catalogue/tests/nolva_test_de.qm)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/proxy-languages.qrc.in ${NOLVA_PROXY_LANGUAGES_QRC} @ONLY)
 nolva_add_gtest(ui_proxy_tests LABEL ui
     SOURCES

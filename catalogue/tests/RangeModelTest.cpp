@@ -239,7 +239,7 @@ TEST_F(RangeModelTest, NumbersFollowTheDefaultLocale)
 TEST_F(RangeModelTest, TranslationsUseContextAndCommentAndSkipUntranslatedTexts)
 {
     int argc = 1;
-    char name[] = "ui_rangemodel_tests";
+    char name[] = "catalogue_tests";
     char *argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
     QTranslator translator;
@@ -276,7 +276,7 @@ TEST_F(RangeModelTest, TranslationsUseContextAndCommentAndSkipUntranslatedTexts)
 TEST_F(RangeModelTest, CachedTablesFollowALanguageSwitch)
 {
     int argc = 1;
-    char name[] = "ui_rangemodel_tests";
+    char name[] = "catalogue_tests";
     char *argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
     EXPECT_EQ(RangeModel::raidDescription(EnumTypes::RAID_0), "RAID 0");

@@ -1,6 +1,7 @@
 #include "BackendSelection.h"
 
 #include "Backends.h"
+#include "BridgeLibrary.h"
 #include "ControllerTaskClock.h"
 #include "LinuxDeviceMonitor.h"
 #include "LinuxDeviceOpener.h"
@@ -78,6 +79,9 @@ BackendSelection installSelectedBackends()
         backends.lockFolder = lockFolder({});
         backends.diskPartPath = besideExecutable("nolva-diskpart");
         Sim::linkControllerArraysToDisks(nullptr);
+        // Linux has no controller library: the one beside the program is the simulated
+        // controller, which the bridge library would load.
+        Quintor::BridgeLibrary::setAbsent();
         installBackends(std::move(backends));
         selection.name = "linux";
         return selection;
