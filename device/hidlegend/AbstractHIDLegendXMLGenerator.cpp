@@ -1,57 +1,24 @@
 #include "AbstractHIDLegendXMLGenerator.h"
 
 #include "AbstractHIDLegendAdapter.h"
+#include "NativeXml.h"
 #include "RaidModes.h"
-#include "SecureConfigCopy.h"
 #include "StringTrim.h"
 #include "WideText.h"
-#include "WinDriveEntryPoint.h"
 #include "XmlNodeHelpers.h"
 
 #include <tinyxml2.h>
-
-#include <initializer_list>
 
 namespace Nolva {
 
 namespace {
 
+using NativeXml::appendZeros;
+using NativeXml::kUndefined;
+using NativeXml::newRoot;
+using NativeXml::PackageVDValues;
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
-
-constexpr std::int32_t kUndefined = -1;
-constexpr std::int32_t kBgaStatusRunning = 1;
-constexpr std::int32_t kBgaStatusAutoPaused = 4;
-constexpr std::int32_t kVdBgaRebuild = 1;
-constexpr std::int32_t kPdFeatures = 253;
-
-XMLElement *newRoot(XMLDocument &document, const char *name)
-{
-    XMLElement *root = document.NewElement(name);
-    document.InsertEndChild(root);
-    return root;
-}
-
-void appendInts(XMLDocument &document, XMLElement *parent,
-                std::initializer_list<const char *> names, std::int32_t value)
-{
-    for (const char *name : names)
-        appendIntElement(document, parent, name, value);
-}
-
-// What both package VD answers show of the array, read once per answer.
-struct PackageVDValues
-{
-    bool awaiting = false;
-    std::uint8_t previousMode = 15;
-    std::int32_t raid = kUndefined;
-    std::int32_t vdStatus = kUndefined;
-    std::int32_t vdBgaType = 0;
-    std::int32_t bgaStatus = 0;
-    ByteTable disks;
-
-    bool shown() const { return raid != kUndefined && vdStatus != kUndefined && !disks.empty(); }
-};
 
 PackageVDValues packageVDValues(const AbstractHIDLegendAdapter &adapter)
 {
@@ -60,10 +27,8 @@ PackageVDValues packageVDValues(const AbstractHIDLegendAdapter &adapter)
     values.previousMode = adapter.raidModeTransition().first;
     values.raid = raidTypeFromRaidMode(values.awaiting ? values.previousMode : adapter.raidMode());
     values.vdStatus = HIDLegendXml::vdStatusFromRaidState(adapter.raidState());
-    if (adapter.isRebuilding()) {
-        values.vdBgaType = kVdBgaRebuild;
-        values.bgaStatus = adapter.isLowPowerMode() ? kBgaStatusAutoPaused : kBgaStatusRunning;
-    }
+    const bool rebuilding = adapter.isRebuilding();
+    values.setBackgroundActivity(rebuilding, rebuilding && adapter.isLowPowerMode());
     values.disks = adapter.hddStates();
     return values;
 }
@@ -71,18 +36,6 @@ PackageVDValues packageVDValues(const AbstractHIDLegendAdapter &adapter)
 } // namespace
 
 namespace HIDLegendXml {
-
-std::int32_t linkTypeFromInterfaceType(std::uint8_t interfaceType)
-{
-    switch (interfaceType) {
-    case 1:
-        return 0;
-    case 2:
-        return 1;
-    default:
-        return kUndefined;
-    }
-}
 
 std::int32_t pdStatusFromHddState(std::uint8_t state)
 {
@@ -176,7 +129,7 @@ std::string AbstractHIDLegendXMLGenerator::adapterXml(const AdapterPtr &adapter,
     appendStringElement(document, root, "Alias", adapter->alias());
     appendUInt8Element(document, root, "ID", adapterId);
     appendIntElement(document, root, "AdapterLinkType",
-                     HIDLegendXml::linkTypeFromInterfaceType(adapter->interfaceType()));
+                     NativeXml::linkTypeFromInterfaceType(adapter->interfaceType()));
     appendUInt8Element(document, root, "MaxPD", adapter->hddCount());
     appendStringElement(document, root, "NXPVersion", adapter->firmwareVersion());
     appendUInt8Element(document, root, "PortCount", adapter->hddCount());
@@ -190,11 +143,11 @@ std::string AbstractHIDLegendXMLGenerator::adapterXml(const AdapterPtr &adapter,
     appendUInt8Element(document, root, "Encrypted", adapter->isEncrypted());
     appendIntListElement(document, root, "SupportRAIDMode", "RAID", {0, 1, 255});
     appendIntElement(document, root, "SupportAlias", 1);
-    appendInts(document, root, {"SupportAudibleAlarm", "SupportAutoRebuild", "SupportMute"}, 0);
+    appendZeros(document, root, {"SupportAudibleAlarm", "SupportAutoRebuild", "SupportMute"});
     appendIntElement(document, root, "SupportNXPFirmwareUpdate", 1);
     appendIntElement(document, root, "SupportPerformanceControl", 0);
     appendUInt8Element(document, root, "SupportLowPowerMode", adapter->isFeatureSupported(3));
-    appendInts(document, root, {"SupportRAIDFirmwareUpdate", "SupportSMARTStatus"}, 0);
+    appendZeros(document, root, {"SupportRAIDFirmwareUpdate", "SupportSMARTStatus"});
     appendIntElement(document, root, "SupportUSBConnectionType", 1);
     appendUInt8Element(document, root, "SupportEncryption", adapter->isDeviceKind11());
     appendIntElement(document, root, "SupportOEMCommandImmediatelyExecuting", 1);
@@ -208,7 +161,7 @@ std::string AbstractHIDLegendXMLGenerator::packageVDsXml(const AdapterPtr &adapt
     XMLDocument document;
     XMLElement *root = newRoot(document, "PackageVDs");
     const PackageVDValues values = packageVDValues(*adapter);
-    if (!values.shown())
+    if (!values.described())
         return documentToString(document);
     XMLElement *element = document.NewElement("PackageVD");
     root->InsertEndChild(element);
@@ -232,7 +185,7 @@ std::string AbstractHIDLegendXMLGenerator::packageVDXml(const AdapterPtr &adapte
     XMLDocument document;
     XMLElement *root = newRoot(document, "PackageVD");
     const PackageVDValues values = packageVDValues(*adapter);
-    if (!values.shown() || id != m_constants->packageVDId())
+    if (!values.described() || id != m_constants->packageVDId())
         return documentToString(document);
 
     appendIntElement(document, root, "Available", 0);
@@ -252,21 +205,19 @@ std::string AbstractHIDLegendXMLGenerator::packageVDXml(const AdapterPtr &adapte
         diskIds.push_back(static_cast<std::uint8_t>(entry.first + 1));
     appendByteListElement(document, root, "Disks", "ID", diskIds);
     appendUInt8Element(document, root, "Encrypted", adapter->isEncrypted());
-    appendInts(document, root, {"SupportAddSpareDrive", "SupportBGAControl"}, 0);
+    appendZeros(document, root, {"SupportAddSpareDrive", "SupportBGAControl"});
     bool valid = false;
     const std::uint8_t progress = adapter->rebuildProgress(&valid);
     appendUInt8Element(document, root, "BGAPercentage", valid ? progress : 0);
     appendUInt8Element(document, root, "SupportBGAPercentage", valid);
-    appendInts(document, root,
-               {"SupportConsistencyCheckArray", "SupportConsistencyCheckAndFixArray",
-                "SupportDeleteArray", "SupportDiskBlock", "SupportInitialization",
-                "SupportMigration"},
-               0);
+    appendZeros(document, root,
+                {"SupportConsistencyCheckArray", "SupportConsistencyCheckAndFixArray",
+                 "SupportDeleteArray", "SupportDiskBlock", "SupportInitialization",
+                 "SupportMigration"});
     appendIntElement(document, root, "SupportModifyArray", 1);
-    appendInts(document, root,
-               {"SupportName", "SupportPDCache", "SupportRebuild", "SupportStripeSize",
-                "SupportVDCache"},
-               0);
+    appendZeros(document, root,
+                {"SupportName", "SupportPDCache", "SupportRebuild", "SupportStripeSize",
+                 "SupportVDCache"});
     appendIntElement(document, root, "SupportVDInitializedState", 1);
     appendPlatformSpecific(document, root, *adapter);
     return documentToString(document);
@@ -305,21 +256,20 @@ std::string AbstractHIDLegendXMLGenerator::pdXml(const AdapterPtr &adapter, std:
         return documentToString(document);
     const std::uint8_t bay = entry->first;
     appendUInt8Element(document, root, "AdapterID", adapterId);
-    appendInts(document, root, {"BGAPercentage", "BGAStatus", "DeviceType"}, 0);
-    appendIntElement(document, root, "Feature", kPdFeatures);
+    appendZeros(document, root, {"BGAPercentage", "BGAStatus", "DeviceType"});
+    appendIntElement(document, root, "Feature", NativeXml::kPdFeatures);
     appendStringElement(document, root, "Firmware", adapter->hddFirmware(bay));
     appendUInt8Element(document, root, "ID", id);
     appendStringElement(document, root, "Model", adapter->hddModel(bay));
     appendUInt8Element(document, root, "PackageVDID", m_constants->pdPackageVDId());
-    appendInts(document, root, {"PDBGAType", "PDCache", "PDSMART"}, 0);
+    appendZeros(document, root, {"PDBGAType", "PDCache", "PDSMART"});
     appendIntElement(document, root, "PDStatus", status);
     appendStringElement(document, root, "Serial", adapter->hddSerial(bay));
     appendUInt64Element(document, root, "Size", adapter->hddCapacityKiB(bay, true));
-    appendInts(document, root,
-               {"SupportBGAControl", "SupportBGAPercentage", "SupportMediaPatrol",
-                "SupportMigration", "SupportPerformanceControl", "SupportSMARTStatus",
-                "SupportSpare"},
-               0);
+    appendZeros(document, root,
+                {"SupportBGAControl", "SupportBGAPercentage", "SupportMediaPatrol",
+                 "SupportMigration", "SupportPerformanceControl", "SupportSMARTStatus",
+                 "SupportSpare"});
     return documentToString(document);
 }
 
@@ -379,38 +329,11 @@ XMLElement *
 AbstractHIDLegendXMLGenerator::appendPlatformSpecific(XMLDocument &document, XMLElement *element,
                                                       const AbstractHIDLegendAdapter &adapter) const
 {
-    if (!element)
-        return nullptr;
-    XMLElement *platform = element->FirstChildElement("PlatformSpecific");
-    if (!platform) {
-        platform = document.NewElement("PlatformSpecific");
-        element->InsertEndChild(platform);
-    }
-    if (!adapter.isFeatureSupported(2))
-        return platform;
-
-    const std::string serial = wideToUtf8(trimmedWide(adapter.serialText()));
-    appendStringElement(document, platform, "USBBridgeSerial", serial);
-    appendStringElement(document, platform, "USBBridgeSerialTrim8Symbols",
-                        HIDLegendXml::trim8Symbols(serial));
-    XMLElement *disks = document.NewElement("Disks");
-    platform->InsertEndChild(disks);
-    for (const auto &entry : adapter.matchingDrives()) {
-        const auto drive = std::dynamic_pointer_cast<WinDriveEntryPoint>(entry);
-        if (!drive)
-            continue;
-        XMLElement *disk = document.NewElement("Disk");
-        disks->InsertEndChild(disk);
-        appendIntElement(document, disk, "ID", drive->deviceNumber());
-        const std::vector<std::wstring> volumes = drive->volumes();
-        for (const std::wstring &volume : volumes) {
-            if (backupSecureConfigFile(volume))
-                break;
-        }
-        XMLElement *volumeList = document.NewElement("Volumes");
-        disk->InsertEndChild(volumeList);
-        for (const std::wstring &volume : volumes)
-            appendWideStringElement(document, volumeList, "ID", volume);
+    XMLElement *platform = NativeXml::platformSpecific(document, element);
+    if (platform && adapter.isFeatureSupported(2)) {
+        const std::string serial = wideToUtf8(trimmedWide(adapter.serialText()));
+        NativeXml::appendUsbBridge(document, platform, serial, HIDLegendXml::trim8Symbols(serial),
+                                   adapter.matchingDrives());
     }
     return platform;
 }

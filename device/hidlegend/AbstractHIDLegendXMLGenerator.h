@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AbstractHIDLegendConstants.h"
+#include "NativeXml.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,9 +19,7 @@ class AbstractHIDLegendAdapter;
 
 namespace HIDLegendXml {
 
-// EnumTypes::AdapterLinkType of an interface-type byte: 1 -> 0 (Thunderbolt), 2 -> 1 (USB),
-// else -1.
-std::int32_t linkTypeFromInterfaceType(std::uint8_t interfaceType);
+using NativeXml::linkTypeFromInterfaceType;
 // EnumTypes::PDStatusType of a disk state byte: 0 -> 2, 3 -> 512 (encrypted), else -1.
 std::int32_t pdStatusFromHddState(std::uint8_t state);
 // EnumTypes::VDStatusType of a RAID state byte: 0 -> 15, 1 and 15 -> 0, 2 -> 1, 3 -> 4, else -1.

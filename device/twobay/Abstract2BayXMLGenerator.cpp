@@ -1,11 +1,10 @@
 #include "Abstract2BayXMLGenerator.h"
 
 #include "Abstract2BayAdapter.h"
+#include "NativeXml.h"
 #include "RaidModes.h"
-#include "SecureConfigCopy.h"
 #include "StringTrim.h"
 #include "WideText.h"
-#include "WinDriveEntryPoint.h"
 #include "XmlNodeHelpers.h"
 
 #include <tinyxml2.h>
@@ -16,16 +15,15 @@ namespace Nolva {
 
 namespace {
 
+using NativeXml::appendZeros;
+using NativeXml::kUndefined;
+using NativeXml::newRoot;
+using NativeXml::PackageVDValues;
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
 
 // Values of the bridge enumerations these documents carry.
-constexpr std::int32_t kUndefined = -1;
 constexpr std::int32_t kRaidTypeJbod = 255;
-constexpr std::int32_t kBgaStatusRunning = 1;
-constexpr std::int32_t kBgaStatusAutoPaused = 4;
-constexpr std::int32_t kVdBgaRebuild = 1;
-constexpr std::int32_t kPdFeatures = 253;
 
 constexpr std::uint8_t kMaxLedGroups = LedGroupLayout::kMaxGroups;
 constexpr std::uint8_t kMaxColorEntries = LedGroupRgbConfiguration::kMaxColors;
@@ -60,40 +58,28 @@ std::int32_t pdStatusFromHddState(std::uint8_t state)
     }
 }
 
-std::int32_t adapterLinkTypeFromLinkByte(std::uint8_t link)
-{
-    switch (link) {
-    case 1:
-        return 0;
-    case 2:
-        return 1;
-    default:
-        return kUndefined;
-    }
-}
-
 bool isUsable(const Abstract2BayXMLGenerator::AdapterPtr &adapter)
 {
     return adapter && adapter->isMinConfigurationValid();
 }
 
-XMLElement *newRoot(XMLDocument &document, const char *name)
-{
-    XMLElement *root = document.NewElement(name);
-    document.InsertEndChild(root);
-    return root;
-}
-
-void appendZeros(XMLDocument &document, XMLElement *parent,
-                 std::initializer_list<const char *> names)
-{
-    for (const char *name : names)
-        appendIntElement(document, parent, name, 0);
-}
-
 bool allZeroDigits(std::string::const_iterator begin, std::string::const_iterator end)
 {
     return std::all_of(begin, end, [](char c) { return c == '0'; });
+}
+
+PackageVDValues packageVDValues(const Abstract2BayAdapter &adapter)
+{
+    PackageVDValues values;
+    values.awaiting = adapter.isRaidSetupAwaitingAcknowledge();
+    values.previousMode = adapter.raidSetupRequest().first;
+    values.raid =
+            raidTypeFromRaidMode(values.awaiting ? values.previousMode : adapter.raidMode(true));
+    values.vdStatus = vdStatusFromRaidState(adapter.packageVDState(true));
+    const bool rebuilding = adapter.isRebuilding();
+    values.setBackgroundActivity(rebuilding, rebuilding && adapter.isLowPower());
+    values.disks = adapter.hddStates();
+    return values;
 }
 
 } // namespace
@@ -118,45 +104,11 @@ std::string trim8Symbols(const std::string &serial)
     return serial;
 }
 
-struct Abstract2BayXMLGenerator::PackageVDValues
-{
-    bool awaiting = false;
-    std::uint8_t previousMode = 15;
-    std::int32_t raid = kUndefined;
-    std::int32_t vdStatus = kUndefined;
-    bool rebuilding = false;
-    std::int32_t vdBgaType = 0;
-    std::int32_t bgaStatus = 0;
-    ByteTable disks;
-
-    bool described() const
-    {
-        return raid != kUndefined && vdStatus != kUndefined && !disks.empty();
-    }
-};
-
 Abstract2BayXMLGenerator::Abstract2BayXMLGenerator(std::unique_ptr<Abstract2BayConstants> constants)
     : m_constants(std::move(constants))
 {}
 
 Abstract2BayXMLGenerator::~Abstract2BayXMLGenerator() = default;
-
-Abstract2BayXMLGenerator::PackageVDValues
-Abstract2BayXMLGenerator::packageVDValues(const Abstract2BayAdapter &adapter)
-{
-    PackageVDValues values;
-    values.awaiting = adapter.isRaidSetupAwaitingAcknowledge();
-    values.previousMode = adapter.raidSetupRequest().first;
-    values.raid =
-            raidTypeFromRaidMode(values.awaiting ? values.previousMode : adapter.raidMode(true));
-    values.vdStatus = vdStatusFromRaidState(adapter.packageVDState(true));
-    values.rebuilding = adapter.isRebuilding();
-    values.vdBgaType = values.rebuilding ? kVdBgaRebuild : 0;
-    if (values.rebuilding)
-        values.bgaStatus = adapter.isLowPower() ? kBgaStatusAutoPaused : kBgaStatusRunning;
-    values.disks = adapter.hddStates();
-    return values;
-}
 
 std::string Abstract2BayXMLGenerator::adaptersXml(const std::vector<AdapterPtr> &adapters) const
 {
@@ -194,7 +146,7 @@ std::string Abstract2BayXMLGenerator::adapterDocument(const AdapterPtr &adapter,
     appendStringElement(document, element, "Alias", adapter->alias(true));
     appendUInt8Element(document, element, "ID", id);
     appendIntElement(document, element, "AdapterLinkType",
-                     adapterLinkTypeFromLinkByte(adapter->linkType(true)));
+                     NativeXml::linkTypeFromInterfaceType(adapter->linkType(true)));
     appendUInt8Element(document, element, "MaxPD", bays);
     appendStringElement(document, element, "NXPVersion", adapter->nxpVersionText(true));
     appendUInt8Element(document, element, "PortCount", bays);
@@ -323,7 +275,7 @@ std::string Abstract2BayXMLGenerator::pdXml(const AdapterPtr &adapter, std::uint
     XMLElement *element = newRoot(document, "PD");
     appendUInt8Element(document, element, "AdapterID", presence);
     appendZeros(document, element, {"BGAPercentage", "BGAStatus", "DeviceType"});
-    appendIntElement(document, element, "Feature", kPdFeatures);
+    appendIntElement(document, element, "Feature", NativeXml::kPdFeatures);
     appendStringElement(document, element, "Firmware", adapter->diskFirmware(bay));
     appendUInt8Element(document, element, "ID", id);
     appendStringElement(document, element, "Model", adapter->diskModel(bay));
@@ -392,37 +344,11 @@ XMLElement *
 Abstract2BayXMLGenerator::appendPlatformSpecific(XMLDocument &document, XMLElement *element,
                                                  const Abstract2BayAdapter &adapter) const
 {
-    if (!element)
-        return nullptr;
-    XMLElement *platform = element->FirstChildElement("PlatformSpecific");
-    if (!platform) {
-        platform = document.NewElement("PlatformSpecific");
-        element->InsertEndChild(platform);
-    }
-    if (!adapter.isFeatureSupported(2))
-        return platform;
-
-    const std::string serial = trimmedString(adapter.usbBridgeSerial(true));
-    appendStringElement(document, platform, "USBBridgeSerial", serial);
-    appendStringElement(document, platform, "USBBridgeSerialTrim8Symbols", trim8Symbols(serial));
-    XMLElement *disks = document.NewElement("Disks");
-    platform->InsertEndChild(disks);
-    for (const auto &entry : adapter.drives()) {
-        const auto drive = std::dynamic_pointer_cast<WinDriveEntryPoint>(entry);
-        if (!drive)
-            continue;
-        XMLElement *disk = document.NewElement("Disk");
-        disks->InsertEndChild(disk);
-        appendUIntElement(document, disk, "ID", static_cast<std::uint32_t>(drive->deviceNumber()));
-        const std::vector<std::wstring> volumes = drive->volumes();
-        for (const std::wstring &volume : volumes) {
-            if (backupSecureConfigFile(volume))
-                break;
-        }
-        XMLElement *volumeList = document.NewElement("Volumes");
-        disk->InsertEndChild(volumeList);
-        for (const std::wstring &volume : volumes)
-            appendWideStringElement(document, volumeList, "ID", volume);
+    XMLElement *platform = NativeXml::platformSpecific(document, element);
+    if (platform && adapter.isFeatureSupported(2)) {
+        const std::string serial = trimmedString(adapter.usbBridgeSerial(true));
+        NativeXml::appendUsbBridge(document, platform, serial, trim8Symbols(serial),
+                                   adapter.drives());
     }
     return platform;
 }

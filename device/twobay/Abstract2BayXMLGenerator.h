@@ -77,9 +77,6 @@ protected:
                                  const Abstract2BayAdapter &adapter);
 
 private:
-    struct PackageVDValues;
-    static PackageVDValues packageVDValues(const Abstract2BayAdapter &adapter);
-
     std::unique_ptr<Abstract2BayConstants> m_constants;
 };
 

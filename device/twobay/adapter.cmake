@@ -9,8 +9,8 @@ add_library(nolva_twobay STATIC
     Abstract2BayAdapterPrivate.cpp)
 nolva_target(nolva_twobay)
 target_include_directories(nolva_twobay PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(nolva_twobay PUBLIC nolva_native_common nolva_transport nolva_foundation
-    Threads::Threads)
+target_link_libraries(nolva_twobay PUBLIC nolva_native_common nolva_native_xml nolva_transport
+    nolva_foundation Threads::Threads)
 
 if(NOLVA_TESTS)
     nolva_add_gtest(twobay_adapter_tests LABEL twobay

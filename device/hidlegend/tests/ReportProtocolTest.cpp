@@ -182,10 +182,11 @@ TEST_F(ReportProtocolTest, AnswersOfAGet)
              "Error chunks processing. Transport error received, error code: 0x07",
              nullptr},
     };
+    int index = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
-        Enclosure &enclosure = addEnclosure("/sim/hid/legend-" + std::to_string(enclosures.size()));
+        Enclosure &enclosure = addEnclosure("/sim/hid/legend-" + std::to_string(index++));
         for (const Bytes &report : c.script)
             enclosure.device->queueReport(report);
         EXPECT_EQ(c.answer, enclosure.protocol->getFeature(4, {0, 1}));
@@ -203,6 +204,8 @@ TEST_F(ReportProtocolTest, AnswersOfAGet)
         const auto sets = enclosure.device->sets();
         ASSERT_EQ(1u, sets.size());
         EXPECT_EQ((Bytes{0, 7, 0, 1, 4, 2, 0, 1}), Bytes(sets[0].begin(), sets[0].begin() + 8));
+        // The enclosures' lock threads log: they end before the capture stops taking records.
+        enclosures.clear();
     }
 }
 
@@ -221,6 +224,8 @@ TEST_F(ReportProtocolTest, BadLengthBytesEndTheMessageEmptyWithoutTransportError
         EXPECT_EQ(Bytes{}, enclosure.protocol->getFeature(2, {1, 0, 0}));
         EXPECT_FALSE(containsText(log.texts(LogCapture::Error), "Transport error"));
         EXPECT_EQ(2u, enclosure.device->gets()) << "the answer ends at the bad chunk";
+        // The enclosures' lock threads log: they end before the capture stops taking records.
+        enclosures.clear();
     }
 }
 
@@ -290,6 +295,8 @@ TEST_F(ReportProtocolTest, MisbehavingDeviceIsBoundedAndOthersProceed)
         EXPECT_TRUE(containsText(log.texts(LogCapture::Error), c.errorText));
         healthy.device->queuePacket({2, 0, 3});
         EXPECT_EQ(Bytes{3}, healthy.protocol->getFeature(3, {}));
+        // The enclosures' lock threads log: they end before the capture stops taking records.
+        enclosures.clear();
     }
 }
 
@@ -362,8 +369,9 @@ TEST_F(ReportProtocolTest, EventRoadOnPacketRequestsSuppressesGets)
 
 TEST_F(ReportProtocolTest, Resets)
 {
-    Enclosure &enclosure = addEnclosure("/sim/hid/legend0");
+    // Made before the mutex opener starts its thread, which logs.
     LogCapture log;
+    Enclosure &enclosure = addEnclosure("/sim/hid/legend0");
     EXPECT_TRUE(enclosure.protocol->sendResetRequest());
     EXPECT_TRUE(enclosure.protocol->resetTransport());
     const auto sets = enclosure.device->sets();
@@ -380,6 +388,7 @@ TEST_F(ReportProtocolTest, Resets)
     EXPECT_TRUE(containsText(log.texts(LogCapture::Error), "Error for reset command"));
     EXPECT_FALSE(enclosure.protocol->setFeature(3, {1})) << "an unavailable device";
     EXPECT_EQ(2u, enclosure.device->sets().size());
+    enclosures.clear(); // its mutex opener ends before the capture does
 }
 
 TEST_F(ReportProtocolTest, CompanionMutex)

@@ -75,7 +75,7 @@ bool StatusAdapterPrivate::refreshStatus(bool *changed)
     ByteTable states = readHddStates(deviceInfo);
     swapAndFlagChange(hddStates, states, changed);
     storeAndFlag(acknowledgeMode, readAcknowledgeMode(), changed);
-    storeAndFlag(powerMode, m_powerMode == Source::Device ? readPowerMode() : 0, changed);
+    storeAndFlag(powerMode, readPowerMode(), changed);
     std::string freshAlias = readAlias();
     swapAndFlagChange(alias, freshAlias, changed);
     diskDetails.clear();
@@ -87,6 +87,21 @@ bool StatusAdapterPrivate::refreshStatus(bool *changed)
     return true;
 }
 
+std::uint8_t StatusAdapterPrivate::readLinkType()
+{
+    return m_linkType == Source::Device ? Abstract2BayAdapterPrivate::readLinkType() : kUsbLink;
+}
+
+std::uint8_t StatusAdapterPrivate::readPowerMode()
+{
+    return m_powerMode == Source::Device ? Abstract2BayAdapterPrivate::readPowerMode() : 0;
+}
+
+bool StatusAdapterPrivate::isJbodWithBridgeSerial() const
+{
+    return raidMode == kJbod && !usbBridgeSerial.empty();
+}
+
 bool StatusAdapterPrivate::rawRaidModeIsArray() const
 {
     // The predicates run under the shared lock; the read takes the cross-process lock itself.
@@ -95,14 +110,7 @@ bool StatusAdapterPrivate::rawRaidModeIsArray() const
 
 } // namespace TwoBayFamily
 
-using TwoBayFamily::StatusAdapterPrivate;
-
 namespace Wendrel {
-
-AdapterPrivate::AdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
-                               const Platform::SteadyClock &clock)
-    : StatusAdapterPrivate(devicePath, enableInputReports, clock, Source::Device, Source::Device)
-{}
 
 bool AdapterPrivate::supportsFeature0() const
 {
@@ -120,11 +128,6 @@ bool AdapterPrivate::supportsFeature3() const
 
 namespace TundroRaidPro {
 
-AdapterPrivate::AdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
-                               const Platform::SteadyClock &clock)
-    : StatusAdapterPrivate(devicePath, enableInputReports, clock, Source::Fixed, Source::Fixed)
-{}
-
 bool AdapterPrivate::supportsFeature0() const
 {
     return raidMode == 0 || raidMode == 1;
@@ -132,7 +135,7 @@ bool AdapterPrivate::supportsFeature0() const
 
 bool AdapterPrivate::supportsFeature1() const
 {
-    return raidMode == kJbod && !usbBridgeSerial.empty();
+    return isJbodWithBridgeSerial();
 }
 
 bool AdapterPrivate::supportsFeature2() const
@@ -140,24 +143,9 @@ bool AdapterPrivate::supportsFeature2() const
     return nxpVersion.bytes[1] >= 2 && nxpVersion.bytes[4] >= 4;
 }
 
-std::uint8_t AdapterPrivate::readLinkType()
-{
-    return kUsbLink;
-}
-
-std::uint8_t AdapterPrivate::readPowerMode()
-{
-    return 0;
-}
-
 } // namespace TundroRaidPro
 
 namespace Korvel {
-
-AdapterPrivate::AdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
-                               const Platform::SteadyClock &clock)
-    : StatusAdapterPrivate(devicePath, enableInputReports, clock, Source::Fixed, Source::Device)
-{}
 
 bool AdapterPrivate::supportsFeature0() const
 {
@@ -166,7 +154,7 @@ bool AdapterPrivate::supportsFeature0() const
 
 bool AdapterPrivate::supportsFeature1() const
 {
-    return raidMode == kJbod && !usbBridgeSerial.empty();
+    return isJbodWithBridgeSerial();
 }
 
 bool AdapterPrivate::supportsFeature2() const
@@ -185,11 +173,6 @@ bool AdapterPrivate::supportsFeature3() const
     return rawRaidModeIsArray();
 }
 
-std::uint8_t AdapterPrivate::readLinkType()
-{
-    return kUsbLink;
-}
-
 } // namespace Korvel
 
 namespace TundroRaidShuttle {
@@ -199,11 +182,6 @@ std::string XMLGeneratorBase::adapterXml(const AdapterPtr &adapter, std::uint8_t
     return adapterDocument(adapter, id, {0, 1});
 }
 
-AdapterPrivate::AdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
-                               const Platform::SteadyClock &clock)
-    : StatusAdapterPrivate(devicePath, enableInputReports, clock, Source::Fixed, Source::Fixed)
-{}
-
 bool AdapterPrivate::supportsFeature0() const
 {
     return hasOnlyKnownDiskStates(hddStates);
@@ -211,22 +189,12 @@ bool AdapterPrivate::supportsFeature0() const
 
 bool AdapterPrivate::supportsFeature1() const
 {
-    return raidMode == kJbod && !usbBridgeSerial.empty() && hasOnlyKnownDiskStates(hddStates);
+    return isJbodWithBridgeSerial() && hasOnlyKnownDiskStates(hddStates);
 }
 
 bool AdapterPrivate::supportsFeature2() const
 {
     return true;
-}
-
-std::uint8_t AdapterPrivate::readLinkType()
-{
-    return kUsbLink;
-}
-
-std::uint8_t AdapterPrivate::readPowerMode()
-{
-    return 0;
 }
 
 } // namespace TundroRaidShuttle

@@ -25,11 +25,12 @@ using XMLGenerator = TwoBayFamily::XMLGenerator<Constants>;
 using CommandExecutor = TwoBayFamily::CommandExecutor<Constants>;
 using ConditionExecutor = TwoBayFamily::ConditionExecutor<Constants>;
 
-class AdapterPrivate : public TwoBayFamily::StatusAdapterPrivate
+class AdapterPrivate
+    : public TwoBayFamily::StatusAdapterPrivateFrom<TwoBayFamily::Source::Device,
+                                                    TwoBayFamily::Source::Device>
 {
 public:
-    AdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
-                   const Platform::SteadyClock &clock = Platform::SteadyClock::system());
+    using StatusAdapterPrivateFrom::StatusAdapterPrivateFrom;
     bool supportsFeature0() const override;
     bool supportsFeature3() const override;
 };
@@ -47,16 +48,15 @@ using XMLGenerator = TwoBayFamily::XMLGenerator<Constants>;
 using CommandExecutor = TwoBayFamily::CommandExecutor<Constants>;
 using ConditionExecutor = TwoBayFamily::ConditionExecutor<Constants>;
 
-class AdapterPrivate : public TwoBayFamily::StatusAdapterPrivate
+class AdapterPrivate
+    : public TwoBayFamily::StatusAdapterPrivateFrom<TwoBayFamily::Source::Fixed,
+                                                    TwoBayFamily::Source::Fixed>
 {
 public:
-    AdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
-                   const Platform::SteadyClock &clock = Platform::SteadyClock::system());
+    using StatusAdapterPrivateFrom::StatusAdapterPrivateFrom;
     bool supportsFeature0() const override;
     bool supportsFeature1() const override;
     bool supportsFeature2() const override;
-    std::uint8_t readLinkType() override;
-    std::uint8_t readPowerMode() override;
 };
 
 using Family = TwoBayFamily::Parts<Constants, XMLGenerator, AdapterPrivate, true, true>;
@@ -71,16 +71,16 @@ using XMLGenerator = TwoBayFamily::XMLGenerator<Constants>;
 using CommandExecutor = TwoBayFamily::CommandExecutor<Constants>;
 using ConditionExecutor = TwoBayFamily::ConditionExecutor<Constants>;
 
-class AdapterPrivate : public TwoBayFamily::StatusAdapterPrivate
+class AdapterPrivate
+    : public TwoBayFamily::StatusAdapterPrivateFrom<TwoBayFamily::Source::Fixed,
+                                                    TwoBayFamily::Source::Device>
 {
 public:
-    AdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
-                   const Platform::SteadyClock &clock = Platform::SteadyClock::system());
+    using StatusAdapterPrivateFrom::StatusAdapterPrivateFrom;
     bool supportsFeature0() const override;
     bool supportsFeature1() const override;
     bool supportsFeature2() const override;
     bool supportsFeature3() const override;
-    std::uint8_t readLinkType() override;
 };
 
 using Family = TwoBayFamily::Parts<Constants, XMLGenerator, AdapterPrivate, true, true>;
@@ -104,16 +104,15 @@ using XMLGenerator = TwoBayFamily::XMLGenerator<Constants, XMLGeneratorBase>;
 using CommandExecutor = TwoBayFamily::CommandExecutor<Constants>;
 using ConditionExecutor = TwoBayFamily::ConditionExecutor<Constants>;
 
-class AdapterPrivate : public TwoBayFamily::StatusAdapterPrivate
+class AdapterPrivate
+    : public TwoBayFamily::StatusAdapterPrivateFrom<TwoBayFamily::Source::Fixed,
+                                                    TwoBayFamily::Source::Fixed>
 {
 public:
-    AdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
-                   const Platform::SteadyClock &clock = Platform::SteadyClock::system());
+    using StatusAdapterPrivateFrom::StatusAdapterPrivateFrom;
     bool supportsFeature0() const override;
     bool supportsFeature1() const override;
     bool supportsFeature2() const override;
-    std::uint8_t readLinkType() override;
-    std::uint8_t readPowerMode() override;
 };
 
 using Family = TwoBayFamily::Parts<Constants, XMLGenerator, AdapterPrivate, true, true>;

@@ -127,12 +127,16 @@ public:
     {}
 };
 
+// Where a status family takes its link type or power mode from: the device, or a fixed value
+// (a USB link, power mode 0).
+enum class Source { Device, Fixed };
+
 // The status refresh of the families that report their whole state over reports 01 and 02:
 // link type and power mode come from the device or are fixed, as the family has them.
 class StatusAdapterPrivate : public Abstract2BayAdapterPrivate
 {
 public:
-    enum class Source { Device, Fixed };
+    using Source = TwoBayFamily::Source;
 
     StatusAdapterPrivate(const std::wstring &devicePath, bool enableInputReports,
                          const Platform::SteadyClock &clock, Source linkType, Source powerMode);
@@ -140,14 +144,30 @@ public:
     // False without device information or while the RAID mode reads 229 or 15; the cache
     // keeps its values then.
     bool refreshStatus(bool *changed) override;
+    // The device's answers, or 2 (USB) and 0 when the family fixes them.
+    std::uint8_t readLinkType() override;
+    std::uint8_t readPowerMode() override;
 
 protected:
     // Whether the RAID mode the device reports now is an array mode (0, 1 or 3).
     bool rawRaidModeIsArray() const;
+    // Whether the cached RAID mode is JBOD (3) with the USB bridge serial known.
+    bool isJbodWithBridgeSerial() const;
 
 private:
     const Source m_linkType;
     const Source m_powerMode;
+};
+
+// A status family's adapter base, bound to the sources of its link type and power mode.
+template <Source LinkType, Source PowerMode>
+class StatusAdapterPrivateFrom : public StatusAdapterPrivate
+{
+public:
+    StatusAdapterPrivateFrom(const std::wstring &devicePath, bool enableInputReports,
+                             const Platform::SteadyClock &clock = Platform::SteadyClock::system())
+        : StatusAdapterPrivate(devicePath, enableInputReports, clock, LinkType, PowerMode)
+    {}
 };
 
 } // namespace Nolva::TwoBayFamily

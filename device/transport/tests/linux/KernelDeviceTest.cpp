@@ -320,6 +320,7 @@ TEST_F(KernelDeviceTest, LoopDeviceArrivalAndRemoval)
         return ours.size() >= 2;
     }));
     EXPECT_EQ(expected, ours);
-    EXPECT_GE(arrivals, 1);
-    EXPECT_GE(removals, 1);
+    // The watcher hears the same uevents on its own thread, maybe after the witness did.
+    EXPECT_TRUE(eventually([&] { return arrivals >= 1 && removals >= 1; }))
+            << arrivals << " arrivals, " << removals << " removals";
 }
