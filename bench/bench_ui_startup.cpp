@@ -4,7 +4,10 @@
 // 10 s of idle from 10 s after the window showed, on the default scenario. Prints a table of the
 // runs (with the program's resident memory also at the end of the idle period, once the device
 // layer and the main screen are surely loaded), then the ratios of the medians:
-// "startup <r>x memory <r>x idle-cpu <p>%".
+// "startup <r>x memory <r>x idle-cpu <p>%". Then the program as ui_startup_probe, which reports
+// its frames on stdout, five times: the time from launch until a frame with the main screen was
+// drawn, against the empty window's time to its mapped window, and the time until a frame with
+// the enclosures listed: "content <r>x enclosures <s>".
 // Without a display it runs itself again under tests/support/test-env --xvfb.
 
 #include "under_xvfb.h"
@@ -26,6 +29,7 @@
 #include <vector>
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -177,6 +181,58 @@ Run measure(const char *program, bool idle)
     return run;
 }
 
+// Seconds from launch until the probe printed "content" and "enclosures"; negative when it
+// ended first or did not print within 60 s.
+struct Frames
+{
+    double content = -1;
+    double enclosures = -1;
+};
+
+Frames measureFrames(const char *program)
+{
+    Frames frames;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return frames;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    char *argv[] = {const_cast<char *>(program), nullptr};
+    pid_t pid = 0;
+    const Clock::time_point start = Clock::now();
+    const bool spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (!spawned) {
+        ::close(fds[0]);
+        return frames;
+    }
+    std::string pending;
+    pollfd descriptor{fds[0], POLLIN, 0};
+    while (frames.enclosures < 0 && Clock::now() - start < std::chrono::seconds(60)) {
+        if (::poll(&descriptor, 1, 100) <= 0)
+            continue;
+        char buffer[256];
+        const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        const double now = std::chrono::duration<double>(Clock::now() - start).count();
+        pending.append(buffer, std::size_t(got));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;
+             pending.erase(0, end + 1)) {
+            const std::string line = pending.substr(0, end);
+            if (line == "content" && frames.content < 0)
+                frames.content = now;
+            else if (line == "enclosures" && frames.enclosures < 0)
+                frames.enclosures = now;
+        }
+    }
+    ::close(fds[0]);
+    stop(pid);
+    return frames;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -186,7 +242,9 @@ double median(std::vector<double> values)
 
 constexpr int Runs = 5;
 std::vector<Run> programRuns, emptyRuns;
+std::vector<Frames> frameRuns;
 double startupRatio = 0, memoryRatio = 0, idleCpu = 0, settledMemoryRatio = 0;
+double contentRatio = 0, enclosuresSeconds = 0;
 
 void BM_UiStartup(benchmark::State &state)
 {
@@ -218,6 +276,34 @@ void BM_UiStartup(benchmark::State &state)
 }
 BENCHMARK(BM_UiStartup)->UseManualTime()->Iterations(Runs)->Unit(benchmark::kMillisecond);
 
+// The first frames the user sees: the main screen, then the enclosures, against the empty
+// window's mapped window of the runs above.
+void BM_UiFirstFrames(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const Frames frames = measureFrames(NOLVA_STARTUP_PROBE);
+        if (frames.content < 0 || frames.enclosures < 0) {
+            state.SkipWithError("the probe never drew its main screen and enclosures");
+            return;
+        }
+        state.SetIterationTime(frames.content);
+        frameRuns.push_back(frames);
+    }
+    std::vector<double> content, enclosures, empty;
+    for (const Frames &frames : frameRuns) {
+        content.push_back(frames.content);
+        enclosures.push_back(frames.enclosures);
+    }
+    for (const Run &run : emptyRuns)
+        empty.push_back(run.startup);
+    const double emptyStartup = median(empty);
+    contentRatio = emptyStartup > 0 ? median(content) / emptyStartup : 0;
+    enclosuresSeconds = median(enclosures);
+    state.counters["content_ratio"] = contentRatio;
+    state.counters["enclosures_s"] = enclosuresSeconds;
+}
+BENCHMARK(BM_UiFirstFrames)->UseManualTime()->Iterations(Runs)->Unit(benchmark::kMillisecond);
+
 void printTable()
 {
     std::printf("%-4s %11s %11s %12s %12s %12s %11s\n", "run", "program ms", "empty ms",
@@ -230,6 +316,10 @@ void printTable()
     }
     std::printf("settled memory %.2fx (the program's at the end of its idle period)\n",
                 settledMemoryRatio);
+    std::printf("%-4s %11s %14s\n", "run", "content ms", "enclosures ms");
+    for (std::size_t i = 0; i < frameRuns.size(); ++i)
+        std::printf("%-4zu %11.1f %14.1f\n", i + 1, frameRuns[i].content * 1000,
+                    frameRuns[i].enclosures * 1000);
 }
 
 } // namespace
@@ -242,6 +332,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printTable();
-    std::printf("startup %.2fx memory %.2fx idle-cpu %.2f%%\n", startupRatio, memoryRatio, idleCpu);
+    std::printf("startup %.2fx memory %.2fx idle-cpu %.2f%% content %.2fx enclosures %.2f\n",
+                startupRatio, memoryRatio, idleCpu, contentRatio, enclosuresSeconds);
     return 0;
 }

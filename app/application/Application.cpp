@@ -18,59 +18,12 @@
 #include "ScheduleListModel.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QMetaObject>
 #include <QTimer>
-#include <QWindow>
-
-#include <algorithm>
 
 namespace {
 
 constexpr auto ApplicationName = "Nolva RAID Manager";
 constexpr int DeviceLayerPollMs = 10;
-
-bool anyWindowVisible()
-{
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    return std::any_of(windows.begin(), windows.end(),
-                       [](const QWindow *window) { return window->isVisible(); });
-}
-
-// While the device hub is still being built in the background, runs the event loop until it is
-// ready, so the window paints while the enclosures are prepared. User input waits for the
-// application's own loop. Nothing here touches the hub: a device call made meanwhile (a timer, a
-// binding) waits for the build to end. Until the application's own loop runs, a quit ends only
-// this loop and closing the last window quits nothing; so a quit asked for during the wait (the
-// instance channel's close command, which this loop may serve) and a close of every window shown
-// before it are both passed on to that loop.
-void waitForDeviceLayer()
-{
-    if (Bridge::isAdapterWrapperReady() || !QCoreApplication::instance())
-        return;
-    const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
-    const bool shown = gui && anyWindowVisible();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(DeviceLayerPollMs);
-    bool ready = false;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &ready] {
-        if (Bridge::isAdapterWrapperReady()) {
-            ready = true;
-            loop.quit();
-        }
-    });
-    poll.start();
-    const int code = loop.exec(QEventLoop::ExcludeUserInputEvents);
-    QCoreApplication *application = QCoreApplication::instance();
-    if (!ready) {
-        QMetaObject::invokeMethod(
-                application, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
-    } else if (shown && !anyWindowVisible() && QGuiApplication::quitOnLastWindowClosed()) {
-        QMetaObject::invokeMethod(application, &QCoreApplication::quit, Qt::QueuedConnection);
-    }
-}
 
 } // namespace
 
@@ -122,9 +75,35 @@ bool Application::visibilityMinimized() const
     return isMinimizedRequested(QCoreApplication::arguments());
 }
 
+bool Application::deviceLayerReady() const
+{
+    return !d->waitingForDeviceLayer;
+}
+
 void Application::init()
 {
-    waitForDeviceLayer();
+    QCoreApplication *application = QCoreApplication::instance();
+    if (Bridge::isAdapterWrapperReady() || !application) {
+        wireAndFetch();
+        return;
+    }
+    // Owned by the application object, so a program that ends before the build has ended
+    // stops polling with it.
+    d->waitingForDeviceLayer = true;
+    auto *poll = new QTimer(application);
+    poll->setInterval(DeviceLayerPollMs);
+    connect(poll, &QTimer::timeout, this, [this, poll] {
+        if (!Bridge::isAdapterWrapperReady())
+            return;
+        poll->deleteLater();
+        poll->stop();
+        wireAndFetch();
+    });
+    poll->start();
+}
+
+void Application::wireAndFetch()
+{
     auto *adapters = Models::AdapterListModel::instance(d->engine, d->scriptEngine);
     auto *arrays = Models::PackageVDListModel::instance(d->engine, d->scriptEngine);
     auto *disks = Models::PDListModel::instance(d->engine, d->scriptEngine);
@@ -192,6 +171,11 @@ void Application::init()
     if (auto *application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, telemetry,
                 &Telemetry::Manager::flushOnQuit);
+
+    if (d->waitingForDeviceLayer) {
+        d->waitingForDeviceLayer = false;
+        emit deviceLayerReadyChanged();
+    }
 }
 
 EnumTypes::ErrorType Application::execCommand(Commands::AbstractCommand *command)

@@ -41,6 +41,7 @@ class Application
                        CONSTANT)
     Q_PROPERTY(MailNotificationSender *notificationSender READ notificationSender CONSTANT)
     Q_PROPERTY(bool visibilityMinimized READ visibilityMinimized CONSTANT)
+    Q_PROPERTY(bool deviceLayerReady READ deviceLayerReady NOTIFY deviceLayerReadyChanged)
 
 public:
     explicit Application(QQmlEngine *engine = nullptr, QJSEngine *scriptEngine = nullptr,
@@ -56,8 +57,15 @@ public:
     // The "minimized" option of the running application's arguments, parsed at every read.
     bool visibilityMinimized() const;
 
+    // False only while init() waits for the device layer being built in the background; it
+    // turns true once init() has wired the singletons and made the first adapter fetch.
+    bool deviceLayerReady() const;
+
     // Wires the singletons (no guard: a second call connects everything again), fetches the
-    // adapter list and starts the event poller.
+    // adapter list and starts the event poller. While the device layer is still being built in
+    // the background, returns at once and does all of it on the event loop's turn after the
+    // build has ended, so the window works meanwhile and nothing reaches a device before; the
+    // first adapter fetch is then followed by deviceLayerReadyChanged.
     Q_INVOKABLE void init();
     // 1 for no command, otherwise the Bridge front's result code.
     Q_INVOKABLE EnumTypes::ErrorType execCommand(Commands::AbstractCommand *command);
@@ -70,7 +78,10 @@ public:
 
 signals:
     void fetchAll();
+    void deviceLayerReadyChanged();
 
 private:
+    void wireAndFetch();
+
     std::unique_ptr<ApplicationPrivate> d;
 };

@@ -40,6 +40,8 @@ public:
     QJSEngine *const scriptEngine;
     QSharedPointer<ProxyModels::CreateArrayWizardProxyModel> createArrayWizardProxy;
     QSharedPointer<ProxyModels::UpgradeWizardProxyModel> upgradeWizardProxy;
+    // Set while init() waits for the device layer being built in the background.
+    bool waitingForDeviceLayer = false;
 
     // Null before "App" is first read and after the clean-up routine.
     static LogUI *logUI;

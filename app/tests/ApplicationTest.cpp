@@ -23,6 +23,7 @@
 #include "ScheduleListModel.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QSettings>
 #include <QTimer>
 #include <QWindow>
@@ -351,8 +352,21 @@ protected:
         : ApplicationFixture(Build::GatedInBackground)
     {}
 
-    // Shows a window, runs init, ends the program by `end` during the wait, then runs the
-    // program's own loop: its exit code, 7 when nothing ended it within 10 s.
+    // Runs the event loop until init has wired and fetched; false when that took past 10 s.
+    static bool waitUntilReady(Application &application)
+    {
+        if (!application.deviceLayerReady()) {
+            QEventLoop loop;
+            QObject::connect(&application, &Application::deviceLayerReadyChanged, &loop,
+                             &QEventLoop::quit);
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return application.deviceLayerReady();
+    }
+
+    // Shows a window, runs init, ends the program by `end` before the devices are ready, then
+    // runs the program's own loop: its exit code, 7 when nothing ended it within 10 s.
     int exitCodeWhenEndedDuringTheWait(const std::function<void(QWindow &)> &end)
     {
         QQmlEngine engine;
@@ -367,38 +381,46 @@ protected:
             gate.set_value();
         });
         application->init();
-        EXPECT_TRUE(Bridge::isAdapterWrapperReady());
+        EXPECT_FALSE(application->deviceLayerReady());
         QTimer::singleShot(10000, [] { QCoreApplication::exit(7); });
         return QCoreApplication::exec();
     }
 };
 
-TEST_F(BackgroundDeviceLayerTest, InitTurnsTheEventLoopUntilTheDevicesAreReadyThenFetches)
+// init returns at once: the window can show its screen while the devices are prepared. Nothing
+// reaches a device before they are ready, not even a rescan asked for meanwhile; then the first
+// fetch runs on the event loop and the readiness is announced once.
+TEST_F(BackgroundDeviceLayerTest, InitReturnsAtOnceAndFetchesOnTheLoopOnceTheDevicesAreReady)
 {
     QQmlEngine engine;
     std::unique_ptr<QObject> holder;
     auto *application = qobject_cast<Application *>(readApp(engine, holder));
     ASSERT_NE(application, nullptr);
     EXPECT_FALSE(Bridge::isAdapterWrapperReady());
+    int announced = 0;
+    QObject::connect(application, &Application::deviceLayerReadyChanged,
+                     [&announced] { ++announced; });
 
-    bool turned = false;
-    QTimer::singleShot(0, [this, &turned] {
-        turned = true;
-        EXPECT_EQ(fakes.log->entries(), Entries{}) << "no device call before the layer is ready";
-        gate.set_value();
-    });
     application->init();
-    EXPECT_TRUE(turned);
+    EXPECT_FALSE(application->deviceLayerReady());
+    emit application->fetchAll();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(fakes.log->entries(), Entries{}) << "no device call before the layer is ready";
+    EXPECT_EQ(announced, 0);
+
+    gate.set_value();
+    ASSERT_TRUE(waitUntilReady(*application));
     EXPECT_TRUE(Bridge::isAdapterWrapperReady());
+    EXPECT_EQ(announced, 1);
     const Entries made = calls(*fakes.log, {"init", "getArrayInfo(Adapter)"});
     ASSERT_GE(made.size(), 2u);
     EXPECT_EQ(made[0], "F:init");
-    EXPECT_EQ(made[1], "F:getArrayInfo(Adapter)") << "the first fetch runs inside init";
+    EXPECT_EQ(made[1], "F:getArrayInfo(Adapter)");
 }
 
-// Whatever ends the program while init waits must still end it once the program's own loop
-// runs: closing the only window, or a quit (as the instance channel's close command asks).
-// Without it passed on, the loop would run on until the fallback.
+// Whatever ends the program before the devices are ready ends it: closing the only window, or a
+// quit (as the instance channel's close command asks).
 TEST_F(BackgroundDeviceLayerTest, WindowClosedDuringTheWaitStillEndsTheProgram)
 {
     EXPECT_EQ(exitCodeWhenEndedDuringTheWait([](QWindow &window) { window.close(); }), 0);
@@ -426,6 +448,7 @@ TEST_F(BackgroundDeviceLayerTest, DeviceCallDuringTheWaitWaitsForTheBuild)
         opener.join();
     });
     application->init();
+    ASSERT_TRUE(waitUntilReady(*application));
     EXPECT_EQ(answer, QStringLiteral("<Adapters/>"));
     const Entries made = calls(*fakes.log, {"init", "getArrayInfo(Adapter)"});
     ASSERT_GE(made.size(), 3u);

@@ -366,14 +366,16 @@ Item {
                         Item {
                             width: scheduleTable.width * page.columnFractions[index]
                             height: scheduleRow.height
+                            // The time of a run-once job carries its date and may take a
+                            // second line; the other cells keep to one.
                             Label {
                                 objectName: "scheduleCell" + index
                                 x: 10
                                 width: parent.width - (index === 3 ? 80 : 20)
                                 anchors.verticalCenter: parent.verticalCenter
-                                wrapMode: Text.NoWrap
+                                wrapMode: index === 2 ? Text.WordWrap : Text.NoWrap
                                 elide: Text.ElideRight
-                                maximumLineCount: 1
+                                maximumLineCount: index === 2 ? 2 : 1
                                 textFormat: Text.PlainText
                                 text: modelData
                             }

@@ -189,7 +189,10 @@ ScrollablePage {
             sidebar[name](modelIndex);
     }
 
-    bodyWidth: Math.max(content.implicitWidth, 600)
+    // The room between the sidebar's divider and the content, as on the overview.
+    readonly property real leftMargin: 20
+
+    bodyWidth: Math.max(content.implicitWidth + leftMargin, 600)
     bodyHeight: content.implicitHeight
     state: "ready"
     states: [
@@ -321,7 +324,8 @@ ScrollablePage {
     Column {
         id: content
 
-        width: Math.max(implicitWidth, page.width)
+        x: page.leftMargin
+        width: Math.max(implicitWidth, page.width - page.leftMargin)
         spacing: 10
 
         Text {

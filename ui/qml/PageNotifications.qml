@@ -16,6 +16,8 @@ ScrollablePage {
     readonly property int minimumRows: 6
     readonly property var columnFractions: [0.53, 0.22, 0.25]
     readonly property int minimumBodyWidth: 600
+    // The room between the sidebar's divider and the content, as on the overview.
+    readonly property real leftMargin: 20
     property int bellResetDelay: 100
     // False in tests: the save dialog is not shown, and tests call acceptLogFile themselves.
     property bool fileDialogInteractive: true
@@ -61,7 +63,7 @@ ScrollablePage {
     }
 
     vScrollEnabled: false
-    bodyWidth: Math.max(minimumBodyWidth, content.implicitWidth)
+    bodyWidth: Math.max(minimumBodyWidth, content.implicitWidth + leftMargin)
     bodyHeight: content.implicitHeight
 
     EventSortingProxyModel {
@@ -91,7 +93,8 @@ ScrollablePage {
     Column {
         id: content
 
-        width: Math.max(page.width, page.minimumBodyWidth)
+        x: page.leftMargin
+        width: Math.max(page.width, page.minimumBodyWidth) - page.leftMargin
         spacing: 10
 
         PageHeaderItem {

@@ -3,7 +3,8 @@ import com.nolva 2.9
 import "Controls"
 import "Styles"
 
-// The overview without any enclosure: a hint and a button that looks for enclosures again.
+// The overview without any enclosure: a hint and a button that looks for enclosures again. Until
+// the device layer is ready (the first look is still to come) the button is disabled.
 ScrollablePage {
     id: page
 
@@ -35,6 +36,7 @@ ScrollablePage {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.max(120, implicitWidth)
             caption: qsTr("Rescan")
+            enabled: App.deviceLayerReady
             onClicked: App.fetchAll()
         }
     }

@@ -147,7 +147,10 @@ ScrollablePage {
             alarmHelper.muteAlarm();
     }
 
-    bodyWidth: Math.max(grid.width, 600)
+    // The room between the sidebar's divider and the content, as on the overview.
+    readonly property real leftMargin: 20
+
+    bodyWidth: Math.max(grid.width + leftMargin, 600)
     bodyHeight: grid.implicitHeight
     state: "unlocked"
     states: [
@@ -228,6 +231,7 @@ ScrollablePage {
     GridLayout {
         id: grid
 
+        x: page.leftMargin
         width: implicitWidth
         columns: 3
         rowSpacing: 20

@@ -201,9 +201,20 @@ QQC1.ApplicationWindow {
     visibility: App.visibilityMinimized ? Window.Minimized : Window.AutomaticVisibility
     visible: true
 
+    // Enclosures found by the first fetch are no news: the notice is for those that come later.
+    function listenForNewAdapters() {
+        App.deviceLayerReadyChanged.disconnect(window.listenForNewAdapters);
+        AdapterListModel.newAdapterConnected.connect(window.onNewAdapterConnected);
+    }
+
+    // The screen is shown at once; while the device layer is still being built the enclosures
+    // appear as the first fetch, made once it is ready, reports them.
     Component.onCompleted: {
         App.init();
-        AdapterListModel.newAdapterConnected.connect(window.onNewAdapterConnected);
+        if (App.deviceLayerReady)
+            AdapterListModel.newAdapterConnected.connect(window.onNewAdapterConnected);
+        else
+            App.deviceLayerReadyChanged.connect(window.listenForNewAdapters);
         EventListModel.newEventFound.connect(window.onNewEventFound);
         changeScreen(firstScreenUrl());
         LogUI.info("Main: complete loading");

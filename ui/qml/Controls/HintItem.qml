@@ -1,9 +1,12 @@
 import QtQuick 2.9
+import QtQuick.Window 2.2
 import QtGraphicalEffects 1.0
 import "../Styles"
 
 // An information icon beside the target's top-right corner; while the mouse is over it a
-// bubble shows the text, above the icon or, with showContentAbove false, below it.
+// bubble shows the text, above the icon or, with showContentAbove false, below it. The bubble
+// lies in the window's own content item, over everything the page draws after the icon and
+// untouched by the opacity of the icon's ancestors.
 Item {
     id: hint
 
@@ -47,9 +50,15 @@ Item {
 
     Rectangle {
         id: bubble
+        objectName: "hintBubble"
+        readonly property point origin: hint.showing && parent
+                                        ? hint.mapToItem(parent, hint.width / 2, hint.height / 2)
+                                        : Qt.point(0, 0)
+        parent: hint.Window.contentItem ? hint.Window.contentItem : hint
+        z: 1000
         visible: hint.showing && bubbleText.text !== ""
-        x: hint.width / 2
-        y: hint.showContentAbove ? hint.height / 2 - height : hint.height / 2
+        x: origin.x
+        y: hint.showContentAbove ? origin.y - height : origin.y
         width: bubbleText.width + 2 * hint.paddings
         height: bubbleText.height + 2 * hint.paddings
         radius: 4

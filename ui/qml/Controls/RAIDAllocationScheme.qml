@@ -41,8 +41,17 @@ Item {
     Layout.minimumWidth: 100
     Layout.minimumHeight: 16
     clip: true
-    // Faded as one picture, so that the caps do not show through the parts they overlap.
-    layer.enabled: opacity < 1
+    // Faded as one picture, so that the caps do not show through the parts they overlap: the bar
+    // may be faded by itself or with the row or page it lies in.
+    layer.enabled: faded()
+
+    function faded() {
+        for (var item = scheme; item; item = item.parent) {
+            if (item.opacity < 1)
+                return true
+        }
+        return false
+    }
 
     Rectangle {
         id: leftCap

@@ -151,6 +151,29 @@ HarnessRoot {
             shoot(stage, "PageArrayMaintenance")
         }
 
+        // At a 1100-pixel window the page slot is 878 wide: a run-once job's date and time
+        // are shown whole.
+        function test_runOnceDateAt1100() {
+            eightBayState()
+            stage.width = 1100 - 20 - 200 - 2
+            show(arrayComponent)
+            pageItem.tabView.currentIndex = 1
+            tryVerify(function() { return pageItem.tabView.getTab(1).item !== null })
+            var runOnce = null
+            tryVerify(function() {
+                for (var i = 0; i < 2; ++i) {
+                    var row = findChild(pageItem, "scheduleRow" + i)
+                    var cell = row ? findChild(row, "scheduleCell2") : null
+                    if (cell && cell.text.indexOf("2026") >= 0)
+                        runOnce = cell
+                }
+                return runOnce !== null
+            }, 5000, "the run-once job is listed")
+            verify(!runOnce.truncated, "\"" + runOnce.text + "\" is cut in " + runOnce.width + " px")
+            shoot(stage, "PageArrayMaintenance-1100")
+            stage.width = 780
+        }
+
         function test_arrayDisksBroken() {
             eightBayState()
             show(brokenArrayComponent)

@@ -28,6 +28,8 @@
 #include <QFile>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QFileInfo>
@@ -37,7 +39,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,7 +65,8 @@ public:
 struct Action
 {
     // FileDialog: the open file dialog gets the firmware image's path typed and Return.
-    enum Kind { Click, Type, Key, FileDialog };
+    // OpenDevices: lets the held device layer be built (see heldFactories).
+    enum Kind { Click, Type, Key, FileDialog, OpenDevices };
     Kind kind;
     const char *target; // Click: the item path.
     const char *text;   // Type: the text.
@@ -88,6 +93,63 @@ Action answerFileDialog()
 {
     return {Action::FileDialog, nullptr, nullptr, Qt::Key_unknown};
 }
+
+Action openDevices()
+{
+    return {Action::OpenDevices, nullptr, nullptr, Qt::Key_unknown};
+}
+
+// The enclosure and wizard walks hold the device layer's build until their first step has looked
+// at the window: the first family waits for this gate.
+std::promise<void> devicesGate;
+bool devicesHeld = false;
+
+std::vector<UniversalAdapterWrapper::Factory> heldFactories()
+{
+    std::vector<UniversalAdapterWrapper::Factory> factories = Bridge::defaultBackendFactories();
+    const UniversalAdapterWrapper::Factory first = factories.front();
+    const std::shared_future<void> opened = devicesGate.get_future().share();
+    factories.front() = [first, opened] {
+        opened.wait();
+        return first();
+    };
+    devicesHeld = true;
+    return factories;
+}
+
+void openDevicesGate()
+{
+    try {
+        devicesGate.set_value();
+    } catch (const std::future_error &) {
+    }
+}
+
+bool screenShown()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *quick = qobject_cast<QQuickWindow *>(window);
+        auto *slot = quick ? quick->findChild<QQuickItem *>(QStringLiteral("screenLoader"))
+                           : nullptr;
+        if (slot && !slot->property("source").toString().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// Runs while the application object is made. A window whose screen waits for the devices turns
+// the event loop before its screen is there: the gate then opens, so that the screen can come
+// (and the walk's first check fails) instead of both waiting for each other.
+void openDevicesGateForAWaitingScreen()
+{
+    if (!devicesHeld)
+        return;
+    QTimer::singleShot(0, [] {
+        if (!screenShown())
+            openDevicesGate();
+    });
+}
+Q_COREAPP_STARTUP_FUNCTION(openDevicesGateForAWaitingScreen)
 
 // The firmware image the wizard walk flashes: written for the first enclosure ("Studio", device
 // 2563) into the file named by NOLVA_WALK_FIRMWARE once the program runs.
@@ -128,6 +190,8 @@ struct Step
 // The disk tool's transcript (NOLVA_TEST_DISKPART_TRANSCRIPT): the check's path is "@transcript",
 // its property a text and its value how many times at least the text appears.
 const char *const transcriptPath = "@transcript";
+// The device layer: the check's property is "ready", its value "true" or "false".
+const char *const hubPath = "@hub";
 
 const char *const pageSource = "pageLoader";
 
@@ -161,12 +225,22 @@ std::vector<Action> chooseDevice(const char *entryPath)
 // global spare 5), then "Vault" (RAID 1 "Archive" on disks 1-2 under initialisation, SMART on
 // disk 1, free disks 3 and 4), "Travel" (no array, free disks 1 and 2) and the two-bay "Edit
 // Suite". Every sidebar entry of the first three is clicked.
+// The walk starts while the device layer is held back: the main screen is already there, with
+// the overview of no enclosure and its rescan put off until the devices can be asked.
 std::vector<Step> enclosureWalk()
 {
     const char *overview = "qrc:///qml/PageOverview.qml";
     const char *array = "qrc:///qml/PageArray.qml";
     const char *disk = "qrc:///qml/PageDisk.qml";
     return {
+            {"StartupNoDeviceYet",
+             {},
+             {{hubPath, "ready", "false"},
+              {"screenLoader", "source", "qrc:///qml/ScreenIndex.qml"},
+              page("qrc:///qml/PageOverviewRescan.qml"),
+              {"rescanButton", "enabled", "false"},
+              {hubPath, "ready", "false"}}},
+            {nullptr, {openDevices()}, {{hubPath, "ready", "true"}}},
             {"PageOverview",
              {},
              {page(overview), {"deviceMenuName", "text", "Studio"}, shown("arrayRow0")}},
@@ -289,16 +363,19 @@ std::vector<Step> wizardWalk()
     const char *empty = "qrc:///qml/PageOverviewEmpty.qml";
     const char *array = "qrc:///qml/PageArray.qml";
     return {
-            // 1. The alarm (asked first: the screen reads the buzzer before it queues the
-            // consents), then the consents.
-            {"AlarmMute", {}, {popup(alarm), shown("popupLoader/wizardRightButton")}},
+            // 1. The consents, queued by the main screen before the devices are ready, then
+            // the alarm, noticed once they are.
             {"DataUsePolicies",
-             {click("popupLoader/wizardRightButton")},
-             {popup(policies), shown("popupLoader/termsCheckBox")}},
+             {},
+             {{hubPath, "ready", "false"}, popup(policies), shown("popupLoader/termsCheckBox")}},
+            {nullptr, {openDevices()}, {{hubPath, "ready", "true"}}},
             {"TelemetryNotification",
              {click("popupLoader/termsCheckBox"), click("popupLoader/eulaCheckBox"),
               click("popupLoader/privacyCheckBox"), click("popupLoader/wizardRightButton")},
              {popup(telemetry)}},
+            {"AlarmMute",
+             {click("popupLoader/wizardRightButton")},
+             {popup(alarm), shown("popupLoader/wizardRightButton")}},
             {nullptr,
              {click("popupLoader/wizardRightButton")},
              {popup(""), {"deviceMenuName", "text", "Studio"}, page(overview)}},
@@ -519,6 +596,8 @@ QString observed(QQuickWindow *window, const Check &check)
 {
     if (qstrcmp(check.path, transcriptPath) == 0)
         return QStringLiteral("seen %1 time(s)").arg(transcriptCount(check.property));
+    if (qstrcmp(check.path, hubPath) == 0)
+        return Bridge::isAdapterWrapperReady() ? QStringLiteral("true") : QStringLiteral("false");
     QQuickItem *item = find(window, QString::fromUtf8(check.path));
     if (!item)
         return QStringLiteral("no visible item");
@@ -531,6 +610,8 @@ bool holds(QQuickWindow *window, const Check &check)
 {
     if (qstrcmp(check.path, transcriptPath) == 0)
         return transcriptCount(check.property) >= QByteArray(check.value).toInt();
+    if (qstrcmp(check.path, hubPath) == 0)
+        return Bridge::isAdapterWrapperReady() == (qstrcmp(check.value, "true") == 0);
     QQuickItem *item = find(window, QString::fromUtf8(check.path));
     if (!item)
         return qstrcmp(check.property, "visible") == 0 && qstrcmp(check.value, "false") == 0;
@@ -615,6 +696,9 @@ private:
             break;
         case Action::Key:
             QTest::keyClick(window, action.key);
+            break;
+        case Action::OpenDevices:
+            openDevicesGate();
             break;
         case Action::FileDialog: {
             QFileDialog *dialog = nullptr;
@@ -729,6 +813,8 @@ int main(int argc, char **argv)
 
     // As the program does: the window shows while the enclosures are prepared.
     Bridge::setBuildInBackground(true);
+    if (walkName == "enclosures" || walkName == "wizards")
+        Bridge::setBackendFactories(heldFactories());
     RefusingPrompter prompter;
     return programMain(argc, argv, prompter, InstanceTiming(),
                        [&steps, folder, walkName](QtSingleApplication &app, QObject *root) {
@@ -752,6 +838,7 @@ int main(int argc, char **argv)
                                    return;
                                }
                                const QString failure = Walker(window, folder).run(steps);
+                               openDevicesGate();
                                if (!failure.isEmpty()) {
                                    window->grabWindow().save(QDir(folder).filePath(
                                            QStringLiteral("walk-failure-%1.png")

@@ -13,6 +13,16 @@ HarnessRoot {
         id: schemeComponent
         RAIDAllocationScheme { x: 20; y: 20; width: 420; height: 20 }
     }
+    // A row faded as a whole, as the overview fades an array the USB link cannot reach.
+    Component {
+        id: dimmedRowComponent
+        Item {
+            property alias scheme: rowScheme
+            x: 20; y: 200; width: 460; height: 40
+            opacity: 0.4
+            RAIDAllocationScheme { id: rowScheme; y: 10; width: 420; height: 20 }
+        }
+    }
     Component {
         id: legendComponent
         RAIDLegendArea { x: 20; y: 60; width: 400 }
@@ -146,6 +156,22 @@ HarnessRoot {
             verify(!findChild(scheme, "backupText").visible);
             compare(findChild(scheme, "leftCap").color, RAIDLegendStyle.available);
             compare(findChild(scheme, "rightCap").color, RAIDLegendStyle.parity);
+        }
+
+        // In a faded row the bar is faded as one picture: where a round cap overlaps the part
+        // beside it the bar shows the part's colour, not the two faded layers over each other.
+        function test_fadedRowShowsNoCapThroughTheBar() {
+            var row = createTemporaryObject(dimmedRowComponent, root);
+            verify(row);
+            row.scheme.raid = EnumTypes.RAID_5;
+            waitForRendering(row);
+            var image = grabImage(root);
+            var at = row.scheme.mapToItem(root, 0, 0);
+            var radius = row.scheme.roundCornerRadius;
+            var overlap = image.pixel(at.x + radius + radius / 2, at.y + row.scheme.height / 2);
+            var plain = image.pixel(at.x + 3 * radius, at.y + row.scheme.height / 2);
+            verify(Math.abs(overlap.r - plain.r) < 0.02 && Math.abs(overlap.g - plain.g) < 0.02
+                   && Math.abs(overlap.b - plain.b) < 0.02, "cap " + overlap + ", bar " + plain);
         }
 
         function test_backupOnlyUsesTheDefaultSplit() {

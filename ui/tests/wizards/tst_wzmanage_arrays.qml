@@ -116,6 +116,12 @@ HarnessRoot {
             verify(findChild(wizard, "manageUpgradeLink").visible)
             verify(findChild(wizard, "manageSpareLink").visible)
             verify(findChild(wizard, "manageDeleteLink").visible)
+            // The last line keeps the room the lines keep between them from the frame's edge.
+            var frame = findChild(wizard, "wizardFrame")
+            var last = findChild(wizard, "manageDeleteLink")
+            var lastBottom = last.mapToItem(frame, 0, last.height).y
+            verify(frame.height - lastBottom >= 25,
+                   "the last line ends " + (frame.height - lastBottom) + " px above the frame's edge")
             shoot("ManageArrayWizard-menu")
             // Until a flow page is shown, the backdrop closes the wizard.
             mouseClick(root, 5, 5)

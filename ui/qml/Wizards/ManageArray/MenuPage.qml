@@ -8,7 +8,8 @@ WizardPage {
 
     readonly property var helper: wizard ? wizard.packageVDItemManageFunctionHelper : null
 
-    bodyHeight: links.implicitHeight
+    // The room between the links also lies above the first and below the last.
+    bodyHeight: links.implicitHeight + 2 * links.spacing
 
     function showPage() {
         if (wizard)
@@ -23,6 +24,7 @@ WizardPage {
 
     Column {
         id: links
+        y: spacing
         width: parent.width
         spacing: 15
 

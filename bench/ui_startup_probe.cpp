@@ -1,0 +1,74 @@
+// The program as bench_ui_startup measures it: the program's own main (background device layer,
+// simulated task clock, the program's entry with "qrc:/qml/main.qml") that also tells, on
+// stdout, when the window has shown what the user waits for. Prints "content" once a frame with
+// the main screen loaded has been swapped on screen, then "enclosures" once a frame has been
+// swapped while the adapter list has a row; each line is flushed at once. It then runs on until
+// it is killed. A second copy is refused without asking.
+
+#include "AdapterListModel.h"
+#include "BackendSelection.h"
+#include "Bridge.h"
+#include "InstancePrompter.h"
+#include "ProgramEntry.h"
+#include "QtSingleApplication.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+namespace {
+
+class RefusingPrompter : public InstancePrompter
+{
+public:
+    bool askToCloseRunningInstance() override { return false; }
+    void warnCloseFailed() override {}
+};
+
+void say(const char *line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Bridge::setBuildInBackground(true);
+    Nolva::Platform::setSimulatedTaskClock(true);
+    RefusingPrompter prompter;
+    return programMain(argc, argv, prompter, InstanceTiming(),
+                       [](QtSingleApplication &app, QObject *root) {
+                           auto *window = qobject_cast<QQuickWindow *>(root);
+                           if (!window) {
+                               say("no window");
+                               return;
+                           }
+                           auto *slot = window->findChild<QQuickItem *>(
+                                   QStringLiteral("screenLoader"));
+                           // Frames may be swapped on the render thread: the checks run on
+                           // the GUI thread, after the swap.
+                           auto *seen = new QObject(&app);
+                           seen->setProperty("content", false);
+                           QObject::connect(
+                                   window, &QQuickWindow::frameSwapped, seen,
+                                   [seen, slot] {
+                                       if (!seen->property("content").toBool() && slot &&
+                                           slot->property("item").value<QObject *>()) {
+                                           seen->setProperty("content", true);
+                                           say(Bridge::isAdapterWrapperReady() ? "content-hub-ready" : "content");
+                                       }
+                                       auto *adapters = Models::AdapterListModel::instance(
+                                               nullptr, nullptr);
+                                       if (seen->property("content").toBool() &&
+                                           !seen->property("enclosures").toBool() &&
+                                           adapters->rowCount() > 0) {
+                                           seen->setProperty("enclosures", true);
+                                           say("enclosures");
+                                       }
+                                   },
+                                   Qt::QueuedConnection);
+                       });
+}
