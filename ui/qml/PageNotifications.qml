@@ -237,6 +237,10 @@ ScrollablePage {
                         textFormat: Text.PlainText
                         text: model.description
                         elide: Text.ElideRight
+                        TextToolTip {
+                            text: parent.text
+                            active: parent.truncated
+                        }
                         maximumLineCount: 1
                         font.family: AppFonts.latoRegular
                         font.pixelSize: AppStyle.smallFontSize
@@ -252,6 +256,10 @@ ScrollablePage {
                     textFormat: Text.PlainText
                     text: model.source
                     elide: Text.ElideRight
+                    TextToolTip {
+                        text: parent.text
+                        active: parent.truncated
+                    }
                     font.family: AppFonts.latoRegular
                     font.pixelSize: AppStyle.smallFontSize
                     color: AppStyle.grey13
@@ -267,6 +275,10 @@ ScrollablePage {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
+                    TextToolTip {
+                        text: parent.text
+                        active: parent.truncated
+                    }
                     font.family: AppFonts.latoRegular
                     font.pixelSize: AppStyle.smallFontSize
                     color: AppStyle.grey13
