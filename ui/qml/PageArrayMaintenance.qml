@@ -371,7 +371,9 @@ Item {
                             Label {
                                 objectName: "scheduleCell" + index
                                 x: 10
-                                width: parent.width - (index === 3 ? 80 : 20)
+                                // The last column ends 10 pixels before the row's edit menu.
+                                width: index === 3 ? scheduleRow.width - editMenu.width - 30 - parent.x
+                                                   : parent.width - 20
                                 anchors.verticalCenter: parent.verticalCenter
                                 wrapMode: index === 2 ? Text.WordWrap : Text.NoWrap
                                 elide: Text.ElideRight

@@ -240,6 +240,10 @@ ScrollablePage {
                         textFormat: Text.PlainText
                         text: model.description
                         elide: Text.ElideRight
+                        TextToolTip {
+                            text: parent.text
+                            active: parent.truncated
+                        }
                         maximumLineCount: 1
                         font.family: AppFonts.latoRegular
                         font.pixelSize: AppStyle.smallFontSize
@@ -255,6 +259,10 @@ ScrollablePage {
                     textFormat: Text.PlainText
                     text: model.source
                     elide: Text.ElideRight
+                    TextToolTip {
+                        text: parent.text
+                        active: parent.truncated
+                    }
                     font.family: AppFonts.latoRegular
                     font.pixelSize: AppStyle.smallFontSize
                     color: AppStyle.grey13
@@ -270,6 +278,10 @@ ScrollablePage {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
+                    TextToolTip {
+                        text: parent.text
+                        active: parent.truncated
+                    }
                     font.family: AppFonts.latoRegular
                     font.pixelSize: AppStyle.smallFontSize
                     color: AppStyle.grey13

@@ -337,6 +337,10 @@ ScrollablePage {
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
+                        TextToolTip {
+                            text: parent.text
+                            active: parent.truncated
+                        }
                         font.family: AppFonts.latoRegular
                         font.pixelSize: AppStyle.regularFontSize
                         color: AppStyle.blueRegular

@@ -279,37 +279,39 @@ ScrollablePage {
             onDetailsClicked: showWizard(page.adapterInfoUrl, {})
         }
 
-        // A fixed width, so that the grid never re-wraps the text while it lays itself out.
+        // The guide and the "Restore defaults" link share the grid's whole width and never widen
+        // it: the guide wraps in what the link leaves.
         Item {
+            objectName: "settingsGuideRow"
             Layout.row: 2
             Layout.column: 0
-            Layout.columnSpan: 2
-            implicitWidth: guideText.width
-            implicitHeight: guideText.implicitHeight
+            Layout.columnSpan: 3
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            implicitHeight: Math.max(guideText.implicitHeight, restoreRow.implicitHeight)
             visible: page.performanceControl
 
             Label {
                 id: guideText
                 objectName: "settingsGuide"
-                width: 520
+                width: parent.width - restoreRow.width - 20
                 text: qsTr("Move the slider to assign the CPU level. A higher CPU level can result in slower performance.")
             }
-        }
-        Row {
-            Layout.row: 2
-            Layout.column: 2
-            visible: page.performanceControl
-            spacing: 20
-            LinkItem {
-                objectName: "settingsRestoreDefaults"
-                enabled: !page.locked
-                text: qsTr("Restore defaults")
-                onClicked: page.restoreDefaults()
-            }
-            Loader {
-                objectName: "settingsWait_defaults"
-                active: page.locked && page.lockOrigin === "defaults"
-                sourceComponent: waitLabelComponent
+            Row {
+                id: restoreRow
+                anchors.right: parent.right
+                spacing: 20
+                LinkItem {
+                    objectName: "settingsRestoreDefaults"
+                    enabled: !page.locked
+                    text: qsTr("Restore defaults")
+                    onClicked: page.restoreDefaults()
+                }
+                Loader {
+                    objectName: "settingsWait_defaults"
+                    active: page.locked && page.lockOrigin === "defaults"
+                    sourceComponent: waitLabelComponent
+                }
             }
         }
 

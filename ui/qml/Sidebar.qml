@@ -144,7 +144,16 @@ Flickable {
                 && !!shownPage.currentPDItem && shownPage.currentPDItem.id === id;
     }
 
-    implicitWidth: column.implicitWidth
+    // The entries fill the column's width, which the positioner reports as its implicit width.
+    implicitWidth: {
+        var widest = 0;
+        for (var i = 0; i < column.children.length; ++i) {
+            var entry = column.children[i];
+            if (entry.visible)
+                widest = Math.max(widest, entry.implicitWidth);
+        }
+        return widest;
+    }
     contentWidth: width
     contentHeight: column.implicitHeight
     interactive: contentHeight > height
@@ -175,7 +184,7 @@ Flickable {
     Column {
         id: column
 
-        width: Math.max(implicitWidth, sidebarRoot.width)
+        width: sidebarRoot.width
         spacing: 8
 
         SidebarButton {

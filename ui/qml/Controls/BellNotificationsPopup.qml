@@ -179,6 +179,10 @@ Item {
                         textFormat: Text.PlainText
                         text: model.description
                         elide: Text.ElideRight
+                        TextToolTip {
+                            text: parent.text
+                            active: parent.truncated
+                        }
                         maximumLineCount: 1
                         font.family: AppFonts.latoRegular
                         font.pixelSize: AppStyle.regularFontSize

@@ -130,6 +130,10 @@ Column {
                 textFormat: Text.PlainText
                 text: model.description
                 elide: Text.ElideRight
+                TextToolTip {
+                    text: parent.text
+                    active: parent.truncated
+                }
                 color: AppStyle.white
                 font.family: AppFonts.latoRegular
                 font.pixelSize: AppStyle.regularFontSize

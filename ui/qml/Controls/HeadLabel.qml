@@ -1,7 +1,8 @@
 import QtQuick 2.9
 import "../Styles"
 
-// A small bold heading that shrinks to fit.
+// A small bold heading that shrinks to fit. A heading that elides shows its whole text in a
+// tooltip.
 Text {
     readonly property bool hovered: mouseArea.containsMouse
 
@@ -18,5 +19,10 @@ Text {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
+    }
+
+    TextToolTip {
+        text: parent.text
+        active: parent.truncated
     }
 }

@@ -42,4 +42,9 @@ Text {
         onClicked: link.clicked()
         onDoubleClicked: link.doubleClicked()
     }
+
+    TextToolTip {
+        text: parent.text
+        active: parent.truncated
+    }
 }

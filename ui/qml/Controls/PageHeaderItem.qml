@@ -27,6 +27,10 @@ RowLayout {
         verticalAlignment: Text.AlignVCenter
         text: header.text
         elide: Text.ElideRight
+        TextToolTip {
+            text: parent.text
+            active: parent.truncated
+        }
         font.family: AppFonts.latoBold
         font.weight: Font.Bold
         font.pixelSize: AppStyle.extraLargeFontSize

@@ -27,6 +27,10 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: subHeader.text
         elide: Text.ElideRight
+        TextToolTip {
+            text: parent.text
+            active: parent.truncated
+        }
         font.family: AppFonts.latoBold
         font.weight: Font.Bold
         font.pixelSize: AppStyle.smallFontSize

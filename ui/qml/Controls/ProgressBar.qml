@@ -62,6 +62,10 @@ RowLayout {
         text: progressBar.summaryText
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
+        TextToolTip {
+            text: parent.text
+            active: parent.truncated
+        }
         maximumLineCount: 1
         font.family: AppFonts.latoRegular
         font.pixelSize: AppStyle.regularFontSize

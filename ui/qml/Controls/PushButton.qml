@@ -54,6 +54,10 @@ Rectangle {
         font.family: AppFonts.latoRegular
         font.pixelSize: button.smallButton ? 14 : 16
         elide: Text.ElideRight
+        TextToolTip {
+            text: parent.text
+            active: parent.truncated
+        }
     }
 
     MouseArea {

@@ -155,6 +155,10 @@ Item {
                                 text: qsTr("Disk %1").arg(modelData)
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
+                                TextToolTip {
+                                    text: parent.text
+                                    active: parent.truncated
+                                }
                                 color: AppStyle.grey13
                                 font.family: AppFonts.latoRegular
                                 font.pixelSize: AppStyle.smallFontSize

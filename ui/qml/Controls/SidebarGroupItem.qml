@@ -11,7 +11,7 @@ Item {
     property var contentModel
     property Component delegate
 
-    implicitWidth: Math.max(header.implicitWidth, contentColumn.implicitWidth)
+    implicitWidth: Math.max(header.implicitWidth, contentColumn.widestDelegate)
     implicitHeight: header.height + (expanded ? contentColumn.implicitHeight : 0)
 
     Item {

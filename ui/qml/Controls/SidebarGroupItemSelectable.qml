@@ -16,7 +16,7 @@ Item {
 
     signal clicked
 
-    implicitWidth: Math.max(row.implicitWidth, 25 + contentColumn.implicitWidth)
+    implicitWidth: Math.max(row.implicitWidth, 25 + contentColumn.widestDelegate)
     implicitHeight: row.implicitHeight + (expanded ? contentColumn.implicitHeight : 0)
 
     SidebarRow {

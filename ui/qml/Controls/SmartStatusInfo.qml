@@ -108,6 +108,10 @@ Item {
                 text: qsTr("SMART status - Drive [%1]").arg(popup.currentPDItem ? popup.currentPDItem.id : "")
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
+                TextToolTip {
+                    text: parent.text
+                    active: parent.truncated
+                }
                 color: AppStyle.grey13
                 font.family: AppFonts.latoBold
                 font.weight: Font.DemiBold
@@ -239,6 +243,10 @@ Item {
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 elide: Text.ElideRight
+                                TextToolTip {
+                                    text: parent.text
+                                    active: parent.truncated
+                                }
                                 color: AppStyle.grey13
                                 font.family: AppFonts.latoRegular
                                 font.pixelSize: AppStyle.smallFontSize

@@ -190,6 +190,10 @@ Item {
     component Caption: Text {
         textFormat: Text.PlainText
         elide: Text.ElideRight
+        TextToolTip {
+            text: parent.text
+            active: parent.truncated
+        }
         color: AppStyle.grey13
         font.family: AppFonts.latoLight
         font.weight: Font.Light

@@ -10,4 +10,8 @@ Text {
     horizontalAlignment: Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
     elide: Text.ElideRight
+    TextToolTip {
+        text: parent.text
+        active: parent.truncated
+    }
 }

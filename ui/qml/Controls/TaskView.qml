@@ -133,6 +133,10 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     text: taskView.headerText
                     elide: Text.ElideRight
+                    TextToolTip {
+                        text: parent.text
+                        active: parent.truncated
+                    }
                     font.family: AppFonts.latoRegular
                     font.pixelSize: AppStyle.regularFontSize
                     color: AppStyle.grey30

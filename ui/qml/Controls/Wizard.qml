@@ -172,6 +172,10 @@ FocusScope {
                     font.pixelSize: 24
                     color: AppStyle.grey30
                     elide: Text.ElideRight
+                    TextToolTip {
+                        text: parent.text
+                        active: parent.truncated
+                    }
                 }
             }
 

@@ -1,5 +1,6 @@
 #include "QmlTestSetup.h"
 
+#include "LayoutProbe.h"
 #include "SimTestSetup.h"
 #include "TestBackend.h"
 #include "TestDialogs.h"
@@ -58,6 +59,9 @@ void QmlTestSetup::applicationAvailable()
     qmlRegisterSingletonType<TestLog>(
             "NolvaTest", 1, 0, "TestLog",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestLog; });
+    qmlRegisterSingletonType<LayoutProbe>(
+            "NolvaTest", 1, 0, "LayoutProbe",
+            [](QQmlEngine *, QJSEngine *) -> QObject * { return new LayoutProbe; });
     qmlRegisterSingletonType<UpdateServer>(
             "NolvaTest", 1, 0, "UpdateServer",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new UpdateServer; });

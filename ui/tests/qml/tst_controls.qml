@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import NolvaTest 1.0
 import "qrc:/qml/Controls"
 import "qrc:/qml/Controls/Internal"
 import "qrc:/qml/Styles"
@@ -59,6 +60,31 @@ HarnessRoot {
         id: popupComponent
         Popup {
             popupBody: Rectangle { objectName: "popupBody"; width: 50; height: 50 }
+        }
+    }
+
+    Component {
+        id: elidedLabelComponent
+        Item {
+            readonly property alias label: elided
+            readonly property alias rowArea: area
+            x: 20
+            y: 20
+            width: 300
+            height: 40
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                hoverEnabled: true
+            }
+            Label {
+                id: elided
+                width: 90
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                text: "Consistency check and fix"
+            }
         }
     }
 
@@ -216,6 +242,28 @@ HarnessRoot {
             button.smallButton = true
             compare(button.height, 34)
             compare(button.width, button.label.implicitWidth + 28)
+        }
+
+        // An elided label shows its whole text in a tooltip while the mouse rests on it; once it
+        // shows its whole text it leaves the hover to the row beneath it.
+        function test_elidedLabelShowsWholeText() {
+            var row = make(elidedLabelComponent)
+            var label = row.label
+            verify(label.truncated)
+            var tip = findChild(label, "textToolTip")
+            verify(tip !== null)
+            verify(tip.active)
+            compare(tip.text, "Consistency check and fix")
+            mouseMove(label, 10, label.height / 2)
+            tryCompare(LayoutProbe, "toolTipText", "Consistency check and fix")
+            mouseMove(row, 250, 20)
+            tryCompare(LayoutProbe, "toolTipText", "")
+            verify(row.rowArea.containsMouse)
+            label.width = 280
+            verify(!label.truncated)
+            verify(!tip.active)
+            mouseMove(label, 10, label.height / 2)
+            verify(row.rowArea.containsMouse)
         }
 
         function test_comboBoxItemDelegateStates() {

@@ -88,7 +88,6 @@ ButtonsWizardPage {
     }
 
     component RowTitle: Text {
-        width: 140
         height: 34
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
@@ -104,15 +103,20 @@ ButtonsWizardPage {
         font.pixelSize: AppStyle.smallFontSize
     }
 
-    // One block: its title at the left, its controls and texts at the right.
+    // One block: its title at the left, its controls and texts at the right. The titles share
+    // the grid's title column, which is as wide as the widest of them (at least 140).
     component Block: Row {
         default property alias controls: controlColumn.data
         property alias title: blockTitle.text
+        readonly property real titleImplicitWidth: blockTitle.implicitWidth
 
         width: parent ? parent.width : 0
         spacing: 20
 
-        RowTitle { id: blockTitle }
+        RowTitle {
+            id: blockTitle
+            width: parent.parent && parent.parent.titleWidth !== undefined ? parent.parent.titleWidth : 140
+        }
         Column {
             id: controlColumn
             width: parent.width - blockTitle.width - parent.spacing
@@ -122,6 +126,16 @@ ButtonsWizardPage {
 
     Column {
         id: grid
+
+        readonly property real titleWidth: {
+            var widest = 140;
+            for (var i = 0; i < children.length; ++i) {
+                if (children[i].titleImplicitWidth !== undefined)
+                    widest = Math.max(widest, Math.ceil(children[i].titleImplicitWidth));
+            }
+            return widest;
+        }
+
         width: parent.width
         spacing: 25
 

@@ -49,6 +49,10 @@ ButtonsWizardPage {
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
         elide: Text.ElideRight
+        TextToolTip {
+            text: parent.text
+            active: parent.truncated
+        }
         color: AppStyle.grey13
         font.family: AppFonts.latoRegular
         font.pixelSize: AppStyle.regularFontSize

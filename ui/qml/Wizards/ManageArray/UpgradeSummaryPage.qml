@@ -86,6 +86,10 @@ ButtonsWizardPage {
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
+                TextToolTip {
+                    text: parent.text
+                    active: parent.truncated
+                }
                 font.family: AppFonts.latoRegular
                 font.pixelSize: AppStyle.regularFontSize
                 color: AppStyle.grey13
