@@ -3,6 +3,7 @@
 #include "LocalStopEvent.h"
 #include "Log.h"
 #include "NamedLock.h"
+#include "ThreadName.h"
 #include "WideText.h"
 
 #include <atomic>
@@ -86,10 +87,12 @@ NamedMutex::NamedMutex(const std::wstring &name, int64_t timeoutMs, StatusCallba
     d->statusCallback = std::move(statusCallback);
     d->mode = mode;
     d->clock = &clock;
-    if (mode == CreateMode)
+    if (mode == CreateMode) {
         createProcedure();
-    else
+    } else {
         d->watcher = std::thread([this] { openProcedure(); });
+        Platform::setThreadName(d->watcher, "ipc-mutex");
+    }
 }
 
 NamedMutex::~NamedMutex()
