@@ -95,6 +95,26 @@ std::shared_ptr<NamedLock> openOrCreateNamedLock(const std::string &name, int &e
 // Opens the lock only when some process created it before (error ENOENT otherwise).
 std::shared_ptr<NamedLock> openExistingNamedLock(const std::string &name, int &error);
 
+// Watches the lock folder for locks being created, so that a waiter for a lock that no process
+// has created yet sleeps until one may exist. fd() becomes readable once any entry appeared in
+// the folder since the last clear(); it is -1 when the folder cannot be watched (then only
+// time passing tells). One thread uses an object.
+class NamedLockCreationWatch
+{
+public:
+    NamedLockCreationWatch();
+    ~NamedLockCreationWatch();
+    NamedLockCreationWatch(const NamedLockCreationWatch &) = delete;
+    NamedLockCreationWatch &operator=(const NamedLockCreationWatch &) = delete;
+
+    int fd() const { return m_fd; }
+    // Forgets the changes seen so far.
+    void clear();
+
+private:
+    int m_fd = -1;
+};
+
 // The file name of a lock inside the lock folder: every byte outside [A-Za-z0-9._-] becomes
 // "%XX" (upper-case hex); an escaped name longer than 200 characters keeps its first 180
 // characters, then "~" and the 16 hex digits of the 64-bit FNV-1a hash of the whole name.

@@ -1,10 +1,20 @@
 #include "SteadyClock.h"
 
+#include <cerrno>
+#include <climits>
+#include <poll.h>
 #include <thread>
 
 namespace Nolva::Platform {
 
 namespace {
+
+// Rounded up: a part of a millisecond left is a wait of one, never a poll that returns at once.
+int pollTimeoutMs(std::chrono::nanoseconds left)
+{
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left);
+    return ms.count() <= 0 ? 0 : ms.count() > INT_MAX ? INT_MAX : int(ms.count());
+}
 
 class SystemSteadyClock : public SteadyClock
 {
@@ -19,6 +29,14 @@ public:
     {
         condition.wait_until(lock, deadline);
     }
+    void waitReady(pollfd *fds, std::size_t count, time_point deadline) const override
+    {
+        const int timeout = deadline == time_point::max() ? -1 : pollTimeoutMs(deadline - now());
+        for (std::size_t i = 0; i < count; ++i)
+            fds[i].revents = 0;
+        while (::poll(fds, nfds_t(count), timeout) < 0 && errno == EINTR) {
+        }
+    }
 };
 
 } // namespace
@@ -29,6 +47,15 @@ void SteadyClock::waitUntil(std::condition_variable &condition, std::unique_lock
     if (now() >= deadline)
         return;
     condition.wait_for(lock, kWaitSlice);
+}
+
+void SteadyClock::waitReady(pollfd *fds, std::size_t count, time_point deadline) const
+{
+    for (std::size_t i = 0; i < count; ++i)
+        fds[i].revents = 0;
+    if (now() >= deadline)
+        return;
+    (void)::poll(fds, nfds_t(count), pollTimeoutMs(kWaitSlice));
 }
 
 const SteadyClock &SteadyClock::system()

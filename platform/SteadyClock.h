@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
+
+struct pollfd;
 
 namespace Nolva::Platform {
 
@@ -22,6 +25,11 @@ public:
     // one real slice of kWaitSlice and returns, for clocks that cannot wake waiters.
     virtual void waitUntil(std::condition_variable &condition, std::unique_lock<std::mutex> &lock,
                            time_point deadline) const;
+
+    // Waits until one of the count descriptors is ready as poll() sees it (their revents tell
+    // which) or this clock reaches deadline; time_point::max() waits without an end. It may
+    // also return early, as waitUntil may. The base form waits one real slice of kWaitSlice.
+    virtual void waitReady(pollfd *fds, std::size_t count, time_point deadline) const;
 
     static constexpr std::chrono::microseconds kWaitSlice{200};
 

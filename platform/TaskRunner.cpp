@@ -1,5 +1,7 @@
 #include "TaskRunner.h"
 
+#include "ThreadName.h"
+
 namespace Nolva::Platform {
 
 TaskRunner::TaskRunner(size_t maxThreads)
@@ -21,10 +23,12 @@ void TaskRunner::post(std::function<void()> task)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_queue.push_back(std::move(task));
-    if (m_idle < m_queue.size() && m_threads.size() < m_maxThreads)
+    if (m_idle < m_queue.size() && m_threads.size() < m_maxThreads) {
         m_threads.emplace_back([this] { work(); });
-    else
+        setThreadName(m_threads.back(), "device-task");
+    } else {
         m_wake.notify_one();
+    }
 }
 
 void TaskRunner::work()

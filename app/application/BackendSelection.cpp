@@ -2,6 +2,7 @@
 
 #include "Backends.h"
 #include "BridgeLibrary.h"
+#include "ControllerCallLog.h"
 #include "ControllerTaskClock.h"
 #include "LinuxDeviceMonitor.h"
 #include "LinuxDeviceOpener.h"
@@ -132,6 +133,10 @@ BackendSelection installSelectedBackends()
         ::setenv(Sim::kSimDiskStateVariable, statePath.c_str(), 1);
     }
     diskBus->setStateFile(statePath);
+    // The simulators are the program's devices here: their call logs serve tests only, and
+    // would grow with every call of a run that lasts for days.
+    diskBus->setCallLogEnabled(false);
+    (void)Sim::setControllerCallLog(false, besideExecutable("libzr_api.so"));
     // Arrays created on the simulated controller arrive as new disks, as on real hardware.
     // The controller library is the one beside the program, loaded here when the bridge has
     // not loaded it yet; without it arrays add no disks.

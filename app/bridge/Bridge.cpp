@@ -7,6 +7,7 @@
 #include "Log.h"
 #include "QuintorBridgeWrapper.h"
 #include "SteadyClock.h"
+#include "ThreadName.h"
 #include "TwoBayFamilies.h"
 #include "ZADUrivuzi2.h"
 
@@ -214,6 +215,7 @@ void makeWrapper(bool background)
     if (background) {
         try {
             pendingWrapper = std::async(std::launch::async, [list = factories()] {
+                Nolva::Platform::setCurrentThreadName("device-setup");
                 return std::make_unique<UniversalAdapterWrapper>(list);
             });
         } catch (const std::system_error &error) {

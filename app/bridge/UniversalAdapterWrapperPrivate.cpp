@@ -3,6 +3,7 @@
 #include "DecimalText.h"
 #include "InertBridgeWrapperPrivate.h"
 #include "Log.h"
+#include "ThreadName.h"
 #include "XmlNodeHelpers.h"
 
 #include <tinyxml2.h>
@@ -103,8 +104,12 @@ UniversalAdapterWrapperPrivate::UniversalAdapterWrapperPrivate(
 {
     std::vector<std::future<Created>> tasks;
     tasks.reserve(factories.size());
-    for (const UniversalAdapterWrapper::Factory &factory : factories)
-        tasks.push_back(std::async(std::launch::async, createBackend, factory));
+    for (const UniversalAdapterWrapper::Factory &factory : factories) {
+        tasks.push_back(std::async(std::launch::async, [factory] {
+            Nolva::Platform::setCurrentThreadName("family-setup");
+            return createBackend(factory);
+        }));
+    }
     // A failed family keeps its position with an inert back end, so one family's fault neither
     // ends start-up nor shifts the others.
     backends.reserve(tasks.size());

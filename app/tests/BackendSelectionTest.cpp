@@ -6,6 +6,7 @@
 #include "SimDiskStateFile.h"
 #include "SimHidBus.h"
 #include "SimTaskClock.h"
+#include "zr_api.h"
 
 #include <gtest/gtest.h>
 
@@ -166,5 +167,30 @@ TEST(BackendSelection, TheSimulatedControllerRunsItsTasksOnlyWhenAsked)
     }
     setSimulatedTaskClock(false);
     unsetenv("NOLVA_PLATFORM");
+    installBackends({});
+}
+
+// The simulators are the program's default devices: in a program run their call logs, kept for
+// tests, record nothing, so a run of days does not grow with every call.
+TEST(BackendSelection, SimulationKeepsNoCallLogs)
+{
+    auto &controller = Nolva::Sim::SimController::instance();
+    controller.reset();
+    unsetenv("NOLVA_SIM_SCENARIO");
+    unsetenv("NOLVA_PLATFORM");
+    ASSERT_TRUE(installSelectedBackends().warning.empty());
+    const Backends backends = installedBackends();
+    auto *disks = dynamic_cast<Nolva::Sim::SimDiskBus *>(backends.diskBus.get());
+    ASSERT_TRUE(disks);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_FALSE(disks->enumerate().empty());
+        ZR_API_Initialize();
+        uint8_t count = ZR_Adapter_GetCount();
+        ASSERT_GT(count, 0);
+    }
+    EXPECT_TRUE(disks->calls().empty());
+    EXPECT_TRUE(controller.callLog().empty());
+    EXPECT_EQ(100u, controller.callCount("ZR_Adapter_GetCount"));
+    controller.reset();
     installBackends({});
 }

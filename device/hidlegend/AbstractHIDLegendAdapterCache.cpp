@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "RaidModes.h"
 #include "StringTrim.h"
+#include "ThreadName.h"
 #include "WideText.h"
 #include "WinDriveEntryPoint.h"
 
@@ -375,6 +376,7 @@ AbstractHIDLegendAdapterPrivate::startPreparation(std::optional<std::shared_futu
     thread = std::thread([this, promise, full, seed] {
         promise->set_value(full ? prepareFullCache(seed) : prepareMinimalCache());
     });
+    Platform::setThreadName(thread, full ? "hl-cache-full" : "hl-cache-min");
     return *result;
 }
 

@@ -5,6 +5,7 @@
 #include "LogText.h"
 #include "NamedPipe.h"
 #include "RaidModes.h"
+#include "ThreadName.h"
 #include "TimerScheduler.h"
 #include "WideText.h"
 
@@ -53,7 +54,7 @@ AbstractHIDLegendAdapterPrivate::AbstractHIDLegendAdapterPrivate(
         logInfo() << "Notify about new IPC message";
         wakeIpcReader();
     });
-    m_timer = std::make_unique<TimerScheduler>(m_clock);
+    m_timer = std::make_unique<TimerScheduler>(m_clock, "hl-tick");
 
     initialise(enableInputReports);
     m_deviceInfo = claimDeviceInfo();
@@ -145,6 +146,7 @@ void AbstractHIDLegendAdapterPrivate::initialise(bool enableInputReports)
             std::chrono::seconds(1), [this](std::uint32_t index) { tick(index); }, kTickPeriodUs);
     m_pipe->start();
     m_ipcReader = std::thread(&AbstractHIDLegendAdapterPrivate::ipcReaderLoop, this);
+    Platform::setThreadName(m_ipcReader, "hl-pipe-reader");
     logFunctionCapabilities();
     m_apiVersion = m_protocol->requestApiVersion();
 }

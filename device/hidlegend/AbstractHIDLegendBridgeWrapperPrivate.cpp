@@ -8,6 +8,7 @@
 #include "HIDDeviceEnumeration.h"
 #include "HIDHotPlugWatcher.h"
 #include "Log.h"
+#include "ThreadName.h"
 #include "XmlNodeHelpers.h"
 
 #include <cstring>
@@ -243,6 +244,7 @@ bool AbstractHIDLegendBridgeWrapperPrivate::init()
     watcher->setRemovalCallback([this](const std::wstring &path) { onAdapterRemoval(path); });
     m_hotPlugWatcher = std::move(watcher);
     std::async(std::launch::async, [this, vendorId, productId] {
+        Platform::setCurrentThreadName("hl-scan");
         scanAdapters(vendorId, productId);
     }).wait();
     return true;

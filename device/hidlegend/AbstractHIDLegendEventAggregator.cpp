@@ -5,6 +5,7 @@
 #include "EventStates.h"
 #include "HIDLegendEventEmitters.h"
 #include "Log.h"
+#include "ThreadName.h"
 #include "XmlNodeHelpers.h"
 
 #include <concurrentqueue/concurrentqueue.h>
@@ -254,6 +255,7 @@ AbstractHIDLegendEventAggregator::AbstractHIDLegendEventAggregator(
     : d(std::make_unique<Data>(std::move(packageVD), clock, std::move(eventClock)))
 {
     d->worker = std::thread([data = d.get()] { data->run(); });
+    Platform::setThreadName(d->worker, "hl-events");
 }
 
 AbstractHIDLegendEventAggregator::~AbstractHIDLegendEventAggregator()

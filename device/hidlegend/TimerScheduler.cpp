@@ -1,16 +1,18 @@
 #include "TimerScheduler.h"
 
 #include "ClockWait.h"
+#include "ThreadName.h"
 
 #include <utility>
 
 namespace Nolva {
 
-TimerScheduler::TimerScheduler(const Platform::SteadyClock &clock)
+TimerScheduler::TimerScheduler(const Platform::SteadyClock &clock, const char *threadName)
     : m_clock(clock)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_worker = std::thread([this] { run(); });
+    Platform::setThreadName(m_worker, threadName);
 }
 
 TimerScheduler::~TimerScheduler()

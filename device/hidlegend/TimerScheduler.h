@@ -27,7 +27,9 @@ public:
     using Callback = std::function<void(std::uint32_t index)>;
     using TimePoint = Platform::SteadyClock::time_point;
 
-    explicit TimerScheduler(const Platform::SteadyClock &clock = Platform::SteadyClock::system());
+    // threadName names the worker in the system's thread listings.
+    explicit TimerScheduler(const Platform::SteadyClock &clock = Platform::SteadyClock::system(),
+                            const char *threadName = "timer");
     // Stops and joins the worker (a running callback finishes first); no callback runs after.
     ~TimerScheduler();
     TimerScheduler(const TimerScheduler &) = delete;

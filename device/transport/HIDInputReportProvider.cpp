@@ -4,6 +4,7 @@
 #include "HidDevice.h"
 #include "Log.h"
 #include "OverlappedPtr.h"
+#include "ThreadName.h"
 
 #include <algorithm>
 #include <atomic>
@@ -151,6 +152,7 @@ bool HIDInputReportProvider::startObserver()
     std::promise<bool> started;
     std::future<bool> result = started.get_future();
     d.reader = std::thread(observeInputReports, std::ref(d), device, std::ref(started));
+    Platform::setThreadName(d.reader, "hid-input");
     if (!result.get()) {
         d.running = false;
         d.reader.join();

@@ -1,15 +1,16 @@
 #include "NamedMutex.h"
 
+#include "LocalStopEvent.h"
 #include "Log.h"
 #include "NamedLock.h"
+#include "ThreadName.h"
 #include "WideText.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <poll.h>
 #include <thread>
 
 namespace Nolva::IPC {
@@ -17,9 +18,6 @@ namespace Nolva::IPC {
 namespace {
 
 constexpr uint8_t CreateMode = 2;
-// Tries to open within one period: often enough to notice the creator soon, rarely enough
-// that waiting for an absent creator costs no CPU worth naming.
-constexpr std::chrono::milliseconds OpenRetry{250};
 // Pause between a failed period and the next.
 constexpr std::chrono::milliseconds PeriodGap{10};
 
@@ -43,28 +41,24 @@ struct NamedMutex::Data
     mutable std::mutex handleMutex; // guards handle
     std::shared_ptr<Platform::NamedLock> handle;
     std::atomic<bool> stopFlag{false};
-    std::mutex stopMutex; // with stopCondition, wakes the watcher's waits on stop
-    std::condition_variable stopCondition;
+    Platform::LocalStopEvent stopEvent; // wakes the watcher's waits on stop
     const Platform::SteadyClock *clock = nullptr;
 
-    // Waits until the clock reaches deadline, at most pause of real time, or until stop is
-    // asked; true when stopping. The pause runs in real time so that the next try comes even
-    // on a clock that stands still.
-    bool pauseUntil(Platform::SteadyClock::time_point deadline, std::chrono::milliseconds pause)
+    // Waits until the clock reaches deadline, a lock may have been created (when a watch is
+    // given) or stop is asked; true when stopping.
+    bool waitUntil(Platform::SteadyClock::time_point deadline,
+                   Platform::NamedLockCreationWatch *watch)
     {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock->now());
-        std::unique_lock<std::mutex> lock(stopMutex);
-        stopCondition.wait_for(lock, std::clamp(left, std::chrono::milliseconds(0), pause),
-                               [this] { return stopFlag.load(); });
+        pollfd fds[2] = {{stopEvent.fd(), POLLIN, 0}, {watch ? watch->fd() : -1, POLLIN, 0}};
+        clock->waitReady(fds, 2, deadline);
+        if (watch)
+            watch->clear();
         return stopFlag;
     }
     void stop()
     {
-        {
-            std::lock_guard<std::mutex> guard(stopMutex);
-            stopFlag = true;
-        }
-        stopCondition.notify_all();
+        stopFlag = true;
+        stopEvent.raise();
     }
 
     std::shared_ptr<Platform::NamedLock> currentHandle() const
@@ -93,10 +87,12 @@ NamedMutex::NamedMutex(const std::wstring &name, int64_t timeoutMs, StatusCallba
     d->statusCallback = std::move(statusCallback);
     d->mode = mode;
     d->clock = &clock;
-    if (mode == CreateMode)
+    if (mode == CreateMode) {
         createProcedure();
-    else
+    } else {
         d->watcher = std::thread([this] { openProcedure(); });
+        Platform::setThreadName(d->watcher, "ipc-mutex");
+    }
 }
 
 NamedMutex::~NamedMutex()
@@ -109,6 +105,8 @@ NamedMutex::~NamedMutex()
 
 void NamedMutex::openProcedure()
 {
+    // Watching starts before the first try, so a lock created after it is never missed.
+    Platform::NamedLockCreationWatch watch;
     while (!d->stopFlag) {
         const auto periodEnd = d->clock->now() + std::chrono::milliseconds(d->timeout);
         int error = 0;
@@ -127,7 +125,7 @@ void NamedMutex::openProcedure()
                     d->statusCallback(false);
                 break;
             }
-            if (d->pauseUntil(periodEnd, OpenRetry))
+            if (d->waitUntil(periodEnd, &watch))
                 return;
         }
         if (valid) {
@@ -136,7 +134,7 @@ void NamedMutex::openProcedure()
                 d->statusCallback(true);
             return;
         }
-        if (d->pauseUntil(Platform::SteadyClock::time_point::max(), PeriodGap))
+        if (d->waitUntil(d->clock->now() + PeriodGap, nullptr))
             return;
     }
 }

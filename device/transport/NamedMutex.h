@@ -15,7 +15,8 @@ namespace Nolva::IPC {
 // Mode 2 creates the mutex (or opens it when it exists) on the constructing thread, trying
 // until the time-out has passed. Any other mode opens an existing mutex on a watcher thread,
 // one time-out period after another, until some process has created it or the object is
-// destroyed, trying a few times a second; each failed period logs one error line and reports
+// destroyed; between tries it sleeps until a lock may have been created (a change in the lock
+// folder) or the period ends on the clock. Each failed period logs one error line and reports
 // false.
 // The status callback gets true once the mutex is available and false for each failed period
 // (creation: once); it runs on the watcher thread in open mode, on the constructing thread in

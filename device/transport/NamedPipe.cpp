@@ -3,6 +3,7 @@
 #include "LocalSocket.h"
 #include "LocalStopEvent.h"
 #include "Log.h"
+#include "ThreadName.h"
 
 #include <concurrentqueue/concurrentqueue.h>
 
@@ -186,6 +187,7 @@ void NamedPipe::start()
     }
     if (d->role == ClientRole) {
         d->worker = std::thread([this] { clientLoop(); });
+        Platform::setThreadName(d->worker, "pipe-client");
         return;
     }
     int error = 0;
@@ -195,6 +197,7 @@ void NamedPipe::start()
         return;
     }
     d->worker = std::thread([this] { serverLoop(); });
+    Platform::setThreadName(d->worker, "pipe-server");
 }
 
 bool NamedPipe::write(const PipeMsg &message)

@@ -2,6 +2,7 @@
 
 #include "Backends.h"
 #include "Log.h"
+#include "ThreadName.h"
 #include "WideText.h"
 #include "WideText.h"
 
@@ -118,6 +119,7 @@ bool WinHotPlugRemovalHandler::start()
         return true;
     }
     d->thread = std::thread(hotPlugThread, std::ref(*d));
+    Platform::setThreadName(d->thread, "hotplug");
     return true;
 }
 

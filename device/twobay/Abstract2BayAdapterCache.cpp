@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "RaidModes.h"
 #include "StringTrim.h"
+#include "ThreadName.h"
 #include "WideText.h"
 #include "WinDriveEntryPoint.h"
 
@@ -524,6 +525,7 @@ std::shared_future<bool> Abstract2BayAdapterPrivate::startFullCacheReset()
             }
             promise->set_value(result);
         });
+        Platform::setThreadName(m_fullResetThread, "2bay-cache-full");
     }
     return m_fullResetResult;
 }
@@ -548,6 +550,7 @@ std::shared_future<bool> Abstract2BayAdapterPrivate::startMinimalCacheReset()
             }
             promise->set_value(result);
         });
+        Platform::setThreadName(m_minimalResetThread, "2bay-cache-min");
     }
     return m_minimalResetResult;
 }

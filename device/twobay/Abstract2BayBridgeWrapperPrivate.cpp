@@ -9,6 +9,7 @@
 #include "HIDDeviceEnumeration.h"
 #include "HIDHotPlugWatcher.h"
 #include "Log.h"
+#include "ThreadName.h"
 #include "TimerScheduler.h"
 
 #include <tinyxml2.h>
@@ -252,8 +253,10 @@ bool Abstract2BayBridgeWrapperPrivate::init()
         return false;
     const std::uint16_t productId = m_constants->productId();
     const std::uint16_t vendorId = m_constants->vendorId();
-    auto scanned = std::async(std::launch::async,
-                              [this, vendorId, productId] { return scan(vendorId, productId); });
+    auto scanned = std::async(std::launch::async, [this, vendorId, productId] {
+        Platform::setCurrentThreadName("2bay-scan");
+        return scan(vendorId, productId);
+    });
 
     m_watching = false;
     m_hotPlugWatcher.reset();
@@ -284,7 +287,7 @@ bool Abstract2BayBridgeWrapperPrivate::init()
 
     if (m_eventAggregator) {
         m_scheduler.reset();
-        m_scheduler = std::make_unique<TimerScheduler>(m_clock);
+        m_scheduler = std::make_unique<TimerScheduler>(m_clock, "2bay-events");
         m_scheduler->scheduleAfter(
                 std::chrono::seconds(1), [this](std::uint32_t) { runPeriodicJob(); },
                 kPeriodicJobPeriodUs);

@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -294,6 +295,35 @@ std::shared_ptr<NamedLock> openOrCreateNamedLock(const std::string &name, int &e
 std::shared_ptr<NamedLock> openExistingNamedLock(const std::string &name, int &error)
 {
     return FlockNamedLock::open(lockFolder(), name, false, error);
+}
+
+NamedLockCreationWatch::NamedLockCreationWatch()
+{
+    const std::string folder = lockFolder();
+    if (folder.empty())
+        return;
+    m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_fd < 0)
+        return;
+    if (::inotify_add_watch(m_fd, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+NamedLockCreationWatch::~NamedLockCreationWatch()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void NamedLockCreationWatch::clear()
+{
+    if (m_fd < 0)
+        return;
+    char events[4096];
+    while (::read(m_fd, events, sizeof events) > 0) {
+    }
 }
 
 std::string namedLockFileName(const std::string &name)

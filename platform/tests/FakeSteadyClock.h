@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <poll.h>
 #include <thread>
 #include <vector>
 
@@ -49,6 +50,26 @@ public:
         std::lock_guard<std::mutex> guard(m_waitersMutex);
         m_waiters.erase(std::find(m_waiters.begin(), m_waiters.end(), &condition));
     }
+    // Polls the descriptors for at most kMissedWakeBound of real time; records the deadline.
+    void waitReady(pollfd *fds, std::size_t count, time_point deadline) const override
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_waitersMutex);
+            if (m_readyDeadlines.empty() || m_readyDeadlines.back() != deadline)
+                m_readyDeadlines.push_back(deadline);
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            fds[i].revents = 0;
+        if (now() >= deadline)
+            return;
+        (void)::poll(fds, nfds_t(count), int(kMissedWakeBound.count()));
+    }
+    // The deadlines of waitReady calls, in order, a deadline repeated at once listed once.
+    std::vector<time_point> readyDeadlines() const
+    {
+        std::lock_guard<std::mutex> guard(m_waitersMutex);
+        return m_readyDeadlines;
+    }
     // Moves the clock without counting a sleep.
     void advance(std::chrono::nanoseconds duration) const
     {
@@ -67,6 +88,7 @@ private:
     mutable std::mutex m_waitersMutex;
     // Conditions that threads wait on in waitUntil, once per waiting thread.
     mutable std::vector<std::condition_variable *> m_waiters;
+    mutable std::vector<time_point> m_readyDeadlines;
 };
 
 } // namespace Nolva::Platform

@@ -199,3 +199,8 @@ nolva_sim_set_array_observer(const Nolva::Sim::SimController::ArrayObserver *obs
     Nolva::Sim::SimController::instance().setArrayObserver(
             observer ? *observer : Nolva::Sim::SimController::ArrayObserver());
 }
+
+extern "C" void nolva_sim_set_call_log_enabled(int enabled)
+{
+    Nolva::Sim::SimController::instance().setCallLogEnabled(enabled != 0);
+}

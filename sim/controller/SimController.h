@@ -231,6 +231,8 @@ private:
 
 // The name under which the library exports nolva_sim_set_array_observer, for dlsym.
 inline constexpr char kArrayObserverHook[] = "nolva_sim_set_array_observer";
+// The name under which the library exports nolva_sim_set_call_log_enabled, for dlsym.
+inline constexpr char kCallLogHook[] = "nolva_sim_set_call_log_enabled";
 
 } // namespace Nolva::Sim
 
@@ -238,3 +240,7 @@ inline constexpr char kArrayObserverHook[] = "nolva_sim_set_array_observer";
 // library): sets the observer as SimController::setArrayObserver does; null ends the reports.
 extern "C" void
 nolva_sim_set_array_observer(const Nolva::Sim::SimController::ArrayObserver *observer);
+
+// For code that must not link this library: turns the call log on (non-zero) or off as
+// SimController::setCallLogEnabled does, until the next reset.
+extern "C" void nolva_sim_set_call_log_enabled(int enabled);

@@ -4,6 +4,7 @@
 #include "SimDiskStateFile.h"
 
 #include <algorithm>
+#include <deque>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -40,9 +41,20 @@ struct SimDiskBusState
 {
     mutable std::mutex mutex;
     std::vector<SimDisk> disks;
-    std::vector<SimDiskCall> calls;
+    std::deque<SimDiskCall> calls;
+    bool logCalls = true;
     uint64_t nextHandle = 1;
     std::string stateFile;
+
+    // Called with the mutex held.
+    void log(SimDiskCall call)
+    {
+        if (!logCalls)
+            return;
+        if (calls.size() >= SimDiskBus::maxLoggedCalls)
+            calls.pop_front();
+        calls.push_back(std::move(call));
+    }
 
     SimDisk *find(const std::string &path)
     {
@@ -261,7 +273,7 @@ private:
             error = ENODEV;
         else
             error = answer(*disk);
-        m_state->calls.push_back({kind, m_path, m_id, error});
+        m_state->log({kind, m_path, m_id, error});
         return error;
     }
 
@@ -314,7 +326,7 @@ std::vector<Platform::DiskRecord> SimDiskBus::enumerate()
     for (const SimDisk &disk : m_state->disks)
         if (disk.setup.plugged)
             records.push_back({disk.setup.path, disk.setup.parentInstanceId});
-    m_state->calls.push_back({Kind::Enumerate, {}, 0, 0});
+    m_state->log({Kind::Enumerate, {}, 0, 0});
     return records;
 }
 
@@ -333,7 +345,7 @@ Platform::OpenResult SimDiskBus::open(const std::string &path, const Platform::O
     else if (disk->exclusiveHeld || (request.exclusive && disk->openHandles > 0))
         result.error = EBUSY;
     if (result.error) {
-        m_state->calls.push_back({Kind::Open, path, 0, result.error});
+        m_state->log({Kind::Open, path, 0, result.error});
         return result;
     }
     const uint64_t id = m_state->nextHandle++;
@@ -341,7 +353,7 @@ Platform::OpenResult SimDiskBus::open(const std::string &path, const Platform::O
     disk->exclusiveHeld = request.exclusive;
     result.handle = std::make_shared<SimDiskDevice>(m_state, path, disk->generation, id, access,
                                                     request.exclusive);
-    m_state->calls.push_back({Kind::Open, path, id, 0});
+    m_state->log({Kind::Open, path, id, 0});
     return result;
 }
 
@@ -533,13 +545,19 @@ void SimDiskBus::setStateFile(const std::string &path)
 std::vector<SimDiskCall> SimDiskBus::calls() const
 {
     std::lock_guard<std::mutex> lock(m_state->mutex);
-    return m_state->calls;
+    return std::vector<SimDiskCall>(m_state->calls.begin(), m_state->calls.end());
 }
 
 void SimDiskBus::clearCalls()
 {
     std::lock_guard<std::mutex> lock(m_state->mutex);
     m_state->calls.clear();
+}
+
+void SimDiskBus::setCallLogEnabled(bool enabled)
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    m_state->logCalls = enabled;
 }
 
 void SimDiskBus::post(Platform::DeviceEventKind kind, const std::string &path)

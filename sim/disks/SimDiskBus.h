@@ -75,8 +75,12 @@ public:
     // volumes. A file that cannot be read makes both answer EIO. Empty: no file.
     void setStateFile(const std::string &path);
 
+    // Call log, oldest first; bounded (the oldest entries drop out beyond maxLoggedCalls). On
+    // from construction; a program run turns it off.
     std::vector<SimDiskCall> calls() const;
     void clearCalls();
+    void setCallLogEnabled(bool enabled);
+    static constexpr std::size_t maxLoggedCalls = 4096;
 
 private:
     void post(Platform::DeviceEventKind kind, const std::string &path);

@@ -2,6 +2,7 @@
 
 #include "SimDiskBus.h"
 #include "SteadyClock.h"
+#include "ThreadName.h"
 
 #include <algorithm>
 
@@ -98,8 +99,10 @@ void SimAttachedDisks::reattach(const std::vector<SimDiskSetup> &wanted,
     }
     m_pending = wanted;
     m_reattachEnd = m_clock->now() + delay;
-    if (!m_timer.joinable())
+    if (!m_timer.joinable()) {
         m_timer = std::thread([this] { run(); });
+        Platform::setThreadName(m_timer, "sim-disk-timer");
+    }
     m_wake.notify_all();
 }
 

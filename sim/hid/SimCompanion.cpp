@@ -1,6 +1,7 @@
 #include "SimCompanion.h"
 
 #include "LocalSocket.h"
+#include "ThreadName.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,6 +49,7 @@ int SimCompanion::start()
     }
     m_listener = fd;
     m_thread = std::thread([this] { serve(); });
+    Platform::setThreadName(m_thread, "sim-companion");
     return 0;
 }
 
@@ -134,6 +136,7 @@ bool SimCompanion::holdLock(const std::string &name, std::chrono::milliseconds t
         if (held)
             named->unlock();
     });
+    Platform::setThreadName(m_holder, "sim-lock-holder");
     m_holdWake.wait(lock, [this] { return m_holdDone; });
     return m_held;
 }

@@ -6,6 +6,7 @@
 #include "SimDiskBus.h"
 #include "SimHidBus.h"
 #include "SteadyClock.h"
+#include "ThreadName.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -1023,6 +1024,7 @@ SimTwoBayEnclosure::SimTwoBayEnclosure(SimTwoBaySetup setup, InputSink input,
                 shared->wake.wait(lock);
         }
     });
+    Platform::setThreadName(m_timer, "sim-2bay");
 }
 
 SimTwoBayEnclosure::~SimTwoBayEnclosure()

@@ -1,5 +1,7 @@
 #include "FWOperation.h"
 
+#include "ThreadName.h"
+
 #include <zr_api.h>
 
 #include <algorithm>
@@ -93,6 +95,7 @@ bool FWOperation::startUpload(uint8_t adapterId, const std::string &path)
     m_lastRet.store(0, std::memory_order_relaxed);
     m_percentage.store(1, std::memory_order_release);
     m_thread = std::thread(&FWOperation::upload_thread, this);
+    Nolva::Platform::setThreadName(m_thread, "fw-upload");
     return true;
 }
 

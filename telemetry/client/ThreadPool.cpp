@@ -1,5 +1,7 @@
 #include "ThreadPool.h"
 
+#include "ThreadName.h"
+
 ThreadPool::~ThreadPool()
 {
     {
@@ -14,8 +16,10 @@ ThreadPool::~ThreadPool()
 
 void ThreadPool::start(int count)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         m_workers.emplace_back(&ThreadPool::workerLoop, this);
+        Nolva::Platform::setThreadName(m_workers.back(), "telemetry");
+    }
 }
 
 void ThreadPool::workerLoop()

@@ -103,6 +103,45 @@ TEST_F(IPCTest, OpenWaitsForTheCreatorOnePeriodAtATime)
     }
 }
 
+// Between tries the watcher sleeps until a lock may have been created or the period ends on
+// its clock: no retry in between, one failure report per period, the pause between periods.
+TEST_F(IPCTest, OpenSleepsUntilThePeriodEndsOnItsClock)
+{
+    const std::wstring name = kName + L"-periods";
+    Platform::FakeSteadyClock clock;
+    const auto start = clock.now();
+    Statuses statuses;
+    LogCapture log;
+    IPC::NamedMutex mutex(
+            name, 2000, [&](bool v) { statuses.add(v); }, 1, clock);
+    ASSERT_TRUE(eventually([&] { return !clock.readyDeadlines().empty(); }));
+    clock.advance(2000ms);
+    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() == 2; }));
+    EXPECT_EQ(std::vector<bool>{false}, statuses.get());
+    clock.advance(10ms);
+    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() == 3; }));
+    EXPECT_EQ((std::vector<Platform::SteadyClock::time_point>{start + 2000ms, start + 2010ms,
+                                                                start + 4010ms}),
+              clock.readyDeadlines());
+    EXPECT_EQ(1u, log.texts(LogCapture::Error).size());
+    EXPECT_FALSE(mutex.isValid());
+}
+
+// On the real clock, with a period far longer than the test, the creator's lock is seen at once.
+TEST_F(IPCTest, OpenWakesWhenTheLockIsCreated)
+{
+    const std::wstring name = kName + L"-created";
+    Statuses statuses;
+    IPC::NamedMutex mutex(
+            name, 600000, [&](bool v) { statuses.add(v); }, 1);
+    int error = 0;
+    const auto creator =
+            Platform::openOrCreateNamedLock(std::string(name.begin(), name.end()), error);
+    ASSERT_TRUE(creator);
+    EXPECT_TRUE(eventually([&] { return mutex.isValid(); }));
+    EXPECT_EQ(std::vector<bool>{true}, statuses.get());
+}
+
 TEST_F(IPCTest, DestroyingAWaitingMutexReturnsAtOnce)
 {
     Statuses statuses;

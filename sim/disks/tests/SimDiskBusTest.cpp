@@ -222,3 +222,36 @@ TEST(SimDiskBus, StateFileGovernsLayoutAndVolumes)
     std::remove(file.c_str());
     std::remove((file + ".lock").c_str());
 }
+
+// The call log keeps only the newest calls, and keeps none while it is off: a bus that answers
+// for days must not grow with every call.
+TEST(SimDiskBus, CallLogIsBoundedAndCanBeOff)
+{
+    SimDiskBus bus;
+    Sim::SimDiskSetup setup;
+    setup.path = "/sim/disks/0";
+    ASSERT_TRUE(bus.addDisk(setup));
+    const std::size_t calls = SimDiskBus::maxLoggedCalls + 100;
+    for (std::size_t i = 0; i < calls; ++i) {
+        auto opened = bus.open("/sim/disks/0", readRequest());
+        ASSERT_TRUE(disk(opened));
+        int32_t number = -1;
+        disk(opened)->number(number);
+    }
+    auto log = bus.calls();
+    ASSERT_EQ(SimDiskBus::maxLoggedCalls, log.size());
+    // Oldest first, ending with the last call: the number query of the last handle.
+    EXPECT_EQ(Sim::SimDiskCall::Kind::Number, log.back().kind);
+    EXPECT_EQ(calls, log.back().handle);
+    EXPECT_EQ(Sim::SimDiskCall::Kind::Open, log.front().kind);
+    EXPECT_EQ(calls - SimDiskBus::maxLoggedCalls / 2 + 1, log.front().handle);
+
+    bus.setCallLogEnabled(false);
+    bus.clearCalls();
+    bus.enumerate();
+    EXPECT_TRUE(bus.open("/sim/disks/0", readRequest()).handle);
+    EXPECT_TRUE(bus.calls().empty());
+    bus.setCallLogEnabled(true);
+    bus.enumerate();
+    EXPECT_EQ(1u, bus.calls().size());
+}
