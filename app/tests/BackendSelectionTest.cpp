@@ -6,16 +6,16 @@
 #include "SimDiskStateFile.h"
 #include "SimHidBus.h"
 #include "SimTaskClock.h"
+#include "ThreadNames.h"
 #include "zr_api.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <dirent.h>
-#include <fstream>
 
 using namespace Nolva::Platform;
+using Nolva::Test::threadsNamed;
 
 TEST(BackendSelection, NamesPickTheirBackEnds)
 {
@@ -121,27 +121,6 @@ TEST(BackendSelection, SimulationHoldsTheScenarioDisksSection)
     EXPECT_FALSE(installedBackends().diskBus->enumerate().empty());
     installBackends({});
 }
-
-namespace {
-
-// The threads of this process named `name`.
-int threadsNamed(const std::string &name)
-{
-    int count = 0;
-    DIR *tasks = ::opendir("/proc/self/task");
-    if (!tasks)
-        return -1;
-    while (const dirent *entry = ::readdir(tasks)) {
-        std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
-        std::string line;
-        if (std::getline(comm, line) && line == name)
-            ++count;
-    }
-    ::closedir(tasks);
-    return count;
-}
-
-} // namespace
 
 // A program run advances the simulated controller's tasks on a clock thread; the simulated
 // selection starts it only when asked, and the Linux one never.

@@ -15,7 +15,7 @@ set_target_properties(services_formatter_tests PROPERTIES
     BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
 
 # Real loop disks and the real tool: one test at a time among all that attach loop disks.
-nolva_add_gtest(services_formatter_loop_tests LABEL platform
+nolva_add_gtest(services_formatter_loop_tests LABEL services
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/DiskFormatterLoopTest.cpp
     LIBS services_disk nolva_transport nolva_platform
     PROPERTIES RESOURCE_LOCK loop-devices)

@@ -2,13 +2,12 @@
 
 #include "FakeSteadyClock.h"
 #include "SimTestSupport.h"
+#include "ThreadNames.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <dirent.h>
-#include <fstream>
 #include <mutex>
 #include <pthread.h>
 #include <string>
@@ -18,23 +17,7 @@ namespace {
 
 using namespace ZrApi;
 using namespace std::chrono_literals;
-
-// The threads of this process named `name`.
-int threadsNamed(const std::string &name)
-{
-    int count = 0;
-    DIR *tasks = ::opendir("/proc/self/task");
-    if (!tasks)
-        return -1;
-    while (const dirent *entry = ::readdir(tasks)) {
-        std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
-        std::string line;
-        if (std::getline(comm, line) && line == name)
-            ++count;
-    }
-    ::closedir(tasks);
-    return count;
-}
+using Nolva::Test::threadsNamed;
 
 // The ticks a clock made, as the controller took them, and the thread they came from.
 struct TickLog
