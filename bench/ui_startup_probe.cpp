@@ -58,7 +58,7 @@ int main(int argc, char **argv)
                                        if (!seen->property("content").toBool() && slot &&
                                            slot->property("item").value<QObject *>()) {
                                            seen->setProperty("content", true);
-                                           say(Bridge::isAdapterWrapperReady() ? "content-hub-ready" : "content");
+                                           say("content");
                                        }
                                        auto *adapters = Models::AdapterListModel::instance(
                                                nullptr, nullptr);
