@@ -4,7 +4,6 @@
 #include "Log.h"
 #include "ThreadName.h"
 #include "WideText.h"
-#include "WideText.h"
 
 #include <atomic>
 #include <cassert>
