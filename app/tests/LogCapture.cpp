@@ -6,12 +6,12 @@
 
 LogCapture::LogCapture()
 {
-    const auto narrow = [this](Level level) {
-        return [this, level](const std::string &text) { add(level, text, false); };
+    const auto narrow = [store = m_store](Level level) {
+        return [store, level](const std::string &text) { store->add(level, text, false); };
     };
-    const auto wide = [this](Level level) {
-        return [this, level](const std::wstring &text) {
-            add(level, Nolva::wideToUtf8(text), true);
+    const auto wide = [store = m_store](Level level) {
+        return [store, level](const std::wstring &text) {
+            store->add(level, Nolva::wideToUtf8(text), true);
         };
     };
     replaceLogSinksForTesting({narrow(Trace), narrow(Debug), narrow(Info), narrow(Warning),
@@ -32,15 +32,15 @@ bool LogCapture::Record::operator==(const Record &other) const
 
 std::vector<LogCapture::Record> LogCapture::records() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_records;
+    std::lock_guard<std::mutex> lock(m_store->mutex);
+    return m_store->records;
 }
 
 std::vector<std::string> LogCapture::texts(Level level) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_store->mutex);
     std::vector<std::string> result;
-    for (const Record &record : m_records) {
+    for (const Record &record : m_store->records) {
         if (record.level == level)
             result.push_back(record.text);
     }
@@ -49,14 +49,14 @@ std::vector<std::string> LogCapture::texts(Level level) const
 
 void LogCapture::clear()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_records.clear();
+    std::lock_guard<std::mutex> lock(m_store->mutex);
+    m_store->records.clear();
 }
 
-void LogCapture::add(Level level, std::string text, bool wide)
+void LogCapture::Store::add(Level level, std::string text, bool wide)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_records.push_back({level, std::move(text), wide});
+    std::lock_guard<std::mutex> lock(mutex);
+    records.push_back({level, std::move(text), wide});
 }
 
 std::ostream &operator<<(std::ostream &out, const LogCapture::Record &record)

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -15,7 +16,9 @@
 //     EXPECT_EQ(log.texts(LogCapture::Error), std::vector<std::string>{"disk gone"});
 //
 // Create it before the code under test logs or starts threads, and destroy it after those
-// threads are joined (the sinks are read without a lock); records from any thread are kept.
+// threads are joined (the sinks are read without a lock); records from any thread are kept. A
+// record begun before the capture ended (a task of a shared pool still running) lands in the
+// capture's records, which the record keeps alive, and is not seen.
 // Wide records are kept as UTF-8 with wide set. On destruction the sinks are inert again and the
 // previous message handler is back.
 class LogCapture
@@ -43,10 +46,15 @@ public:
     void clear();
 
 private:
-    void add(Level level, std::string text, bool wide);
+    struct Store
+    {
+        std::mutex mutex;
+        std::vector<Record> records;
 
-    mutable std::mutex m_mutex;
-    std::vector<Record> m_records;
+        void add(Level level, std::string text, bool wide);
+    };
+
+    std::shared_ptr<Store> m_store = std::make_shared<Store>();
     QtMessageHandler m_previousHandler = nullptr;
 };
 

@@ -119,4 +119,17 @@ TEST(LoggingTest, AnyThreadLogsWithoutALock)
     EXPECT_EQ(log.texts(LogCapture::Error).size(), 400u);
 }
 
+// A record begun while a capture lived (a pool task still running when a test ends) may end
+// after it: it ends harmlessly, and the next capture does not see it.
+TEST(LoggingTest, ARecordThatOutlivesItsCaptureEndsHarmlessly)
+{
+    auto late = std::make_unique<LogCapture>();
+    auto record = std::make_unique<LogRecord>(makeErrorLogRecord());
+    *record << "late";
+    late.reset();
+    LogCapture next;
+    record.reset();
+    EXPECT_TRUE(next.records().empty());
+}
+
 } // namespace
