@@ -8,7 +8,8 @@
 //   minute to the end of the run, as a least-squares slope extrapolated to KiB per hour.
 // The run lasts NOLVA_BENCH_LONG_SECONDS (default 240 s; the figure named by the goals is over
 // 600 s). Prints "idle-cpu <p>% settled-memory <r>x memory-growth <KiB/hour>", each with its
-// anchor and goal. Not a ctest test. Without a display it runs itself again under
+// anchor and goal, then the threads alive through the idle minute by name with their wake-ups
+// per minute. Not a ctest test. Without a display it runs itself again under
 // tests/support/test-env --xvfb.
 
 #include "program_run.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -37,6 +39,9 @@ struct Figures
     double settledKiB = 0;   // resident memory after the idle minute
     double growthKiBPerHour = 0;
     int samples = 0;
+    // Threads alive through the idle minute, by name: how many, and their wake-ups per minute.
+    std::map<std::string, std::pair<int, double>> threads;
+    int threadCount = 0;
 };
 
 // Least-squares slope of (seconds, KiB) pairs, in KiB per second.
@@ -82,11 +87,21 @@ Figures measureProgram(int runSeconds)
         std::fprintf(stderr, "no device-layer thread seen by name: idle counted from 30 s after "
                              "the window showed\n");
     std::this_thread::sleep_for(10s);
+    const auto threadsBefore = threadSamples(pid);
     const double before = cpuSeconds(pid);
     const Clock::time_point idleStart = Clock::now();
     std::this_thread::sleep_for(60s);
-    figures.idleCpu = (cpuSeconds(pid) - before) /
-                      std::chrono::duration<double>(Clock::now() - idleStart).count() * 100.0;
+    const double idleSeconds = std::chrono::duration<double>(Clock::now() - idleStart).count();
+    figures.idleCpu = (cpuSeconds(pid) - before) / idleSeconds * 100.0;
+    for (const auto &[id, sample] : threadSamples(pid)) {
+        const auto earlier = threadsBefore.find(id);
+        if (earlier == threadsBefore.end())
+            continue;
+        auto &[count, wakeUps] = figures.threads[sample.name];
+        ++count;
+        wakeUps += double(sample.switches - earlier->second.switches) * 60.0 / idleSeconds;
+        ++figures.threadCount;
+    }
     figures.settledKiB = residentKiB(pid);
 
     std::vector<std::pair<double, double>> samples{{0.0, figures.settledKiB}};
@@ -144,5 +159,9 @@ int main(int argc, char **argv)
     std::printf("memory-growth %.0f KiB/hour (from %.1f MiB after the idle minute; goal under "
                 "1024 KiB/hour)\n",
                 program.growthKiBPerHour, program.settledKiB / 1024);
+    std::printf("threads %d through the idle minute (goal: at most 35), wake-ups per minute:\n",
+                program.threadCount);
+    for (const auto &[name, figure] : program.threads)
+        std::printf("  %-18s x%-2d %8.0f\n", name.c_str(), figure.first, figure.second);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -128,6 +129,42 @@ inline double cpuSeconds(pid_t pid)
     double user = 0, system = 0;
     fields >> user >> system;
     return (user + system) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Each thread of pid by its id: its name and its context switches so far (voluntary and not),
+// one for each time it woke.
+struct ThreadSample
+{
+    std::string name;
+    long switches = 0;
+};
+
+inline std::map<std::string, ThreadSample> threadSamples(pid_t pid)
+{
+    std::map<std::string, ThreadSample> threads;
+    const std::string folder = "/proc/" + std::to_string(pid) + "/task";
+    DIR *tasks = ::opendir(folder.c_str());
+    if (!tasks)
+        return threads;
+    while (const dirent *entry = ::readdir(tasks)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const std::string task = folder + "/" + entry->d_name;
+        ThreadSample sample;
+        std::ifstream comm(task + "/comm");
+        std::getline(comm, sample.name);
+        std::ifstream status(task + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                sample.switches += std::stol(line.substr(24));
+            else if (line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                sample.switches += std::stol(line.substr(27));
+        }
+        threads.emplace(entry->d_name, std::move(sample));
+    }
+    ::closedir(tasks);
+    return threads;
 }
 
 // True when a thread of pid carries name (as /proc/<pid>/task/*/comm shows it).
