@@ -13,8 +13,9 @@
 //
 // Documents: the set the GUI reads for a selected enclosure (Adapter list, PackageVD, PD and
 // VDDistribution lists) from a filled cache. Baseline: printing the same four documents, parsed
-// once, with the foundation's printer that the generator also uses (a parsed empty text prints
-// as an empty element, so the texts differ by those few bytes).
+// once, with the foundation's printer, whose text the generator's documents match byte for byte
+// (a parsed empty text prints as an empty element, so the texts differ by those few bytes).
+// Goal: ratio at most 2.
 #include "Abstract2BayAdapter.h"
 #include "Abstract2BayAdapterPrivate.h"
 #include "Abstract2BayEventAggregator.h"
