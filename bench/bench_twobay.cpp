@@ -35,11 +35,14 @@
 #include <tinyxml2.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Nolva;
 
@@ -64,7 +67,9 @@ public:
 };
 
 // Simulated buses with count Wendrel enclosures (timers on a clock nobody moves), installed as
-// the platform's back ends for the object's life.
+// the platform's back ends for the object's life. The cross-process locks live in a folder of
+// this process: another benchmark run at the same time opens enclosures of the same paths, and
+// a lock it holds would fail this run's exchanges.
 class Enclosures
 {
 public:
@@ -78,9 +83,9 @@ public:
         backends.diskBus = disks;
         backends.deviceOpener = std::make_shared<Sim::SimDeviceOpener>(bus, disks);
         backends.deviceMonitor = monitor;
-        const std::string folder = Platform::privateFolder() + "bench-locks";
-        Platform::preparePrivateFolder(folder);
-        backends.lockFolder = folder + "/";
+        lockFolder = Platform::privateFolder() + "bench-locks-twobay-" + std::to_string(getpid());
+        Platform::preparePrivateFolder(lockFolder);
+        backends.lockFolder = lockFolder + "/";
         Platform::installBackends(backends);
         for (int i = 0; i < count; ++i) {
             const std::string path = "/sim/hid/bench-wendrel-" + std::to_string(i);
@@ -111,6 +116,8 @@ public:
         bus.reset();
         disks.reset();
         Platform::installBackends({});
+        std::error_code ignored;
+        std::filesystem::remove_all(lockFolder, ignored);
     }
 
     // Adapters with a full cache, on clock.
@@ -131,6 +138,7 @@ public:
         return adapters;
     }
 
+    std::string lockFolder;
     Platform::FakeSteadyClock enclosureClock;
     std::shared_ptr<Sim::SimDeviceMonitor> monitor;
     std::shared_ptr<Sim::SimHidBus> bus;
