@@ -1,6 +1,7 @@
 // Two-bay enclosures on the simulated HID bus, each figure with a `ratio` counter against a
 // baseline measured in the same loop (thread CPU time is not used: the transfers run on the
-// device's task lane, so both sides are wall time of the calling thread).
+// device's task lane, so both sides are wall time of the calling thread); a figure with a goal
+// prints it as `goal_ratio`.
 //
 // Exchange: one `exchange` of a status read (02 01 00, one byte, busy filter) with the
 // adapter's lock held, the cross-process lock taken and released, on a clock on which the settle
@@ -184,6 +185,7 @@ void TwoBayExchange(benchmark::State &state)
     state.counters["exchanges_per_s"] = exchangeTime > 0 ? count / exchangeTime : 0;
     state.counters["baseline_pairs_per_s"] = pairTime > 0 ? count / pairTime : 0;
     state.counters["ratio"] = pairTime > 0 ? exchangeTime / pairTime : 0;
+    state.counters["goal_ratio"] = 3;
 }
 BENCHMARK(TwoBayExchange)->UseManualTime();
 
@@ -301,6 +303,7 @@ void TwoBayDocuments(benchmark::State &state)
     state.counters["document_sets_per_s"] = generateTime > 0 ? count / generateTime : 0;
     state.counters["baseline_prints_per_s"] = printTime > 0 ? count / printTime : 0;
     state.counters["ratio"] = printTime > 0 ? generateTime / printTime : 0;
+    state.counters["goal_ratio"] = 2;
 }
 BENCHMARK(TwoBayDocuments)->UseManualTime();
 
