@@ -1,6 +1,7 @@
 // Two-bay enclosures on the simulated HID bus, each figure with a `ratio` counter against a
 // baseline measured in the same loop (thread CPU time is not used: the transfers run on the
-// device's task lane, so both sides are wall time of the calling thread).
+// device's task lane, so both sides are wall time of the calling thread); a figure with a goal
+// prints it as `goal_ratio`.
 //
 // Exchange: one `exchange` of a status read (02 01 00, one byte, busy filter) with the
 // adapter's lock held, the cross-process lock taken and released, on a clock on which the settle
@@ -13,8 +14,9 @@
 //
 // Documents: the set the GUI reads for a selected enclosure (Adapter list, PackageVD, PD and
 // VDDistribution lists) from a filled cache. Baseline: printing the same four documents, parsed
-// once, with the foundation's printer that the generator also uses (a parsed empty text prints
-// as an empty element, so the texts differ by those few bytes).
+// once, with the foundation's printer, whose text the generator's documents match byte for byte
+// (a parsed empty text prints as an empty element, so the texts differ by those few bytes).
+// Goal: ratio at most 2.
 #include "Abstract2BayAdapter.h"
 #include "Abstract2BayAdapterPrivate.h"
 #include "Abstract2BayEventAggregator.h"
@@ -34,11 +36,14 @@
 #include <tinyxml2.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Nolva;
 
@@ -63,7 +68,9 @@ public:
 };
 
 // Simulated buses with count Wendrel enclosures (timers on a clock nobody moves), installed as
-// the platform's back ends for the object's life.
+// the platform's back ends for the object's life. The cross-process locks live in a folder of
+// this process: another benchmark run at the same time opens enclosures of the same paths, and
+// a lock it holds would fail this run's exchanges.
 class Enclosures
 {
 public:
@@ -77,9 +84,9 @@ public:
         backends.diskBus = disks;
         backends.deviceOpener = std::make_shared<Sim::SimDeviceOpener>(bus, disks);
         backends.deviceMonitor = monitor;
-        const std::string folder = Platform::privateFolder() + "bench-locks";
-        Platform::preparePrivateFolder(folder);
-        backends.lockFolder = folder + "/";
+        lockFolder = Platform::privateFolder() + "bench-locks-twobay-" + std::to_string(getpid());
+        Platform::preparePrivateFolder(lockFolder);
+        backends.lockFolder = lockFolder + "/";
         Platform::installBackends(backends);
         for (int i = 0; i < count; ++i) {
             const std::string path = "/sim/hid/bench-wendrel-" + std::to_string(i);
@@ -110,6 +117,8 @@ public:
         bus.reset();
         disks.reset();
         Platform::installBackends({});
+        std::error_code ignored;
+        std::filesystem::remove_all(lockFolder, ignored);
     }
 
     // Adapters with a full cache, on clock.
@@ -130,6 +139,7 @@ public:
         return adapters;
     }
 
+    std::string lockFolder;
     Platform::FakeSteadyClock enclosureClock;
     std::shared_ptr<Sim::SimDeviceMonitor> monitor;
     std::shared_ptr<Sim::SimHidBus> bus;
@@ -175,6 +185,7 @@ void TwoBayExchange(benchmark::State &state)
     state.counters["exchanges_per_s"] = exchangeTime > 0 ? count / exchangeTime : 0;
     state.counters["baseline_pairs_per_s"] = pairTime > 0 ? count / pairTime : 0;
     state.counters["ratio"] = pairTime > 0 ? exchangeTime / pairTime : 0;
+    state.counters["goal_ratio"] = 3;
 }
 BENCHMARK(TwoBayExchange)->UseManualTime();
 
@@ -292,6 +303,7 @@ void TwoBayDocuments(benchmark::State &state)
     state.counters["document_sets_per_s"] = generateTime > 0 ? count / generateTime : 0;
     state.counters["baseline_prints_per_s"] = printTime > 0 ? count / printTime : 0;
     state.counters["ratio"] = printTime > 0 ? generateTime / printTime : 0;
+    state.counters["goal_ratio"] = 2;
 }
 BENCHMARK(TwoBayDocuments)->UseManualTime();
 

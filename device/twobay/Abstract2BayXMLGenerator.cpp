@@ -1,6 +1,7 @@
 #include "Abstract2BayXMLGenerator.h"
 
 #include "Abstract2BayAdapter.h"
+#include "CompactXmlWriter.h"
 #include "NativeXml.h"
 #include "RaidModes.h"
 #include "StringTrim.h"
@@ -68,6 +69,24 @@ bool allZeroDigits(std::string::const_iterator begin, std::string::const_iterato
     return std::all_of(begin, end, [](char c) { return c == '0'; });
 }
 
+// "VDDistribution" of the package VD id: its capacities in the RAID mode awaiting the
+// acknowledgement, else in the current one.
+void writeVDDistribution(CompactXmlWriter &writer, const Abstract2BayAdapter &adapter,
+                         std::uint8_t id)
+{
+    const bool awaiting = adapter.isRaidSetupAwaitingAcknowledge();
+    const std::uint8_t mode = adapter.raidSetupRequest().first;
+    writer.open("VDDistribution");
+    writer.unsignedNumber("ID", id);
+    writer.unsignedNumber("Available", awaiting ? adapter.availableCapacityFor(mode, true)
+                                                : adapter.availableCapacity(true));
+    writer.unsignedNumber("Backup", awaiting ? adapter.backupCapacityFor(mode, true)
+                                             : adapter.backupCapacity(true));
+    writer.unsignedNumber("Unused", awaiting ? adapter.unusedCapacityFor(mode, true)
+                                             : adapter.unusedCapacity(true));
+    writer.close("VDDistribution");
+}
+
 PackageVDValues packageVDValues(const Abstract2BayAdapter &adapter)
 {
     PackageVDValues values;
@@ -112,21 +131,22 @@ Abstract2BayXMLGenerator::~Abstract2BayXMLGenerator() = default;
 
 std::string Abstract2BayXMLGenerator::adaptersXml(const std::vector<AdapterPtr> &adapters) const
 {
-    XMLDocument document;
-    XMLElement *root = newRoot(document, "Adapters");
+    CompactXmlWriter writer;
+    writer.open("Adapters");
     for (std::size_t i = 0; i < adapters.size(); ++i) {
         const AdapterPtr &adapter = adapters[i];
         if (!isUsable(adapter))
             continue;
-        XMLElement *element = document.NewElement("Adapter");
-        appendStringElement(document, element, "Alias", adapter->alias(true));
-        appendUIntElement(document, element, "ID", static_cast<std::uint32_t>(i));
-        appendUInt8Element(document, element, "MaxPD", adapter->bayCount(true));
-        appendWideStringElement(document, element, "Serial", adapter->serialNumber());
-        appendIntElement(document, element, "SubDevice", m_constants->subDevice());
-        root->InsertEndChild(element);
+        writer.open("Adapter");
+        writer.text("Alias", adapter->alias(true));
+        writer.unsignedNumber("ID", static_cast<std::uint32_t>(i));
+        writer.unsignedNumber("MaxPD", adapter->bayCount(true));
+        writer.wideText("Serial", adapter->serialNumber());
+        writer.number("SubDevice", m_constants->subDevice());
+        writer.close("Adapter");
     }
-    return printDocument(document);
+    writer.close("Adapters");
+    return writer.take();
 }
 
 std::string Abstract2BayXMLGenerator::adapterXml(const AdapterPtr &adapter, std::uint8_t id) const
@@ -139,36 +159,36 @@ std::string Abstract2BayXMLGenerator::adapterDocument(const AdapterPtr &adapter,
 {
     if (!isUsable(adapter))
         return printEmptyRootDocument("Adapter");
-    XMLDocument document;
-    XMLElement *element = newRoot(document, "Adapter");
+    CompactXmlWriter writer;
+    writer.open("Adapter");
     const std::uint8_t bays = adapter->bayCount(true);
-    appendIntElement(document, element, "AlarmStatus", 0);
-    appendStringElement(document, element, "Alias", adapter->alias(true));
-    appendUInt8Element(document, element, "ID", id);
-    appendIntElement(document, element, "AdapterLinkType",
-                     NativeXml::linkTypeFromInterfaceType(adapter->linkType(true)));
-    appendUInt8Element(document, element, "MaxPD", bays);
-    appendStringElement(document, element, "NXPVersion", adapter->nxpVersionText(true));
-    appendUInt8Element(document, element, "PortCount", bays);
-    appendUInt8Element(document, element, "Revision", adapter->nxpRevision(true));
-    appendWideStringElement(document, element, "Serial", adapter->serialNumber());
-    appendIntElement(document, element, "SubDevice", m_constants->subDevice());
-    appendUInt16Element(document, element, "SubVendor", m_constants->productId());
-    appendUInt8Element(document, element, "SupportIdentify", adapter->supportsIdentify(true));
-    appendUInt16Element(document, element, "Vendor", m_constants->vendorId());
-    appendUInt8Element(document, element, "LowPowerMode", adapter->powerMode(true) == 1);
-    appendUInt8Element(document, element, "Encrypted", adapter->isEncrypted());
-    appendIntListElement(document, element, "SupportRAIDMode", "RAID", raidTypes);
-    appendIntElement(document, element, "SupportAlias", 1);
-    appendZeros(document, element, {"SupportAudibleAlarm", "SupportAutoRebuild", "SupportMute"});
-    appendIntElement(document, element, "SupportNXPFirmwareUpdate", 1);
-    appendIntElement(document, element, "SupportPerformanceControl", 0);
-    appendUInt8Element(document, element, "SupportLowPowerMode", adapter->isFeatureSupported(3));
-    appendZeros(document, element, {"SupportRAIDFirmwareUpdate", "SupportSMARTStatus"});
-    appendIntElement(document, element, "SupportUSBConnectionType", 1);
-    appendUInt8Element(document, element, "SupportEncryption", adapter->supportsEncryption());
-    appendUInt8Element(document, element, "SupportOEMCommandImmediatelyExecuting", 1);
-    return printDocument(document);
+    writer.number("AlarmStatus", 0);
+    writer.text("Alias", adapter->alias(true));
+    writer.unsignedNumber("ID", id);
+    writer.number("AdapterLinkType", NativeXml::linkTypeFromInterfaceType(adapter->linkType(true)));
+    writer.unsignedNumber("MaxPD", bays);
+    writer.text("NXPVersion", adapter->nxpVersionText(true));
+    writer.unsignedNumber("PortCount", bays);
+    writer.unsignedNumber("Revision", adapter->nxpRevision(true));
+    writer.wideText("Serial", adapter->serialNumber());
+    writer.number("SubDevice", m_constants->subDevice());
+    writer.unsignedNumber("SubVendor", m_constants->productId());
+    writer.unsignedNumber("SupportIdentify", adapter->supportsIdentify(true));
+    writer.unsignedNumber("Vendor", m_constants->vendorId());
+    writer.unsignedNumber("LowPowerMode", adapter->powerMode(true) == 1);
+    writer.unsignedNumber("Encrypted", adapter->isEncrypted());
+    writer.numberList("SupportRAIDMode", "RAID", raidTypes);
+    writer.number("SupportAlias", 1);
+    writer.zeros({"SupportAudibleAlarm", "SupportAutoRebuild", "SupportMute"});
+    writer.number("SupportNXPFirmwareUpdate", 1);
+    writer.number("SupportPerformanceControl", 0);
+    writer.unsignedNumber("SupportLowPowerMode", adapter->isFeatureSupported(3));
+    writer.zeros({"SupportRAIDFirmwareUpdate", "SupportSMARTStatus"});
+    writer.number("SupportUSBConnectionType", 1);
+    writer.unsignedNumber("SupportEncryption", adapter->supportsEncryption());
+    writer.unsignedNumber("SupportOEMCommandImmediatelyExecuting", 1);
+    writer.close("Adapter");
+    return writer.take();
 }
 
 std::string Abstract2BayXMLGenerator::packageVDsXml(const AdapterPtr &adapter) const
@@ -179,19 +199,20 @@ std::string Abstract2BayXMLGenerator::packageVDsXml(const AdapterPtr &adapter) c
     if (!values.described())
         return printEmptyRootDocument("PackageVDs");
 
-    XMLDocument document;
-    XMLElement *root = newRoot(document, "PackageVDs");
-    XMLElement *element = document.NewElement("PackageVD");
-    root->InsertEndChild(element);
-    appendUInt8Element(document, element, "BGAPercentage", adapter->rebuildProgress(nullptr));
-    appendIntElement(document, element, "BGAStatus", values.bgaStatus);
-    appendUInt8Element(document, element, "ID", m_constants->packageVDId());
-    appendStringElement(document, element, "Name", m_constants->packageVDName());
-    appendIntElement(document, element, "RAID", values.raid);
-    appendUInt64Element(document, element, "Size", adapter->availableCapacity(true));
-    appendIntElement(document, element, "VDBGAType", values.vdBgaType);
-    appendIntElement(document, element, "VDStatus", values.vdStatus);
-    return printDocument(document);
+    CompactXmlWriter writer;
+    writer.open("PackageVDs");
+    writer.open("PackageVD");
+    writer.unsignedNumber("BGAPercentage", adapter->rebuildProgress(nullptr));
+    writer.number("BGAStatus", values.bgaStatus);
+    writer.unsignedNumber("ID", m_constants->packageVDId());
+    writer.text("Name", m_constants->packageVDName());
+    writer.number("RAID", values.raid);
+    writer.unsignedNumber("Size", adapter->availableCapacity(true));
+    writer.number("VDBGAType", values.vdBgaType);
+    writer.number("VDStatus", values.vdStatus);
+    writer.close("PackageVD");
+    writer.close("PackageVDs");
+    return writer.take();
 }
 
 std::string Abstract2BayXMLGenerator::packageVDXml(const AdapterPtr &adapter, std::uint8_t id) const
@@ -244,16 +265,17 @@ std::string Abstract2BayXMLGenerator::pdsXml(const AdapterPtr &adapter) const
 {
     if (!isUsable(adapter))
         return printEmptyRootDocument("PDs");
-    XMLDocument document;
-    XMLElement *root = newRoot(document, "PDs");
+    CompactXmlWriter writer;
+    writer.open("PDs");
     for (const auto &disk : adapter->hddStates()) {
-        XMLElement *element = document.NewElement("PD");
-        appendIntElement(document, element, "ID", disk.first + 1);
-        appendIntElement(document, element, "PDStatus", pdStatusFromHddState(disk.second));
-        appendUInt64Element(document, element, "Size", adapter->diskCapacityKiB(disk.first, true));
-        root->InsertEndChild(element);
+        writer.open("PD");
+        writer.number("ID", disk.first + 1);
+        writer.number("PDStatus", pdStatusFromHddState(disk.second));
+        writer.unsignedNumber("Size", adapter->diskCapacityKiB(disk.first, true));
+        writer.close("PD");
     }
-    return printDocument(document);
+    writer.close("PDs");
+    return writer.take();
 }
 
 std::string Abstract2BayXMLGenerator::pdXml(const AdapterPtr &adapter, std::uint8_t id,
@@ -271,48 +293,44 @@ std::string Abstract2BayXMLGenerator::pdXml(const AdapterPtr &adapter, std::uint
     if (status == kUndefined)
         return printEmptyRootDocument("PD");
 
-    XMLDocument document;
-    XMLElement *element = newRoot(document, "PD");
-    appendUInt8Element(document, element, "AdapterID", presence);
-    appendZeros(document, element, {"BGAPercentage", "BGAStatus", "DeviceType"});
-    appendIntElement(document, element, "Feature", NativeXml::kPdFeatures);
-    appendStringElement(document, element, "Firmware", adapter->diskFirmware(bay));
-    appendUInt8Element(document, element, "ID", id);
-    appendStringElement(document, element, "Model", adapter->diskModel(bay));
-    appendUInt8Element(document, element, "PackageVDID", m_constants->pdPackageVDId());
-    appendZeros(document, element, {"PDBGAType", "PDCache", "PDSMART"});
-    appendIntElement(document, element, "PDStatus", status);
-    appendStringElement(document, element, "Serial", adapter->diskSerial(bay));
-    appendUInt64Element(document, element, "Size", adapter->diskCapacityKiB(bay, true));
-    appendZeros(document, element,
-                {"SupportBGAControl", "SupportBGAPercentage", "SupportMediaPatrol",
-                 "SupportMigration", "SupportPerformanceControl", "SupportSMARTStatus",
-                 "SupportSpare"});
-    return printDocument(document);
+    CompactXmlWriter writer;
+    writer.open("PD");
+    writer.unsignedNumber("AdapterID", presence);
+    writer.zeros({"BGAPercentage", "BGAStatus", "DeviceType"});
+    writer.number("Feature", NativeXml::kPdFeatures);
+    writer.text("Firmware", adapter->diskFirmware(bay));
+    writer.unsignedNumber("ID", id);
+    writer.text("Model", adapter->diskModel(bay));
+    writer.unsignedNumber("PackageVDID", m_constants->pdPackageVDId());
+    writer.zeros({"PDBGAType", "PDCache", "PDSMART"});
+    writer.number("PDStatus", status);
+    writer.text("Serial", adapter->diskSerial(bay));
+    writer.unsignedNumber("Size", adapter->diskCapacityKiB(bay, true));
+    writer.zeros({"SupportBGAControl", "SupportBGAPercentage", "SupportMediaPatrol",
+                  "SupportMigration", "SupportPerformanceControl", "SupportSMARTStatus",
+                  "SupportSpare"});
+    writer.close("PD");
+    return writer.take();
 }
 
 std::string Abstract2BayXMLGenerator::updateProcessXml() const
 {
-    XMLDocument document;
-    appendIntElement(document, newRoot(document, "UpdateProcess"), "Percentage", 0);
-    return printDocument(document);
+    CompactXmlWriter writer;
+    writer.open("UpdateProcess");
+    writer.number("Percentage", 0);
+    writer.close("UpdateProcess");
+    return writer.take();
 }
 
 std::string Abstract2BayXMLGenerator::vdDistributionsXml(const AdapterPtr &adapter) const
 {
     if (!isUsable(adapter) || adapter->hddStates().empty())
         return printEmptyRootDocument("VDDistributions");
-    const std::string text = vdDistributionXml(adapter, m_constants->packageVDId());
-    XMLDocument parsed;
-    if (parsed.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS)
-        return printEmptyRootDocument("VDDistributions");
-    const XMLElement *distribution = parsed.FirstChildElement("VDDistribution");
-    if (!distribution)
-        return printEmptyRootDocument("VDDistributions");
-
-    XMLDocument document;
-    newRoot(document, "VDDistributions")->InsertEndChild(cloneNodeDeep(distribution, &document));
-    return printDocument(document);
+    CompactXmlWriter writer;
+    writer.open("VDDistributions");
+    writeVDDistribution(writer, *adapter, m_constants->packageVDId());
+    writer.close("VDDistributions");
+    return writer.take();
 }
 
 std::string Abstract2BayXMLGenerator::vdDistributionXml(const AdapterPtr &adapter,
@@ -323,21 +341,9 @@ std::string Abstract2BayXMLGenerator::vdDistributionXml(const AdapterPtr &adapte
     if (adapter->hddStates().empty())
         return printEmptyRootDocument("VDDistributions");
 
-    const bool awaiting = adapter->isRaidSetupAwaitingAcknowledge();
-    const std::uint8_t mode = adapter->raidSetupRequest().first;
-    XMLDocument document;
-    XMLElement *element = newRoot(document, "VDDistribution");
-    appendUInt8Element(document, element, "ID", m_constants->packageVDId());
-    appendUInt64Element(document, element, "Available",
-                        awaiting ? adapter->availableCapacityFor(mode, true)
-                                 : adapter->availableCapacity(true));
-    appendUInt64Element(document, element, "Backup",
-                        awaiting ? adapter->backupCapacityFor(mode, true)
-                                 : adapter->backupCapacity(true));
-    appendUInt64Element(document, element, "Unused",
-                        awaiting ? adapter->unusedCapacityFor(mode, true)
-                                 : adapter->unusedCapacity(true));
-    return printDocument(document);
+    CompactXmlWriter writer;
+    writeVDDistribution(writer, *adapter, id);
+    return writer.take();
 }
 
 XMLElement *

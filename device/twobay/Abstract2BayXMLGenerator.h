@@ -28,10 +28,11 @@ std::uint8_t ledGroupColorType(std::uint8_t groupIndex, const LedGroupLayout &la
 std::string trim8Symbols(const std::string &serial);
 
 // Renders the state of two-bay enclosures as the bridge answer documents. Every answer is a
-// compact document printed to text, built from the adapter's cached values (the adapter takes
-// its own locks); the one device read is the awaiting test of the package VD answers. An
-// answer that cannot be given is the document of its empty root element. Holds no state beyond
-// its constants: any thread.
+// compact document as text, built from the adapter's cached values (the adapter takes its own
+// locks); the one device read is the awaiting test of the package VD answers. Answers without
+// a "PlatformSpecific" or LED part are written straight to text (CompactXmlWriter), the others
+// through a tinyxml2 tree; both print alike. An answer that cannot be given is the document of
+// its empty root element. Holds no state beyond its constants: any thread.
 class Abstract2BayXMLGenerator
 {
 public:
@@ -51,6 +52,8 @@ public:
     virtual std::string pdXml(const AdapterPtr &adapter, std::uint8_t id,
                               std::uint8_t presence) const;
     virtual std::string updateProcessXml() const;
+    // "VDDistributions" holding the package VD's "VDDistribution" (as vdDistributionXml of the
+    // package VD id gives it) while a disk is present.
     virtual std::string vdDistributionsXml(const AdapterPtr &adapter) const;
     virtual std::string vdDistributionXml(const AdapterPtr &adapter, std::uint8_t id) const;
 

@@ -1,10 +1,11 @@
 # Operations of the two-bay adapter handle (its source is listed with the library), the XML
-# generator of the bridge answer documents, the command and condition executors, and their
-# tests.
+# generator of the bridge answer documents and its text writer, the command and condition
+# executors, and their tests.
 target_sources(nolva_twobay PRIVATE
     Abstract2BayCommandExecutor.cpp
     Abstract2BayConditionExecutor.cpp
-    Abstract2BayXMLGenerator.cpp)
+    Abstract2BayXMLGenerator.cpp
+    CompactXmlWriter.cpp)
 
 if(NOLVA_TESTS)
     nolva_add_gtest(twobay_operations_tests LABEL twobay

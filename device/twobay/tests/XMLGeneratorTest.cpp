@@ -1,8 +1,10 @@
 #include "Abstract2BayXMLGenerator.h"
+#include "CompactXmlWriter.h"
 #include "OperationsFixture.h"
 #include "PrivateFolder.h"
 #include "SecureConfigCopy.h"
 #include "SimDiskBus.h"
+#include "WideText.h"
 #include "XmlNodeHelpers.h"
 
 #include <gtest/gtest.h>
@@ -392,4 +394,53 @@ TEST_F(XMLGeneratorTest, FamiliesMayListFewerRaidModes)
     open();
     withCache([](Abstract2BayAdapterPrivate &d) { d.linkType = 15; });
     EXPECT_EQ(generator.mirrorOnlyAdapterXml(adapter), "<Adapter/>");
+}
+
+TEST(CompactXmlWriterTest, WritesWhatTheTreePrinterPrints)
+{
+    struct Case
+    {
+        const char *name;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+            {"plain", "Bay 1"},
+            {"empty", ""},
+            {"markup", "<a href=\"x\">&amp;'</a>"},
+            {"white space", "\ttab\r\nline "},
+            {"UTF-8", "t\xC3\xA9te \xE4\xB8\xAD \xF0\x9F\x92\xBE"},
+            {"broken UTF-8", "a\xC3(b\xFF\xFE"},
+            {"control characters", std::string("a\x01\x1F\x7F", 4) + "b"},
+            {"NUL-padded", std::string("SER1\0\0junk<", 11)},
+            {"U+FFFE", "x\xEF\xBF\xBEy"},
+    };
+    for (const Case &c : cases) {
+        tinyxml2::XMLDocument document;
+        tinyxml2::XMLElement *root = document.NewElement("Root");
+        document.InsertEndChild(root);
+        tinyxml2::XMLElement *item = document.NewElement("Item");
+        root->InsertEndChild(item);
+        appendStringElement(document, item, "Text", c.text);
+        appendWideStringElement(document, item, "Wide", utf8ToWide(c.text));
+        appendIntElement(document, item, "Negative", -1);
+        appendUInt64Element(document, item, "Large", 18446744073709551615ull);
+        appendIntListElement(document, item, "Empty", "ID", {});
+        appendIntListElement(document, item, "Two", "ID", {1, 255});
+        root->InsertEndChild(document.NewElement("Closed"));
+
+        CompactXmlWriter writer;
+        writer.open("Root");
+        writer.open("Item");
+        writer.text("Text", c.text);
+        writer.wideText("Wide", utf8ToWide(c.text));
+        writer.number("Negative", -1);
+        writer.unsignedNumber("Large", 18446744073709551615ull);
+        writer.numberList("Empty", "ID", {});
+        writer.numberList("Two", "ID", {1, 255});
+        writer.close("Item");
+        writer.open("Closed");
+        writer.close("Closed");
+        writer.close("Root");
+        EXPECT_EQ(writer.take(), printDocument(document)) << c.name;
+    }
 }
