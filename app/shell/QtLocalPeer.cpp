@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -64,6 +65,7 @@ QtLocalPeer::QtLocalPeer(QObject *parent, const QString &appId)
     : QObject(parent)
     , m_server(new QLocalServer(this))
     , m_listenCheck(new QTimer(this))
+    , m_folderWatch(new QFileSystemWatcher(this))
 {
     QString id = appId;
     if (id.isEmpty())
@@ -79,6 +81,8 @@ QtLocalPeer::QtLocalPeer(QObject *parent, const QString &appId)
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &QtLocalPeer::acceptConnection);
     connect(m_listenCheck, &QTimer::timeout, this, &QtLocalPeer::keepListening);
+    connect(m_folderWatch, &QFileSystemWatcher::directoryChanged, this,
+            &QtLocalPeer::keepListening);
 }
 
 QtLocalPeer::~QtLocalPeer() = default;
@@ -121,7 +125,8 @@ bool QtLocalPeer::isSecondary()
                  qPrintable(m_server->errorString()));
         m_listenLost = true;
     }
-    m_listenCheck->start(m_timing.listenCheckMs);
+    if (!m_folderWatch->addPath(QFileInfo(m_socketPath).absolutePath()) || !listening)
+        m_listenCheck->start(m_timing.listenCheckMs);
     return !listening;
 }
 
@@ -135,17 +140,25 @@ bool QtLocalPeer::listen()
 void QtLocalPeer::keepListening()
 {
     // A server that closed itself still says it listens; the socket file it removed tells.
-    if (m_server->isListening() && QFileInfo::exists(m_socketPath))
+    if (m_server->isListening() && QFileInfo::exists(m_socketPath)) {
+        if (!m_folderWatch->directories().isEmpty())
+            m_listenCheck->stop();
         return;
+    }
     if (!m_listenLost) {
         qWarning("QtLocalPeer: the instance server stopped listening (%s)",
                  qPrintable(m_server->errorString()));
         m_listenLost = true;
     }
     m_server->close();
-    // A failure is tried again at the next look, without a word until it succeeds.
-    if (!listen())
+    // A failure is tried again every listenCheckMs, without a word until it succeeds.
+    if (!listen()) {
+        if (!m_listenCheck->isActive())
+            m_listenCheck->start(m_timing.listenCheckMs);
         return;
+    }
+    if (!m_folderWatch->directories().isEmpty())
+        m_listenCheck->stop();
     m_listenLost = false;
     qWarning("QtLocalPeer: the instance server listens again");
 }

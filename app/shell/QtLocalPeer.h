@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QFileSystemWatcher;
 class QLocalServer;
 class QTimer;
 
@@ -25,11 +26,13 @@ public:
     // connection whose 4-byte length has not arrived headerWaitMs after it was accepted is
     // dropped unanswered; once the length is in, a pause of chunkWaitMs in the text ends the
     // message: it is acknowledged and handed on at its announced length, the missing bytes zero.
-    // The primary looks every listenCheckMs whether its server still listens where a later copy
-    // looks for it: Qt's local server closes its socket and removes its file when an accept
-    // fails (the process is out of descriptors), tells nobody and goes on saying it listens.
-    // One look a second (a flag and a stat) keeps such a primary reachable again within a second
-    // of the cause going away.
+    // The primary watches its socket's folder and, whenever an entry there changes, looks whether
+    // its server still listens where a later copy looks for it: Qt's local server closes its
+    // socket and removes its file when an accept fails (the process is out of descriptors),
+    // tells nobody and goes on saying it listens, and a cleaner of the runtime folder may remove
+    // the file too. While listening again fails it tries every listenCheckMs, so the primary is
+    // reachable again within that time of the cause going away; without a watch on the folder
+    // it looks every listenCheckMs throughout.
     struct Timing
     {
         int headerWaitMs = 1000;
@@ -94,6 +97,7 @@ private:
     QtLockedFile m_lockFile;
     QLocalServer *m_server;
     QTimer *m_listenCheck;
+    QFileSystemWatcher *m_folderWatch;
     bool m_listenLost = false;
     Timing m_timing;
     // Oldest first.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QFileSystemWatcher>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTimer>
@@ -235,6 +236,9 @@ TEST(QtLocalPeerTest, AServerThatStoppedListeningListensAgain)
     timing.listenCheckMs = 600000;
     peer.setTiming(timing);
     ASSERT_FALSE(peer.isSecondary());
+    auto *const folderWatch = peer.findChild<QFileSystemWatcher *>();
+    ASSERT_NE(folderWatch, nullptr);
+    folderWatch->blockSignals(true);
     LogCapture log;
 
     // One connection waits in the backlog; then every descriptor below a lowered limit is taken,
@@ -261,8 +265,11 @@ TEST(QtLocalPeerTest, AServerThatStoppedListeningListensAgain)
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &original), 0);
     ASSERT_FALSE(QFile::exists(peer.socketPath()));
 
-    timing.listenCheckMs = 10;
-    peer.setTiming(timing);
+    // The next change in the folder makes it look.
+    folderWatch->blockSignals(false);
+    QFile other(peer.socketPath() + QStringLiteral("-other"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.remove();
     const QDeadlineTimer again(10000);
     while (!QFile::exists(peer.socketPath()) && !again.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -271,6 +278,30 @@ TEST(QtLocalPeerTest, AServerThatStoppedListeningListensAgain)
     EXPECT_EQ(warnings[0].rfind("QtLocalPeer: the instance server stopped listening (", 0), 0u)
             << warnings[0];
     EXPECT_EQ(warnings[1], "QtLocalPeer: the instance server listens again");
+    QSignalSpy received(&peer, &QtLocalPeer::messageReceived);
+    EXPECT_EQ(exchange(peer.socketPath(), frame(19, "ActivateInstanceCmd")), "ack");
+    EXPECT_EQ(received.count(), 1);
+}
+
+// Its socket file removed from outside (a cleaner of the runtime folder), the primary listens
+// again at once: it watches its folder rather than looking now and then.
+TEST(QtLocalPeerTest, ASocketFileRemovedFromOutsideIsMadeAgain)
+{
+    int argc = 1;
+    QCoreApplication app(argc, arguments);
+    QtLocalPeer peer(nullptr, QStringLiteral("removed socket test"));
+    QtLocalPeer::Timing timing;
+    timing.listenCheckMs = 600000;
+    peer.setTiming(timing);
+    ASSERT_FALSE(peer.isSecondary());
+    LogCapture log;
+
+    ASSERT_TRUE(QFile::remove(peer.socketPath()));
+    const QDeadlineTimer again(10000);
+    while (!QFile::exists(peer.socketPath()) && !again.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(QFile::exists(peer.socketPath()));
+    EXPECT_EQ(log.texts(LogCapture::Warning).size(), 2u);
     QSignalSpy received(&peer, &QtLocalPeer::messageReceived);
     EXPECT_EQ(exchange(peer.socketPath(), frame(19, "ActivateInstanceCmd")), "ack");
     EXPECT_EQ(received.count(), 1);
