@@ -1,6 +1,7 @@
 #include "TelemetryClientDatabase.h"
 
 #include "ClientState.h"
+#include "StreamRows.h"
 #include "TelemetryUtils.h"
 
 #include <SQLiteCpp/Exception.h>
@@ -34,6 +35,29 @@ public:
     }
     StatementUse(const StatementUse &) = delete;
     StatementUse &operator=(const StatementUse &) = delete;
+
+private:
+    SQLite::Statement *m_statement;
+};
+
+// Resets a statement after use, also after a failed step, and clears its bindings, so that no
+// value bound without a copy outlives its text; never throws.
+class BindingsUse
+{
+public:
+    explicit BindingsUse(SQLite::Statement *statement)
+        : m_statement(statement)
+    {}
+    ~BindingsUse()
+    {
+        m_statement->tryReset();
+        try {
+            m_statement->clearBindings();
+        } catch (const std::exception &) {
+        }
+    }
+    BindingsUse(const BindingsUse &) = delete;
+    BindingsUse &operator=(const BindingsUse &) = delete;
 
 private:
     SQLite::Statement *m_statement;
@@ -128,8 +152,10 @@ void TelemetryClientDatabase::insert(const std::string &requestType, const std::
                           "'%s'",
                           requestType.c_str());
     const bool stream = isKinesisEnabled();
-    // Parsed before taking the lock: only the store's own work runs under it.
-    const Json::Value elements = stream ? TelemetryUtils::parseJson(payload) : Json::Value();
+    // Cut before taking the lock: only the store's own work runs under it.
+    std::vector<std::string> rows;
+    if (stream)
+        StreamRows().append(payload, rows);
     std::lock_guard<std::mutex> guard(m_statementLock);
     SQLite::Statement *statement = stream ? m_streamInsert.get() : m_standardInsert.get();
     StatementUse use(statement);
@@ -145,15 +171,13 @@ void TelemetryClientDatabase::insert(const std::string &requestType, const std::
             return;
         }
         m_batchTransaction = std::make_shared<SQLite::Transaction>(connection());
-        if (elements.isArray() || elements.isObject()) {
-            for (const Json::Value &element : elements) {
-                insert.clearBindings();
-                insert.bind(1, requestType);
-                insert.bind(2, TelemetryUtils::toJsonString(element));
-                insert.bind(3, NotProcessed);
-                insert.executeStep();
-                insert.reset();
-            }
+        for (const std::string &row : rows) {
+            insert.clearBindings();
+            insert.bind(1, requestType);
+            insert.bind(2, row);
+            insert.bind(3, NotProcessed);
+            insert.executeStep();
+            insert.reset();
         }
         m_batchTransaction->commit();
         m_batchTransaction.reset();
@@ -190,18 +214,16 @@ void TelemetryClientDatabase::writeQueued()
                           static_cast<int>(events.size()));
     const bool stream = isKinesisEnabled();
     // Stream rows are cut before taking the lock: only the store's own work runs under it.
-    std::vector<std::vector<std::string>> elements;
+    // The rows of events[i] are rows[ends[i - 1]] up to rows[ends[i]].
+    std::vector<std::string> rows;
+    std::vector<std::size_t> ends;
     if (stream) {
-        TelemetryUtils::JsonCodec json;
-        elements.reserve(events.size());
+        StreamRows cutter;
+        rows.reserve(events.size());
+        ends.reserve(events.size());
         for (const QueuedEvent &event : events) {
-            const Json::Value parsed = json.parse(event.payload);
-            std::vector<std::string> rows;
-            if (parsed.isArray() || parsed.isObject()) {
-                for (const Json::Value &element : parsed)
-                    rows.push_back(json.write(element));
-            }
-            elements.push_back(std::move(rows));
+            cutter.append(event.payload, rows);
+            ends.push_back(rows.size());
         }
     }
     {
@@ -210,24 +232,24 @@ void TelemetryClientDatabase::writeQueued()
             SQLite::Statement &insert = require(stream ? m_streamInsert : m_standardInsert);
             SQLite::Transaction transaction(connection());
             {
-                StatementUse use(&insert); // reset before a rollback
+                // Values are bound without a copy: the texts outlive the statement's use, and
+                // the bindings are cleared before they go.
+                BindingsUse use(&insert);
+                insert.clearBindings();
+                insert.bindNoCopy(3, NotProcessed);
+                std::size_t row = 0;
                 for (std::size_t i = 0; i < events.size(); ++i) {
                     const QueuedEvent &event = events[i];
+                    insert.bindNoCopy(1, event.requestType);
                     if (!stream) {
-                        insert.clearBindings();
-                        insert.bind(1, event.requestType);
-                        insert.bind(2, event.payload);
-                        insert.bind(3, NotProcessed);
-                        insert.bind(4, event.optionalHeaders);
+                        insert.bindNoCopy(2, event.payload);
+                        insert.bindNoCopy(4, event.optionalHeaders);
                         insert.executeStep();
                         insert.reset();
                         continue;
                     }
-                    for (const std::string &row : elements[i]) {
-                        insert.clearBindings();
-                        insert.bind(1, event.requestType);
-                        insert.bind(2, row);
-                        insert.bind(3, NotProcessed);
+                    for (; row < ends[i]; ++row) {
+                        insert.bindNoCopy(2, rows[row]);
                         insert.executeStep();
                         insert.reset();
                     }
