@@ -12,6 +12,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -129,13 +130,21 @@ struct Entry
     RecordBuilder::Block block;
 };
 
-std::vector<Entry> listEntries(ListKind kind, const SimAdapter &adapter)
+// The list's entries in key order from the first whose key is `start` or above, at most
+// `limit` of them.
+std::vector<Entry> listEntries(ListKind kind, const SimAdapter &adapter, uint16_t start,
+                               std::size_t limit)
 {
     std::vector<Entry> entries;
+    entries.reserve(std::min(limit, std::max(adapter.disks.size(), adapter.arrays.size())));
+    // The lists kept in key order are read from the start key on; the others are gathered
+    // whole, ordered, then cut.
+    bool whole = false;
     switch (kind) {
     case ListKind::LdInfo:
     case ListKind::LdStatus:
     case ListKind::LdConfig:
+        whole = true;
         for (const auto &a : adapter.arrays) {
             if (a.second.hasArray)
                 entries.push_back({a.second.ldId, &a.second, nullptr, {}});
@@ -145,36 +154,62 @@ std::vector<Entry> listEntries(ListKind kind, const SimAdapter &adapter)
         break;
     case ListKind::DgInfo:
     case ListKind::DgConfig:
-        for (const auto &a : adapter.arrays)
-            entries.push_back({a.first, &a.second, nullptr, {}});
+        for (auto a = adapter.arrays.lower_bound(start);
+             a != adapter.arrays.end() && entries.size() < limit; ++a)
+            entries.push_back({a->first, &a->second, nullptr, {}});
         break;
     case ListKind::HdInfoExt:
     case ListKind::HdInfo:
     case ListKind::HdConfig:
     case ListKind::HdBgaStatus:
-        for (const auto &d : adapter.disks)
-            entries.push_back({d.first, nullptr, &d.second, {}});
+        for (auto d = adapter.disks.lower_bound(start);
+             d != adapter.disks.end() && entries.size() < limit; ++d)
+            entries.push_back({d->first, nullptr, &d->second, {}});
         break;
     case ListKind::HdRaidStatus:
-        for (const auto &d : adapter.disks) {
-            if (!d.second.raidStatusMissing)
-                entries.push_back({d.first, nullptr, &d.second, {}});
+        for (auto d = adapter.disks.lower_bound(start);
+             d != adapter.disks.end() && entries.size() < limit; ++d) {
+            if (!d->second.raidStatusMissing)
+                entries.push_back({d->first, nullptr, &d->second, {}});
         }
         break;
     case ListKind::BlockInfo:
+        whole = true;
         for (const RecordBuilder::Block &b : RecordBuilder::blocks(adapter))
             entries.push_back({b.id, nullptr, nullptr, b});
         break;
     }
+    if (whole) {
+        const auto first =
+                std::lower_bound(entries.begin(), entries.end(), start,
+                                 [](const Entry &e, uint16_t key) { return e.key < key; });
+        entries.erase(entries.begin(), first);
+        if (entries.size() > limit)
+            entries.resize(limit);
+    }
     return entries;
 }
 
+// What the records of one page share, gathered once for the page when its kind needs it.
+struct PageFacts
+{
+    PageFacts(ListKind kind, const SimAdapter &adapter)
+    {
+        if (kind == ListKind::LdInfo)
+            starts.emplace(adapter);
+        if (kind == ListKind::HdRaidStatus)
+            roles.emplace(adapter);
+    }
+    std::optional<RecordBuilder::BlockStarts> starts;
+    std::optional<RecordBuilder::DiskRoles> roles;
+};
+
 void buildRecord(ListKind kind, uint8_t adapterId, const SimAdapter &adapter, const Entry &entry,
-                 uint8_t *record)
+                 const PageFacts &facts, uint8_t *record)
 {
     switch (kind) {
     case ListKind::LdInfo:
-        RecordBuilder::ldInfo(adapter, *entry.array, record);
+        RecordBuilder::ldInfo(adapter, *entry.array, *facts.starts, record);
         break;
     case ListKind::DgInfo:
         RecordBuilder::dgInfo(adapter, *entry.array, record);
@@ -202,7 +237,7 @@ void buildRecord(ListKind kind, uint8_t adapterId, const SimAdapter &adapter, co
         RecordBuilder::hdBgaStatus(adapter, *entry.disk, record);
         break;
     case ListKind::HdRaidStatus:
-        RecordBuilder::hdRaidStatus(adapter, *entry.disk, record);
+        RecordBuilder::hdRaidStatus(adapter, *entry.disk, *facts.roles, record);
         break;
     }
 }
@@ -437,16 +472,19 @@ void SimState::fillPage(ListKind kind, uint8_t adapterId, const SimAdapter &adap
     if (call.headerIn.type == Page::TypeOne)
         wanted = std::min<std::size_t>(wanted, 1);
 
-    const std::vector<Entry> entries = listEntries(kind, adapter);
-    auto first = std::lower_bound(entries.begin(), entries.end(), start,
-                                  [](const Entry &e, uint16_t key) { return e.key < key; });
-    if (start == Page::End)
-        first = entries.end();
-    const std::size_t available = std::size_t(entries.end() - first);
+    // The records placed and the one after them, whose key is the page's next key.
+    const std::vector<Entry> entries = start == Page::End
+                                               ? std::vector<Entry>()
+                                               : listEntries(kind, adapter, start, wanted + 1);
+    const auto first = entries.begin();
+    const std::size_t available = entries.size();
     const std::size_t placed = std::min(wanted, available);
     uint8_t *records = page + Page::HeaderSize;
-    for (std::size_t i = 0; i < placed; ++i)
-        buildRecord(kind, adapterId, adapter, first[i], records + i * size);
+    if (placed != 0) {
+        const PageFacts facts(kind, adapter);
+        for (std::size_t i = 0; i < placed; ++i)
+            buildRecord(kind, adapterId, adapter, first[i], facts, records + i * size);
+    }
     uint16_t next = placed < available ? first[placed].key : Page::End;
     uint16_t returned = static_cast<uint16_t>(placed);
 
