@@ -23,8 +23,9 @@ public:
     void getArray(uint8_t adapterId, std::string &result) override;
 
 private:
-    // Adds the record of disk group `group` whose array has `capacity`, summing the member
-    // disks' capacities through `disks` into `distribution`, which it resets first.
-    void addRecord(DocumentMiddle &document, const DgInfoRecord &group, uint64_t capacity,
+    // Adds the record of the disk group whose _DG_Info bytes are `group` and whose array has
+    // `capacity`, summing the member disks' capacities through `disks` into `distribution`,
+    // which it resets first. `group` must stay valid while `disks` is read.
+    void addRecord(DocumentMiddle &document, const uint8_t *group, uint64_t capacity,
                    APIPdInfoData &disks, VDDistribution &distribution) const;
 };

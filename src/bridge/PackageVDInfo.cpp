@@ -32,9 +32,8 @@ PackageVDInfo::PackageVDInfo()
     : Info("PackageVD")
 {}
 
-void PackageVDInfo::addGroupFields(StructMiddle &record, const DgInfoRecord &group)
+void PackageVDInfo::addGroupFields(StructMiddle &record, const uint8_t *g)
 {
-    const uint8_t *g = group.data();
     addNumber<uint16_t>(record, "ID", get16(g, DgInfo::Id));
     record.addValue("Name", trimLeadingBlanks(g + DgInfo::Name, DgInfo::NameLength));
     addNumber<uint8_t>(record, "RAID", get8(g, DgInfo::Raid));
@@ -43,13 +42,13 @@ void PackageVDInfo::addGroupFields(StructMiddle &record, const DgInfoRecord &gro
                           idList(g, DgInfo::SpareCount, DgInfo::SpareIds, DgInfo::Size));
 }
 
-bool PackageVDInfo::addTaskFields(StructMiddle &record, const LdInfoRecord &array,
+bool PackageVDInfo::addTaskFields(StructMiddle &record, const uint8_t *array,
                                   APIVDStatusData &statuses, uint8_t &kind)
 {
     LdStatusRecord status{};
     bool found = true;
-    if (get8(array.data(), LdInfo::BgaFlag) != 0) {
-        const LdStatusRecord *slot = statuses.find(get16(array.data(), LdInfo::Id), found);
+    if (get8(array, LdInfo::BgaFlag) != 0) {
+        const LdStatusRecord *slot = statuses.find(get16(array, LdInfo::Id), found);
         if (found)
             status = *slot;
     }
@@ -74,7 +73,7 @@ bool PackageVDInfo::getSingle(uint8_t adapterId, const std::string &key, std::st
 
     DocumentMiddle &document = answerDocument();
     StructMiddle &record = document.addRecord(name());
-    addGroupFields(record, group);
+    addGroupFields(record, g);
     const uint64_t total = get64(g, DgInfo::TotalCapacity);
     const uint64_t free = get64(g, DgInfo::FreeCapacity);
     addNumber<uint64_t>(record, "Used", total > free ? total - free : 0);
@@ -106,7 +105,7 @@ bool PackageVDInfo::getSingle(uint8_t adapterId, const std::string &key, std::st
     APIVDStatusData statuses;
     statuses.requestOne(adapterId);
     uint8_t kind = 0;
-    const bool statusFound = addTaskFields(record, array, statuses, kind);
+    const bool statusFound = addTaskFields(record, l, statuses, kind);
     if (get8(l, LdInfo::BgaFlag) != 0)
         found = statusFound;
 
@@ -146,23 +145,24 @@ void PackageVDInfo::getArray(uint8_t adapterId, std::string &result)
     arrays.requestAll(adapterId);
     statuses.requestAll(adapterId);
     for (groups.requestAll(adapterId); !groups.isEnd(); groups.moveToNext()) {
-        bool found = false;
-        const DgInfoRecord &group = *groups.find(groups.currentKey(), found);
+        // The walk's record is in the page.
+        const uint8_t *group = groups.peek(groups.currentKey());
+        if (!group)
+            continue;
         StructMiddle &record = document.addRecord(name());
         addGroupFields(record, group);
 
-        const uint16_t arrayId = get16(group.data(), DgInfo::LdIds);
+        const uint16_t arrayId = get16(group, DgInfo::LdIds);
         if (arrayId == NoId)
             continue;
-        const LdInfoRecord *array = arrays.find(arrayId, found);
-        if (!found || get64(array->data(), LdInfo::Capacity) == 0)
+        const uint8_t *l = arrays.peek(arrayId);
+        if (!l || get64(l, LdInfo::Capacity) == 0)
             continue;
-        const uint8_t *l = array->data();
         addNumber<uint8_t>(record, "VDStatus", get8(l, LdInfo::Status));
         addNumber<uint64_t>(record, "Size", get64(l, LdInfo::Capacity));
         addNumber<uint8_t>(record, "PDCount", get8(l, LdInfo::DiskCount));
         uint8_t kind = 0;
-        addTaskFields(record, *array, statuses, kind);
+        addTaskFields(record, l, statuses, kind);
     }
     document.appendXml(result);
 }

@@ -22,11 +22,13 @@ public:
     void getArray(uint8_t adapterId, std::string &result) override;
 
 private:
-    // Adds "ID", "Name", "RAID" and, when the group has dedicated spares, "SpareDisks".
-    static void addGroupFields(StructMiddle &record, const DgInfoRecord &group);
-    // Adds "VDBGAType", "BGAStatus" and "BGAPercentage": zeros unless the array's task flag is
-    // set, then the array status that `statuses` finds (zeros when it finds none). Returns the
-    // status lookup's found flag, or true when no lookup was made; `kind` gets the task kind.
-    static bool addTaskFields(StructMiddle &record, const LdInfoRecord &array,
-                              APIVDStatusData &statuses, uint8_t &kind);
+    // Adds "ID", "Name", "RAID" and, when the group has dedicated spares, "SpareDisks", from
+    // the _DG_Info bytes `group`.
+    static void addGroupFields(StructMiddle &record, const uint8_t *group);
+    // Adds "VDBGAType", "BGAStatus" and "BGAPercentage": zeros unless the task flag of the
+    // _LD_Info bytes `array` is set, then the array status that `statuses` finds (zeros when
+    // it finds none). Returns the status lookup's found flag, or true when no lookup was made;
+    // `kind` gets the task kind.
+    static bool addTaskFields(StructMiddle &record, const uint8_t *array, APIVDStatusData &statuses,
+                              uint8_t &kind);
 };

@@ -138,11 +138,14 @@ void PdInfo::getArray(uint8_t adapterId, std::string &result)
     raidStatuses.requestAll(adapterId);
     for (disks.requestAll(adapterId); !disks.isEnd(); disks.moveToNext()) {
         const uint16_t key = disks.currentKey();
-        bool found = false;
-        const uint8_t *h = disks.find(key, found)->data();
+        // The walk's record is in the page.
+        const uint8_t *h = disks.peek(key);
+        if (!h)
+            continue;
         StructMiddle &record = document.addRecord(name());
         addNumber<uint16_t>(record, "ID", get16(h, HdInfo::Id));
 
+        bool found = false;
         const uint8_t *r = raidStatuses.find(key, found)->data();
         addNumber<uint8_t>(record, "PDStatus",
                            found ? get8(r, HdRaidStatus::Status) : StatusUnknown);
