@@ -5,6 +5,7 @@
 #include "APIVDInfoData.h"
 #include "DocumentMiddle.h"
 #include "VDDistribution.h"
+#include "XmlStreamPrinter.h"
 
 namespace {
 
@@ -47,14 +48,15 @@ bool GetDistribution::getSingle(uint8_t adapterId, const std::string &key, std::
     disks.requestOne(adapterId);
     DocumentMiddle &document = answerDocument();
     VDDistribution distribution;
-    addRecord(document, group.data(), capacity, disks, distribution);
+    addFields(document.addRecord(name()), group.data(), capacity, disks, distribution);
     document.appendXml(result);
     return true;
 }
 
 void GetDistribution::getArray(uint8_t adapterId, std::string &result)
 {
-    DocumentMiddle &document = answerDocument(listName());
+    XmlStreamPrinter printer(result);
+    printer.openElement(listName());
     APIDGInfoData groups;
     APIVDInfoData arrays;
     APIPdInfoData disks;
@@ -72,16 +74,19 @@ void GetDistribution::getArray(uint8_t adapterId, std::string &result)
             continue;
         bool found = false;
         const uint64_t capacity = arrayCapacity(arrays, arrayId, found);
-        if (capacity != 0)
-            addRecord(document, group, capacity, disks, distribution);
+        if (capacity == 0)
+            continue;
+        FlatRecord &record = listRecord();
+        addFields(record, group, capacity, disks, distribution);
+        record.writeTo(printer);
     }
-    document.appendXml(result);
+    printer.closeElement(listName());
 }
 
-void GetDistribution::addRecord(DocumentMiddle &document, const uint8_t *g, uint64_t capacity,
+template <typename Record>
+void GetDistribution::addFields(Record &record, const uint8_t *g, uint64_t capacity,
                                 APIPdInfoData &disks, VDDistribution &distribution) const
 {
-    StructMiddle &record = document.addRecord(name());
     addNumber<uint16_t>(record, "ID", get16(g, DgInfo::Id));
 
     const uint8_t memberCount = get8(g, DgInfo::MemberCount);

@@ -8,6 +8,7 @@
 #include "APIVDStatusData.h"
 #include "BridgeText.h"
 #include "DocumentMiddle.h"
+#include "XmlStreamPrinter.h"
 
 #include <vector>
 
@@ -32,7 +33,8 @@ PackageVDInfo::PackageVDInfo()
     : Info("PackageVD")
 {}
 
-void PackageVDInfo::addGroupFields(StructMiddle &record, const uint8_t *g)
+template <typename Record>
+void PackageVDInfo::addGroupFields(Record &record, const uint8_t *g)
 {
     addNumber<uint16_t>(record, "ID", get16(g, DgInfo::Id));
     record.addValue("Name", trimLeadingBlanks(g + DgInfo::Name, DgInfo::NameLength));
@@ -42,8 +44,9 @@ void PackageVDInfo::addGroupFields(StructMiddle &record, const uint8_t *g)
                           idList(g, DgInfo::SpareCount, DgInfo::SpareIds, DgInfo::Size));
 }
 
-bool PackageVDInfo::addTaskFields(StructMiddle &record, const uint8_t *array,
-                                  APIVDStatusData &statuses, uint8_t &kind)
+template <typename Record>
+bool PackageVDInfo::addTaskFields(Record &record, const uint8_t *array, APIVDStatusData &statuses,
+                                  uint8_t &kind)
 {
     LdStatusRecord status{};
     bool found = true;
@@ -136,9 +139,27 @@ bool PackageVDInfo::getSingle(uint8_t adapterId, const std::string &key, std::st
     return found;
 }
 
+void PackageVDInfo::addListFields(FlatRecord &record, const uint8_t *group, APIVDInfoData &arrays,
+                                  APIVDStatusData &statuses)
+{
+    addGroupFields(record, group);
+    const uint16_t arrayId = get16(group, DgInfo::LdIds);
+    if (arrayId == NoId)
+        return;
+    const uint8_t *l = arrays.peek(arrayId);
+    if (!l || get64(l, LdInfo::Capacity) == 0)
+        return;
+    addNumber<uint8_t>(record, "VDStatus", get8(l, LdInfo::Status));
+    addNumber<uint64_t>(record, "Size", get64(l, LdInfo::Capacity));
+    addNumber<uint8_t>(record, "PDCount", get8(l, LdInfo::DiskCount));
+    uint8_t kind = 0;
+    addTaskFields(record, l, statuses, kind);
+}
+
 void PackageVDInfo::getArray(uint8_t adapterId, std::string &result)
 {
-    DocumentMiddle &document = answerDocument(listName());
+    XmlStreamPrinter printer(result);
+    printer.openElement(listName());
     APIDGInfoData groups;
     APIVDInfoData arrays;
     APIVDStatusData statuses;
@@ -149,20 +170,9 @@ void PackageVDInfo::getArray(uint8_t adapterId, std::string &result)
         const uint8_t *group = groups.peek(groups.currentKey());
         if (!group)
             continue;
-        StructMiddle &record = document.addRecord(name());
-        addGroupFields(record, group);
-
-        const uint16_t arrayId = get16(group, DgInfo::LdIds);
-        if (arrayId == NoId)
-            continue;
-        const uint8_t *l = arrays.peek(arrayId);
-        if (!l || get64(l, LdInfo::Capacity) == 0)
-            continue;
-        addNumber<uint8_t>(record, "VDStatus", get8(l, LdInfo::Status));
-        addNumber<uint64_t>(record, "Size", get64(l, LdInfo::Capacity));
-        addNumber<uint8_t>(record, "PDCount", get8(l, LdInfo::DiskCount));
-        uint8_t kind = 0;
-        addTaskFields(record, l, statuses, kind);
+        FlatRecord &record = listRecord();
+        addListFields(record, group, arrays, statuses);
+        record.writeTo(printer);
     }
-    document.appendXml(result);
+    printer.closeElement(listName());
 }

@@ -8,6 +8,7 @@
 #include "APISMARTData.h"
 #include "BridgeText.h"
 #include "DocumentMiddle.h"
+#include "XmlStreamPrinter.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,7 +30,8 @@ bool lookUp(Wrapper &wrapper, uint16_t key, Record &out)
     return found;
 }
 
-void addSpareGroup(StructMiddle &record, const uint8_t *raidStatus)
+template <typename Record>
+void addSpareGroup(Record &record, const uint8_t *raidStatus)
 {
     if (get8(raidStatus, HdRaidStatus::Status) & HdRaidStatus::DedicatedSpareBit)
         Info::addNumber<uint16_t>(record, "PackageVDID", get16(raidStatus, HdRaidStatus::DgId));
@@ -132,7 +134,8 @@ void PdInfo::addSmart(StructMiddle &record, uint8_t adapterId, uint16_t diskId)
 
 void PdInfo::getArray(uint8_t adapterId, std::string &result)
 {
-    DocumentMiddle &document = answerDocument(listName());
+    XmlStreamPrinter printer(result);
+    printer.openElement(listName());
     APIPdInfoData disks;
     APIPdRaidStatus raidStatuses;
     raidStatuses.requestAll(adapterId);
@@ -142,7 +145,7 @@ void PdInfo::getArray(uint8_t adapterId, std::string &result)
         const uint8_t *h = disks.peek(key);
         if (!h)
             continue;
-        StructMiddle &record = document.addRecord(name());
+        FlatRecord &record = listRecord();
         addNumber<uint16_t>(record, "ID", get16(h, HdInfo::Id));
 
         bool found = false;
@@ -152,6 +155,7 @@ void PdInfo::getArray(uint8_t adapterId, std::string &result)
         if (found)
             addSpareGroup(record, r);
         addNumber<uint64_t>(record, "Size", get64(h, HdInfo::Capacity));
+        record.writeTo(printer);
     }
-    document.appendXml(result);
+    printer.closeElement(listName());
 }
