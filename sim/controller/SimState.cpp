@@ -1189,18 +1189,42 @@ SimAdapter *SimState::adapterLocked(uint8_t adapterId)
     return adapterId < m_adapters.size() ? &m_adapters[adapterId] : nullptr;
 }
 
+SimState::Call &SimState::begin(const char *function, std::initializer_list<int64_t> arguments)
+{
+    Call &call = startCall(function);
+    call.arguments.assign(arguments);
+    return call;
+}
+
 SimState::Call &SimState::begin(const char *function, std::vector<int64_t> arguments)
 {
-    ++m_counts[function];
+    Call &call = startCall(function);
+    call.arguments = std::move(arguments);
+    return call;
+}
+
+SimState::Call &SimState::startCall(const char *function)
+{
+    const auto count = m_counts.find(std::string_view(function));
+    if (count == m_counts.end())
+        m_counts.emplace(function, 1);
+    else
+        ++count->second;
     Call *call = &m_unlogged;
     if (m_logEnabled) {
         if (m_log.size() >= SimController::maxLoggedCalls)
             m_log.pop_front();
         call = &m_log.emplace_back();
     }
-    *call = Call();
-    call->function = function;
-    call->arguments = std::move(arguments);
+    // Emptied field by field: the unlogged call keeps its memory from call to call.
+    call->function.assign(function);
+    call->arguments.clear();
+    call->paged = false;
+    call->headerIn = SimController::PageHeader();
+    call->headerOut = SimController::PageHeader();
+    call->recordIn.clear();
+    call->recordOut.clear();
+    call->status = 0;
     return *call;
 }
 
