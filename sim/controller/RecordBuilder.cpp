@@ -64,11 +64,11 @@ void fill(uint8_t *record, RecordKind kind)
 
 } // namespace
 
-uint64_t usable(const SimAdapter &adapter, uint8_t raid, uint8_t parity,
-                const std::vector<uint16_t> &members)
+namespace {
+
+// The RAID rule over `n` members whose smallest has `smallest` KiB.
+uint64_t usableOver(uint64_t n, uint64_t smallest, uint8_t raid, uint8_t parity)
 {
-    const uint64_t n = members.size();
-    const uint64_t smallest = smallestMember(adapter, members);
     switch (raid) {
     case 0:
     case 15:
@@ -86,6 +86,37 @@ uint64_t usable(const SimAdapter &adapter, uint8_t raid, uint8_t parity,
     default:
         return 0;
     }
+}
+
+} // namespace
+
+uint64_t usable(const SimAdapter &adapter, uint8_t raid, uint8_t parity,
+                const std::vector<uint16_t> &members)
+{
+    return usableOver(members.size(), smallestMember(adapter, members), raid, parity);
+}
+
+DiskSizes::DiskSizes(const SimAdapter &adapter)
+{
+    std::size_t size = 0;
+    for (const auto &entry : adapter.disks)
+        size = std::max<std::size_t>(size, std::size_t(entry.first) + 1);
+    m_sizes.resize(size);
+    for (const auto &entry : adapter.disks)
+        m_sizes[entry.first] = entry.second.sizeKiB;
+}
+
+uint64_t DiskSizes::usable(uint8_t raid, uint8_t parity, const std::vector<uint16_t> &members) const
+{
+    // As smallestMember: an unknown member counts 0, no member gives 0.
+    uint64_t smallest = 0;
+    bool first = true;
+    for (const uint16_t id : members) {
+        const uint64_t size = id < m_sizes.size() ? m_sizes[id] : 0;
+        smallest = first ? size : std::min(smallest, size);
+        first = false;
+    }
+    return usableOver(members.size(), smallest, raid, parity);
 }
 
 std::size_t recordSize(RecordKind kind)
@@ -343,11 +374,11 @@ bool oemData(const SimAdapter &adapter, uint8_t type, uint8_t *record)
 
 void ldInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
 {
-    ldInfo(adapter, array, BlockStarts(adapter), record);
+    ldInfo(adapter, array, BlockStarts(adapter), DiskSizes(adapter), record);
 }
 
 void ldInfo(const SimAdapter &adapter, const SimArray &array, const BlockStarts &starts,
-            uint8_t *record)
+            const DiskSizes &sizes, uint8_t *record)
 {
     fill(record, RecordKind::LdInfo);
     put16(record, LdInfo::Id, array.ldId);
@@ -358,7 +389,8 @@ void ldInfo(const SimAdapter &adapter, const SimArray &array, const BlockStarts 
     put8(record, LdInfo::DiskCount, static_cast<uint8_t>(array.members.size()));
     put8(record, LdInfo::Cache, array.vdCache);
     put16(record, LdInfo::DgId, array.dgId);
-    put64(record, LdInfo::Capacity, arrayCapacity(adapter, array));
+    put64(record, LdInfo::Capacity,
+          arrayCapacityOf(array, sizes.usable(array.raid, array.parity, array.members)));
     putText(record, LdInfo::Name, LdInfo::NameLength, array.name.c_str());
     putBlockIds(record, starts.firstBlock(array, false), array.members.size());
     put32(record, LdInfo::DiskBlock, firstMemberBlock(adapter, array));
@@ -386,6 +418,12 @@ void ldTarget(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
 
 void dgInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
 {
+    dgInfo(adapter, array, DiskSizes(adapter), record);
+}
+
+void dgInfo(const SimAdapter &adapter, const SimArray &array, const DiskSizes &sizes,
+            uint8_t *record)
+{
     fill(record, RecordKind::DgInfo);
     put16(record, DgInfo::Id, array.dgId);
     putText(record, DgInfo::Name, DgInfo::NameLength, array.name.c_str());
@@ -393,7 +431,7 @@ void dgInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
     put8(record, DgInfo::ParityCount, array.parity);
     put16(record, DgInfo::StripeKiB, array.stripeKiB);
     put32(record, DgInfo::DiskBlock, firstMemberBlock(adapter, array));
-    const uint64_t total = usableCapacity(adapter, array);
+    const uint64_t total = sizes.usable(array.raid, array.parity, array.members);
     put64(record, DgInfo::TotalCapacity, total);
     put64(record, DgInfo::FreeCapacity, total - arrayCapacityOf(array, total));
     const std::size_t members = std::min(array.members.size(), DgInfo::MaxMembers);

@@ -59,6 +59,19 @@ private:
     std::vector<Role> m_roles; // by disk id, up to the highest id of the adapter's disks
 };
 
+// The capacity of each disk of an adapter, gathered in one pass so that the capacities of a
+// list of groups cost no lookup per member; usable() answers as the free function does.
+// Valid while the adapter's disks stay unchanged.
+class DiskSizes
+{
+public:
+    explicit DiskSizes(const SimAdapter &adapter);
+    uint64_t usable(uint8_t raid, uint8_t parity, const std::vector<uint16_t> &members) const;
+
+private:
+    std::vector<uint64_t> m_sizes; // KiB by disk id, 0 for an id without a disk
+};
+
 // The first block id of each group's array and target (see Block), gathered in one pass.
 // Valid while the adapter's groups and their members stay unchanged.
 class BlockStarts
@@ -85,10 +98,13 @@ void oemInfo(const SimAdapter &adapter, uint8_t *record);
 bool oemData(const SimAdapter &adapter, uint8_t type, uint8_t *record);
 
 void ldInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record);
-// The same, with the block ids taken from `starts` of the same adapter.
+// The same, with the block ids and disk capacities taken from `starts` and `sizes` of the same
+// adapter.
 void ldInfo(const SimAdapter &adapter, const SimArray &array, const BlockStarts &starts,
-            uint8_t *record);
+            const DiskSizes &sizes, uint8_t *record);
 void dgInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record);
+void dgInfo(const SimAdapter &adapter, const SimArray &array, const DiskSizes &sizes,
+            uint8_t *record);
 void hdInfo(const SimAdapter &adapter, uint8_t adapterId, const SimDisk &disk, uint8_t *record);
 void dgConfig(const SimAdapter &adapter, const SimArray &array, uint8_t *record);
 void ldStatus(const SimAdapter &adapter, const SimArray &array, uint8_t *record);

@@ -130,21 +130,19 @@ struct Entry
     RecordBuilder::Block block;
 };
 
-// The list's entries in key order from the first whose key is `start` or above, at most
-// `limit` of them.
-std::vector<Entry> listEntries(ListKind kind, const SimAdapter &adapter, uint16_t start,
-                               std::size_t limit)
+// Calls `visit(entry)` for the list's entries in key order from the first whose key is
+// `start` or above, until `visit` returns false.
+template <typename Visit>
+void visitEntries(ListKind kind, const SimAdapter &adapter, uint16_t start, Visit visit)
 {
-    std::vector<Entry> entries;
-    entries.reserve(std::min(limit, std::max(adapter.disks.size(), adapter.arrays.size())));
     // The lists kept in key order are read from the start key on; the others are gathered
-    // whole, ordered, then cut.
-    bool whole = false;
+    // whole and ordered first.
+    std::vector<Entry> entries;
     switch (kind) {
     case ListKind::LdInfo:
     case ListKind::LdStatus:
     case ListKind::LdConfig:
-        whole = true;
+        entries.reserve(adapter.arrays.size());
         for (const auto &a : adapter.arrays) {
             if (a.second.hasArray)
                 entries.push_back({a.second.ldId, &a.second, nullptr, {}});
@@ -154,40 +152,34 @@ std::vector<Entry> listEntries(ListKind kind, const SimAdapter &adapter, uint16_
         break;
     case ListKind::DgInfo:
     case ListKind::DgConfig:
-        for (auto a = adapter.arrays.lower_bound(start);
-             a != adapter.arrays.end() && entries.size() < limit; ++a)
-            entries.push_back({a->first, &a->second, nullptr, {}});
-        break;
+        for (auto a = adapter.arrays.lower_bound(start); a != adapter.arrays.end(); ++a) {
+            if (!visit(Entry{a->first, &a->second, nullptr, {}}))
+                return;
+        }
+        return;
     case ListKind::HdInfoExt:
     case ListKind::HdInfo:
     case ListKind::HdConfig:
     case ListKind::HdBgaStatus:
-        for (auto d = adapter.disks.lower_bound(start);
-             d != adapter.disks.end() && entries.size() < limit; ++d)
-            entries.push_back({d->first, nullptr, &d->second, {}});
-        break;
     case ListKind::HdRaidStatus:
-        for (auto d = adapter.disks.lower_bound(start);
-             d != adapter.disks.end() && entries.size() < limit; ++d) {
-            if (!d->second.raidStatusMissing)
-                entries.push_back({d->first, nullptr, &d->second, {}});
+        for (auto d = adapter.disks.lower_bound(start); d != adapter.disks.end(); ++d) {
+            if (kind == ListKind::HdRaidStatus && d->second.raidStatusMissing)
+                continue;
+            if (!visit(Entry{d->first, nullptr, &d->second, {}}))
+                return;
         }
-        break;
+        return;
     case ListKind::BlockInfo:
-        whole = true;
         for (const RecordBuilder::Block &b : RecordBuilder::blocks(adapter))
             entries.push_back({b.id, nullptr, nullptr, b});
         break;
     }
-    if (whole) {
-        const auto first =
-                std::lower_bound(entries.begin(), entries.end(), start,
-                                 [](const Entry &e, uint16_t key) { return e.key < key; });
-        entries.erase(entries.begin(), first);
-        if (entries.size() > limit)
-            entries.resize(limit);
+    auto entry = std::lower_bound(entries.begin(), entries.end(), start,
+                                  [](const Entry &e, uint16_t key) { return e.key < key; });
+    for (; entry != entries.end(); ++entry) {
+        if (!visit(*entry))
+            return;
     }
-    return entries;
 }
 
 // What the records of one page share, gathered once for the page when its kind needs it.
@@ -197,10 +189,13 @@ struct PageFacts
     {
         if (kind == ListKind::LdInfo)
             starts.emplace(adapter);
+        if (kind == ListKind::LdInfo || kind == ListKind::DgInfo)
+            sizes.emplace(adapter);
         if (kind == ListKind::HdRaidStatus)
             roles.emplace(adapter);
     }
     std::optional<RecordBuilder::BlockStarts> starts;
+    std::optional<RecordBuilder::DiskSizes> sizes;
     std::optional<RecordBuilder::DiskRoles> roles;
 };
 
@@ -209,10 +204,10 @@ void buildRecord(ListKind kind, uint8_t adapterId, const SimAdapter &adapter, co
 {
     switch (kind) {
     case ListKind::LdInfo:
-        RecordBuilder::ldInfo(adapter, *entry.array, *facts.starts, record);
+        RecordBuilder::ldInfo(adapter, *entry.array, *facts.starts, *facts.sizes, record);
         break;
     case ListKind::DgInfo:
-        RecordBuilder::dgInfo(adapter, *entry.array, record);
+        RecordBuilder::dgInfo(adapter, *entry.array, *facts.sizes, record);
         break;
     case ListKind::HdInfoExt:
     case ListKind::HdInfo:
@@ -473,19 +468,24 @@ void SimState::fillPage(ListKind kind, uint8_t adapterId, const SimAdapter &adap
         wanted = std::min<std::size_t>(wanted, 1);
 
     // The records placed and the one after them, whose key is the page's next key.
-    const std::vector<Entry> entries = start == Page::End
-                                               ? std::vector<Entry>()
-                                               : listEntries(kind, adapter, start, wanted + 1);
-    const auto first = entries.begin();
-    const std::size_t available = entries.size();
-    const std::size_t placed = std::min(wanted, available);
+    // The records placed, then the key of the one after them: the page's next key.
     uint8_t *records = page + Page::HeaderSize;
-    if (placed != 0) {
-        const PageFacts facts(kind, adapter);
-        for (std::size_t i = 0; i < placed; ++i)
-            buildRecord(kind, adapterId, adapter, first[i], facts, records + i * size);
+    std::size_t placed = 0;
+    uint16_t next = Page::End;
+    if (start != Page::End) {
+        std::optional<PageFacts> facts;
+        visitEntries(kind, adapter, start, [&](const Entry &entry) {
+            if (placed == wanted) {
+                next = entry.key;
+                return false;
+            }
+            if (!facts)
+                facts.emplace(kind, adapter);
+            buildRecord(kind, adapterId, adapter, entry, *facts, records + placed * size);
+            ++placed;
+            return true;
+        });
     }
-    uint16_t next = placed < available ? first[placed].key : Page::End;
     uint16_t returned = static_cast<uint16_t>(placed);
 
     const auto tamper = m_tampers.find(call.function);
