@@ -98,10 +98,9 @@ uint64_t usable(const SimAdapter &adapter, uint8_t raid, uint8_t parity,
 
 DiskSizes::DiskSizes(const SimAdapter &adapter)
 {
-    std::size_t size = 0;
-    for (const auto &entry : adapter.disks)
-        size = std::max<std::size_t>(size, std::size_t(entry.first) + 1);
-    m_sizes.resize(size);
+    if (adapter.disks.empty())
+        return;
+    m_sizes.resize(std::size_t(adapter.disks.rbegin()->first) + 1);
     for (const auto &entry : adapter.disks)
         m_sizes[entry.first] = entry.second.sizeKiB;
 }
@@ -237,10 +236,8 @@ uint8_t raidStatus(const SimAdapter &adapter, const SimDisk &disk, uint16_t *spa
 
 DiskRoles::DiskRoles(const SimAdapter &adapter)
 {
-    std::size_t size = 0;
-    for (const auto &entry : adapter.disks)
-        size = std::max<std::size_t>(size, std::size_t(entry.second.id) + 1);
-    m_roles.resize(size);
+    // A disk's id is its key.
+    m_roles.resize(adapter.disks.empty() ? 0 : std::size_t(adapter.disks.rbegin()->first) + 1);
     const auto role = [this](uint16_t id) { return id < m_roles.size() ? &m_roles[id] : nullptr; };
     for (const auto &entry : adapter.arrays) {
         const SimArray &array = entry.second;
