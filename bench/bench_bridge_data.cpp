@@ -23,7 +23,8 @@
 //   measured as CPU time of the thread, alternately in the same loop. An iteration is a batch
 //   of answers, then as many prints, so that reading the clock weighs nothing; its time is the
 //   batch's answers', and the items are the answers. The events case pushes each poll's events
-//   between two answers and reads the clock around each answer.
+//   between two answers and reads the clock around each answer. Beside the ratio: its goal
+//   (`goal`, at most 2) and the anchor's own figure (`print_us`, one print's CPU time).
 
 #include "Management.h"
 
@@ -349,6 +350,10 @@ void report(benchmark::State &state, int batch, double answerTime, double printT
     state.SetItemsProcessed(state.iterations() * batch);
     state.SetLabel("batches of " + std::to_string(batch) + " answers");
     state.counters["ratio"] = printTime > 0 ? answerTime / printTime : 0;
+    state.counters["goal"] = 2;
+    // The anchor: TinyXML's print of the answer, microseconds of thread CPU time each.
+    const double prints = double(state.iterations()) * batch;
+    state.counters["print_us"] = prints > 0 ? printTime / prints * 1e6 : 0;
     state.counters["bytes"] = double(bytes);
     // Nothing may have been logged: the program runs the controller without its call log.
     if (!SimController::instance().callLog().empty())
