@@ -44,34 +44,10 @@ uint64_t targetCapacity(const SimAdapter &adapter, const SimTarget &target)
     return target.sizeKiB == 0 ? whole : std::min(target.sizeKiB, whole);
 }
 
-// First block id of the array's members (target false) or of its target's members.
-uint16_t firstBlockOf(const SimAdapter &adapter, const SimArray &array, bool target)
-{
-    std::size_t id = firstBlockId;
-    for (const auto &entry : adapter.arrays) {
-        if (!target && &entry.second == &array)
-            return static_cast<uint16_t>(id);
-        if (entry.second.hasArray)
-            id += entry.second.members.size();
-    }
-    for (const auto &entry : adapter.arrays) {
-        if (&entry.second == &array)
-            break;
-        if (migrates(entry.second))
-            id += entry.second.target.members.size();
-    }
-    return static_cast<uint16_t>(id);
-}
-
 void putBlockIds(uint8_t *record, uint16_t first, std::size_t count)
 {
     for (std::size_t i = 0; i < LdInfo::BlockSlots; ++i)
         put16(record, LdInfo::BlockIds + 2 * i, i < count ? uint16_t(first + i) : NoId);
-}
-
-bool contains(const std::vector<uint16_t> &ids, uint16_t id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 bool patrolRuns(const SimTask &patrol)
@@ -88,11 +64,11 @@ void fill(uint8_t *record, RecordKind kind)
 
 } // namespace
 
-uint64_t usable(const SimAdapter &adapter, uint8_t raid, uint8_t parity,
-                const std::vector<uint16_t> &members)
+namespace {
+
+// The RAID rule over `n` members whose smallest has `smallest` KiB.
+uint64_t usableOver(uint64_t n, uint64_t smallest, uint8_t raid, uint8_t parity)
 {
-    const uint64_t n = members.size();
-    const uint64_t smallest = smallestMember(adapter, members);
     switch (raid) {
     case 0:
     case 15:
@@ -110,6 +86,36 @@ uint64_t usable(const SimAdapter &adapter, uint8_t raid, uint8_t parity,
     default:
         return 0;
     }
+}
+
+} // namespace
+
+uint64_t usable(const SimAdapter &adapter, uint8_t raid, uint8_t parity,
+                const std::vector<uint16_t> &members)
+{
+    return usableOver(members.size(), smallestMember(adapter, members), raid, parity);
+}
+
+DiskSizes::DiskSizes(const SimAdapter &adapter)
+{
+    if (adapter.disks.empty())
+        return;
+    m_sizes.resize(std::size_t(adapter.disks.rbegin()->first) + 1);
+    for (const auto &entry : adapter.disks)
+        m_sizes[entry.first] = entry.second.sizeKiB;
+}
+
+uint64_t DiskSizes::usable(uint8_t raid, uint8_t parity, const std::vector<uint16_t> &members) const
+{
+    // As smallestMember: an unknown member counts 0, no member gives 0.
+    uint64_t smallest = 0;
+    bool first = true;
+    for (const uint16_t id : members) {
+        const uint64_t size = id < m_sizes.size() ? m_sizes[id] : 0;
+        smallest = first ? size : std::min(smallest, size);
+        first = false;
+    }
+    return usableOver(members.size(), smallest, raid, parity);
 }
 
 std::size_t recordSize(RecordKind kind)
@@ -156,12 +162,21 @@ uint64_t usableCapacity(const SimAdapter &adapter, const SimArray &array)
     return usable(adapter, array.raid, array.parity, array.members);
 }
 
-uint64_t arrayCapacity(const SimAdapter &adapter, const SimArray &array)
+namespace {
+
+// The capacity of the group's array when the group gives `whole`.
+uint64_t arrayCapacityOf(const SimArray &array, uint64_t whole)
 {
     if (!array.hasArray)
         return 0;
-    const uint64_t whole = usableCapacity(adapter, array);
     return array.sizeKiB == 0 ? whole : std::min(array.sizeKiB, whole);
+}
+
+} // namespace
+
+uint64_t arrayCapacity(const SimAdapter &adapter, const SimArray &array)
+{
+    return array.hasArray ? arrayCapacityOf(array, usableCapacity(adapter, array)) : 0;
 }
 
 bool migrates(const SimArray &array)
@@ -188,22 +203,11 @@ std::vector<Block> blocks(const SimAdapter &adapter)
     return result;
 }
 
-uint8_t raidStatus(const SimAdapter &adapter, const SimDisk &disk, uint16_t *spareGroup)
+namespace {
+
+// The _HD_RAID_STATUS code of a disk with the given part in the groups.
+uint8_t statusOf(const SimDisk &disk, bool member, bool dedicated, bool global)
 {
-    bool member = false;
-    bool dedicated = false;
-    *spareGroup = NoId;
-    for (const auto &entry : adapter.arrays) {
-        const SimArray &array = entry.second;
-        if (contains(array.members, disk.id) ||
-            (migrates(array) && contains(array.target.members, disk.id)))
-            member = true;
-        if (contains(array.spares, disk.id)) {
-            dedicated = true;
-            *spareGroup = array.dgId;
-        }
-    }
-    const bool global = contains(adapter.globalSpares, disk.id);
     // An offline member reads 8 (offline): the program counts 10 as an online disk.
     if (disk.offline)
         return member ? HdRaidStatus::Offline : HdRaidStatus::OfflineFree;
@@ -221,6 +225,78 @@ uint8_t raidStatus(const SimAdapter &adapter, const SimDisk &disk, uint16_t *spa
     if (member)
         return HdRaidStatus::Assigned;
     return global ? HdRaidStatus::GlobalSpare : HdRaidStatus::Free;
+}
+
+} // namespace
+
+uint8_t raidStatus(const SimAdapter &adapter, const SimDisk &disk, uint16_t *spareGroup)
+{
+    return DiskRoles(adapter).raidStatus(disk, spareGroup);
+}
+
+DiskRoles::DiskRoles(const SimAdapter &adapter)
+{
+    // A disk's id is its key.
+    m_roles.resize(adapter.disks.empty() ? 0 : std::size_t(adapter.disks.rbegin()->first) + 1);
+    const auto role = [this](uint16_t id) { return id < m_roles.size() ? &m_roles[id] : nullptr; };
+    for (const auto &entry : adapter.arrays) {
+        const SimArray &array = entry.second;
+        for (const uint16_t id : array.members) {
+            if (Role *r = role(id))
+                r->member = true;
+        }
+        if (migrates(array)) {
+            for (const uint16_t id : array.target.members) {
+                if (Role *r = role(id))
+                    r->member = true;
+            }
+        }
+        // The last group that lists a disk as its spare is the one it serves.
+        for (const uint16_t id : array.spares) {
+            if (Role *r = role(id)) {
+                r->dedicated = true;
+                r->spareGroup = array.dgId;
+            }
+        }
+    }
+    for (const uint16_t id : adapter.globalSpares) {
+        if (Role *r = role(id))
+            r->global = true;
+    }
+}
+
+uint8_t DiskRoles::raidStatus(const SimDisk &disk, uint16_t *spareGroup) const
+{
+    const Role role = disk.id < m_roles.size() ? m_roles[disk.id] : Role();
+    *spareGroup = role.spareGroup;
+    return statusOf(disk, role.member, role.dedicated, role.global);
+}
+
+BlockStarts::BlockStarts(const SimAdapter &adapter)
+{
+    m_starts.reserve(adapter.arrays.size());
+    std::size_t id = firstBlockId;
+    for (const auto &entry : adapter.arrays) {
+        m_starts.push_back({entry.first, static_cast<uint16_t>(id), 0});
+        if (entry.second.hasArray)
+            id += entry.second.members.size();
+    }
+    for (auto &start : m_starts) {
+        start.target = static_cast<uint16_t>(id);
+        const SimArray &array = adapter.arrays.at(start.dgId);
+        if (migrates(array))
+            id += array.target.members.size();
+    }
+}
+
+uint16_t BlockStarts::firstBlock(const SimArray &array, bool target) const
+{
+    const auto it =
+            std::lower_bound(m_starts.begin(), m_starts.end(), array.dgId,
+                             [](const Start &start, uint16_t dgId) { return start.dgId < dgId; });
+    if (it == m_starts.end() || it->dgId != array.dgId)
+        return 0;
+    return target ? it->target : it->array;
 }
 
 void adapterInfo(const SimAdapter &adapter, uint8_t *record)
@@ -295,6 +371,12 @@ bool oemData(const SimAdapter &adapter, uint8_t type, uint8_t *record)
 
 void ldInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
 {
+    ldInfo(adapter, array, BlockStarts(adapter), DiskSizes(adapter), record);
+}
+
+void ldInfo(const SimAdapter &adapter, const SimArray &array, const BlockStarts &starts,
+            const DiskSizes &sizes, uint8_t *record)
+{
     fill(record, RecordKind::LdInfo);
     put16(record, LdInfo::Id, array.ldId);
     put8(record, LdInfo::Status, array.status);
@@ -304,9 +386,10 @@ void ldInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
     put8(record, LdInfo::DiskCount, static_cast<uint8_t>(array.members.size()));
     put8(record, LdInfo::Cache, array.vdCache);
     put16(record, LdInfo::DgId, array.dgId);
-    put64(record, LdInfo::Capacity, arrayCapacity(adapter, array));
+    put64(record, LdInfo::Capacity,
+          arrayCapacityOf(array, sizes.usable(array.raid, array.parity, array.members)));
     putText(record, LdInfo::Name, LdInfo::NameLength, array.name.c_str());
-    putBlockIds(record, firstBlockOf(adapter, array, false), array.members.size());
+    putBlockIds(record, starts.firstBlock(array, false), array.members.size());
     put32(record, LdInfo::DiskBlock, firstMemberBlock(adapter, array));
     applyPatches(adapter, RecordKind::LdInfo, array.ldId, record, LdInfo::Size);
 }
@@ -325,12 +408,18 @@ void ldTarget(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
     put16(record, LdInfo::DgId, array.dgId);
     put64(record, LdInfo::Capacity, targetCapacity(adapter, target));
     putText(record, LdInfo::Name, LdInfo::NameLength, array.name.c_str());
-    putBlockIds(record, firstBlockOf(adapter, array, true), target.members.size());
+    putBlockIds(record, BlockStarts(adapter).firstBlock(array, true), target.members.size());
     put32(record, LdInfo::DiskBlock, firstMemberBlock(adapter, array));
     applyPatches(adapter, RecordKind::LdTarget, array.ldId, record, LdInfo::Size);
 }
 
 void dgInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
+{
+    dgInfo(adapter, array, DiskSizes(adapter), record);
+}
+
+void dgInfo(const SimAdapter &adapter, const SimArray &array, const DiskSizes &sizes,
+            uint8_t *record)
 {
     fill(record, RecordKind::DgInfo);
     put16(record, DgInfo::Id, array.dgId);
@@ -339,9 +428,9 @@ void dgInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
     put8(record, DgInfo::ParityCount, array.parity);
     put16(record, DgInfo::StripeKiB, array.stripeKiB);
     put32(record, DgInfo::DiskBlock, firstMemberBlock(adapter, array));
-    const uint64_t total = usableCapacity(adapter, array);
+    const uint64_t total = sizes.usable(array.raid, array.parity, array.members);
     put64(record, DgInfo::TotalCapacity, total);
-    put64(record, DgInfo::FreeCapacity, total - arrayCapacity(adapter, array));
+    put64(record, DgInfo::FreeCapacity, total - arrayCapacityOf(array, total));
     const std::size_t members = std::min(array.members.size(), DgInfo::MaxMembers);
     put8(record, DgInfo::MemberCount, static_cast<uint8_t>(members));
     for (std::size_t i = 0; i < members; ++i)
@@ -438,9 +527,15 @@ void hdBgaStatus(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record
 
 void hdRaidStatus(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record)
 {
+    hdRaidStatus(adapter, disk, DiskRoles(adapter), record);
+}
+
+void hdRaidStatus(const SimAdapter &adapter, const SimDisk &disk, const DiskRoles &roles,
+                  uint8_t *record)
+{
     fill(record, RecordKind::HdRaidStatus);
     uint16_t spareGroup = NoId;
-    const uint8_t status = raidStatus(adapter, disk, &spareGroup);
+    const uint8_t status = roles.raidStatus(disk, &spareGroup);
     put16(record, HdRaidStatus::Id, disk.id);
     put16(record, HdRaidStatus::DgId, spareGroup);
     put8(record, HdRaidStatus::Status, status);

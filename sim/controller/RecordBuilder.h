@@ -39,6 +39,57 @@ std::vector<Block> blocks(const SimAdapter &adapter);
 // The disk's _HD_RAID_STATUS code and, for a dedicated spare, the group it serves.
 uint8_t raidStatus(const SimAdapter &adapter, const SimDisk &disk, uint16_t *spareGroup);
 
+// What the groups of an adapter make of its disks, gathered in one pass so that a list of
+// records reads each disk's part in constant time; raidStatus answers as the free function
+// does. Valid while the adapter's groups, members, spares and global spares stay unchanged.
+class DiskRoles
+{
+public:
+    explicit DiskRoles(const SimAdapter &adapter);
+    uint8_t raidStatus(const SimDisk &disk, uint16_t *spareGroup) const;
+
+private:
+    struct Role
+    {
+        bool member = false;
+        bool dedicated = false;
+        bool global = false;
+        uint16_t spareGroup = 0xFFFF;
+    };
+    std::vector<Role> m_roles; // by disk id, up to the highest id of the adapter's disks
+};
+
+// The capacity of each disk of an adapter, gathered in one pass so that the capacities of a
+// list of groups cost no lookup per member; usable() answers as the free function does.
+// Valid while the adapter's disks stay unchanged.
+class DiskSizes
+{
+public:
+    explicit DiskSizes(const SimAdapter &adapter);
+    uint64_t usable(uint8_t raid, uint8_t parity, const std::vector<uint16_t> &members) const;
+
+private:
+    std::vector<uint64_t> m_sizes; // KiB by disk id, 0 for an id without a disk
+};
+
+// The first block id of each group's array and target (see Block), gathered in one pass.
+// Valid while the adapter's groups and their members stay unchanged.
+class BlockStarts
+{
+public:
+    explicit BlockStarts(const SimAdapter &adapter);
+    uint16_t firstBlock(const SimArray &array, bool target) const;
+
+private:
+    struct Start
+    {
+        uint16_t dgId;
+        uint16_t array;
+        uint16_t target;
+    };
+    std::vector<Start> m_starts; // in ascending group id
+};
+
 void adapterInfo(const SimAdapter &adapter, uint8_t *record);
 void adapterConfig(const SimAdapter &adapter, uint8_t *record);
 // The reply part of the OEM records (from offset 8); the caller's header stays.
@@ -47,7 +98,13 @@ void oemInfo(const SimAdapter &adapter, uint8_t *record);
 bool oemData(const SimAdapter &adapter, uint8_t type, uint8_t *record);
 
 void ldInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record);
+// The same, with the block ids and disk capacities taken from `starts` and `sizes` of the same
+// adapter.
+void ldInfo(const SimAdapter &adapter, const SimArray &array, const BlockStarts &starts,
+            const DiskSizes &sizes, uint8_t *record);
 void dgInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record);
+void dgInfo(const SimAdapter &adapter, const SimArray &array, const DiskSizes &sizes,
+            uint8_t *record);
 void hdInfo(const SimAdapter &adapter, uint8_t adapterId, const SimDisk &disk, uint8_t *record);
 void dgConfig(const SimAdapter &adapter, const SimArray &array, uint8_t *record);
 void ldStatus(const SimAdapter &adapter, const SimArray &array, uint8_t *record);
@@ -58,6 +115,9 @@ void ldTarget(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
 void blockInfo(const SimAdapter &adapter, const Block &block, uint8_t *record);
 void hdBgaStatus(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record);
 void hdRaidStatus(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record);
+// The same, with the disk's part taken from `roles` of the same adapter.
+void hdRaidStatus(const SimAdapter &adapter, const SimDisk &disk, const DiskRoles &roles,
+                  uint8_t *record);
 // The whole _SMART_ARRAY record (header and room for 30 entries).
 void smart(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record);
 // One 64-byte event record.

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -129,13 +130,19 @@ struct Entry
     RecordBuilder::Block block;
 };
 
-std::vector<Entry> listEntries(ListKind kind, const SimAdapter &adapter)
+// Calls `visit(entry)` for the list's entries in key order from the first whose key is
+// `start` or above, until `visit` returns false.
+template <typename Visit>
+void visitEntries(ListKind kind, const SimAdapter &adapter, uint16_t start, Visit visit)
 {
+    // The lists kept in key order are read from the start key on; the others are gathered
+    // whole and ordered first.
     std::vector<Entry> entries;
     switch (kind) {
     case ListKind::LdInfo:
     case ListKind::LdStatus:
     case ListKind::LdConfig:
+        entries.reserve(adapter.arrays.size());
         for (const auto &a : adapter.arrays) {
             if (a.second.hasArray)
                 entries.push_back({a.second.ldId, &a.second, nullptr, {}});
@@ -145,39 +152,62 @@ std::vector<Entry> listEntries(ListKind kind, const SimAdapter &adapter)
         break;
     case ListKind::DgInfo:
     case ListKind::DgConfig:
-        for (const auto &a : adapter.arrays)
-            entries.push_back({a.first, &a.second, nullptr, {}});
-        break;
+        for (auto a = adapter.arrays.lower_bound(start); a != adapter.arrays.end(); ++a) {
+            if (!visit(Entry{a->first, &a->second, nullptr, {}}))
+                return;
+        }
+        return;
     case ListKind::HdInfoExt:
     case ListKind::HdInfo:
     case ListKind::HdConfig:
     case ListKind::HdBgaStatus:
-        for (const auto &d : adapter.disks)
-            entries.push_back({d.first, nullptr, &d.second, {}});
-        break;
     case ListKind::HdRaidStatus:
-        for (const auto &d : adapter.disks) {
-            if (!d.second.raidStatusMissing)
-                entries.push_back({d.first, nullptr, &d.second, {}});
+        for (auto d = adapter.disks.lower_bound(start); d != adapter.disks.end(); ++d) {
+            if (kind == ListKind::HdRaidStatus && d->second.raidStatusMissing)
+                continue;
+            if (!visit(Entry{d->first, nullptr, &d->second, {}}))
+                return;
         }
-        break;
+        return;
     case ListKind::BlockInfo:
         for (const RecordBuilder::Block &b : RecordBuilder::blocks(adapter))
             entries.push_back({b.id, nullptr, nullptr, b});
         break;
     }
-    return entries;
+    auto entry = std::lower_bound(entries.begin(), entries.end(), start,
+                                  [](const Entry &e, uint16_t key) { return e.key < key; });
+    for (; entry != entries.end(); ++entry) {
+        if (!visit(*entry))
+            return;
+    }
 }
 
+// What the records of one page share, gathered once for the page when its kind needs it.
+struct PageFacts
+{
+    PageFacts(ListKind kind, const SimAdapter &adapter)
+    {
+        if (kind == ListKind::LdInfo)
+            starts.emplace(adapter);
+        if (kind == ListKind::LdInfo || kind == ListKind::DgInfo)
+            sizes.emplace(adapter);
+        if (kind == ListKind::HdRaidStatus)
+            roles.emplace(adapter);
+    }
+    std::optional<RecordBuilder::BlockStarts> starts;
+    std::optional<RecordBuilder::DiskSizes> sizes;
+    std::optional<RecordBuilder::DiskRoles> roles;
+};
+
 void buildRecord(ListKind kind, uint8_t adapterId, const SimAdapter &adapter, const Entry &entry,
-                 uint8_t *record)
+                 const PageFacts &facts, uint8_t *record)
 {
     switch (kind) {
     case ListKind::LdInfo:
-        RecordBuilder::ldInfo(adapter, *entry.array, record);
+        RecordBuilder::ldInfo(adapter, *entry.array, *facts.starts, *facts.sizes, record);
         break;
     case ListKind::DgInfo:
-        RecordBuilder::dgInfo(adapter, *entry.array, record);
+        RecordBuilder::dgInfo(adapter, *entry.array, *facts.sizes, record);
         break;
     case ListKind::HdInfoExt:
     case ListKind::HdInfo:
@@ -202,7 +232,7 @@ void buildRecord(ListKind kind, uint8_t adapterId, const SimAdapter &adapter, co
         RecordBuilder::hdBgaStatus(adapter, *entry.disk, record);
         break;
     case ListKind::HdRaidStatus:
-        RecordBuilder::hdRaidStatus(adapter, *entry.disk, record);
+        RecordBuilder::hdRaidStatus(adapter, *entry.disk, *facts.roles, record);
         break;
     }
 }
@@ -437,17 +467,25 @@ void SimState::fillPage(ListKind kind, uint8_t adapterId, const SimAdapter &adap
     if (call.headerIn.type == Page::TypeOne)
         wanted = std::min<std::size_t>(wanted, 1);
 
-    const std::vector<Entry> entries = listEntries(kind, adapter);
-    auto first = std::lower_bound(entries.begin(), entries.end(), start,
-                                  [](const Entry &e, uint16_t key) { return e.key < key; });
-    if (start == Page::End)
-        first = entries.end();
-    const std::size_t available = std::size_t(entries.end() - first);
-    const std::size_t placed = std::min(wanted, available);
+    // The records placed and the one after them, whose key is the page's next key.
+    // The records placed, then the key of the one after them: the page's next key.
     uint8_t *records = page + Page::HeaderSize;
-    for (std::size_t i = 0; i < placed; ++i)
-        buildRecord(kind, adapterId, adapter, first[i], records + i * size);
-    uint16_t next = placed < available ? first[placed].key : Page::End;
+    std::size_t placed = 0;
+    uint16_t next = Page::End;
+    if (start != Page::End) {
+        std::optional<PageFacts> facts;
+        visitEntries(kind, adapter, start, [&](const Entry &entry) {
+            if (placed == wanted) {
+                next = entry.key;
+                return false;
+            }
+            if (!facts)
+                facts.emplace(kind, adapter);
+            buildRecord(kind, adapterId, adapter, entry, *facts, records + placed * size);
+            ++placed;
+            return true;
+        });
+    }
     uint16_t returned = static_cast<uint16_t>(placed);
 
     const auto tamper = m_tampers.find(call.function);
@@ -1151,18 +1189,42 @@ SimAdapter *SimState::adapterLocked(uint8_t adapterId)
     return adapterId < m_adapters.size() ? &m_adapters[adapterId] : nullptr;
 }
 
+SimState::Call &SimState::begin(const char *function, std::initializer_list<int64_t> arguments)
+{
+    Call &call = startCall(function);
+    call.arguments.assign(arguments);
+    return call;
+}
+
 SimState::Call &SimState::begin(const char *function, std::vector<int64_t> arguments)
 {
-    ++m_counts[function];
+    Call &call = startCall(function);
+    call.arguments = std::move(arguments);
+    return call;
+}
+
+SimState::Call &SimState::startCall(const char *function)
+{
+    const auto count = m_counts.find(std::string_view(function));
+    if (count == m_counts.end())
+        m_counts.emplace(function, 1);
+    else
+        ++count->second;
     Call *call = &m_unlogged;
     if (m_logEnabled) {
         if (m_log.size() >= SimController::maxLoggedCalls)
             m_log.pop_front();
         call = &m_log.emplace_back();
     }
-    *call = Call();
-    call->function = function;
-    call->arguments = std::move(arguments);
+    // Emptied field by field: the unlogged call keeps its memory from call to call.
+    call->function.assign(function);
+    call->arguments.clear();
+    call->paged = false;
+    call->headerIn = SimController::PageHeader();
+    call->headerOut = SimController::PageHeader();
+    call->recordIn.clear();
+    call->recordOut.clear();
+    call->status = 0;
     return *call;
 }
 

@@ -11,10 +11,12 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Nolva::Sim {
@@ -144,7 +146,11 @@ private:
     void install(std::vector<SimAdapter> adapters);
     SimAdapter *adapterLocked(uint8_t adapterId);
     static const SimArray *arrayByLdLocked(const SimAdapter &adapter, uint16_t ldId);
+    // Counts a call of `function` and returns its entry: a new one in the log while the log
+    // is on, else the one unlogged entry, emptied.
+    Call &begin(const char *function, std::initializer_list<int64_t> arguments);
     Call &begin(const char *function, std::vector<int64_t> arguments);
+    Call &startCall(const char *function);
     uint8_t finish(Call &call, uint8_t status);
     // Keeps the bytes the controller wrote in the call's record, while the log is on.
     void keepOutput(Call &call, const uint8_t *begin, const uint8_t *end) const;
@@ -165,7 +171,7 @@ private:
     std::deque<Call> m_log;
     Call m_unlogged; // the record of a call while the log is off
     bool m_logEnabled = true;
-    std::map<std::string, unsigned> m_counts;
+    std::map<std::string, unsigned, std::less<>> m_counts;
     SimFlash m_flash;
     std::condition_variable m_flashChanged; // gate moves and holds, with m_mutex
 };

@@ -40,26 +40,18 @@ public:
     // it. The walk's saved next key is kept.
     T *find(uint16_t key, bool &found) override
     {
-        found = false;
-        if (!hasPage())
-            return &m_slot;
-        std::size_t position = 0;
-        if (lookUp(key, position)) {
-            copyRecord(position);
-            found = true;
-            return &m_slot;
-        }
-        reset();
-        resetHeader(key);
-        if (!fetch())
-            return &m_slot;
-        m_cursor = 0;
-        if (lookUp(key, position)) {
-            copyRecord(position);
-            found = true;
-        }
+        const uint8_t *record = locate(key);
+        found = record != nullptr;
+        if (record)
+            std::memcpy(m_slot.bytes, record, T::Size);
         return &m_slot;
     }
+
+    // The T::Size bytes of the record with `key` where the page holds them, found as find()
+    // finds the record (with the same controller calls) but not copied; nullptr when find()
+    // would not find it. The bytes stay valid until the next find, peek, moveToNext, reset or
+    // request of this wrapper.
+    const uint8_t *peek(uint16_t key) { return locate(key); }
 
     // Empties the index and zero-fills the page. Only the bytes a request may have written
     // since the last reset are cleared (the header and the records a call returned, every
@@ -283,10 +275,26 @@ private:
         return true;
     }
 
-    void copyRecord(std::size_t position)
+    const uint8_t *recordAt(std::size_t position) const
     {
-        std::memcpy(m_slot.bytes, m_page.data() + ZrApi::Page::HeaderSize + position * T::Size,
-                    T::Size);
+        return m_page.data() + ZrApi::Page::HeaderSize + position * T::Size;
+    }
+
+    // The bytes of the record with `key` in the page: the current one, else one fetched from
+    // `key` on; nullptr when neither holds it.
+    const uint8_t *locate(uint16_t key)
+    {
+        if (!hasPage())
+            return nullptr;
+        std::size_t position = 0;
+        if (lookUp(key, position))
+            return recordAt(position);
+        reset();
+        resetHeader(key);
+        if (!fetch())
+            return nullptr;
+        m_cursor = 0;
+        return lookUp(key, position) ? recordAt(position) : nullptr;
     }
 
     // Records the page has room for; never more than one request may ask for.

@@ -4,8 +4,9 @@
 #include "APIMigrateTargetVDInfoData.h"
 #include "APIVDInfoData.h"
 #include "BridgeText.h"
-#include "DocumentMiddle.h"
+#include "FlatRecord.h"
 #include "Info.h"
+#include "XmlStreamPrinter.h"
 
 #include <algorithm>
 #include <array>
@@ -71,14 +72,16 @@ std::string cleanName(const uint8_t *field, BridgeLog &log, const char *title, i
 
 void EventReader::read(uint8_t adapterId, std::string &result)
 {
-    DocumentMiddle document("Events");
+    result.clear();
+    XmlStreamPrinter printer(result);
+    printer.openElement("Events");
     BridgeLog &log = *m_log;
     if (ZR_Adapter_GetCount() == 0) {
         log.entry(BridgeLog::ApiData, "getEvent RescanAdapter");
         log.endLine();
         ZR_API_RescanAdapter();
         if (ZR_Adapter_GetCount() == 0) {
-            result = document.toXml();
+            printer.closeElement("Events");
             return;
         }
     }
@@ -90,7 +93,7 @@ void EventReader::read(uint8_t adapterId, std::string &result)
     bool found = false;
     const uint8_t *info = infoData.find(adapterId, found)->data();
     if (!found) {
-        result = document.toXml();
+        printer.closeElement("Events");
         return;
     }
     EventSequenceMemory::Key key;
@@ -113,18 +116,19 @@ void EventReader::read(uint8_t adapterId, std::string &result)
             if (get16(event, Event::Class) == EventClass::Never)
                 continue;
             if (m_memory.admit(key, get32(event, Event::Sequence), log))
-                addEvent(document, adapterId, event, serial);
+                addEvent(printer, adapterId, event, serial);
         }
     }
-    result = document.toXml();
+    printer.closeElement("Events");
 }
 
-void EventReader::addEvent(DocumentMiddle &document, uint8_t adapterId, const uint8_t *event,
+void EventReader::addEvent(XmlStreamPrinter &printer, uint8_t adapterId, const uint8_t *event,
                            const std::string &serial)
 {
     const uint16_t eventClass = get16(event, Event::Class);
     const uint16_t code = get16(event, Event::Code);
-    StructMiddle &record = document.addRecord("Event");
+    FlatRecord &record = m_record;
+    record.reset("Event");
     Info::addNumber<uint32_t>(record, "Index", get32(event, Event::Sequence));
     Info::addNumber<uint8_t>(record, "AdapterID", adapterId);
     Info::addNumber<uint16_t>(record, "Class", eventClass);
@@ -156,9 +160,10 @@ void EventReader::addEvent(DocumentMiddle &document, uint8_t adapterId, const ui
     }
     Info::addNumber<uint32_t>(record, "TimeStamp", get32(event, Event::TimeStamp));
     record.addValue("Serial", serial);
+    record.writeTo(printer);
 }
 
-void EventReader::addArrayFields(StructMiddle &record, uint8_t adapterId, const uint8_t *event)
+void EventReader::addArrayFields(FlatRecord &record, uint8_t adapterId, const uint8_t *event)
 {
     BridgeLog &log = *m_log;
     const uint16_t eventClass = get16(event, Event::Class);

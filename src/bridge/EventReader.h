@@ -2,13 +2,13 @@
 
 #include "BridgeLog.h"
 #include "EventSequenceMemory.h"
+#include "FlatRecord.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-class DocumentMiddle;
-class StructMiddle;
+class XmlStreamPrinter;
 
 // Reads the controller events of an adapter that have not been reported yet and renders them
 // as the "Events" document. Owned by Management, whose getEvent applies the adapter-id and
@@ -26,12 +26,13 @@ public:
     void read(uint8_t adapterId, std::string &result);
 
 private:
-    // Adds the "Event" record of the 64-byte `event`.
-    void addEvent(DocumentMiddle &document, uint8_t adapterId, const uint8_t *event,
+    // Prints the "Event" record of the 64-byte `event`.
+    void addEvent(XmlStreamPrinter &printer, uint8_t adapterId, const uint8_t *event,
                   const std::string &serial);
     // Name, Before and After of an array event (class 1, and class 12 codes 17 and 18).
-    void addArrayFields(StructMiddle &record, uint8_t adapterId, const uint8_t *event);
+    void addArrayFields(FlatRecord &record, uint8_t adapterId, const uint8_t *event);
 
     EventSequenceMemory m_memory;
+    FlatRecord m_record; // the record being printed, reused from event to event
     BridgeLog::Holder m_log;
 };

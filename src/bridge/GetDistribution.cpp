@@ -5,6 +5,7 @@
 #include "APIVDInfoData.h"
 #include "DocumentMiddle.h"
 #include "VDDistribution.h"
+#include "XmlStreamPrinter.h"
 
 namespace {
 
@@ -13,8 +14,9 @@ using namespace ZrApi;
 // The capacity of the array `arrays` finds under `arrayId`; 0 when it finds none.
 uint64_t arrayCapacity(APIVDInfoData &arrays, uint16_t arrayId, bool &found)
 {
-    const LdInfoRecord *array = arrays.find(arrayId, found);
-    return found ? get64(array->data(), LdInfo::Capacity) : 0;
+    const uint8_t *array = arrays.peek(arrayId);
+    found = array != nullptr;
+    return found ? get64(array, LdInfo::Capacity) : 0;
 }
 
 } // namespace
@@ -46,14 +48,15 @@ bool GetDistribution::getSingle(uint8_t adapterId, const std::string &key, std::
     disks.requestOne(adapterId);
     DocumentMiddle &document = answerDocument();
     VDDistribution distribution;
-    addRecord(document, group, capacity, disks, distribution);
+    addFields(document.addRecord(name()), group.data(), capacity, disks, distribution);
     document.appendXml(result);
     return true;
 }
 
 void GetDistribution::getArray(uint8_t adapterId, std::string &result)
 {
-    DocumentMiddle &document = answerDocument(listName());
+    XmlStreamPrinter printer(result);
+    printer.openElement(listName());
     APIDGInfoData groups;
     APIVDInfoData arrays;
     APIPdInfoData disks;
@@ -62,24 +65,28 @@ void GetDistribution::getArray(uint8_t adapterId, std::string &result)
     arrays.requestAll(adapterId);
     disks.requestAll(adapterId);
     for (groups.requestAll(adapterId); !groups.isEnd(); groups.moveToNext()) {
-        bool found = false;
-        const DgInfoRecord &group = *groups.find(groups.currentKey(), found);
-        const uint16_t arrayId = get16(group.data(), DgInfo::LdIds);
+        // The walk's record is in the page.
+        const uint8_t *group = groups.peek(groups.currentKey());
+        if (!group)
+            continue;
+        const uint16_t arrayId = get16(group, DgInfo::LdIds);
         if (arrayId == NoId)
             continue;
+        bool found = false;
         const uint64_t capacity = arrayCapacity(arrays, arrayId, found);
-        if (capacity != 0)
-            addRecord(document, group, capacity, disks, distribution);
+        if (capacity == 0)
+            continue;
+        FlatRecord &record = listRecord();
+        addFields(record, group, capacity, disks, distribution);
+        record.writeTo(printer);
     }
-    document.appendXml(result);
+    printer.closeElement(listName());
 }
 
-void GetDistribution::addRecord(DocumentMiddle &document, const DgInfoRecord &group,
-                                uint64_t capacity, APIPdInfoData &disks,
-                                VDDistribution &distribution) const
+template <typename Record>
+void GetDistribution::addFields(Record &record, const uint8_t *g, uint64_t capacity,
+                                APIPdInfoData &disks, VDDistribution &distribution) const
 {
-    const uint8_t *g = group.data();
-    StructMiddle &record = document.addRecord(name());
     addNumber<uint16_t>(record, "ID", get16(g, DgInfo::Id));
 
     const uint8_t memberCount = get8(g, DgInfo::MemberCount);
@@ -87,10 +94,8 @@ void GetDistribution::addRecord(DocumentMiddle &document, const DgInfoRecord &gr
     distribution.setVDSize(capacity);
     const std::size_t members = boundedCount(memberCount, DgInfo::MemberIds, DgInfo::Size, 2);
     for (std::size_t i = 0; i < members; ++i) {
-        bool found = false;
-        const HdInfoRecord *disk = disks.find(get16(g, DgInfo::MemberIds + 2 * i), found);
-        if (found)
-            distribution.addDisk(get64(disk->data(), HdInfo::Capacity));
+        if (const uint8_t *disk = disks.peek(get16(g, DgInfo::MemberIds + 2 * i)))
+            distribution.addDisk(get64(disk, HdInfo::Capacity));
     }
     distribution.writeFields(record);
 }

@@ -4,7 +4,6 @@
 #include "Info.h"
 
 class APIPdInfoData;
-class DocumentMiddle;
 class VDDistribution;
 
 // "VDDistribution": how the raw capacity of an array's member disks divides into usable,
@@ -23,8 +22,10 @@ public:
     void getArray(uint8_t adapterId, std::string &result) override;
 
 private:
-    // Adds the record of disk group `group` whose array has `capacity`, summing the member
-    // disks' capacities through `disks` into `distribution`, which it resets first.
-    void addRecord(DocumentMiddle &document, const DgInfoRecord &group, uint64_t capacity,
-                   APIPdInfoData &disks, VDDistribution &distribution) const;
+    // Adds the fields of the disk group whose _DG_Info bytes are `group` and whose array has
+    // `capacity`, summing the member disks' capacities through `disks` into `distribution`,
+    // which it resets first. `group` must stay valid while `disks` is read.
+    template <typename Record>
+    void addFields(Record &record, const uint8_t *group, uint64_t capacity, APIPdInfoData &disks,
+                   VDDistribution &distribution) const;
 };

@@ -16,6 +16,12 @@ DocumentMiddle &Info::answerDocument(std::string_view documentName)
     return m_answer;
 }
 
+FlatRecord &Info::listRecord()
+{
+    m_listRecord.reset(m_name);
+    return m_listRecord;
+}
+
 bool Info::allowedDuringFlash() const
 {
     return false;

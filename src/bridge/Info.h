@@ -3,6 +3,7 @@
 #include "ArrayField.h"
 #include "DecimalParser.h"
 #include "DocumentMiddle.h"
+#include "FlatRecord.h"
 #include "StructMiddle.h"
 
 #include <charconv>
@@ -26,9 +27,9 @@
 //
 // Infos are created once at library load and keep no state between calls: each query makes
 // its controller data wrappers as local objects. What an info keeps is memory: the document it
-// builds its answers in is emptied at each query and reused, so that its records and field
-// tables cost no allocation once the info has answered as many. Called on the export caller's
-// thread only.
+// builds its answers in, and the record that list answers are printed from one record at a
+// time, are emptied at each query and reused, so that their records and field tables cost no
+// allocation once the info has answered as many. Called on the export caller's thread only.
 class Info
 {
 public:
@@ -62,9 +63,10 @@ public:
         return std::string_view(text, static_cast<std::size_t>(end - text));
     }
 
-    // Adds the child `child` holding `value` as the decimal text of type T's width.
-    template <typename T>
-    static void addNumber(StructMiddle &record, std::string_view child, T value)
+    // Adds the child `child` holding `value` as the decimal text of type T's width, to a
+    // StructMiddle or a FlatRecord.
+    template <typename T, typename Record>
+    static void addNumber(Record &record, std::string_view child, T value)
     {
         char text[24];
         record.addValue(child, numberText<T>(value, text));
@@ -81,6 +83,15 @@ public:
         for (const auto value : values)
             list->addItem(std::string(numberText<T>(static_cast<T>(value), text)));
         record.addField(child, std::move(list));
+    }
+    template <typename T, typename Values>
+    static void addList(FlatRecord &record, std::string_view child, const char *item,
+                        const Values &values)
+    {
+        record.beginList(child, item);
+        char text[24];
+        for (const auto value : values)
+            record.addItem(numberText<T>(static_cast<T>(value), text));
     }
 
     // A fixed-size text field taken as it stands: up to the first NUL, or the whole field when
@@ -99,9 +110,14 @@ protected:
     // The document of this query's answer, emptied and named `documentName` (no name for a
     // single answer). Valid until the next query of this info.
     DocumentMiddle &answerDocument(std::string_view documentName = {});
+    // A record named after the info, emptied, for list answers printed record by record
+    // straight into the result (as answerDocument's records print). Valid until the next query
+    // of this info.
+    FlatRecord &listRecord();
 
 private:
     std::string m_name;
     std::string m_listName;
     DocumentMiddle m_answer;
+    FlatRecord m_listRecord;
 };

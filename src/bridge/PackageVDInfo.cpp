@@ -8,6 +8,7 @@
 #include "APIVDStatusData.h"
 #include "BridgeText.h"
 #include "DocumentMiddle.h"
+#include "XmlStreamPrinter.h"
 
 #include <vector>
 
@@ -32,9 +33,9 @@ PackageVDInfo::PackageVDInfo()
     : Info("PackageVD")
 {}
 
-void PackageVDInfo::addGroupFields(StructMiddle &record, const DgInfoRecord &group)
+template <typename Record>
+void PackageVDInfo::addGroupFields(Record &record, const uint8_t *g)
 {
-    const uint8_t *g = group.data();
     addNumber<uint16_t>(record, "ID", get16(g, DgInfo::Id));
     record.addValue("Name", trimLeadingBlanks(g + DgInfo::Name, DgInfo::NameLength));
     addNumber<uint8_t>(record, "RAID", get8(g, DgInfo::Raid));
@@ -43,13 +44,14 @@ void PackageVDInfo::addGroupFields(StructMiddle &record, const DgInfoRecord &gro
                           idList(g, DgInfo::SpareCount, DgInfo::SpareIds, DgInfo::Size));
 }
 
-bool PackageVDInfo::addTaskFields(StructMiddle &record, const LdInfoRecord &array,
-                                  APIVDStatusData &statuses, uint8_t &kind)
+template <typename Record>
+bool PackageVDInfo::addTaskFields(Record &record, const uint8_t *array, APIVDStatusData &statuses,
+                                  uint8_t &kind)
 {
     LdStatusRecord status{};
     bool found = true;
-    if (get8(array.data(), LdInfo::BgaFlag) != 0) {
-        const LdStatusRecord *slot = statuses.find(get16(array.data(), LdInfo::Id), found);
+    if (get8(array, LdInfo::BgaFlag) != 0) {
+        const LdStatusRecord *slot = statuses.find(get16(array, LdInfo::Id), found);
         if (found)
             status = *slot;
     }
@@ -74,7 +76,7 @@ bool PackageVDInfo::getSingle(uint8_t adapterId, const std::string &key, std::st
 
     DocumentMiddle &document = answerDocument();
     StructMiddle &record = document.addRecord(name());
-    addGroupFields(record, group);
+    addGroupFields(record, g);
     const uint64_t total = get64(g, DgInfo::TotalCapacity);
     const uint64_t free = get64(g, DgInfo::FreeCapacity);
     addNumber<uint64_t>(record, "Used", total > free ? total - free : 0);
@@ -106,7 +108,7 @@ bool PackageVDInfo::getSingle(uint8_t adapterId, const std::string &key, std::st
     APIVDStatusData statuses;
     statuses.requestOne(adapterId);
     uint8_t kind = 0;
-    const bool statusFound = addTaskFields(record, array, statuses, kind);
+    const bool statusFound = addTaskFields(record, l, statuses, kind);
     if (get8(l, LdInfo::BgaFlag) != 0)
         found = statusFound;
 
@@ -137,32 +139,40 @@ bool PackageVDInfo::getSingle(uint8_t adapterId, const std::string &key, std::st
     return found;
 }
 
+void PackageVDInfo::addListFields(FlatRecord &record, const uint8_t *group, APIVDInfoData &arrays,
+                                  APIVDStatusData &statuses)
+{
+    addGroupFields(record, group);
+    const uint16_t arrayId = get16(group, DgInfo::LdIds);
+    if (arrayId == NoId)
+        return;
+    const uint8_t *l = arrays.peek(arrayId);
+    if (!l || get64(l, LdInfo::Capacity) == 0)
+        return;
+    addNumber<uint8_t>(record, "VDStatus", get8(l, LdInfo::Status));
+    addNumber<uint64_t>(record, "Size", get64(l, LdInfo::Capacity));
+    addNumber<uint8_t>(record, "PDCount", get8(l, LdInfo::DiskCount));
+    uint8_t kind = 0;
+    addTaskFields(record, l, statuses, kind);
+}
+
 void PackageVDInfo::getArray(uint8_t adapterId, std::string &result)
 {
-    DocumentMiddle &document = answerDocument(listName());
+    XmlStreamPrinter printer(result);
+    printer.openElement(listName());
     APIDGInfoData groups;
     APIVDInfoData arrays;
     APIVDStatusData statuses;
     arrays.requestAll(adapterId);
     statuses.requestAll(adapterId);
     for (groups.requestAll(adapterId); !groups.isEnd(); groups.moveToNext()) {
-        bool found = false;
-        const DgInfoRecord &group = *groups.find(groups.currentKey(), found);
-        StructMiddle &record = document.addRecord(name());
-        addGroupFields(record, group);
-
-        const uint16_t arrayId = get16(group.data(), DgInfo::LdIds);
-        if (arrayId == NoId)
+        // The walk's record is in the page.
+        const uint8_t *group = groups.peek(groups.currentKey());
+        if (!group)
             continue;
-        const LdInfoRecord *array = arrays.find(arrayId, found);
-        if (!found || get64(array->data(), LdInfo::Capacity) == 0)
-            continue;
-        const uint8_t *l = array->data();
-        addNumber<uint8_t>(record, "VDStatus", get8(l, LdInfo::Status));
-        addNumber<uint64_t>(record, "Size", get64(l, LdInfo::Capacity));
-        addNumber<uint8_t>(record, "PDCount", get8(l, LdInfo::DiskCount));
-        uint8_t kind = 0;
-        addTaskFields(record, *array, statuses, kind);
+        FlatRecord &record = listRecord();
+        addListFields(record, group, arrays, statuses);
+        record.writeTo(printer);
     }
-    document.appendXml(result);
+    printer.closeElement(listName());
 }

@@ -8,6 +8,7 @@
 #include "APISMARTData.h"
 #include "BridgeText.h"
 #include "DocumentMiddle.h"
+#include "XmlStreamPrinter.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,7 +30,8 @@ bool lookUp(Wrapper &wrapper, uint16_t key, Record &out)
     return found;
 }
 
-void addSpareGroup(StructMiddle &record, const uint8_t *raidStatus)
+template <typename Record>
+void addSpareGroup(Record &record, const uint8_t *raidStatus)
 {
     if (get8(raidStatus, HdRaidStatus::Status) & HdRaidStatus::DedicatedSpareBit)
         Info::addNumber<uint16_t>(record, "PackageVDID", get16(raidStatus, HdRaidStatus::DgId));
@@ -132,23 +134,28 @@ void PdInfo::addSmart(StructMiddle &record, uint8_t adapterId, uint16_t diskId)
 
 void PdInfo::getArray(uint8_t adapterId, std::string &result)
 {
-    DocumentMiddle &document = answerDocument(listName());
+    XmlStreamPrinter printer(result);
+    printer.openElement(listName());
     APIPdInfoData disks;
     APIPdRaidStatus raidStatuses;
     raidStatuses.requestAll(adapterId);
     for (disks.requestAll(adapterId); !disks.isEnd(); disks.moveToNext()) {
         const uint16_t key = disks.currentKey();
-        bool found = false;
-        const uint8_t *h = disks.find(key, found)->data();
-        StructMiddle &record = document.addRecord(name());
+        // The walk's record is in the page.
+        const uint8_t *h = disks.peek(key);
+        if (!h)
+            continue;
+        FlatRecord &record = listRecord();
         addNumber<uint16_t>(record, "ID", get16(h, HdInfo::Id));
 
+        bool found = false;
         const uint8_t *r = raidStatuses.find(key, found)->data();
         addNumber<uint8_t>(record, "PDStatus",
                            found ? get8(r, HdRaidStatus::Status) : StatusUnknown);
         if (found)
             addSpareGroup(record, r);
         addNumber<uint64_t>(record, "Size", get64(h, HdInfo::Capacity));
+        record.writeTo(printer);
     }
-    document.appendXml(result);
+    printer.closeElement(listName());
 }

@@ -2,6 +2,7 @@
 
 #include "APIBuzzBing.h"
 #include "DocumentMiddle.h"
+#include "XmlStreamPrinter.h"
 
 RingInfo::RingInfo()
     : Info("Buzzer")
@@ -23,16 +24,18 @@ bool RingInfo::getSingle(uint8_t adapterId, const std::string &, std::string &re
 
 void RingInfo::getArray(uint8_t adapterId, std::string &result)
 {
-    DocumentMiddle document(listName());
+    XmlStreamPrinter printer(result);
+    printer.openElement(listName());
     APIBuzzBing buzzer;
     for (buzzer.requestAll(adapterId); !buzzer.isEnd(); buzzer.moveToNext()) {
         const uint8_t id = static_cast<uint8_t>(buzzer.currentKey());
         bool found = false;
         const OemDataRecord *reply = buzzer.find(id, found);
-        StructMiddle &record = document.addRecord(name());
+        FlatRecord &record = listRecord();
         addNumber<uint8_t>(record, "AdapterID", id);
         addNumber<uint8_t>(record, "RingStatus",
                            ZrApi::get8(reply->data(), ZrApi::OemData::RingState));
+        record.writeTo(printer);
     }
-    result = document.toXml();
+    printer.closeElement(listName());
 }

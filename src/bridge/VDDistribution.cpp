@@ -59,6 +59,17 @@ uint64_t VDDistribution::unused() const
 
 void VDDistribution::writeFields(StructMiddle &record) const
 {
+    addFields(record);
+}
+
+void VDDistribution::writeFields(FlatRecord &record) const
+{
+    addFields(record);
+}
+
+template <typename Record>
+void VDDistribution::addFields(Record &record) const
+{
     Info::addNumber<uint64_t>(record, "Available", m_size);
     Info::addNumber<uint64_t>(record, "Backup", backup());
     Info::addNumber<uint64_t>(record, "Unused", unused());

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class FlatRecord;
 class StructMiddle;
 
 // How the raw capacity of an array's member disks divides into the array's capacity, the
@@ -29,8 +30,12 @@ public:
 
     // Adds "Available", "Backup" and "Unused" to `record`.
     void writeFields(StructMiddle &record) const;
+    void writeFields(FlatRecord &record) const;
 
 private:
+    template <typename Record>
+    void addFields(Record &record) const;
+
     uint64_t m_total = 0;
     uint8_t m_raidLevel = 0;
     uint64_t m_size = 0;

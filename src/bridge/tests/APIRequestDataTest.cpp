@@ -345,6 +345,34 @@ TEST_F(APIRequestDataTest, FindUsesThePageOrFetchesOneStartingAtTheKey)
     EXPECT_EQ(calls[0].headerIn.key, 9);
 }
 
+// peek finds with the calls of find, but reads the record where the page holds it.
+TEST_F(APIRequestDataTest, PeekReadsThePageWithTheCallsOfFind)
+{
+    load({adapterJson(1, 10, 0)}); // pages of 4 disks: 1-7, 9-15, 17-19
+    APIPdInfoData disks;
+    disks.requestAll(0);
+    sim.clearCallLog();
+
+    const uint8_t *record = disks.peek(7);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(ZrApi::get16(record, ZrApi::HdInfo::Id), 7);
+    EXPECT_TRUE(sim.callLog().empty());
+    bool found = false;
+    EXPECT_EQ(disks.find(7, found)->data()[ZrApi::HdInfo::Id], record[ZrApi::HdInfo::Id]);
+
+    record = disks.peek(13);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(ZrApi::get16(record, ZrApi::HdInfo::Id), 13);
+    std::vector<Call> calls = callsOf("ZR_PD_GetHDInfo_Ext");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].headerIn.key, 13);
+    EXPECT_EQ(calls[0].headerIn.req, 4);
+    EXPECT_EQ(disks.currentKey(), 13);
+
+    EXPECT_EQ(disks.peek(8), nullptr); // a miss fetches as find does
+    EXPECT_EQ(callsOf("ZR_PD_GetHDInfo_Ext").size(), 2u);
+}
+
 TEST_F(APIRequestDataTest, RequestOneAsksForSingleRecordsAndKeepsThePage)
 {
     load({adapterJson(1, 10, 0), adapterJson(32, 3, 0)});
