@@ -229,11 +229,6 @@ uint8_t statusOf(const SimDisk &disk, bool member, bool dedicated, bool global)
 
 } // namespace
 
-uint8_t raidStatus(const SimAdapter &adapter, const SimDisk &disk, uint16_t *spareGroup)
-{
-    return DiskRoles(adapter).raidStatus(disk, spareGroup);
-}
-
 DiskRoles::DiskRoles(const SimAdapter &adapter)
 {
     // A disk's id is its key.
@@ -369,11 +364,6 @@ bool oemData(const SimAdapter &adapter, uint8_t type, uint8_t *record)
     }
 }
 
-void ldInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
-{
-    ldInfo(adapter, array, BlockStarts(adapter), DiskSizes(adapter), record);
-}
-
 void ldInfo(const SimAdapter &adapter, const SimArray &array, const BlockStarts &starts,
             const DiskSizes &sizes, uint8_t *record)
 {
@@ -411,11 +401,6 @@ void ldTarget(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
     putBlockIds(record, BlockStarts(adapter).firstBlock(array, true), target.members.size());
     put32(record, LdInfo::DiskBlock, firstMemberBlock(adapter, array));
     applyPatches(adapter, RecordKind::LdTarget, array.ldId, record, LdInfo::Size);
-}
-
-void dgInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record)
-{
-    dgInfo(adapter, array, DiskSizes(adapter), record);
 }
 
 void dgInfo(const SimAdapter &adapter, const SimArray &array, const DiskSizes &sizes,
@@ -523,11 +508,6 @@ void hdBgaStatus(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record
     put8(record, HdBgaStatus::Kind, disk.patrol.kind);
     put8(record, HdBgaStatus::State, disk.patrol.state);
     applyPatches(adapter, RecordKind::HdBgaStatus, disk.id, record, HdBgaStatus::Size);
-}
-
-void hdRaidStatus(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record)
-{
-    hdRaidStatus(adapter, disk, DiskRoles(adapter), record);
 }
 
 void hdRaidStatus(const SimAdapter &adapter, const SimDisk &disk, const DiskRoles &roles,

@@ -36,12 +36,9 @@ struct Block
 constexpr uint16_t firstBlockId = 0x100;
 std::vector<Block> blocks(const SimAdapter &adapter);
 
-// The disk's _HD_RAID_STATUS code and, for a dedicated spare, the group it serves.
-uint8_t raidStatus(const SimAdapter &adapter, const SimDisk &disk, uint16_t *spareGroup);
-
 // What the groups of an adapter make of its disks, gathered in one pass so that a list of
-// records reads each disk's part in constant time; raidStatus answers as the free function
-// does. Valid while the adapter's groups, members, spares and global spares stay unchanged.
+// records reads each disk's part in constant time; raidStatus gives the disk's _HD_RAID_STATUS
+// code and, for a dedicated spare, the group it serves. Valid while the adapter's groups, members, spares and global spares stay unchanged.
 class DiskRoles
 {
 public:
@@ -97,12 +94,9 @@ void oemInfo(const SimAdapter &adapter, uint8_t *record);
 // False for an OEM data type the controller does not answer.
 bool oemData(const SimAdapter &adapter, uint8_t type, uint8_t *record);
 
-void ldInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record);
-// The same, with the block ids and disk capacities taken from `starts` and `sizes` of the same
-// adapter.
+// The block ids and disk capacities are taken from `starts` and `sizes` of the same adapter.
 void ldInfo(const SimAdapter &adapter, const SimArray &array, const BlockStarts &starts,
             const DiskSizes &sizes, uint8_t *record);
-void dgInfo(const SimAdapter &adapter, const SimArray &array, uint8_t *record);
 void dgInfo(const SimAdapter &adapter, const SimArray &array, const DiskSizes &sizes,
             uint8_t *record);
 void hdInfo(const SimAdapter &adapter, uint8_t adapterId, const SimDisk &disk, uint8_t *record);
@@ -114,8 +108,7 @@ void hdConfig(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record);
 void ldTarget(const SimAdapter &adapter, const SimArray &array, uint8_t *record);
 void blockInfo(const SimAdapter &adapter, const Block &block, uint8_t *record);
 void hdBgaStatus(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record);
-void hdRaidStatus(const SimAdapter &adapter, const SimDisk &disk, uint8_t *record);
-// The same, with the disk's part taken from `roles` of the same adapter.
+// The disk's part is taken from `roles` of the same adapter.
 void hdRaidStatus(const SimAdapter &adapter, const SimDisk &disk, const DiskRoles &roles,
                   uint8_t *record);
 // The whole _SMART_ARRAY record (header and room for 30 entries).
