@@ -1,6 +1,5 @@
 #include "AbstractHIDLegendAdapterPrivate.h"
 
-#include "ClockWait.h"
 #include "Log.h"
 #include "LogText.h"
 #include "NamedPipe.h"
@@ -30,8 +29,6 @@ const Platform::SteadyClock &orSystem(const Platform::SteadyClock *clock)
 constexpr std::chrono::milliseconds kSubscribePause{10};
 constexpr std::uint8_t kLastSubscribedEvent = 8;
 constexpr std::chrono::milliseconds kEventPause{10};
-constexpr std::chrono::milliseconds kIpcReaderPoll{500};
-constexpr std::chrono::milliseconds kInitStatePoll{1};
 constexpr std::int64_t kTickPeriodUs = 1000000;
 
 } // namespace
@@ -287,20 +284,17 @@ void AbstractHIDLegendAdapterPrivate::wakeIpcReader()
     m_ipcReaderWake.notify_all();
 }
 
+// Nothing but the pipe's notification (one per queued message), the end of the init state and
+// release can give the reader work, and each of them wakes it: it sleeps without a deadline, so
+// a companion that is absent or silent costs no wake-up.
 void AbstractHIDLegendAdapterPrivate::ipcReaderLoop()
 {
     while (!m_ipcReaderStop) {
-        if (m_initState) {
-            std::unique_lock<std::mutex> lock(m_ipcReaderMutex);
-            if (!m_ipcReaderStop && m_initState)
-                ClockWait::waitUntil(m_ipcReaderWake, lock, m_clock, now() + kInitStatePoll);
-            continue;
-        }
         {
             std::unique_lock<std::mutex> lock(m_ipcReaderMutex);
-            const TimePoint deadline = now() + kIpcReaderPoll;
-            while (!m_ipcReaderStop && m_pipe->readQueueSize() == 0 && now() < deadline)
-                ClockWait::waitUntil(m_ipcReaderWake, lock, m_clock, deadline);
+            m_ipcReaderWake.wait(lock, [this] {
+                return m_ipcReaderStop || (!m_initState && m_pipe->readQueueSize() != 0);
+            });
         }
         if (m_ipcReaderStop)
             break;

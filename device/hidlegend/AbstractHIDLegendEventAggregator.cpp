@@ -1,7 +1,6 @@
 #include "AbstractHIDLegendEventAggregator.h"
 
 #include "AbstractHIDLegendAdapter.h"
-#include "ClockWait.h"
 #include "EventStates.h"
 #include "HIDLegendEventEmitters.h"
 #include "Log.h"
@@ -27,9 +26,6 @@ namespace {
 using AdapterPtr = std::shared_ptr<AbstractHIDLegendAdapter>;
 
 constexpr std::size_t kRaidSetupQueueCapacity = 192;
-// The worker sleeps until a scan or a RAID-setup step is queued (both wake it); this bounds a
-// sleep all the same.
-constexpr std::chrono::milliseconds kIdleWakeInterval{1000};
 const std::uint8_t kEventFeatureCodes[] = {0, 1, 2, 3};
 
 // RAID-setup states that the worker advances.
@@ -223,8 +219,9 @@ void AbstractHIDLegendEventAggregator::Data::run()
         }
         {
             std::unique_lock<std::mutex> lock(queueMutex);
-            if (eventQueue.empty() && raidSetupQueue.size_approx() == 0 && !stopping)
-                ClockWait::waitUntil(wakeUp, lock, clock, clock.now() + kIdleWakeInterval);
+            wakeUp.wait(lock, [this] {
+                return stopping || !eventQueue.empty() || raidSetupQueue.size_approx() != 0;
+            });
             due.assign(eventQueue.begin(), eventQueue.end());
             eventQueue.clear();
         }

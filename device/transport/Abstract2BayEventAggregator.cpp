@@ -3,7 +3,6 @@
 #include "EventConverters.h"
 #include "EventStates.h"
 #include "Log.h"
-#include "XmlNodeHelpers.h"
 
 #include <map>
 #include <mutex>
@@ -53,7 +52,7 @@ EventStatePtr packageVDState(const Abstract2BayEventSource &adapter, std::int64_
 
 EventAnswer emptyAnswer()
 {
-    return EventAnswer{false, printEmptyRootDocument("Events")};
+    return EventAnswer{false, kEmptyEventsDocument};
 }
 
 } // namespace

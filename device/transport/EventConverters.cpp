@@ -5,6 +5,7 @@
 #include "RaidModes.h"
 #include "XmlNodeHelpers.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <typeinfo>
@@ -632,6 +633,12 @@ std::string renderEventQueues(EventStateQueues &queues, const std::wstring &seri
                               std::uint8_t adapterId, const PackageVDIdentity &packageVD,
                               const EventConverterTable &converters)
 {
+    // Most polls find no pair queued: their answer is the empty element, with no tree to build,
+    // print and free.
+    const bool anyPair = std::any_of(queues.begin(), queues.end(),
+                                     [](const EventStateQueue &queue) { return queue.size() >= 2; });
+    if (!anyPair)
+        return kEmptyEventsDocument;
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement *events = document.NewElement("Events");
     document.InsertEndChild(events);
@@ -644,7 +651,7 @@ std::string renderEventQueues(EventStateQueues &queues, const std::wstring &seri
             queue.pop_front();
         }
     }
-    return documentToString(document);
+    return events->NoChildren() ? std::string(kEmptyEventsDocument) : documentToString(document);
 }
 
 } // namespace Nolva

@@ -98,6 +98,9 @@ const EventConverterTable &nativeEventConverters();
 // 0 for the acknowledge state codes 0, 1 and 3, 2 for any other value.
 int classifyAcknowledgeState(std::uint8_t code);
 
+// The compact print of an "Events" document without events.
+inline constexpr char kEmptyEventsDocument[] = "<Events/>";
+
 // Converts every queued pair, kind by kind in kind order and oldest pair first, into one
 // "Events" document, and leaves each queue holding only its newest snapshot. Returns the
 // compact print ("<Events/>" when nothing was written).

@@ -13,6 +13,9 @@ namespace Nolva {
 
 struct HIDEntryPoint::Data : HandleContainer
 {
+    // The handle as the HID device it is, cast once when opened; read and cleared atomically
+    // beside the handle itself, since close may run while another thread asks isAvailable.
+    std::shared_ptr<Platform::HidDevice> device;
     std::wstring serialNumber;
     std::wstring productString;
     std::wstring manufacturerString;
@@ -76,6 +79,7 @@ HIDEntryPoint::HIDEntryPoint(const std::wstring &devicePath, int accessMode, int
     const std::shared_ptr<HidDevice> device = hidDevice(d.handle);
     if (!device)
         return;
+    std::atomic_store(&d.device, device);
 
     const auto deadline = clock.now() + kIdentityTimeout;
     auto read = [device] {
@@ -115,7 +119,7 @@ HIDEntryPoint::~HIDEntryPoint()
 
 bool HIDEntryPoint::isAvailable() const
 {
-    const std::shared_ptr<HidDevice> device = hidDevice(m_data->handle);
+    const std::shared_ptr<HidDevice> device = std::atomic_load(&m_data->device);
     Platform::HidAttributes ids;
     return device && device->attributes(ids) == 0;
 }
@@ -155,6 +159,7 @@ bool HIDEntryPoint::open(bool enableInputReports)
 
 void HIDEntryPoint::close()
 {
+    std::atomic_store(&m_data->device, std::shared_ptr<HidDevice>());
     m_data->close();
     closeFeatureHandle();
     stopObserver();

@@ -107,18 +107,34 @@ void NamedMutex::openProcedure()
 {
     // Watching starts before the first try, so a lock created after it is never missed.
     Platform::NamedLockCreationWatch watch;
+    const bool watched = watch.fd() >= 0;
+    auto periodStart = d->clock->now();
+    // After a period that failed because no process had created the lock, the try at the start
+    // of the next one is left out while the watch has seen nothing created: it would fail as
+    // the last one did. An absent creator then costs one wake-up per period, the one that
+    // reports it.
+    bool skipFirstTry = false;
     while (!d->stopFlag) {
-        const auto periodEnd = d->clock->now() + std::chrono::milliseconds(d->timeout);
+        const auto periodEnd = periodStart + std::chrono::milliseconds(d->timeout);
         int error = 0;
         bool valid = false;
+        bool tryNow = !skipFirstTry;
         while (!d->stopFlag) {
-            if (auto lock = Platform::openExistingNamedLock(d->narrowName, error)) {
-                d->setHandle(std::move(lock));
-                valid = true;
-                break;
+            if (tryNow) {
+                // A lock seen during the pause between periods is tried once the pause is over.
+                if (d->clock->now() < periodStart) {
+                    if (d->waitUntil(periodStart, nullptr))
+                        return;
+                    continue;
+                }
+                if (auto lock = Platform::openExistingNamedLock(d->narrowName, error)) {
+                    d->setHandle(std::move(lock));
+                    valid = true;
+                    break;
+                }
             }
-            const auto now = d->clock->now();
-            if (now >= periodEnd) {
+            tryNow = true;
+            if (d->clock->now() >= periodEnd) {
                 logError() << "Failed to open IPC mutex within timeout period: " << d->timeout
                            << ", error: " << errorText(error);
                 if (d->statusCallback)
@@ -134,7 +150,9 @@ void NamedMutex::openProcedure()
                 d->statusCallback(true);
             return;
         }
-        if (d->waitUntil(d->clock->now() + PeriodGap, nullptr))
+        periodStart = d->clock->now() + PeriodGap;
+        skipFirstTry = watched && error == ENOENT;
+        if (!skipFirstTry && d->waitUntil(periodStart, nullptr))
             return;
     }
 }

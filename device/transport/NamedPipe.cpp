@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <thread>
@@ -27,7 +28,7 @@ constexpr uint8_t ClientRole = 2;
 constexpr std::size_t QueueCapacity = 192;
 constexpr int ServerWaitMs = 5000;
 // While no server listens the client sleeps until the socket folder changes (a server creating
-// its socket) or this long has passed, so an absent companion costs no CPU.
+// its socket); only while the folder cannot be watched does it try again this often.
 constexpr auto AbsentServerRetry = std::chrono::milliseconds(1000);
 // All of the server's connections busy: it is there, so the next try comes soon.
 constexpr auto BusyServerRetry = std::chrono::milliseconds(10);
@@ -81,8 +82,8 @@ std::string errorText(int error)
     return error == 0 ? std::string() : std::string(std::strerror(error));
 }
 
-// Watches the folder of a socket for new entries. Without a watch (no folder yet, no inotify)
-// wait() is a plain timed wait.
+// Watches the folder of a socket for new entries. Without a watch (no folder yet, no inotify,
+// the folder removed) wait() is a timed wait, and each wait tries to set the watch up again.
 class SocketFolderWatch
 {
 public:
@@ -94,42 +95,66 @@ public:
         const std::size_t slash = path.rfind('/');
         if (slash == std::string::npos)
             return;
-        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (m_fd < 0)
-            return;
-        const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
-        if (inotify_add_watch(m_fd, folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_ATTRIB) < 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
+        m_folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+        arm();
     }
-    ~SocketFolderWatch()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
+    ~SocketFolderWatch() { disarm(); }
     SocketFolderWatch(const SocketFolderWatch &) = delete;
     SocketFolderWatch &operator=(const SocketFolderWatch &) = delete;
 
-    // Waits until the folder changed since the last wait, the stop event is raised or the
-    // time has passed; true when the folder changed.
-    bool wait(const Platform::LocalStopEvent &stop, std::chrono::milliseconds time)
+    // Waits until the folder changed since the last wait, the stop event is raised or, when
+    // the folder is not watched or a bound is given, the time has passed on the clock; true
+    // when the folder changed (or may have: the watch was lost or overflowed).
+    bool wait(const Platform::LocalStopEvent &stop, const Platform::SteadyClock &clock,
+              std::optional<std::chrono::milliseconds> bound)
     {
-        if (m_fd < 0) {
-            stop.waitFor(time);
+        if (m_fd < 0 && !arm()) {
+            pollfd fds[1] = {{stop.fd(), POLLIN, 0}};
+            clock.waitReady(fds, 1, clock.now() + bound.value_or(AbsentServerRetry));
             return false;
         }
         pollfd fds[2] = {{stop.fd(), POLLIN, 0}, {m_fd, POLLIN, 0}};
-        int ready;
-        while ((ready = ::poll(fds, 2, int(time.count()))) < 0 && errno == EINTR) {
+        clock.waitReady(fds, 2,
+                        bound ? clock.now() + *bound : Platform::SteadyClock::time_point::max());
+        if ((fds[1].revents & POLLIN) == 0)
+            return false;
+        alignas(inotify_event) char events[4096];
+        ssize_t length;
+        bool lost = false;
+        while ((length = ::read(m_fd, events, sizeof events)) > 0) {
+            for (ssize_t offset = 0; offset < length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(events + offset);
+                if (event->mask & (IN_IGNORED | IN_Q_OVERFLOW))
+                    lost = true;
+                offset += ssize_t(sizeof(inotify_event) + event->len);
+            }
         }
-        char events[4096];
-        while (::read(m_fd, events, sizeof events) > 0) {
-        }
-        return ready > 0 && (fds[1].revents & POLLIN) != 0;
+        // A folder removed (and perhaps made again) is watched anew from the next wait on.
+        if (lost)
+            disarm();
+        return true;
     }
 
 private:
+    bool arm()
+    {
+        if (m_folder.empty())
+            return false;
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd < 0)
+            return false;
+        if (inotify_add_watch(m_fd, m_folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_ATTRIB) < 0)
+            disarm();
+        return m_fd >= 0;
+    }
+    void disarm()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+    std::string m_folder;
     int m_fd = -1;
 };
 
@@ -148,6 +173,7 @@ struct NamedPipe::Data
     moodycamel::ConcurrentQueue<PipeMsg> writeQueue{QueueCapacity};
     moodycamel::ConcurrentQueue<PipeMsg> readQueue{QueueCapacity};
     std::atomic<bool> stopFlag{false};
+    const Platform::SteadyClock *clock = nullptr;
 
     bool stopping() const { return stopFlag.load(); }
     void pause(std::chrono::milliseconds time) const { event->waitFor(time); }
@@ -162,9 +188,11 @@ struct NamedPipe::Data
     }
 };
 
-NamedPipe::NamedPipe(const std::string &name, uint8_t role, NotifyCallback notifyCallback)
+NamedPipe::NamedPipe(const std::string &name, uint8_t role, NotifyCallback notifyCallback,
+                     const Platform::SteadyClock &clock)
     : d(std::make_unique<Data>())
 {
+    d->clock = &clock;
     d->name = name;
     d->role = role;
     d->notifyCallback = std::move(notifyCallback);
@@ -265,7 +293,8 @@ void NamedPipe::clientLoop()
                 const bool settling = settlingTries > 0;
                 if (settling)
                     --settlingTries;
-                if (folderWatch.wait(*d->event, settling ? SettlingServerRetry : AbsentServerRetry))
+                if (folderWatch.wait(*d->event, *d->clock,
+                                     settling ? std::optional(SettlingServerRetry) : std::nullopt))
                     settlingTries = SettlingServerTries;
             } else if (error == EAGAIN) {
                 d->pause(BusyServerRetry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SteadyClock.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,7 +26,9 @@ static_assert(sizeof(PipeMsg) == 8, "a message is 8 bytes in memory");
 // sends the queued messages (filler when none) and queues the replies, strictly one request
 // and one reply at a time.
 //
-// Role 2 is the client: one connection per exchange, about every 10 ms. Role 1 is the
+// Role 2 is the client: one connection per exchange, about every 10 ms. While no server
+// listens the client sleeps until the socket folder changes, without a deadline (with one of
+// a second while the folder cannot be watched), measured on the given clock. Role 1 is the
 // server: one client at a time, reading a request and then writing the reply. Other roles
 // make start() do nothing.
 //
@@ -38,7 +42,9 @@ public:
 
     static constexpr std::size_t MaxWriteQueue = 16;
 
-    NamedPipe(const std::string &name, uint8_t role, NotifyCallback notifyCallback);
+    // The clock times the client's wait for an absent server and must outlive the pipe.
+    NamedPipe(const std::string &name, uint8_t role, NotifyCallback notifyCallback,
+              const Platform::SteadyClock &clock = Platform::SteadyClock::system());
     ~NamedPipe();
     NamedPipe(const NamedPipe &) = delete;
     NamedPipe &operator=(const NamedPipe &) = delete;

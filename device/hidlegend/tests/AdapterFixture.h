@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AbstractHIDLegendAdapter.h"
-#include "FakeSteadyClock.h"
+#include "WaitCountingClock.h"
 #include "HidLegendConstants.h"
 #include "OverridingEnclosure.h"
 #include "RaidModes.h"
@@ -125,7 +125,7 @@ protected:
         return bay;
     }
 
-    Nolva::Platform::FakeSteadyClock clock;
+    Nolva::Platform::WaitCountingClock clock;
     std::shared_ptr<Nolva::Sim::SimHidLegendEnclosure> enclosure;
     std::shared_ptr<OverridingEnclosure> overrides;
     std::wstring devicePath;

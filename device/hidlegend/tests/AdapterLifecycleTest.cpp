@@ -281,6 +281,9 @@ TEST_F(AdapterLifecycleTest, PipeMessagesFromTheCompanion)
     AbstractHIDLegendAdapterPrivate::InputReport report;
     ASSERT_TRUE(d.popInputReport(report));
     EXPECT_EQ((Bytes{1, 2, 0}), report.first);
+    clock.advance(std::chrono::seconds(2));
+    EXPECT_EQ(0, clock.timedWaits("hl-pipe-reader"))
+            << "the reader is woken by each message the pipe queues, never by a deadline";
     adapter.reset();
     EXPECT_TRUE(containsText(log.texts(LogCapture::Warning),
                              "readIPCEvent: Base RAID Mode message is invalid"));

@@ -149,6 +149,9 @@ TEST_F(HIDLegendEventAggregatorTest, WorkerScansAdaptersThatSignalNews)
         names.insert(names.end(), more.begin(), more.end());
         return contains(names, "HD_PLUG_OUT 8");
     }));
+    clock.advance(5s);
+    EXPECT_EQ(0, clock.timedWaits("hl-events"))
+            << "the worker sleeps until news or a RAID-setup step is queued, without a deadline";
 }
 
 TEST_F(HIDLegendEventAggregatorTest, AdapterWithoutMinimumConfigurationIsRefreshedNotCaptured)

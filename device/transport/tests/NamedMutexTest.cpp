@@ -105,6 +105,8 @@ TEST_F(IPCTest, OpenWaitsForTheCreatorOnePeriodAtATime)
 
 // Between tries the watcher sleeps until a lock may have been created or the period ends on
 // its clock: no retry in between, one failure report per period, the pause between periods.
+// While nothing is created it wakes once a period, to report: the pause and the try that would
+// start the next period (it could only fail again) cost no wake-up of their own.
 TEST_F(IPCTest, OpenSleepsUntilThePeriodEndsOnItsClock)
 {
     const std::wstring name = kName + L"-periods";
@@ -116,15 +118,44 @@ TEST_F(IPCTest, OpenSleepsUntilThePeriodEndsOnItsClock)
             name, 2000, [&](bool v) { statuses.add(v); }, 1, clock);
     ASSERT_TRUE(eventually([&] { return !clock.readyDeadlines().empty(); }));
     clock.advance(2000ms);
+    ASSERT_TRUE(eventually([&] { return statuses.get().size() == 1; }));
     ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() == 2; }));
-    EXPECT_EQ(std::vector<bool>{false}, statuses.get());
-    clock.advance(10ms);
-    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() == 3; }));
-    EXPECT_EQ((std::vector<Platform::SteadyClock::time_point>{start + 2000ms, start + 2010ms,
-                                                                start + 4010ms}),
+    EXPECT_EQ((std::vector<Platform::SteadyClock::time_point>{start + 2000ms, start + 4010ms}),
               clock.readyDeadlines());
-    EXPECT_EQ(1u, log.texts(LogCapture::Error).size());
+    clock.advance(10ms);
+    clock.advance(2000ms);
+    ASSERT_TRUE(eventually([&] { return statuses.get().size() == 2; }));
+    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() == 3; }));
+    EXPECT_EQ((std::vector<Platform::SteadyClock::time_point>{start + 2000ms, start + 4010ms,
+                                                                start + 6020ms}),
+              clock.readyDeadlines());
+    EXPECT_EQ((std::vector<bool>{false, false}), statuses.get());
+    EXPECT_EQ(2u, log.texts(LogCapture::Error).size());
     EXPECT_FALSE(mutex.isValid());
+}
+
+// A lock created during the pause between periods is tried once the pause is over, not before.
+TEST_F(IPCTest, OpenTriesALockCreatedInThePauseWhenThePauseEnds)
+{
+    const std::wstring name = kName + L"-pause";
+    Platform::FakeSteadyClock clock;
+    const auto start = clock.now();
+    Statuses statuses;
+    IPC::NamedMutex mutex(
+            name, 2000, [&](bool v) { statuses.add(v); }, 1, clock);
+    ASSERT_TRUE(eventually([&] { return !clock.readyDeadlines().empty(); }));
+    clock.advance(2000ms);
+    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() == 2; }));
+    int error = 0;
+    const auto creator =
+            Platform::openOrCreateNamedLock(std::string(name.begin(), name.end()), error);
+    ASSERT_TRUE(creator);
+    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() == 3; }));
+    EXPECT_EQ(start + 2010ms, clock.readyDeadlines().back()) << "waits out the pause";
+    EXPECT_FALSE(mutex.isValid());
+    clock.advance(10ms);
+    ASSERT_TRUE(eventually([&] { return mutex.isValid(); }));
+    EXPECT_EQ((std::vector<bool>{false, true}), statuses.get());
 }
 
 // On the real clock, with a period far longer than the test, the creator's lock is seen at once.

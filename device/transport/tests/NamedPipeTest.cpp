@@ -1,5 +1,6 @@
 #include "NamedPipe.h"
 
+#include "FakeSteadyClock.h"
 #include "IPCFixture.h"
 #include "LocalSocket.h"
 #include "LogCapture.h"
@@ -183,6 +184,24 @@ TEST_F(IPCTest, ClientWaitingForAnAbsentServerConnectsAsSoonAsItListens)
     std::this_thread::sleep_for(20ms);
     pipe.terminate();
     EXPECT_LT(std::chrono::steady_clock::now() - stop, 500ms) << "terminate ends the wait";
+}
+
+// While no server listens the client sleeps on the socket folder alone: its waits on the
+// clock have no deadline however much time passes, and a server that starts listening is still
+// met at once.
+TEST_F(IPCTest, ClientWaitsForAnAbsentServerWithoutADeadline)
+{
+    Platform::FakeSteadyClock clock;
+    IPC::NamedPipe pipe("\\\\.\\pipe\\nolva_idle_pipe", 2, {}, clock);
+    pipe.start();
+    ASSERT_TRUE(eventually([&] { return !clock.readyDeadlines().empty(); }));
+    clock.advance(std::chrono::hours(1));
+    EXPECT_EQ(std::vector<Platform::SteadyClock::time_point>{Platform::SteadyClock::time_point::max()},
+              clock.readyDeadlines());
+
+    RawServer server("nolva_idle_pipe");
+    EXPECT_EQ(kFiller, server.exchange(&kFiller));
+    pipe.terminate();
 }
 
 TEST_F(IPCTest, TerminateEndsAClientWaitingOnASilentServer)
