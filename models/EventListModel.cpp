@@ -255,6 +255,17 @@ int EventListModel::adapterEventIndex(int row, const QString &adapterSN) const
     return int(std::upper_bound(positions.begin(), positions.end(), row) - positions.begin()) - 1;
 }
 
+bool EventListModel::dateLess(int left, int right) const
+{
+    const EventBridgeDataPrivate::Stored &l = d()->rows[std::size_t(left)].s;
+    const EventBridgeDataPrivate::Stored &r = d()->rows[std::size_t(right)].s;
+    if (l.timeStamp != r.timeStamp)
+        return l.timeStamp < r.timeStamp;
+    if (l.id != r.id)
+        return l.id < r.id;
+    return l.evtSeverity < r.evtSeverity;
+}
+
 int EventListModel::rowCount(const QModelIndex &) const
 {
     return int(d()->rows.size());

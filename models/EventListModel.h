@@ -64,6 +64,9 @@ public:
     int evtSeverityAt(int row) const;
     qulonglong timeStampAt(int row) const;
     int idAt(int row) const;
+    // Whether row left comes before row right by date: by timeStamp, then id, then evtSeverity
+    // (both valid rows).
+    bool dateLess(int left, int right) const;
 
     // The number of rows of the adapter; 0 for a serial without rows.
     int adapterEventCount(const QString &adapterSN) const;

@@ -75,6 +75,7 @@ void EventSortingProxyModel::validateSource()
                               << "for EventSortingProxyModel, because EventListModel expected!";
         return;
     }
+    m_events = eventList();
     m_dateRole = roleOf("dateTime");
     setFilterRole(roleOf("evtSeverity"));
     sortByEventDate();
@@ -292,19 +293,8 @@ bool EventSortingProxyModel::lessThan(const QModelIndex &left, const QModelIndex
     // order alike, ties included. The event list's numbers are compared as they are stored,
     // ties by "id", then by "evtSeverity", as the values of those roles compare.
     if (role != -1 && role == m_dateRole) {
-        if (const Models::EventListModel *list = eventList()) {
-            const int l = left.row();
-            const int r = right.row();
-            const qulonglong lStamp = list->timeStampAt(l);
-            const qulonglong rStamp = list->timeStampAt(r);
-            if (lStamp != rStamp)
-                return lStamp < rStamp;
-            const int lId = list->idAt(l);
-            const int rId = list->idAt(r);
-            if (lId != rId)
-                return lId < rId;
-            return list->evtSeverityAt(l) < list->evtSeverityAt(r);
-        }
+        if (m_events && m_events == source)
+            return m_events->dateLess(left.row(), right.row());
     }
     const QVariant l = source->data(left, role);
     const QVariant r = source->data(right, role);

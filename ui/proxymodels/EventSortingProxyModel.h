@@ -89,6 +89,8 @@ private:
     QString m_adapterSN;
     // The "dateTime" role of the event list, -1 before it is the source.
     int m_dateRole = -1;
+    // The event list as it was validated as the source; compared with the source before use.
+    const Models::EventListModel *m_events = nullptr;
 };
 
 } // namespace ProxyModels
