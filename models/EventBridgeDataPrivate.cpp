@@ -47,22 +47,27 @@ bool EventBridgeDataPrivate::parseXml(const QString &xml)
 
 bool EventBridgeDataPrivate::serialize(QDataStream &stream) const
 {
+    return writeStored(stream, s);
+}
+
+bool EventBridgeDataPrivate::writeStored(QDataStream &stream, const Stored &stored) const
+{
     using StoredForm::write;
     writeHeader(typeId(), stream);
-    write(stream, s.adapterID);
-    write(stream, s.adapterSN);
-    write(stream, s.code);
-    write(stream, s.deviceID);
-    write(stream, s.evtClass);
-    write(stream, s.evtSeverity);
-    write(stream, s.id);
-    write(stream, s.packageVDName);
-    write(stream, s.params);
-    write(stream, s.raidAfterMigration);
-    write(stream, s.raidBeforeMigration);
-    write(stream, s.senseDataLength);
-    write(stream, s.senseDatas);
-    write(stream, s.timeStamp);
+    write(stream, stored.adapterID);
+    write(stream, stored.adapterSN);
+    write(stream, stored.code);
+    write(stream, stored.deviceID);
+    write(stream, stored.evtClass);
+    write(stream, stored.evtSeverity);
+    write(stream, stored.id);
+    write(stream, stored.packageVDName);
+    write(stream, stored.params);
+    write(stream, stored.raidAfterMigration);
+    write(stream, stored.raidBeforeMigration);
+    write(stream, stored.senseDataLength);
+    write(stream, stored.senseDatas);
+    write(stream, stored.timeStamp);
     return stream.status() != QDataStream::WriteFailed;
 }
 

@@ -33,6 +33,8 @@ public:
     bool parseXml(const QString &xml) override;
     bool serialize(QDataStream &stream) const override;
     bool deserialize(QDataStream &stream) override;
+    // Writes the stored form of stored (header and fields); false when the stream failed.
+    bool writeStored(QDataStream &stream, const Stored &stored) const;
     // Reads a whole stored record into stored; false, with the stream status telling why,
     // unless every field arrived.
     bool readStored(QDataStream &stream, Stored &stored) const;

@@ -1,6 +1,7 @@
 #include "EventItem.h"
 
 #include "EventItemPrivate.h"
+#include "EventItemRecord.h"
 #include "EventTypes.h"
 #include "RangeModel.h"
 #include "SystemClock.h"
@@ -229,15 +230,58 @@ void EventItem::setAdapterDescription(const QString &value)
                              &EventItem::adapterDescriptionChanged);
 }
 
+EventItemRecord EventItem::record() const
+{
+    return {d()->s, d()->adapterDescription};
+}
+
+EventItem::Ptr EventItem::fromRecord(const EventItemRecord &record)
+{
+    auto item = std::make_shared<EventItem>();
+    item->d()->s = record.s;
+    item->d()->adapterDescription = record.adapterDescription;
+    return item;
+}
+
 QString EventItem::description() const
 {
-    return description(RangeModel::eventDescriptions(evtClass()));
+    return record().description();
 }
 
 QString EventItem::description(const QMap<int, QString> &table) const
 {
-    const EnumTypes::EvtClassType evtClass = this->evtClass();
-    const auto entry = table.constFind(code());
+    return record().description(table);
+}
+
+QString EventItem::source() const
+{
+    return record().source();
+}
+
+QDateTime EventItem::dateTime() const
+{
+    return record().dateTime();
+}
+
+QString EventItem::dateTimeElapsedString() const
+{
+    return record().dateTimeElapsedString();
+}
+
+bool EventItem::isKnownEvent() const
+{
+    return record().isKnownEvent();
+}
+
+QString EventItemRecord::description() const
+{
+    return description(RangeModel::eventDescriptions(s.evtClass));
+}
+
+QString EventItemRecord::description(const QMap<int, QString> &table) const
+{
+    const EnumTypes::EvtClassType evtClass = s.evtClass;
+    const auto entry = table.constFind(s.code);
     if (entry == table.cend())
         return QCoreApplication::translate("QObject", "Undefined event");
 
@@ -246,11 +290,11 @@ QString EventItem::description(const QMap<int, QString> &table) const
     if (!text.hasUnfilled())
         return tableText;
 
-    const QList<int> params = this->params();
+    const QList<int> &params = s.params;
     const QString adapterName =
-            adapterDescription().isEmpty()
-                    ? deviceText(placeholderKey(deviceKey(), tableText), adapterID())
-                    : adapterDescription();
+            adapterDescription.isEmpty()
+                    ? deviceText(placeholderKey(deviceKey(), tableText), s.adapterID)
+                    : adapterDescription;
     switch (evtClass) {
     case EnumTypes::EvtClass_ADAPTER:
         text.fill(adapterName);
@@ -258,35 +302,35 @@ QString EventItem::description(const QMap<int, QString> &table) const
     case EnumTypes::EvtClass_OEM:
         text.fill(adapterName);
         if (text.hasUnfilled())
-            text.fill(QString::number(deviceID()));
+            text.fill(QString::number(s.deviceID));
         break;
     case EnumTypes::EvtClass_VD:
-        text.fill(packageVDName().isEmpty()
-                          ? deviceText(placeholderKey(arrayKey(), tableText), deviceID())
-                          : quoted(packageVDName()));
+        text.fill(s.packageVDName.isEmpty()
+                          ? deviceText(placeholderKey(arrayKey(), tableText), s.deviceID)
+                          : quoted(s.packageVDName));
         break;
     case EnumTypes::EvtClass_MISC:
-        if (takesFirstParameter(code())) {
+        if (takesFirstParameter(s.code)) {
             if (!params.isEmpty()) {
                 text.fill(QString::number(params.first()));
                 return text.render();
             }
-        } else if (takesDeviceId(code())) {
-            text.fill(QString::number(deviceID()));
+        } else if (takesDeviceId(s.code)) {
+            text.fill(QString::number(s.deviceID));
         }
         break;
     case EnumTypes::EvtClass_INTERNAL_BRIDGE:
         // The name the user gave the enclosure, when the adapter list named the event by it;
         // otherwise the product name of the kind the event carries, which enclosures share.
-        if (!adapterDescription().isEmpty())
-            text.fill(adapterDescription());
+        if (!adapterDescription.isEmpty())
+            text.fill(adapterDescription);
         else if (params.isEmpty())
-            text.fill(deviceText(placeholderKey(deviceKey(), tableText), adapterID()));
+            text.fill(deviceText(placeholderKey(deviceKey(), tableText), s.adapterID));
         else
             text.fill(RangeModel::subDeviceDescription(EnumTypes::SubDeviceType(params.first())));
         break;
     default:
-        text.fill(QString::number(deviceID()));
+        text.fill(QString::number(s.deviceID));
         break;
     }
     if (!text.hasUnfilled())
@@ -305,22 +349,22 @@ QString EventItem::description(const QMap<int, QString> &table) const
     return result;
 }
 
-QString EventItem::source() const
+QString EventItemRecord::source() const
 {
-    switch (evtClass()) {
+    switch (s.evtClass) {
     case EnumTypes::EvtClass_ADAPTER:
     case EnumTypes::EvtClass_MISC:
     case EnumTypes::EvtClass_OEM:
     case EnumTypes::EvtClass_INTERNAL_BRIDGE:
-        if (!adapterDescription().isEmpty())
-            return adapterDescription();
-        return deviceText(QCoreApplication::translate("QObject", "Device"), adapterID());
+        if (!adapterDescription.isEmpty())
+            return adapterDescription;
+        return deviceText(QCoreApplication::translate("QObject", "Device"), s.adapterID);
     case EnumTypes::EvtClass_VD:
-        if (!packageVDName().isEmpty())
-            return quoted(packageVDName());
-        return deviceText(QCoreApplication::translate("QObject", "Array"), deviceID());
+        if (!s.packageVDName.isEmpty())
+            return quoted(s.packageVDName);
+        return deviceText(QCoreApplication::translate("QObject", "Array"), s.deviceID);
     case EnumTypes::EvtClass_HD:
-        return deviceText(QCoreApplication::translate("QObject", "HDD"), deviceID());
+        return deviceText(QCoreApplication::translate("QObject", "HDD"), s.deviceID);
     case EnumTypes::EvtClass_FLASH:
         return QCoreApplication::translate("QObject", "Flash");
     default:
@@ -328,15 +372,15 @@ QString EventItem::source() const
     }
 }
 
-QDateTime EventItem::dateTime() const
+QDateTime EventItemRecord::dateTime() const
 {
-    return QDateTime::fromSecsSinceEpoch(qint64(timeStamp()), Qt::LocalTime);
+    return QDateTime::fromSecsSinceEpoch(qint64(s.timeStamp), Qt::LocalTime);
 }
 
-QString EventItem::dateTimeElapsedString() const
+QString EventItemRecord::dateTimeElapsedString() const
 {
     const qulonglong now = quint32(SystemClock::secondsSinceEpoch());
-    const qulonglong stamp = timeStamp();
+    const qulonglong stamp = s.timeStamp;
     if (stamp > std::numeric_limits<quint32>::max() || stamp > now)
         return QCoreApplication::translate("Models::EventItem", "just now", "Elapsed event time");
     const qulonglong elapsed = now - stamp;
@@ -358,9 +402,9 @@ QString EventItem::dateTimeElapsedString() const
                                                                     "Elapsed event time"));
 }
 
-bool EventItem::isKnownEvent() const
+bool EventItemRecord::isKnownEvent() const
 {
-    return RangeModel::eventDescriptions(evtClass()).contains(code());
+    return RangeModel::eventDescriptions(s.evtClass).contains(s.code);
 }
 
 } // namespace Models

@@ -11,6 +11,7 @@
 namespace Models {
 
 class EventItemPrivate;
+struct EventItemRecord;
 
 // One row of the event list: the event record plus the name of the adapter it came from, and the
 // texts the notification pages show. The texts are computed afresh on every read, in the
@@ -32,6 +33,10 @@ public:
     using Ptr = std::shared_ptr<EventItem>;
 
     explicit EventItem(QObject *parent = nullptr);
+
+    // The row's fields as plain data, and a new row holding them (no signal is emitted).
+    EventItemRecord record() const;
+    static Ptr fromRecord(const EventItemRecord &record);
 
     QString adapterDescription() const;
     void setAdapterDescription(const QString &value);

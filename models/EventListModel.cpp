@@ -1,6 +1,7 @@
 #include "EventListModel.h"
 
 #include "CurrentItemsAggregator.h"
+#include "EventItemPrivate.h"
 #include "EventListModelPrivate.h"
 #include "MailNotificationSender.h"
 #include "SettingsManager.h"
@@ -32,6 +33,69 @@ QString evtClassName(int evtClass)
     return key ? QString::fromLatin1(key) : QString::number(evtClass);
 }
 
+// The event row's properties, which are the roles of the row's table.
+enum class Field {
+    None,
+    AdapterID,
+    AdapterSN,
+    Code,
+    DeviceID,
+    EvtClass,
+    EvtSeverity,
+    Id,
+    PackageVDName,
+    Params,
+    RaidAfterMigration,
+    RaidBeforeMigration,
+    SenseDataLength,
+    SenseDatas,
+    TimeStamp,
+    AdapterDescription,
+    Description,
+    Source,
+    DateTime,
+    DateTimeElapsedString,
+};
+
+// The field a role of the event row's table reads; None for any other role. The table is
+// matched by property name once.
+Field fieldOfRole(int role)
+{
+    static const QHash<int, Field> fields = [] {
+        const QHash<QByteArray, Field> byName = {
+                {"adapterID", Field::AdapterID},
+                {"adapterSN", Field::AdapterSN},
+                {"code", Field::Code},
+                {"deviceID", Field::DeviceID},
+                {"evtClass", Field::EvtClass},
+                {"evtSeverity", Field::EvtSeverity},
+                {"id", Field::Id},
+                {"packageVDName", Field::PackageVDName},
+                {"params", Field::Params},
+                {"raidAfterMigration", Field::RaidAfterMigration},
+                {"raidBeforeMigration", Field::RaidBeforeMigration},
+                {"senseDataLength", Field::SenseDataLength},
+                {"senseDatas", Field::SenseDatas},
+                {"timeStamp", Field::TimeStamp},
+                {"adapterDescription", Field::AdapterDescription},
+                {"description", Field::Description},
+                {"source", Field::Source},
+                {"dateTime", Field::DateTime},
+                {"dateTimeElapsedString", Field::DateTimeElapsedString},
+        };
+        QHash<int, Field> result;
+        const QHash<int, QByteArray> &roles = roleTable<EventItem>();
+        for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
+            result.insert(it.key(), byName.value(it.value(), Field::None));
+        return result;
+    }();
+    return fields.value(role, Field::None);
+}
+
+// The type identifier (4 + 72 bytes), the version, nine numbers, two empty texts, two empty
+// lists, the time stamp and an empty adapter description.
+constexpr std::size_t MinimumStoredEventSize = 76 + 4 + 9 * 4 + 2 * 4 + 2 * 4 + 8 + 4;
+
 bool isInternalClass(int evtClass)
 {
     return evtClass == EnumTypes::EvtClass_INTERNAL_BRIDGE ||
@@ -40,24 +104,38 @@ bool isInternalClass(int evtClass)
 
 } // namespace
 
-EventListModelPrivate::EventKey EventListModelPrivate::keyOf(const EventItem &item)
-{
-    return {item.timeStamp(), int(item.evtSeverity()), int(item.evtClass()), item.code(),
-            item.adapterID(), item.adapterSN(),        item.params()};
-}
-
-uint qHash(const EventListModelPrivate::EventKey &key, uint seed)
+uint EventListModelPrivate::keyHash(const EventBridgeDataPrivate::Stored &s)
 {
     QtPrivate::QHashCombine combine;
-    seed = combine(seed, key.timeStamp);
-    seed = combine(seed, key.evtSeverity);
-    seed = combine(seed, key.evtClass);
-    seed = combine(seed, key.code);
-    seed = combine(seed, key.adapterID);
-    seed = combine(seed, key.adapterSN);
-    for (const int param : key.params)
+    uint seed = 0;
+    seed = combine(seed, s.timeStamp);
+    seed = combine(seed, int(s.evtSeverity));
+    seed = combine(seed, int(s.evtClass));
+    seed = combine(seed, s.code);
+    seed = combine(seed, s.adapterID);
+    seed = combine(seed, s.adapterSN);
+    for (const int param : s.params)
         seed = combine(seed, param);
     return seed;
+}
+
+bool EventListModelPrivate::sameKey(const EventBridgeDataPrivate::Stored &a,
+                                    const EventBridgeDataPrivate::Stored &b)
+{
+    return a.timeStamp == b.timeStamp && a.evtSeverity == b.evtSeverity &&
+           a.evtClass == b.evtClass && a.code == b.code && a.adapterID == b.adapterID &&
+           a.adapterSN == b.adapterSN && a.params == b.params;
+}
+
+bool EventListModelPrivate::isStored(const EventBridgeDataPrivate::Stored &s) const
+{
+    const uint hash = keyHash(s);
+    auto at = std::lower_bound(storedKeys.begin(), storedKeys.end(), std::make_pair(hash, 0));
+    for (; at != storedKeys.end() && at->first == hash; ++at) {
+        if (sameKey(rows[std::size_t(at->second)].s, s))
+            return true;
+    }
+    return false;
 }
 
 void EventListModelPrivate::recount()
@@ -66,12 +144,40 @@ void EventListModelPrivate::recount()
     adapterRows.clear();
     storedKeys.clear();
     storedKeys.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const EventItem &item = *rows.at(i);
-        const QString serial = item.adapterSN();
-        ++adapterCounts[serial];
-        adapterRows[serial].append(i);
-        ++storedKeys[keyOf(item)];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const EventItemRecord &record = rows[i];
+        ++adapterCounts[record.s.adapterSN];
+        adapterRows[record.s.adapterSN].append(int(i));
+        storedKeys.emplace_back(keyHash(record.s), int(i));
+    }
+    std::sort(storedKeys.begin(), storedKeys.end());
+}
+
+void EventListModelPrivate::countAppended(std::size_t from)
+{
+    const std::size_t oldKeys = storedKeys.size();
+    for (std::size_t i = from; i < rows.size(); ++i) {
+        const EventItemRecord &record = rows[i];
+        ++adapterCounts[record.s.adapterSN];
+        adapterRows[record.s.adapterSN].append(int(i));
+        storedKeys.emplace_back(keyHash(record.s), int(i));
+    }
+    std::sort(storedKeys.begin() + std::ptrdiff_t(oldKeys), storedKeys.end());
+    std::inplace_merge(storedKeys.begin(), storedKeys.begin() + std::ptrdiff_t(oldKeys),
+                       storedKeys.end());
+}
+
+void EventListModelPrivate::share(EventItemRecord &record)
+{
+    for (QString *text : {&record.s.adapterSN, &record.s.packageVDName,
+                          &record.adapterDescription}) {
+        if (text->isEmpty())
+            continue;
+        const auto held = texts.constFind(*text);
+        if (held != texts.constEnd())
+            *text = *held;
+        else
+            texts.insert(*text);
     }
 }
 
@@ -106,9 +212,33 @@ MailNotificationSender *EventListModel::notificationSender() const
     return d()->notificationSender.data();
 }
 
-const QVector<EventItem::Ptr> &EventListModel::items() const
+QVector<EventItem::Ptr> EventListModel::items() const
 {
-    return d()->rows;
+    QVector<EventItem::Ptr> items;
+    items.reserve(int(d()->rows.size()));
+    for (const EventItemRecord &record : d()->rows)
+        items.append(EventItem::fromRecord(record));
+    return items;
+}
+
+QString EventListModel::adapterSNAt(int row) const
+{
+    return d()->rows[std::size_t(row)].s.adapterSN;
+}
+
+int EventListModel::evtSeverityAt(int row) const
+{
+    return d()->rows[std::size_t(row)].s.evtSeverity;
+}
+
+qulonglong EventListModel::timeStampAt(int row) const
+{
+    return d()->rows[std::size_t(row)].s.timeStamp;
+}
+
+int EventListModel::idAt(int row) const
+{
+    return d()->rows[std::size_t(row)].s.id;
 }
 
 int EventListModel::adapterEventCount(const QString &adapterSN) const
@@ -125,32 +255,82 @@ int EventListModel::adapterEventIndex(int row, const QString &adapterSN) const
     return int(std::upper_bound(positions.begin(), positions.end(), row) - positions.begin()) - 1;
 }
 
+bool EventListModel::dateLess(int left, int right) const
+{
+    const EventBridgeDataPrivate::Stored &l = d()->rows[std::size_t(left)].s;
+    const EventBridgeDataPrivate::Stored &r = d()->rows[std::size_t(right)].s;
+    if (l.timeStamp != r.timeStamp)
+        return l.timeStamp < r.timeStamp;
+    if (l.id != r.id)
+        return l.id < r.id;
+    return l.evtSeverity < r.evtSeverity;
+}
+
 int EventListModel::rowCount(const QModelIndex &) const
 {
-    return d()->rows.size();
+    return int(d()->rows.size());
 }
 
 QVariant EventListModel::data(const QModelIndex &index, int role) const
 {
     const int row = index.row();
-    if (!index.isValid() || index.model() != this || row < 0 || row >= d()->rows.size()) {
+    if (!index.isValid() || index.model() != this || row < 0 || row >= rowCount()) {
         qCritical() << "Event index not in range:" << index;
         return {};
     }
-    const EventItem &item = *d()->rows.at(row);
-    const auto &roles = roleTable<EventItem>();
-    const auto name = roles.constFind(role);
-    if (name != roles.constEnd())
-        return item.property(name.value().constData());
+    const EventItemRecord &record = d()->rows[std::size_t(row)];
+    const EventBridgeDataPrivate::Stored &s = record.s;
+    switch (fieldOfRole(role)) {
+    case Field::AdapterID:
+        return s.adapterID;
+    case Field::AdapterSN:
+        return s.adapterSN;
+    case Field::Code:
+        return s.code;
+    case Field::DeviceID:
+        return s.deviceID;
+    case Field::EvtClass:
+        return QVariant::fromValue(s.evtClass);
+    case Field::EvtSeverity:
+        return QVariant::fromValue(s.evtSeverity);
+    case Field::Id:
+        return s.id;
+    case Field::PackageVDName:
+        return s.packageVDName;
+    case Field::Params:
+        return QVariant::fromValue(s.params);
+    case Field::RaidAfterMigration:
+        return QVariant::fromValue(s.raidAfterMigration);
+    case Field::RaidBeforeMigration:
+        return QVariant::fromValue(s.raidBeforeMigration);
+    case Field::SenseDataLength:
+        return s.senseDataLength;
+    case Field::SenseDatas:
+        return QVariant::fromValue(s.senseDatas);
+    case Field::TimeStamp:
+        return s.timeStamp;
+    case Field::AdapterDescription:
+        return record.adapterDescription;
+    case Field::Description:
+        return record.description();
+    case Field::Source:
+        return record.source();
+    case Field::DateTime:
+        return record.dateTime();
+    case Field::DateTimeElapsedString:
+        return record.dateTimeElapsedString();
+    case Field::None:
+        break;
+    }
     switch (role) {
     case Role_AdapterSN:
-        return item.adapterSN();
+        return s.adapterSN;
     case Role_Source:
-        return item.source();
+        return record.source();
     case Role_DateTime:
-        return item.dateTime();
+        return record.dateTime();
     case Role_EvtSeverity:
-        return QVariant::fromValue(item.evtSeverity());
+        return QVariant::fromValue(s.evtSeverity);
     default:
         qCritical() << "unknown role:" << role;
         return {};
@@ -174,7 +354,7 @@ bool EventListModel::removeRows(int row, int count, const QModelIndex &)
         return false;
     }
     const qint64 last = qint64(row) + count - 1;
-    if (last > d()->rows.size() - 1 || !checkIndex(index(int(last), 0), options)) {
+    if (last > rowCount() - 1 || !checkIndex(index(int(last), 0), options)) {
         qCritical() << "Event end index not in range:" << row << count;
         return false;
     }
@@ -198,29 +378,30 @@ bool EventListModel::remove(int row)
 
 void EventListModel::clearAll(const QString &adapterSN)
 {
-    QVector<EventItem::Ptr> &rows = d()->rows;
-    if (rows.isEmpty() || adapterEventCount(adapterSN) == 0)
+    std::vector<EventItemRecord> &rows = d()->rows;
+    if (rows.empty() || adapterEventCount(adapterSN) == 0)
         return;
-    int end = rows.size();
+    int end = int(rows.size());
     while (end > 0) {
         // The next run of the adapter's rows above end, found from the bottom up.
         int last = end - 1;
-        while (last >= 0 && rows.at(last)->adapterSN() != adapterSN)
+        while (last >= 0 && rows[std::size_t(last)].s.adapterSN != adapterSN)
             --last;
         if (last < 0)
             break;
         int first = last;
-        while (first > 0 && rows.at(first - 1)->adapterSN() == adapterSN)
+        while (first > 0 && rows[std::size_t(first - 1)].s.adapterSN == adapterSN)
             --first;
         beginRemoveRows(QModelIndex(), first, last);
         rows.erase(rows.begin() + first, rows.begin() + last + 1);
         endRemoveRows();
         end = first;
     }
+    rows.shrink_to_fit();
     d()->recount();
     saveEvents();
-    if (!rows.isEmpty())
-        emit dataChanged(index(0, 0), index(rows.size() - 1, 0), {});
+    if (!rows.empty())
+        emit dataChanged(index(0, 0), index(int(rows.size()) - 1, 0), {});
 }
 
 void EventListModel::processRAWEvents(const QStringList &rawEventDataList,
@@ -239,7 +420,7 @@ void EventListModel::processRAWEvents(const QStringList &rawEventDataList,
             if (!item->isKnownEvent() || item->adapterSN().isEmpty() ||
                 item->evtSeverity() == EnumTypes::EvtSeverity_Undefined)
                 continue;
-            if (p->storedKeys.contains(EventListModelPrivate::keyOf(*item)))
+            if (p->isStored(item->record().s))
                 continue;
             if (!p->currentAdapter)
                 continue;
@@ -299,10 +480,14 @@ void EventListModel::processRAWEvents(const QStringList &rawEventDataList,
     }
 
     if (!toStore.isEmpty()) {
-        const int first = p->rows.size();
+        const int first = rowCount();
         beginInsertRows(QModelIndex(), first, first + toStore.size() - 1);
-        p->rows += toStore;
-        p->recount();
+        for (const EventItem::Ptr &item : qAsConst(toStore)) {
+            EventItemRecord record = item->record();
+            p->share(record);
+            p->rows.push_back(std::move(record));
+        }
+        p->countAppended(std::size_t(first));
         endInsertRows();
         saveEvents();
     }
@@ -336,15 +521,21 @@ bool EventListModel::readHistory()
     QDataStream in(bytes);
     in.setVersion(StoredForm::StreamVersion);
     bool complete = true;
+    // No record is shorter than its header and fields with empty texts and lists: room for as
+    // many as the file could hold, so the rows are never moved while loading (room not used is
+    // never touched).
+    p->rows.reserve(std::size_t(bytes.size()) / MinimumStoredEventSize + 1);
+    const EventItemPrivate reader;
     while (!in.atEnd()) {
-        auto item = std::make_shared<EventItem>();
+        EventItemRecord record;
         // Only whole records count: a record cut short or of another kind or version ends the
         // history here.
-        if (!item->deserialize(in) || in.status() != QDataStream::Ok) {
+        if (!reader.readRecord(in, record) || in.status() != QDataStream::Ok) {
             complete = false;
             break;
         }
-        p->rows.append(std::move(item));
+        p->share(record);
+        p->rows.push_back(std::move(record));
     }
     p->recount();
     if (!complete)
@@ -378,8 +569,9 @@ bool EventListModel::saveEvents() const
     QDataStream out(&file);
     out.setVersion(StoredForm::StreamVersion);
     bool written = true;
-    for (const EventItem::Ptr &item : qAsConst(d()->rows))
-        written = item->serialize(out) && written;
+    const EventItemPrivate writer;
+    for (const EventItemRecord &record : d()->rows)
+        written = writer.writeRecord(out, record) && written;
     if (saveFault() == SaveFault::Write)
         out.setStatus(QDataStream::WriteFailed);
     if (!written || out.status() != QDataStream::Ok) {

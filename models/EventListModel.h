@@ -54,7 +54,19 @@ public:
     // The mail-notification settings object, created with the model and held for its life.
     MailNotificationSender *notificationSender() const;
 
-    const QVector<EventItem::Ptr> &items() const;
+    // A new row object for every stored event, oldest first: the history is kept as plain
+    // records, so this costs an object per event.
+    QVector<EventItem::Ptr> items() const;
+
+    // Fields of the stored event at row, which must be a valid row: for the event views, which
+    // filter and sort on them.
+    QString adapterSNAt(int row) const;
+    int evtSeverityAt(int row) const;
+    qulonglong timeStampAt(int row) const;
+    int idAt(int row) const;
+    // Whether row left comes before row right by date: by timeStamp, then id, then evtSeverity
+    // (both valid rows).
+    bool dateLess(int left, int right) const;
 
     // The number of rows of the adapter; 0 for a serial without rows.
     int adapterEventCount(const QString &adapterSN) const;

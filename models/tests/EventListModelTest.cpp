@@ -191,6 +191,50 @@ TEST_F(EventListModelTest, RolesAndSortRoles)
     EXPECT_TRUE(contains(log.texts(LogCapture::Error), "Event index not in range:"));
 }
 
+// The history keeps plain records, not row objects: every role of every stored row, after a poll
+// and after a reload, reads as the property of an event row of the same element and adapter
+// description, in value and in type.
+TEST_F(EventListModelTest, StoredRowsReadAsEventRows)
+{
+    const QList<Event> events = {{0, 2},
+                                 {1, 76, "SN-A", 2, 1700000100, {45}, 3},
+                                 {1, 2, "SN-A", 6, 1700000200, {}, 1},
+                                 {2, 5, "SN-A", 3, 1700000300, {1, 2}, 4},
+                                 {12, 24, "SN-A", 2, 1700000400, {30}},
+                                 {15, 4, "SN-A", 5, 1700000500, {}, 2}};
+    auto model = makeModel();
+    poll(*model, events);
+    ASSERT_EQ(model->rowCount(), events.size());
+    EventListModel reloaded(nullptr);
+    ASSERT_EQ(reloaded.rowCount(), events.size());
+    const auto roles = roleTable<EventItem>();
+    for (const EventListModel *list : {model.get(), &reloaded}) {
+        for (int row = 0; row < events.size(); ++row) {
+            EventItem expected;
+            ASSERT_TRUE(expected.parseXml(eventXml(events.at(row))));
+            expected.setAdapterDescription(adapter->subDeviceDescription());
+            const QModelIndex index = list->index(row, 0);
+            for (auto role = roles.constBegin(); role != roles.constEnd(); ++role) {
+                const QVariant want = expected.property(role.value().constData());
+                const QVariant got = list->data(index, role.key());
+                EXPECT_EQ(got.userType(), want.userType()) << role.value().constData();
+                // Lists of numbers compare by their elements, not as variants.
+                if (want.userType() == qMetaTypeId<QList<int>>())
+                    EXPECT_EQ(got.value<QList<int>>(), want.value<QList<int>>())
+                            << "row " << row << " " << role.value().constData();
+                else
+                    EXPECT_EQ(got, want) << "row " << row << " " << role.value().constData();
+            }
+            EXPECT_EQ(list->data(index, EventListModel::Role_Source), expected.source());
+            EXPECT_EQ(list->data(index, EventListModel::Role_DateTime), expected.dateTime());
+            EXPECT_EQ(list->adapterSNAt(row), expected.adapterSN());
+            EXPECT_EQ(list->timeStampAt(row), expected.timeStamp());
+            EXPECT_EQ(list->idAt(row), expected.id());
+            EXPECT_EQ(list->evtSeverityAt(row), int(expected.evtSeverity()));
+        }
+    }
+}
+
 // One poll of an adapter event, an array event and a plug-in: class signals in ascending class
 // order, then all of them together, then one by one; only then are the two device events
 // appended and saved; a fresh model reads them back.
@@ -503,7 +547,8 @@ TEST_F(EventListModelTest, SignalsCrossQueuedConnections)
     EXPECT_TRUE(received.isEmpty());
     QCoreApplication::processEvents();
     ASSERT_EQ(received.size(), 1);
-    EXPECT_EQ(received.first(), model->items().first());
+    EXPECT_EQ(RecordTest::properties(*received.first()),
+              RecordTest::properties(*model->items().first()));
     EXPECT_EQ(spy.count(), 1);
 }
 

@@ -17,7 +17,7 @@ namespace ProxyModels {
 
 namespace {
 
-enum class SeverityClass { None, Info, Warning, Critical };
+using SeverityClass = EventSortingProxyModel::SeverityClass;
 
 bool within(const QVariant &value, int low, int high)
 {
@@ -39,6 +39,17 @@ SeverityClass severityClass(const QVariant &severity)
 }
 
 } // namespace
+
+EventSortingProxyModel::SeverityClass EventSortingProxyModel::severityClassOf(int severity)
+{
+    if (severity >= EnumTypes::EvtSeverity_Unknown && severity <= EnumTypes::EvtSeverity_Info)
+        return SeverityClass::Info;
+    if (severity == EnumTypes::EvtSeverity_Warning)
+        return SeverityClass::Warning;
+    if (severity >= EnumTypes::EvtSeverity_Minor && severity <= EnumTypes::EvtSeverity_Fatal)
+        return SeverityClass::Critical;
+    return SeverityClass::None;
+}
 
 EventSortingProxyModel::EventSortingProxyModel(QObject *parent)
     : AbstractSortFilterProxyModel(parent)
@@ -64,6 +75,8 @@ void EventSortingProxyModel::validateSource()
                               << "for EventSortingProxyModel, because EventListModel expected!";
         return;
     }
+    m_events = eventList();
+    m_dateRole = roleOf("dateTime");
     setFilterRole(roleOf("evtSeverity"));
     sortByEventDate();
 }
@@ -228,8 +241,31 @@ void EventSortingProxyModel::clearAll()
     list->clearAll(QString());
 }
 
+bool EventSortingProxyModel::acceptsSeverity(SeverityClass severity) const
+{
+    switch (severity) {
+    case SeverityClass::Info:
+        return m_info;
+    case SeverityClass::Warning:
+        return m_warning;
+    case SeverityClass::Critical:
+        return m_critical;
+    case SeverityClass::None:
+        break;
+    }
+    return false;
+}
+
 bool EventSortingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
+    // The event list's rows are read directly: the same fields as its roles, without a value
+    // object per row.
+    if (const Models::EventListModel *list = eventList()) {
+        if (sourceParent.isValid() || sourceRow < 0 || sourceRow >= list->rowCount())
+            return false;
+        return list->adapterSNAt(sourceRow) == m_adapterSN &&
+               acceptsSeverity(severityClassOf(list->evtSeverityAt(sourceRow)));
+    }
     const QAbstractItemModel *source = sourceModel();
     const QModelIndex at = source ? source->index(sourceRow, 0, sourceParent) : QModelIndex();
     if (at.row() < 0)
@@ -246,28 +282,20 @@ bool EventSortingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &
         qWarning() << "Missing filtering role: evtSeverity";
         return false;
     }
-    switch (severityClass(source->data(at, severityRole))) {
-    case SeverityClass::Info:
-        return m_info;
-    case SeverityClass::Warning:
-        return m_warning;
-    case SeverityClass::Critical:
-        return m_critical;
-    case SeverityClass::None:
-        break;
-    }
-    return false;
+    return acceptsSeverity(severityClass(source->data(at, severityRole)));
 }
 
 bool EventSortingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     const QAbstractItemModel *source = sourceModel();
-    // An event row's "dateTime" is its "timeStamp" (seconds since the epoch) in local time: both
-    // order alike, ties included, and the number is read without a time-zone conversion per
-    // compare.
     int role = sortRole();
-    if (role != -1 && role == roleOf("dateTime") && eventList())
-        role = roleOf("timeStamp");
+    // An event row's "dateTime" is its "timeStamp" (seconds since the epoch) in local time: both
+    // order alike, ties included. The event list's numbers are compared as they are stored,
+    // ties by "id", then by "evtSeverity", as the values of those roles compare.
+    if (role != -1 && role == m_dateRole) {
+        if (m_events && m_events == source)
+            return m_events->dateLess(left.row(), right.row());
+    }
     const QVariant l = source->data(left, role);
     const QVariant r = source->data(right, role);
     if (l.userType() != r.userType())

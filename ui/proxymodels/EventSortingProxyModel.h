@@ -59,6 +59,10 @@ public:
     // Removes the adapter's events and those without an adapter serial.
     Q_INVOKABLE void clearAll();
 
+    // Information 0 to 2, warning 3, critical 4 to 7.
+    enum class SeverityClass { None, Info, Warning, Critical };
+    static SeverityClass severityClassOf(int severity);
+
 signals:
     void sortOrderChanged();
     void sortRoleNameChanged();
@@ -77,11 +81,16 @@ protected:
 private:
     void validateSource();
     void sortBy(int role);
+    bool acceptsSeverity(SeverityClass severity) const;
 
     bool m_info = true;
     bool m_warning = true;
     bool m_critical = true;
     QString m_adapterSN;
+    // The "dateTime" role of the event list, -1 before it is the source.
+    int m_dateRole = -1;
+    // The event list as it was validated as the source; compared with the source before use.
+    const Models::EventListModel *m_events = nullptr;
 };
 
 } // namespace ProxyModels

@@ -33,6 +33,25 @@ Item {
         return true;
     }
 
+    // The pages whose links show, ascending: every page up to 7 pages, otherwise the first two,
+    // the last two and those near the current one. Only these links are made, whatever the count.
+    function shownPages() {
+        var pages = [];
+        if (pageCount <= 7) {
+            for (var n = 1; n <= pageCount; ++n)
+                pages.push(n);
+            return pages;
+        }
+        var c = currentPage;
+        var low = Math.max(3, c - 2 - Math.max(0, c - pageCount + 2));
+        var high = Math.min(pageCount - 2, c + 2 + Math.max(0, 3 - c));
+        pages.push(1, 2);
+        for (var m = low; m <= high; ++m)
+            pages.push(m);
+        pages.push(pageCount - 1, pageCount);
+        return pages;
+    }
+
     function pageText(n) {
         if (pageCount > 7) {
             if (n === 2 && currentPage > 5)
@@ -115,17 +134,16 @@ Item {
 
             Repeater {
                 id: numberRepeater
-                model: paginator.pageCount
+                model: paginator.shownPages()
 
                 LinkItem {
-                    readonly property int page: index + 1
+                    readonly property int page: modelData
                     objectName: "paginatorPage" + page
                     anchors.verticalCenter: parent.verticalCenter
                     text: paginator.pageText(page)
                     font.pixelSize: AppStyle.smallFontSize
                     font.bold: page === paginator.currentPage
                     enabled: page !== paginator.currentPage
-                    visible: paginator.pageShown(page)
                     onClicked: paginator.gotoPage(page)
                 }
             }

@@ -50,8 +50,7 @@ Item {
             var shown = [];
             for (var page = 1; page <= paginator.pageCount; ++page) {
                 var link = findChild(paginator, "paginatorPage" + page);
-                verify(link, "link of page " + page);
-                if (!link.visible)
+                if (!link || !link.visible)
                     continue;
                 shown.push(link.text === page.toString() ? page.toString() : page + ":" + link.text);
             }
@@ -72,6 +71,28 @@ Item {
             paginator.gotoPage(data.page);
             compare(paginator.currentPage, data.page);
             compare(shownLinks(), data.shown);
+        }
+
+        function pageLinkCount(item) {
+            var count = 0;
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i];
+                if (String(child.objectName).indexOf("paginatorPage") === 0)
+                    ++count;
+                count += pageLinkCount(child);
+            }
+            return count;
+        }
+
+        // A long list makes the links it shows, not one per page.
+        function test_linksOfShownPagesOnly() {
+            list.contentHeight = 1000 * list.height;
+            compare(paginator.pageCount, 1000);
+            compare(shownLinks(), "1 2 3 4 5 999:... 1000");
+            compare(pageLinkCount(paginator), 7);
+            paginator.gotoPage(500);
+            compare(shownLinks(), "1 2:... 498 499 500 501 502 999:... 1000");
+            compare(pageLinkCount(paginator), 9);
         }
 
         function test_everyNumberUpToSevenPages_data() {
