@@ -18,12 +18,10 @@
 #include "ScheduleListModel.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 namespace {
 
 constexpr auto ApplicationName = "Nolva RAID Manager";
-constexpr int DeviceLayerPollMs = 10;
 
 } // namespace
 
@@ -41,7 +39,11 @@ Application::Application(QQmlEngine *engine, QJSEngine *scriptEngine, QObject *p
     d->upgradeWizardProxy.reset(new ProxyModels::UpgradeWizardProxyModel);
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    if (d->waitingForDeviceLayer)
+        Bridge::whenAdapterWrapperReady({});
+}
 
 QString Application::name() const
 {
@@ -87,19 +89,12 @@ void Application::init()
         wireAndFetch();
         return;
     }
-    // Owned by the application object, so a program that ends before the build has ended
-    // stops polling with it.
+    // The builder thread posts the end of the build to this object. A program that ends before
+    // then deletes this object, which withdraws the notice and drops a call already posted.
     d->waitingForDeviceLayer = true;
-    auto *poll = new QTimer(application);
-    poll->setInterval(DeviceLayerPollMs);
-    connect(poll, &QTimer::timeout, this, [this, poll] {
-        if (!Bridge::isAdapterWrapperReady())
-            return;
-        poll->deleteLater();
-        poll->stop();
-        wireAndFetch();
+    Bridge::whenAdapterWrapperReady([this] {
+        QMetaObject::invokeMethod(this, &Application::wireAndFetch, Qt::QueuedConnection);
     });
-    poll->start();
 }
 
 void Application::wireAndFetch()

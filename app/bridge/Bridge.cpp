@@ -14,8 +14,10 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <system_error>
 
 namespace Bridge {
@@ -40,6 +42,33 @@ bool buildInBackground = false;
 std::unique_ptr<UniversalAdapterWrapper> wrapper;
 // A hub being built on a worker thread; handed over to `wrapper` by the first call needing it.
 std::future<std::unique_ptr<UniversalAdapterWrapper>> pendingWrapper;
+
+// The notice of the end of a background build. The builder thread makes the call under the
+// lock as its last step, so a withdrawal (under the same lock) ends every call. Never freed: a
+// builder may still end while the program exits.
+struct ReadyNotice
+{
+    std::mutex lock;
+    bool building = false;        // under lock
+    std::function<void()> notify; // under lock
+};
+
+ReadyNotice &readyNotice()
+{
+    static ReadyNotice *const notice = new ReadyNotice;
+    return *notice;
+}
+
+void announceReady()
+{
+    ReadyNotice &notice = readyNotice();
+    std::lock_guard<std::mutex> guard(notice.lock);
+    notice.building = false;
+    const std::function<void()> notify = std::move(notice.notify);
+    notice.notify = nullptr;
+    if (notify)
+        notify();
+}
 
 QString fromDevice(const std::optional<std::string> &answer)
 {
@@ -213,12 +242,22 @@ void makeWrapper(bool background)
 {
     static_cast<void>(Nolva::Platform::installedBackends());
     if (background) {
+        {
+            std::lock_guard<std::mutex> guard(readyNotice().lock);
+            readyNotice().building = true;
+        }
         try {
             pendingWrapper = std::async(std::launch::async, [list = factories()] {
                 Nolva::Platform::setCurrentThreadName("device-setup");
+                // Also when the build fails: the waiting side then meets the failure.
+                struct Announce
+                {
+                    ~Announce() { announceReady(); }
+                } announce;
                 return std::make_unique<UniversalAdapterWrapper>(list);
             });
         } catch (const std::system_error &error) {
+            announceReady();
             logWarning() << "Bridge: no thread for the device layer (" << error.what()
                          << "), building it now";
         }
@@ -255,6 +294,19 @@ void releaseAdapterWrapper()
 void setBuildInBackground(bool background)
 {
     buildInBackground = background;
+}
+
+void whenAdapterWrapperReady(std::function<void()> ready)
+{
+    ReadyNotice &notice = readyNotice();
+    {
+        std::lock_guard<std::mutex> guard(notice.lock);
+        if (notice.building || !ready) {
+            notice.notify = std::move(ready);
+            return;
+        }
+    }
+    ready();
 }
 
 bool isAdapterWrapperReady()

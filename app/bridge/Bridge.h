@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace Nolva::Platform {
@@ -79,6 +80,12 @@ void releaseAdapterWrapper();
 void setBuildInBackground(bool background);
 // False while a hub is being built in the background, so adapterWrapper() would wait.
 bool isAdapterWrapperReady();
+// Calls ready once the hub being built in the background is built (or its build has failed):
+// on the builder thread as its last step, or at once on the calling thread when no build is
+// under way. Replaces a call not yet made; an empty function withdraws it, and no call is made
+// once that has returned. ready runs under the notice's lock: it must not reach the bridge, it
+// is meant to post to the thread that waits.
+void whenAdapterWrapperReady(std::function<void()> ready);
 
 // The back-end factories, in family order, that the next hub is built from. Replace them only
 // before the application object exists (tests install fakes this way).

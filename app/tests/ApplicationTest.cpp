@@ -419,6 +419,27 @@ TEST_F(BackgroundDeviceLayerTest, InitReturnsAtOnceAndFetchesOnTheLoopOnceTheDev
     EXPECT_EQ(made[1], "F:getArrayInfo(Adapter)");
 }
 
+// The end of the build is handed to the GUI thread as a posted call, not found by a poll:
+// once the build is over, delivering the posted events (no timer runs) wires and fetches.
+TEST_F(BackgroundDeviceLayerTest, TheEndOfTheBuildIsPostedToTheGuiThread)
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> holder;
+    auto *application = qobject_cast<Application *>(readApp(engine, holder));
+    ASSERT_NE(application, nullptr);
+    application->init();
+    EXPECT_FALSE(application->deviceLayerReady());
+    gate.set_value();
+    while (!Bridge::isAdapterWrapperReady())
+        std::this_thread::yield();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(application->deviceLayerReady());
+    const Entries made = calls(*fakes.log, {"init", "getArrayInfo(Adapter)"});
+    ASSERT_GE(made.size(), 2u);
+    EXPECT_EQ(made[0], "F:init");
+    EXPECT_EQ(made[1], "F:getArrayInfo(Adapter)");
+}
+
 // Whatever ends the program before the devices are ready ends it: closing the only window, or a
 // quit (as the instance channel's close command asks).
 TEST_F(BackgroundDeviceLayerTest, WindowClosedDuringTheWaitStillEndsTheProgram)

@@ -1,8 +1,8 @@
 #include "WinHotPlugRemovalHandler.h"
 
 #include "Backends.h"
+#include "HotPlugNotifier.h"
 #include "Log.h"
-#include "ThreadName.h"
 #include "WideText.h"
 
 #include <atomic>
@@ -26,32 +26,33 @@ struct WinHotPlugRemovalHandler::Data
     RecordCallback recordRemoval;
 
     std::mutex control; // start and stop
-    std::thread thread;
+    // The thread running this handler's callbacks, while they run.
     std::atomic<std::thread::id> notifier{};
-    std::unique_ptr<Platform::MonitorSubscription> subscription;
+    Platform::DeviceClass deviceClass = Platform::DeviceClass::Hid;
+    HotPlugNotifier hub; // under control
 };
 
 namespace {
 
-void hotPlugThread(WinHotPlugRemovalHandler::Data &d)
+void deliver(WinHotPlugRemovalHandler::Data &d, const Platform::DeviceEvent &event)
 {
+    if (event.deviceClass != d.deviceClass)
+        return;
+    const DeviceInterfaceRecord record{d.interfaceClass, utf8ToWide(event.path)};
+    std::shared_lock<std::shared_mutex> lock(d.callbackLock);
     d.notifier = std::this_thread::get_id();
-    Platform::DeviceEvent event;
-    while (d.running && d.subscription->next(event) == 0) {
-        const DeviceInterfaceRecord record{d.interfaceClass, utf8ToWide(event.path)};
-        std::shared_lock<std::shared_mutex> lock(d.callbackLock);
-        if (event.kind == Platform::DeviceEventKind::Arrival) {
-            if (d.plainArrival)
-                d.plainArrival();
-            if (d.recordArrival)
-                d.recordArrival(&record);
-        } else {
-            if (d.plainRemoval)
-                d.plainRemoval();
-            if (d.recordRemoval)
-                d.recordRemoval(&record);
-        }
+    if (event.kind == Platform::DeviceEventKind::Arrival) {
+        if (d.plainArrival)
+            d.plainArrival();
+        if (d.recordArrival)
+            d.recordArrival(&record);
+    } else {
+        if (d.plainRemoval)
+            d.plainRemoval();
+        if (d.recordRemoval)
+            d.recordRemoval(&record);
     }
+    d.notifier = std::thread::id();
 }
 
 template <typename Callback>
@@ -108,17 +109,17 @@ bool WinHotPlugRemovalHandler::start()
 
     int error = ENODEV;
     const auto monitor = Platform::installedBackends().deviceMonitor;
-    if (monitor && d->interfaceClass == GUID_DEVINTERFACE_HID)
-        d->subscription = monitor->subscribe(Platform::DeviceClass::Hid, error);
-    else if (monitor && d->interfaceClass == GUID_DEVINTERFACE_DISK)
-        d->subscription = monitor->subscribe(Platform::DeviceClass::Disk, error);
-    if (!d->subscription) {
+    const bool hid = d->interfaceClass == GUID_DEVINTERFACE_HID;
+    if (monitor && (hid || d->interfaceClass == GUID_DEVINTERFACE_DISK)) {
+        d->deviceClass = hid ? Platform::DeviceClass::Hid : Platform::DeviceClass::Disk;
+        Data *data = d.get();
+        d->hub = HotPlugNotifier::join(
+                monitor, [data](const Platform::DeviceEvent &event) { deliver(*data, event); },
+                error);
+    }
+    if (!d->hub)
         logError() << "WinHotPlugRemovalHandler: cannot watch the device class "
                    << wideToUtf8(guidToString(d->interfaceClass)) << ": " << std::strerror(error);
-        return true;
-    }
-    d->thread = std::thread(hotPlugThread, std::ref(*d));
-    Platform::setThreadName(d->thread, "hotplug");
     return true;
 }
 
@@ -130,12 +131,7 @@ bool WinHotPlugRemovalHandler::stop()
         return true;
     logInfo() << "WinHotPlugRemovalHandler: Waiting for observer stopped!";
     d->running = false;
-    if (d->subscription)
-        d->subscription->stop();
-    if (d->thread.joinable())
-        d->thread.join();
-    d->notifier = std::thread::id();
-    d->subscription.reset();
+    d->hub.leave();
     logInfo() << "WinHotPlugRemovalHandler: observer stopped!";
     return true;
 }

@@ -8,10 +8,11 @@
 
 namespace Nolva {
 
-// Hands arrivals and removal completions of one interface class to callbacks, on a notifier
-// thread of its own that holds a device-monitor subscription. Callbacks run one at a time
-// under the shared callback lock; a callback must not set a callback of its own handler, nor
-// stop or destroy it (asserted in debug builds). Setters wait while a callback runs.
+// Hands arrivals and removal completions of one interface class to callbacks, on the notifier
+// thread that every running handler of the installed device monitor shares (HotPlugNotifier).
+// Callbacks of all handlers run one at a time, in the order of the events, each handler's under
+// its shared callback lock; a callback must not set a callback of its own handler, nor stop or
+// destroy it (asserted in debug builds). Setters wait while a callback of the handler runs.
 class WinHotPlugRemovalHandler
 {
 public:
@@ -20,7 +21,7 @@ public:
     struct Data;
 
     explicit WinHotPlugRemovalHandler(const GUID &interfaceClass);
-    // Stops and joins the notifier; no callback runs afterwards.
+    // Stops; no callback runs afterwards.
     ~WinHotPlugRemovalHandler();
     WinHotPlugRemovalHandler(const WinHotPlugRemovalHandler &) = delete;
     WinHotPlugRemovalHandler &operator=(const WinHotPlugRemovalHandler &) = delete;
@@ -31,10 +32,11 @@ public:
     bool setRemovalCallback(PlainCallback callback);
     bool setRemovalCallback(RecordCallback callback);
 
-    // Starts the notifier once; a class that cannot be watched is logged and then hears
+    // Joins the notifier once; a class that cannot be watched is logged and then hears
     // nothing. Always true.
     bool start();
-    // Stops and joins the notifier when running; always true.
+    // When running, leaves the notifier, waiting for a callback of this handler that runs
+    // (the notifier thread ends with the last handler); always true.
     bool stop();
 
 private:

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <libudev.h>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -18,7 +19,8 @@ namespace {
 class UdevSubscription : public MonitorSubscription
 {
 public:
-    UdevSubscription(udev *context, udev_monitor *monitor, int stopFd, DeviceClass deviceClass)
+    UdevSubscription(udev *context, udev_monitor *monitor, int stopFd,
+                     std::optional<DeviceClass> deviceClass)
         : m_context(context)
         , m_monitor(monitor)
         , m_stopFd(stopFd)
@@ -65,7 +67,14 @@ public:
                 out.kind = DeviceEventKind::RemovalComplete;
             else
                 continue;
-            out.deviceClass = m_class;
+            if (m_class) {
+                out.deviceClass = *m_class;
+            } else {
+                const char *subsystem = udev_device_get_subsystem(device.get());
+                out.deviceClass = subsystem && std::strcmp(subsystem, "hidraw") == 0
+                                          ? DeviceClass::Hid
+                                          : DeviceClass::Disk;
+            }
             out.path = node;
             return 0;
         }
@@ -82,14 +91,12 @@ private:
     udev *m_context;
     udev_monitor *m_monitor;
     const int m_stopFd;
-    const DeviceClass m_class;
+    const std::optional<DeviceClass> m_class; // none: every class
     std::atomic<bool> m_stopped{false};
 };
 
-} // namespace
-
-std::unique_ptr<MonitorSubscription> LinuxDeviceMonitor::subscribe(DeviceClass deviceClass,
-                                                                   int &error)
+std::unique_ptr<MonitorSubscription> openSubscription(std::optional<DeviceClass> deviceClass,
+                                                      int &error)
 {
     error = 0;
     std::lock_guard<std::mutex> lock(udevLock());
@@ -100,11 +107,11 @@ std::unique_ptr<MonitorSubscription> LinuxDeviceMonitor::subscribe(DeviceClass d
     }
     const char *source = ::access("/run/udev", F_OK) == 0 ? "udev" : "kernel";
     udev_monitor *monitor = udev_monitor_new_from_netlink(context, source);
-    const bool hid = deviceClass == DeviceClass::Hid;
     int rc = monitor ? 0 : -ENOMEM;
-    if (rc == 0)
-        rc = udev_monitor_filter_add_match_subsystem_devtype(monitor, hid ? "hidraw" : "block",
-                                                             hid ? nullptr : "disk");
+    if (rc == 0 && deviceClass != DeviceClass::Disk)
+        rc = udev_monitor_filter_add_match_subsystem_devtype(monitor, "hidraw", nullptr);
+    if (rc == 0 && deviceClass != DeviceClass::Hid)
+        rc = udev_monitor_filter_add_match_subsystem_devtype(monitor, "block", "disk");
     if (rc == 0)
         rc = udev_monitor_enable_receiving(monitor);
     const int stopFd = rc == 0 ? ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK) : -1;
@@ -118,6 +125,19 @@ std::unique_ptr<MonitorSubscription> LinuxDeviceMonitor::subscribe(DeviceClass d
         return {};
     }
     return std::make_unique<UdevSubscription>(context, monitor, stopFd, deviceClass);
+}
+
+} // namespace
+
+std::unique_ptr<MonitorSubscription> LinuxDeviceMonitor::subscribe(DeviceClass deviceClass,
+                                                                   int &error)
+{
+    return openSubscription(deviceClass, error);
+}
+
+std::unique_ptr<MonitorSubscription> LinuxDeviceMonitor::subscribeAll(int &error)
+{
+    return openSubscription(std::nullopt, error);
 }
 
 } // namespace Nolva::Platform

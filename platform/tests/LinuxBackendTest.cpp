@@ -87,9 +87,13 @@ TEST(LinuxBackend, ExclusiveOpenExcludesAnother)
 
 TEST(LinuxBackend, MonitorStartsAndStops)
 {
-    for (const DeviceClass deviceClass : {DeviceClass::Hid, DeviceClass::Disk}) {
+    for (const int variant : {0, 1, 2}) {
         int error = 0;
-        auto subscription = LinuxDeviceMonitor().subscribe(deviceClass, error);
+        LinuxDeviceMonitor monitor;
+        auto subscription = variant == 2 ? monitor.subscribeAll(error)
+                                         : monitor.subscribe(variant == 0 ? DeviceClass::Hid
+                                                                          : DeviceClass::Disk,
+                                                             error);
         if (!subscription)
             GTEST_SKIP() << "no netlink uevent socket here (errno " << error << ")";
         int result = 0;

@@ -28,6 +28,17 @@ private:
 std::unique_ptr<Platform::MonitorSubscription>
 SimDeviceMonitor::subscribe(Platform::DeviceClass deviceClass, int &error)
 {
+    return add(deviceClass, error);
+}
+
+std::unique_ptr<Platform::MonitorSubscription> SimDeviceMonitor::subscribeAll(int &error)
+{
+    return add(std::nullopt, error);
+}
+
+std::unique_ptr<Platform::MonitorSubscription>
+SimDeviceMonitor::add(std::optional<Platform::DeviceClass> deviceClass, int &error)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     error = m_refusal;
     if (error)
@@ -45,7 +56,7 @@ void SimDeviceMonitor::post(const Platform::DeviceEvent &event)
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const auto &weak : m_subscriptions) {
         if (auto subscription = weak.lock();
-            subscription && subscription->deviceClass() == event.deviceClass)
+            subscription && subscription->hears(event.deviceClass))
             subscription->deliver(event);
     }
 }

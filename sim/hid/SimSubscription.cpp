@@ -4,7 +4,7 @@
 
 namespace Nolva::Sim {
 
-SimSubscription::SimSubscription(Platform::DeviceClass deviceClass)
+SimSubscription::SimSubscription(std::optional<Platform::DeviceClass> deviceClass)
     : m_class(deviceClass)
 {}
 

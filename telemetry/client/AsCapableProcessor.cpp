@@ -5,12 +5,16 @@
 #include "TelemetryUtils.h"
 
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 
 namespace Telemetry {
 
 AsCapableProcessor *AsCapableProcessor::instance(const Json::Value &configuration)
 {
+    // Also reached from a batched processor's dispatcher, when its store does not open.
+    static std::mutex lock;
+    std::lock_guard<std::mutex> guard(lock);
     static AsCapableProcessor *processor = nullptr;
     if (!processor)
         processor = new AsCapableProcessor(configuration);

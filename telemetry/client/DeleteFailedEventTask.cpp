@@ -5,6 +5,7 @@
 #include "TelemetryUtils.h"
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -19,6 +20,9 @@ int intSetting(const Json::Value &configuration, const char *key)
 
 DeleteFailedEventTask *DeleteFailedEventTask::instance(const Json::Value &configuration)
 {
+    // The dispatchers of both batched processors may ask at once.
+    static std::mutex lock;
+    std::lock_guard<std::mutex> guard(lock);
     static DeleteFailedEventTask *task = nullptr;
     if (!task)
         task = new DeleteFailedEventTask(configuration);

@@ -17,7 +17,8 @@ class TelemetryClientDatabase;
 class DeleteFailedEventTask
 {
 public:
-    // Creates the task on first use with a copy of configuration.
+    // Creates the task on first use with a copy of configuration; any thread. The first use
+    // opens the store: a batched processor's dispatcher makes it once its own store has opened.
     static DeleteFailedEventTask *instance(const Json::Value &configuration);
 
     // Queues the next cycle on the timer thread.

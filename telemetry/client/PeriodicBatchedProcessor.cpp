@@ -2,37 +2,51 @@
 
 #include "ClientState.h"
 #include "ConfigKeyDefinition.h"
-#include "DeleteFailedEventTask.h"
 #include "TelemetryClientDatabase.h"
 #include "TelemetryUtils.h"
 
 #include <chrono>
+#include <mutex>
+#include <optional>
 
 namespace Telemetry {
 
+namespace {
+
+std::mutex instanceLock;
+PeriodicBatchedProcessor *current = nullptr; // under instanceLock
+
+} // namespace
+
 PeriodicBatchedProcessor *PeriodicBatchedProcessor::instance(const Json::Value &configuration)
 {
-    static PeriodicBatchedProcessor *processor = nullptr;
-    if (processor)
-        return processor;
+    std::lock_guard<std::mutex> guard(instanceLock);
+    if (current)
+        return current;
 
-    std::unique_ptr<PeriodicBatchedProcessor> created(new PeriodicBatchedProcessor(configuration));
     const std::string path =
             TelemetryUtils::databaseFilePath(configuration[ConfigKeys::RequestType].asString());
-    if (!created->m_database->Open(path))
-        return nullptr; // no thread started yet: the instance can simply go
-
-    PeriodicBatchedProcessor *p = created.release();
+    auto *p = new PeriodicBatchedProcessor(configuration);
     p->m_uploadPool.start(p->intSetting(ConfigKeys::NumThreads));
     p->m_dispatcher.start(1);
-    // What earlier runs left is sent from the dispatcher, ahead of the first regular step:
-    // set-up returns at once, however long the store's backlog.
+    // The store is opened and checked on the dispatcher, and what earlier runs left is sent
+    // from there, ahead of the first regular step: set-up returns at once, however large the
+    // store.
+    p->queueStoreOpening(
+            p->m_dispatcher, path,
+            [p](const std::string &requestType, const ClientEvent &event) {
+                p->store(requestType, event);
+            },
+            [p] {
+                std::lock_guard<std::mutex> guard(instanceLock);
+                if (current == p)
+                    current = nullptr;
+            });
     p->m_startUpPass = p->m_dispatcher.enqueue(&PeriodicBatchedProcessor::startUpPass, p).share();
     p->m_dispatcher.enqueue(&PeriodicBatchedProcessor::periodicStep, p,
                             p->intSetting(ConfigKeys::PeriodicInterval));
-    DeleteFailedEventTask::instance(configuration)->start();
-    processor = p;
-    return processor;
+    current = p;
+    return current;
 }
 
 PeriodicBatchedProcessor::PeriodicBatchedProcessor(const Json::Value &configuration)
@@ -43,17 +57,29 @@ PeriodicBatchedProcessor::PeriodicBatchedProcessor(const Json::Value &configurat
 
 int PeriodicBatchedProcessor::process(const std::string &requestType, const ClientEvent &event)
 {
+    if (const std::optional<int> handled = keepOrPassOn(requestType, event))
+        return *handled;
+    store(requestType, event);
+    return 1;
+}
+
+void PeriodicBatchedProcessor::store(const std::string &requestType, const ClientEvent &event)
+{
     const std::string payload = TelemetryUtils::toJsonString(event.payload);
     const std::string headers = event.optionalHeaders.isNull() || isKinesisEnabled()
                                         ? std::string()
                                         : TelemetryUtils::toJsonString(event.optionalHeaders);
     if (m_database->queueInsert(requestType, payload, headers))
         requestWrite();
-    return 1;
 }
 
 void PeriodicBatchedProcessor::flushDB()
 {
+    if (!storeOpened()) {
+        fallback()->flushDB();
+        return;
+    }
+    waitForStartUpPassUnlessInIt();
     processEvents(intSetting(ConfigKeys::BatchedEventSize));
 }
 
@@ -68,6 +94,8 @@ void PeriodicBatchedProcessor::requestWrite()
 
 void PeriodicBatchedProcessor::periodicStep(int intervalMs)
 {
+    if (!storeOpened())
+        return;
     const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(intervalMs);
     {
         std::unique_lock<std::mutex> guard(m_wakeLock);

@@ -14,10 +14,11 @@ namespace Telemetry {
 class PeriodicBatchedProcessor final : public Processor
 {
 public:
-    // The process-wide instance, created on first use: opens the store named by the configured
-    // request type, queues the sending of what earlier runs left on the dispatcher (never on
-    // the calling thread) and starts the periodic passes. Null when the store cannot be opened;
-    // the next call then tries again. Throws std::runtime_error when the store's folder cannot
+    // The process-wide instance, created on first use: queues on the dispatcher (never on the
+    // calling thread) the opening of the store named by the configured request type, the
+    // sending of what earlier runs left and the periodic passes. When the store cannot be
+    // opened the processor hands its events to the AsCapable processor and the next call
+    // creates a new one. Any thread. Throws std::runtime_error when the store's folder cannot
     // be made.
     static PeriodicBatchedProcessor *instance(const Json::Value &configuration);
 
@@ -26,6 +27,8 @@ public:
 
 private:
     explicit PeriodicBatchedProcessor(const Json::Value &configuration);
+    // Hands one event to the store's queue and asks the dispatcher to write it.
+    void store(const std::string &requestType, const ClientEvent &event);
     // Waits for the interval, writing queued events whenever asked meanwhile, then runs a pass.
     void periodicStep(int intervalMs);
     void requestWrite();

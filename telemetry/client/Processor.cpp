@@ -1,8 +1,11 @@
 #include "Processor.h"
 
+#include "AsCapableProcessor.h"
 #include "ClientState.h"
 #include "ConfigKeyDefinition.h"
 #include "DBUtils.h"
+#include "DeleteFailedEventTask.h"
+#include "TelemetryClient.h"
 #include "TelemetryClientDatabase.h"
 #include "TelemetryUtils.h"
 
@@ -11,6 +14,19 @@ namespace Telemetry {
 namespace {
 
 const char *const NotProcessed = "not_processed";
+
+// The processor whose start-up pass runs on this thread.
+thread_local const Processor *runningStartUpPass = nullptr;
+
+// Batched processors whose store did not open. Their own dispatcher is still running when they
+// are dropped, so they are kept, unused, for the life of the process.
+void retire(Processor *processor)
+{
+    static std::mutex lock;
+    static auto *const retired = new std::vector<Processor *>;
+    std::lock_guard<std::mutex> guard(lock);
+    retired->push_back(processor);
+}
 
 } // namespace
 
@@ -33,12 +49,96 @@ void Processor::waitForStartUpPass() const
 
 void Processor::startUpPass()
 {
+    if (!storeOpened())
+        return;
+    runningStartUpPass = this;
     try {
         flushDB();
     } catch (const std::exception &e) {
         TelemetryUtils::debugLog("Processor ('%s') | startUpPass | Error occured. Exception: %s",
                                  m_name.c_str(), e.what());
     }
+    runningStartUpPass = nullptr;
+    std::lock_guard<std::mutex> guard(m_storeStateLock);
+    for (const auto &[requestType, event] : m_kept)
+        m_storeEvent(requestType, event);
+    m_kept.clear();
+    m_storeState = StoreState::Open;
+}
+
+void Processor::waitForStartUpPassUnlessInIt() const
+{
+    if (runningStartUpPass != this)
+        waitForStartUpPass();
+}
+
+void Processor::queueStoreOpening(ThreadPool &dispatcher, const std::string &path,
+                                  StoreEvent store, std::function<void()> forget)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_storeStateLock);
+        m_storeState = StoreState::Opening;
+    }
+    m_storeEvent = std::move(store);
+    m_storeOpening =
+            dispatcher.enqueue(&Processor::openStore, this, path, std::move(forget)).share();
+}
+
+bool Processor::openStore(const std::string &path, const std::function<void()> &forget)
+{
+    const bool opened = m_database->Open(path);
+    Processor *fallback = nullptr;
+    if (!opened) {
+        forget();
+        retire(this);
+        fallback = AsCapableProcessor::instance(m_configuration);
+    }
+    if (opened) {
+        // Events stay kept until the start-up pass has sent what earlier runs left.
+        DeleteFailedEventTask::instance(m_configuration)->start();
+        return true;
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_storeStateLock);
+        for (const auto &[requestType, event] : m_kept)
+            fallback->process(requestType, event);
+        m_kept.clear();
+        m_fallback = fallback;
+        m_storeState = StoreState::Failed;
+    }
+    if (TelemetryClient *client = TelemetryClient::instance())
+        client->replaceProcessor(this, fallback);
+    return false;
+}
+
+std::optional<int> Processor::keepOrPassOn(const std::string &requestType,
+                                           const ClientEvent &event)
+{
+    std::unique_lock<std::mutex> guard(m_storeStateLock);
+    switch (m_storeState) {
+    case StoreState::Opening:
+        m_kept.emplace_back(requestType, event);
+        return 1;
+    case StoreState::Failed: {
+        Processor *const fallback = m_fallback;
+        guard.unlock();
+        return fallback->process(requestType, event);
+    }
+    case StoreState::Open:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool Processor::storeOpened() const
+{
+    return !m_storeOpening.valid() || m_storeOpening.get();
+}
+
+Processor *Processor::fallback() const
+{
+    std::lock_guard<std::mutex> guard(m_storeStateLock);
+    return m_fallback;
 }
 
 void Processor::processEvents(int batchSize)

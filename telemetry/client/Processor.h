@@ -7,10 +7,13 @@
 #include <json/value.h>
 
 #include <future>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Telemetry {
@@ -65,7 +68,28 @@ protected:
 
     int intSetting(const char *key) const;
     // flushDB for the pass at creation, run on the dispatcher; a failure is written, not thrown.
+    // Nothing when the store did not open.
     void startUpPass();
+
+    // The batched processors' store opening. Queued on the dispatcher at creation, ahead of
+    // every other task (the start-up pass next), so that set-up never waits for the store's
+    // check. Once the store has opened the failed-event task starts. Events handed over are
+    // kept until the start-up pass has ended, then stored in order through store, so that pass
+    // sends only what earlier runs left. When the store cannot be opened, forget drops the
+    // processor's singleton (the next set-up tries again), the kept events and every later one
+    // go to the AsCapable processor, and the client takes that processor as its current one.
+    using StoreEvent = std::function<void(const std::string &requestType, const ClientEvent &)>;
+    void queueStoreOpening(ThreadPool &dispatcher, const std::string &path, StoreEvent store,
+                           std::function<void()> forget);
+    // The result of process when the event was kept or passed on; none when the caller stores it.
+    std::optional<int> keepOrPassOn(const std::string &requestType, const ClientEvent &event);
+    // Waits for the store's opening; true when it opened (and for processors without a store).
+    bool storeOpened() const;
+    // A flush waits for the start-up pass, so that it also sends the events kept meanwhile;
+    // the pass's own flush does not.
+    void waitForStartUpPassUnlessInIt() const;
+    // The processor that takes over when the store did not open; null before that is known.
+    Processor *fallback() const;
 
     const Json::Value m_configuration; // copy taken at creation
     ThreadPool m_uploadPool;
@@ -74,6 +98,18 @@ protected:
     std::vector<PendingBatch> m_pendingBatches;          // under m_batchLock
     std::shared_ptr<TelemetryClientDatabase> m_database; // batched processors only
     std::shared_future<void> m_startUpPass;              // set once, before the instance is shared
+
+private:
+    enum class StoreState { Opening, Open, Failed };
+
+    bool openStore(const std::string &path, const std::function<void()> &forget);
+
+    mutable std::mutex m_storeStateLock;
+    StoreState m_storeState = StoreState::Open;                  // under m_storeStateLock
+    std::vector<std::pair<std::string, ClientEvent>> m_kept;     // under m_storeStateLock
+    Processor *m_fallback = nullptr;                             // under m_storeStateLock
+    StoreEvent m_storeEvent;                 // set once, before the instance is shared
+    std::shared_future<bool> m_storeOpening; // set once, before the instance is shared
 };
 
 } // namespace Telemetry

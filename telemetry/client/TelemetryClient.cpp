@@ -101,12 +101,13 @@ int TelemetryClient::processEvent(const Telemetry::ClientEvent &event,
         TelemetryUtils::debugLog("Payload is empty, ignoring the event.");
         return -1;
     }
-    if (!m_processor) {
+    Telemetry::Processor *const processor = m_processor.load();
+    if (!processor) {
         TelemetryUtils::debugLog("TelemetryClient | processEvent | No processor has been set up. "
                                  "Event not processed.");
         return 0;
     }
-    return m_processor->process(requestType, event);
+    return processor->process(requestType, event);
 }
 
 void TelemetryClient::flushDB()
@@ -115,16 +116,25 @@ void TelemetryClient::flushDB()
             "TelemetryClient | flushDB | flushing the telemetry DB, processing all "
             "the data in the DB at once");
     const std::string mode = configuration()[Telemetry::ConfigKeys::ProcessorMode].asString();
-    if ((mode == "periodic_batched" || mode == "volume_batched") && m_processor)
-        m_processor->flushDB();
+    Telemetry::Processor *const processor = m_processor.load();
+    if ((mode == "periodic_batched" || mode == "volume_batched") && processor)
+        processor->flushDB();
     else
         TelemetryUtils::debugLog("Flush DB is available only for batched processor");
 }
 
 void TelemetryClient::waitForStartUpPass() const
 {
-    if (m_processor)
-        m_processor->waitForStartUpPass();
+    if (Telemetry::Processor *processor = m_processor.load())
+        processor->waitForStartUpPass();
+}
+
+void TelemetryClient::replaceProcessor(Telemetry::Processor *failed,
+                                       Telemetry::Processor *fallback)
+{
+    if (m_processor.compare_exchange_strong(failed, fallback))
+        TelemetryUtils::debugLog(
+                "TelemetryClient | Setup | Setting default Processor to AsCapable");
 }
 
 Json::Value TelemetryClient::configuration() const

@@ -43,12 +43,16 @@ public:
     // See Telemetry::waitForStartUpPass.
     void waitForStartUpPass() const;
 
+    // Makes fallback the current processor if failed still is (a batched processor whose store
+    // did not open); any thread.
+    void replaceProcessor(Telemetry::Processor *failed, Telemetry::Processor *fallback);
+
 private:
     TelemetryClient(const std::string &clientId, const std::string &requestType);
 
     mutable std::mutex m_configurationLock;
     Json::Value m_configuration; // written under the lock
-    Telemetry::Processor *m_processor = nullptr;
+    std::atomic<Telemetry::Processor *> m_processor{nullptr};
 
     static std::atomic<TelemetryClient *> s_instance;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <future>
@@ -11,7 +12,10 @@
 #include <vector>
 
 // A pool whose workers run queued tasks strictly one after another, in queue order: a worker
-// holds the run lock while it waits for and runs a task, so the other workers wait for it.
+// holds the run lock while it takes and runs a task, so the other workers wait for it.
+// Workers are started on demand, at most the pool's size: enqueue starts one when fewer
+// workers are free to take a task than tasks wait; a worker that finds the queue empty ends, so
+// an idle pool holds no thread.
 // Lock order: run lock, then queue lock; enqueue takes only the queue lock.
 // The telemetry client never destroys its pools; the destructor, for other owners, lets the
 // running task finish, drops the tasks still queued and joins the workers.
@@ -23,6 +27,7 @@ public:
     ThreadPool(const ThreadPool &) = delete;
     ThreadPool &operator=(const ThreadPool &) = delete;
 
+    // Sets the most workers the pool may run at once; none is started before work is queued.
     void start(int count);
 
     // Queues f with copies of args; the future carries the result or the task's exception.
@@ -33,21 +38,26 @@ public:
         auto task = std::make_shared<std::packaged_task<Result()>>(
                 std::bind(std::forward<F>(f), std::forward<Args>(args)...));
         std::future<Result> future = task->get_future();
-        {
-            std::lock_guard<std::mutex> guard(m_queueLock);
-            m_tasks.emplace_back([task] { (*task)(); });
-        }
-        m_notifier.notify_one();
+        push([task] { (*task)(); });
         return future;
     }
 
 private:
-    void workerLoop();
+    struct Worker
+    {
+        std::thread thread;
+        bool ended = false; // under m_queueLock; set by the worker as its last locked step
+    };
 
-    std::vector<std::thread> m_workers;
+    void push(std::function<void()> task);
+    void workerLoop(Worker *self);
+
     std::mutex m_runLock;
     std::mutex m_queueLock;
-    std::condition_variable m_notifier;        // waited on with the queue lock
-    std::deque<std::function<void()>> m_tasks; // guarded by m_queueLock
-    bool m_stop = false;                       // guarded by m_queueLock
+    std::deque<std::function<void()>> m_tasks;    // guarded by m_queueLock
+    std::vector<std::unique_ptr<Worker>> m_workers; // guarded by m_queueLock
+    std::size_t m_limit = 0;                      // guarded by m_queueLock
+    std::size_t m_live = 0;  // workers not yet ended; guarded by m_queueLock
+    std::size_t m_free = 0;  // live workers not running a task; guarded by m_queueLock
+    bool m_stop = false;     // guarded by m_queueLock
 };

@@ -2,34 +2,48 @@
 
 #include "ClientState.h"
 #include "ConfigKeyDefinition.h"
-#include "DeleteFailedEventTask.h"
 #include "TelemetryClientDatabase.h"
 #include "TelemetryUtils.h"
 
+#include <mutex>
+#include <optional>
+
 namespace Telemetry {
+
+namespace {
+
+std::mutex instanceLock;
+VolumeBatchedProcessor *current = nullptr; // under instanceLock
+
+} // namespace
 
 VolumeBatchedProcessor *VolumeBatchedProcessor::instance(const Json::Value &configuration)
 {
-    static VolumeBatchedProcessor *processor = nullptr;
-    if (processor)
-        return processor;
+    std::lock_guard<std::mutex> guard(instanceLock);
+    if (current)
+        return current;
 
-    std::unique_ptr<VolumeBatchedProcessor> created(new VolumeBatchedProcessor(configuration));
     const std::string path =
             TelemetryUtils::databaseFilePath(configuration[ConfigKeys::RequestType].asString());
-    if (!created->m_database->Open(path))
-        return nullptr; // no thread started yet: the instance can simply go
-
-    VolumeBatchedProcessor *p = created.release();
+    auto *p = new VolumeBatchedProcessor(configuration);
     p->m_uploadPool.start(p->intSetting(ConfigKeys::NumThreads));
     p->m_dispatcher.start(1);
-    // What earlier runs left is sent from the dispatcher, ahead of the first regular step:
-    // set-up returns at once, however long the store's backlog.
+    // As the periodic processor: the store is opened, and what earlier runs left is sent, on
+    // the dispatcher.
+    p->queueStoreOpening(
+            p->m_dispatcher, path,
+            [p](const std::string &requestType, const ClientEvent &event) {
+                p->store(requestType, event);
+            },
+            [p] {
+                std::lock_guard<std::mutex> guard(instanceLock);
+                if (current == p)
+                    current = nullptr;
+            });
     p->m_startUpPass = p->m_dispatcher.enqueue(&VolumeBatchedProcessor::startUpPass, p).share();
     p->m_dispatcher.enqueue(&VolumeBatchedProcessor::volumeCheck, p);
-    DeleteFailedEventTask::instance(configuration)->start();
-    processor = p;
-    return processor;
+    current = p;
+    return current;
 }
 
 VolumeBatchedProcessor::VolumeBatchedProcessor(const Json::Value &configuration)
@@ -40,22 +54,36 @@ VolumeBatchedProcessor::VolumeBatchedProcessor(const Json::Value &configuration)
 
 int VolumeBatchedProcessor::process(const std::string &requestType, const ClientEvent &event)
 {
+    if (const std::optional<int> handled = keepOrPassOn(requestType, event))
+        return *handled;
+    store(requestType, event);
+    return 1;
+}
+
+void VolumeBatchedProcessor::store(const std::string &requestType, const ClientEvent &event)
+{
     const std::string payload = TelemetryUtils::toJsonString(event.payload);
     const std::string headers = event.optionalHeaders.isNull() || isKinesisEnabled()
                                         ? std::string()
                                         : TelemetryUtils::toJsonString(event.optionalHeaders);
     m_database->queueInsert(requestType, payload, headers);
     m_dispatcher.enqueue(&VolumeBatchedProcessor::volumeCheck, this);
-    return 1;
 }
 
 void VolumeBatchedProcessor::flushDB()
 {
+    if (!storeOpened()) {
+        fallback()->flushDB();
+        return;
+    }
+    waitForStartUpPassUnlessInIt();
     processEvents(intSetting(ConfigKeys::VolumeBatchThreshold));
 }
 
 void VolumeBatchedProcessor::volumeCheck()
 {
+    if (!storeOpened())
+        return;
     const int threshold = intSetting(ConfigKeys::VolumeBatchThreshold);
     m_database->writeQueued();
     if (m_database->count("not_processed") >= threshold)

@@ -19,6 +19,8 @@ public:
 
 private:
     explicit VolumeBatchedProcessor(const Json::Value &configuration);
+    // Hands one event to the store's queue and queues the volume check.
+    void store(const std::string &requestType, const ClientEvent &event);
     void volumeCheck();
 
     ThreadPool m_dispatcher;

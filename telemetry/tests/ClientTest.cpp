@@ -129,12 +129,21 @@ TEST(TelemetryClient, StoreThatCannotOpenFallsBackToAsCapable)
     ASSERT_EQ(0, mkdir((testFolder() + "/Telemetry/WQT.db").c_str(), 0700));
     std::ofstream(testFolder() + "/Telemetry/WQT.db/keep") << "x";
 
+    // The store is opened behind set-up's back: an event handed over at once is kept until the
+    // outcome is known, then passed on to the AsCapable processor like every later one.
     ASSERT_EQ("", Telemetry::initialize("id", "WQT", configuration({})));
-    EXPECT_TRUE(log.contains("SqliteDatabase | Open | FATAL: open of "));
-    EXPECT_TRUE(log.contains("TelemetryClient | Setup | Setting default Processor to AsCapable"));
-
     ASSERT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":[{"a":1}]})"));
+    EXPECT_TRUE(waitUntil([&] {
+        return log.contains("TelemetryClient | Setup | Setting default Processor to AsCapable");
+    }));
+    EXPECT_TRUE(log.contains("SqliteDatabase | Open | FATAL: open of "));
     EXPECT_TRUE(upload.waitForCalls(1));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", R"({"payload":[{"a":2}]})"));
+    EXPECT_TRUE(upload.waitForCalls(2));
+    const auto calls = upload.calls();
+    ASSERT_EQ(2u, calls.size());
+    EXPECT_EQ(1, calls[0].body["payload"][0]["a"].asInt());
+    EXPECT_EQ(2, calls[1].body["payload"][0]["a"].asInt());
     // flushDB follows the configured mode and reaches the AsCapable processor, which refuses.
     EXPECT_EQ("flushDB functionality is not supported for AsCapableProcessor. Set the Processor "
               "mode to one of the Batched Processor",

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
 
 #include <condition_variable>
 #include <atomic>
@@ -390,6 +391,102 @@ TEST(PeriodicBatchedProcessor, StartUpPassLeavesTheCallerAtOnce)
 TEST(VolumeBatchedProcessor, StartUpPassLeavesTheCallerAtOnce)
 {
     expectStartUpPassLeavesTheCallerAtOnce("volume_batched");
+}
+
+// Set-up never opens the store on its caller's thread, however many rows the store holds (its
+// integrity check reads them all): the dispatcher opens it once set-up has returned. An event
+// handed over meanwhile is kept and stored once the store is open, and sent with the rows left
+// from earlier. A connection hook holds every opening of the store's file until the test lets
+// it go, and counts the openings made on the test's own thread.
+namespace {
+
+struct StoreOpenGate
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    bool open = false;
+    int onCaller = 0;
+    std::thread::id caller;
+    std::filesystem::path path;
+};
+
+StoreOpenGate &storeOpenGate()
+{
+    static StoreOpenGate gate;
+    return gate;
+}
+
+int holdStoreOpening(sqlite3 *db, char **, const sqlite3_api_routines *)
+{
+    StoreOpenGate &gate = storeOpenGate();
+    const char *file = sqlite3_db_filename(db, "main");
+    std::error_code error;
+    if (!file || !*file || std::filesystem::weakly_canonical(file, error) != gate.path)
+        return SQLITE_OK;
+    std::unique_lock<std::mutex> guard(gate.lock);
+    if (std::this_thread::get_id() == gate.caller)
+        ++gate.onCaller;
+    else
+        gate.changed.wait(guard, [&] { return gate.open; });
+    return SQLITE_OK;
+}
+
+void expectSetUpReturnsBeforeTheStoreIsOpened(const char *mode)
+{
+    constexpr int LeftRows = 20000;
+    std::filesystem::create_directories(testFolder() + "/Telemetry");
+    {
+        Telemetry::TelemetryClientDatabase earlier;
+        ASSERT_TRUE(earlier.Open(storePath()));
+        for (int i = 0; i < LeftRows; ++i)
+            earlier.queueInsert("WQT", "[" + std::to_string(i) + "]", "");
+        earlier.writeQueued();
+        earlier.close();
+    }
+    ASSERT_EQ(std::size_t(LeftRows), readRows(storePath(), false).size());
+    StoreOpenGate &gate = storeOpenGate();
+    gate.caller = std::this_thread::get_id();
+    gate.path = std::filesystem::weakly_canonical(storePath());
+    using Entry = void (*)();
+    ASSERT_EQ(SQLITE_OK, sqlite3_auto_extension(reinterpret_cast<Entry>(&holdStoreOpening)));
+
+    ScriptedUpload upload({204});
+    ASSERT_EQ("", Telemetry::initialize("id", "WQT",
+                                        configuration({{"processorMode", mode},
+                                                       {"periodic.interval.milliseconds", 3600000},
+                                                       {"retry.failed.interval", 3600000}})));
+    ASSERT_EQ("", Telemetry::sendEvent("WQT", event(77)));
+    {
+        std::lock_guard<std::mutex> guard(gate.lock);
+        EXPECT_EQ(0, gate.onCaller) << "the store was opened on the set-up's thread";
+        gate.open = true;
+    }
+    gate.changed.notify_all();
+    Telemetry::waitForStartUpPass();
+    ASSERT_EQ("", Telemetry::flushDB());
+    EXPECT_TRUE(waitUntil([] { return readRows(storePath(), false).empty(); }));
+    std::size_t elements = 0;
+    bool handedOverSent = false;
+    for (const UploadCall &call : upload.calls()) {
+        elements += call.body["payload"].size();
+        for (const Json::Value &element : call.body["payload"])
+            handedOverSent = handedOverSent || (element.isObject() && element["m"] == 77);
+    }
+    EXPECT_EQ(std::size_t(LeftRows + 1), elements);
+    EXPECT_TRUE(handedOverSent);
+    sqlite3_cancel_auto_extension(reinterpret_cast<Entry>(&holdStoreOpening));
+}
+
+} // namespace
+
+TEST(PeriodicBatchedProcessor, SetUpReturnsBeforeTheStoreIsOpened)
+{
+    expectSetUpReturnsBeforeTheStoreIsOpened("periodic_batched");
+}
+
+TEST(VolumeBatchedProcessor, SetUpReturnsBeforeTheStoreIsOpened)
+{
+    expectSetUpReturnsBeforeTheStoreIsOpened("volume_batched");
 }
 
 namespace {

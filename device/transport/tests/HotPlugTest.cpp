@@ -1,10 +1,14 @@
 #include "DiskHotPlugWatcher.h"
 #include "HIDHotPlugWatcher.h"
 #include "LogCapture.h"
+#include "ThreadNames.h"
 #include "TransportFixture.h"
 #include "WinHotPlugRemovalHandler.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -147,6 +151,88 @@ TEST_F(HotPlugTest, TwoWatchersBothHearEveryEvent)
     bus->unplug("/sim/hid/marker");
     EXPECT_EQ(std::vector<std::wstring>{L"/sim/hid/match"}, first.until(kMarker));
     EXPECT_EQ(std::vector<std::wstring>{L"/sim/hid/match"}, second.until(kMarker));
+}
+
+// Every running handler, of either class, is served by one notifier thread; each still hears
+// its own class's events, and the thread ends with the last handler.
+TEST_F(HotPlugTest, AllHandlersShareOneNotifierThread)
+{
+    using Nolva::Test::threadsNamed;
+    constexpr int HidWatchers = 5;
+    Seen seen[HidWatchers];
+    std::vector<std::unique_ptr<HIDHotPlugWatcher>> watchers;
+    for (Seen &each : seen) {
+        watchers.push_back(std::make_unique<HIDHotPlugWatcher>());
+        watchers.back()->setRemovalCallback([&each](const std::wstring &path) { each.add(path); });
+    }
+    Seen diskSeen;
+    auto disk = std::make_unique<DiskHotPlugWatcher>();
+    disk->setRemovalCallback([&] { diskSeen.add(L"disk removal"); });
+    EXPECT_EQ(1, threadsNamed("hotplug"));
+
+    plugAll();
+    bus->unplug("/sim/hid/match");
+    bus->unplug("/sim/hid/marker");
+    for (Seen &each : seen)
+        EXPECT_EQ(std::vector<std::wstring>{L"/sim/hid/match"}, each.until(kMarker));
+    Sim::SimDiskSetup setup;
+    setup.path = "/sim/disks/y";
+    disks->addDisk(setup);
+    disks->removeDisk(setup.path);
+    EXPECT_TRUE(eventually([&] { return diskSeen.items().size() == 1; }));
+
+    // Handlers that go leave the others served by the same thread.
+    watchers[0].reset();
+    watchers[3].reset();
+    disk.reset();
+    EXPECT_EQ(1, threadsNamed("hotplug"));
+    bus->plug("/sim/hid/marker");
+    bus->unplug("/sim/hid/other-ids");
+    bus->unplug("/sim/hid/marker");
+    const std::vector<std::wstring> both{L"/sim/hid/match", kMarker, L"/sim/hid/other-ids",
+                                         kMarker};
+    for (const int kept : {1, 2, 4}) {
+        EXPECT_TRUE(eventually([&] { return seen[kept].items().size() >= both.size(); }));
+        EXPECT_EQ(both, seen[kept].items());
+    }
+    EXPECT_EQ(2u, seen[0].items().size());
+    EXPECT_EQ(1u, diskSeen.items().size());
+
+    watchers.clear();
+    EXPECT_EQ(0, threadsNamed("hotplug"));
+}
+
+// stop() returns only once a callback of its handler that is running has returned, also while
+// other handlers share the notifier.
+TEST_F(HotPlugTest, StopWaitsForTheRunningCallback)
+{
+    LogCapture log;
+    HIDHotPlugWatcher other;
+    other.setRemovalCallback([](const std::wstring &) {});
+    WinHotPlugRemovalHandler handler(GUID_DEVINTERFACE_HID);
+    std::promise<void> entered;
+    std::promise<void> gate;
+    std::atomic<bool> returned{false};
+    handler.setArrivalCallback(WinHotPlugRemovalHandler::PlainCallback([&] {
+        entered.set_value();
+        gate.get_future().wait();
+        returned = true;
+    }));
+    bus->plug("/sim/hid/match");
+    entered.get_future().wait();
+    bool returnedBeforeStop = false;
+    std::thread stopper([&] {
+        handler.stop();
+        returnedBeforeStop = returned;
+    });
+    EXPECT_TRUE(eventually([&] {
+        const auto texts = log.texts(LogCapture::Info);
+        return std::find(texts.begin(), texts.end(),
+                         "WinHotPlugRemovalHandler: Waiting for observer stopped!") != texts.end();
+    }));
+    gate.set_value();
+    stopper.join();
+    EXPECT_TRUE(returnedBeforeStop);
 }
 
 TEST_F(HotPlugTest, PlainCallbackRunsBeforeTheRecordOne)
