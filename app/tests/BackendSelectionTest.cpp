@@ -160,14 +160,19 @@ TEST(BackendSelection, SimulationKeepsNoCallLogs)
     ASSERT_TRUE(installSelectedBackends().warning.empty());
     const Backends backends = installedBackends();
     auto *disks = dynamic_cast<Nolva::Sim::SimDiskBus *>(backends.diskBus.get());
-    ASSERT_TRUE(disks);
+    auto *hid = dynamic_cast<Nolva::Sim::SimHidBus *>(backends.hidBus.get());
+    ASSERT_TRUE(disks && hid);
+    const auto enclosures = hid->enumerate();
+    ASSERT_FALSE(enclosures.empty());
     for (int i = 0; i < 100; ++i) {
         ASSERT_FALSE(disks->enumerate().empty());
+        ASSERT_TRUE(hid->open(enclosures.front().path, {}).handle);
         ZR_API_Initialize();
         uint8_t count = ZR_Adapter_GetCount();
         ASSERT_GT(count, 0);
     }
     EXPECT_TRUE(disks->calls().empty());
+    EXPECT_TRUE(hid->calls().empty());
     EXPECT_TRUE(controller.callLog().empty());
     EXPECT_EQ(100u, controller.callCount("ZR_Adapter_GetCount"));
     controller.reset();
