@@ -147,6 +147,8 @@ bool SimHidBus::addDevice(SimHidDeviceSetup setup)
 {
     const bool plugged = setup.plugged;
     const std::string path = setup.path;
+    const std::shared_ptr<SimHidResponder> responder = setup.responder;
+    bool logCalls = true;
     {
         std::lock_guard<std::mutex> lock(m_state->mutex);
         if (path.size() < 9 || m_state->find(path))
@@ -169,7 +171,10 @@ bool SimHidBus::addDevice(SimHidDeviceSetup setup)
                                                                     setup.descriptor.size());
         device->setup = std::move(setup);
         m_state->devices.push_back(std::move(device));
+        logCalls = m_state->logCalls;
     }
+    if (responder && !logCalls)
+        responder->keepLogs(false);
     if (plugged)
         post(Platform::DeviceEventKind::Arrival, path);
     return true;
@@ -260,8 +265,17 @@ void SimHidBus::clearCalls()
 
 void SimHidBus::setCallLogEnabled(bool enabled)
 {
-    std::lock_guard<std::mutex> lock(m_state->mutex);
-    m_state->logCalls = enabled;
+    std::vector<std::shared_ptr<SimHidResponder>> responders;
+    {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->logCalls = enabled;
+        for (const auto &device : m_state->devices)
+            if (device->setup.responder)
+                responders.push_back(device->setup.responder);
+    }
+    // Outside the bus lock, as every call into a responder.
+    for (const auto &responder : responders)
+        responder->keepLogs(enabled);
 }
 
 SimHidBus::Overlap SimHidBus::overlap(const std::string &path) const

@@ -65,7 +65,8 @@ public:
     bool answerFeatureGetsWith(const std::string &path, std::optional<size_t> bytes);
 
     // Call log, oldest first; bounded (the oldest entries drop out beyond maxLoggedCalls). On
-    // from construction; a program run turns it off.
+    // from construction; a program run turns it off. The devices' responders keep their own
+    // logs while it is on (SimHidResponder::keepLogs).
     std::vector<SimHidCall> calls() const;
     void clearCalls();
     void setCallLogEnabled(bool enabled);

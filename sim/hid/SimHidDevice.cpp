@@ -163,8 +163,11 @@ Platform::IoResult SimHidDevice::feature(bool get, uint8_t *buffer, size_t lengt
     if (!responder) {
         // A family's factory may use the bus: it runs without the bus lock.
         const SimHidDeviceSetup setup = device.setup;
+        const bool logCalls = m_bus->logCalls;
         lock.unlock();
         responder = SimHidBus::responderFor(setup);
+        if (responder && !logCalls)
+            responder->keepLogs(false);
         lock.lock();
         if (!device.setup.responder)
             device.setup.responder = responder;
