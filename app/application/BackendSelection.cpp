@@ -135,6 +135,7 @@ BackendSelection installSelectedBackends()
     diskBus->setStateFile(statePath);
     // The simulators are the program's devices here: their call logs serve tests only, and
     // would grow with every call of a run that lasts for days.
+    hidBus->setCallLogEnabled(false);
     diskBus->setCallLogEnabled(false);
     (void)Sim::setControllerCallLog(false, besideExecutable("libzr_api.so"));
     // Arrays created on the simulated controller arrive as new disks, as on real hardware.

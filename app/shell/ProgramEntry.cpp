@@ -1,6 +1,7 @@
 #include "ProgramEntry.h"
 
 #include "InstancePrompter.h"
+#include "InterfaceFonts.h"
 #include "Log.h"
 #include "MessageHandler.h"
 #include "QtSingleApplication.h"
@@ -117,6 +118,12 @@ int programMain(int &argc, char **argv, InstancePrompter &prompter, const Instan
         return 0;
 
     qInstallMessageHandler(qtMessageHandler);
+
+    // Before the main document: the interface's font loaders name the family these give.
+    const QStringList faces = registerInterfaceFonts();
+    if (faces.size() != interfaceFontFaces().size())
+        logWarning() << "Interface fonts registered: " << faces.size() << " of "
+                     << interfaceFontFaces().size();
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
     engine->load(QUrl(mainDocument));

@@ -4,7 +4,9 @@
 #include "SimController.h"
 #include "SimDiskBus.h"
 #include "SimDiskStateFile.h"
+#include "HidDevice.h"
 #include "SimHidBus.h"
+#include "SimTwoBayEnclosure.h"
 #include "SimTaskClock.h"
 #include "ThreadNames.h"
 #include "zr_api.h"
@@ -160,14 +162,35 @@ TEST(BackendSelection, SimulationKeepsNoCallLogs)
     ASSERT_TRUE(installSelectedBackends().warning.empty());
     const Backends backends = installedBackends();
     auto *disks = dynamic_cast<Nolva::Sim::SimDiskBus *>(backends.diskBus.get());
-    ASSERT_TRUE(disks);
+    auto *hid = dynamic_cast<Nolva::Sim::SimHidBus *>(backends.hidBus.get());
+    ASSERT_TRUE(disks && hid);
+    const auto enclosures = hid->enumerate();
+    ASSERT_FALSE(enclosures.empty());
     for (int i = 0; i < 100; ++i) {
         ASSERT_FALSE(disks->enumerate().empty());
+        ASSERT_TRUE(hid->open(enclosures.front().path, {}).handle);
         ZR_API_Initialize();
         uint8_t count = ZR_Adapter_GetCount();
         ASSERT_GT(count, 0);
     }
+    // The enclosures made at a device's first feature call keep no logs of their own either.
+    int twoBays = 0;
+    for (const auto &record : enclosures) {
+        const auto opened = hid->open(record.path, {});
+        auto device = std::dynamic_pointer_cast<Nolva::Platform::HidDevice>(opened.handle);
+        ASSERT_TRUE(device) << record.path;
+        std::vector<uint8_t> report(65, 0);
+        report[0] = record.caps && record.caps->numbered ? 1 : 0;
+        (void)device->getFeature(report.data(), report.size());
+        const auto responder = hid->responder(record.path);
+        if (auto *twoBay = dynamic_cast<Nolva::Sim::SimTwoBayEnclosure *>(responder.get())) {
+            ++twoBays;
+            EXPECT_TRUE(twoBay->requests().empty()) << record.path;
+        }
+    }
+    EXPECT_GT(twoBays, 0);
     EXPECT_TRUE(disks->calls().empty());
+    EXPECT_TRUE(hid->calls().empty());
     EXPECT_TRUE(controller.callLog().empty());
     EXPECT_EQ(100u, controller.callCount("ZR_Adapter_GetCount"));
     controller.reset();

@@ -50,6 +50,18 @@ bool pushInputTo(SimHidBusState &state, const std::string &path, const std::vect
 
 } // namespace
 
+uint64_t SimHidBusState::log(SimHidCall call)
+{
+    if (!logCalls)
+        return noEntry;
+    if (calls.size() >= SimHidBus::maxLoggedCalls) {
+        calls.pop_front();
+        ++firstCall;
+    }
+    calls.push_back(std::move(call));
+    return firstCall + calls.size() - 1;
+}
+
 SimHidBus::SimHidBus(std::shared_ptr<SimDeviceMonitor> monitor)
     : m_state(std::make_shared<SimHidBusState>())
     , m_monitor(std::move(monitor))
@@ -116,7 +128,7 @@ Platform::OpenResult SimHidBus::open(const std::string &path, const Platform::Op
         }
     }
     const uint64_t id = result.error ? 0 : m_state->nextHandle++;
-    m_state->calls.push_back({SimHidCall::Kind::Open, path, id, {}, 0, result.error});
+    m_state->log({SimHidCall::Kind::Open, path, id, {}, 0, result.error});
     if (result.error)
         return result;
     auto handle = std::make_shared<SimHidDevice>(m_state, device, id, request);
@@ -135,6 +147,8 @@ bool SimHidBus::addDevice(SimHidDeviceSetup setup)
 {
     const bool plugged = setup.plugged;
     const std::string path = setup.path;
+    const std::shared_ptr<SimHidResponder> responder = setup.responder;
+    bool logCalls = true;
     {
         std::lock_guard<std::mutex> lock(m_state->mutex);
         if (path.size() < 9 || m_state->find(path))
@@ -157,7 +171,10 @@ bool SimHidBus::addDevice(SimHidDeviceSetup setup)
                                                                     setup.descriptor.size());
         device->setup = std::move(setup);
         m_state->devices.push_back(std::move(device));
+        logCalls = m_state->logCalls;
     }
+    if (responder && !logCalls)
+        responder->keepLogs(false);
     if (plugged)
         post(Platform::DeviceEventKind::Arrival, path);
     return true;
@@ -236,14 +253,29 @@ bool SimHidBus::answerFeatureGetsWith(const std::string &path, std::optional<siz
 std::vector<SimHidCall> SimHidBus::calls() const
 {
     std::lock_guard<std::mutex> lock(m_state->mutex);
-    return m_state->calls;
+    return std::vector<SimHidCall>(m_state->calls.begin(), m_state->calls.end());
 }
 
 void SimHidBus::clearCalls()
 {
     std::lock_guard<std::mutex> lock(m_state->mutex);
+    m_state->firstCall += m_state->calls.size();
     m_state->calls.clear();
-    ++m_state->callLogEpoch;
+}
+
+void SimHidBus::setCallLogEnabled(bool enabled)
+{
+    std::vector<std::shared_ptr<SimHidResponder>> responders;
+    {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->logCalls = enabled;
+        for (const auto &device : m_state->devices)
+            if (device->setup.responder)
+                responders.push_back(device->setup.responder);
+    }
+    // Outside the bus lock, as every call into a responder.
+    for (const auto &responder : responders)
+        responder->keepLogs(enabled);
 }
 
 SimHidBus::Overlap SimHidBus::overlap(const std::string &path) const

@@ -64,8 +64,13 @@ public:
     // count says bytes.
     bool answerFeatureGetsWith(const std::string &path, std::optional<size_t> bytes);
 
+    // Call log, oldest first; bounded (the oldest entries drop out beyond maxLoggedCalls). On
+    // from construction; a program run turns it off. The devices' responders keep their own
+    // logs while it is on (SimHidResponder::keepLogs).
     std::vector<SimHidCall> calls() const;
     void clearCalls();
+    void setCallLogEnabled(bool enabled);
+    static constexpr std::size_t maxLoggedCalls = 4096;
     // Feature calls running at once on the device, now and at most.
     Overlap overlap(const std::string &path) const;
     // Input reports that reads on the device's handles have taken so far.

@@ -23,7 +23,7 @@ SimHidDevice::~SimHidDevice()
     std::lock_guard<std::mutex> lock(m_bus->mutex);
     auto &handles = m_device->handles;
     handles.erase(std::remove(handles.begin(), handles.end(), this), handles.end());
-    m_bus->calls.push_back({SimHidCall::Kind::Close, m_device->setup.path, m_id, {}, 0, 0});
+    m_bus->log({SimHidCall::Kind::Close, m_device->setup.path, m_id, {}, 0, 0});
 }
 
 bool SimHidDevice::live() const
@@ -45,7 +45,7 @@ void SimHidDevice::cancel()
     {
         std::lock_guard<std::mutex> lock(m_bus->mutex);
         m_cancelled = true;
-        m_bus->calls.push_back({SimHidCall::Kind::Cancel, m_device->setup.path, m_id, {}, 0, 0});
+        m_bus->log({SimHidCall::Kind::Cancel, m_device->setup.path, m_id, {}, 0, 0});
     }
     m_bus->wake.notify_all();
 }
@@ -125,16 +125,16 @@ Platform::IoResult SimHidDevice::setFeature(const uint8_t *buffer, size_t length
 Platform::IoResult SimHidDevice::feature(bool get, uint8_t *buffer, size_t length)
 {
     std::unique_lock<std::mutex> lock(m_bus->mutex);
-    const size_t entry = m_bus->calls.size();
-    const uint64_t epoch = m_bus->callLogEpoch;
-    m_bus->calls.push_back({get ? SimHidCall::Kind::GetFeature : SimHidCall::Kind::SetFeature,
-                            m_device->setup.path, m_id,
-                            std::vector<uint8_t>(buffer, buffer + length), length, 0});
+    const uint64_t entry =
+            m_bus->logCalls
+                    ? m_bus->log({get ? SimHidCall::Kind::GetFeature : SimHidCall::Kind::SetFeature,
+                                  m_device->setup.path, m_id,
+                                  std::vector<uint8_t>(buffer, buffer + length), length, 0})
+                    : SimHidBusState::noEntry;
     // The lock is let go while the call waits or the responder runs; the log may be cleared
     // meanwhile.
     auto finish = [&](int error, size_t count) {
-        if (m_bus->callLogEpoch == epoch)
-            m_bus->calls[entry].error = error;
+        m_bus->setError(entry, error);
         return Platform::IoResult{error, count};
     };
     if (const int error = failure())
@@ -163,8 +163,11 @@ Platform::IoResult SimHidDevice::feature(bool get, uint8_t *buffer, size_t lengt
     if (!responder) {
         // A family's factory may use the bus: it runs without the bus lock.
         const SimHidDeviceSetup setup = device.setup;
+        const bool logCalls = m_bus->logCalls;
         lock.unlock();
         responder = SimHidBus::responderFor(setup);
+        if (responder && !logCalls)
+            responder->keepLogs(false);
         lock.lock();
         if (!device.setup.responder)
             device.setup.responder = responder;

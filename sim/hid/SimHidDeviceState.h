@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 
 namespace Nolva::Sim {
@@ -39,11 +40,23 @@ struct SimHidBusState
     std::mutex mutex;
     std::condition_variable wake;
     std::vector<std::shared_ptr<SimHidDeviceState>> devices;
-    std::vector<SimHidCall> calls;
-    // Grows with every clear of the call log: a call that waited may only complete its own
-    // entry while the log it was entered in still stands.
-    uint64_t callLogEpoch = 0;
+    // The newest calls, oldest first; firstCall numbers calls.front() among every call logged
+    // since the bus began, so a call that waited completes its own entry only while that entry
+    // is still kept (neither dropped out nor cleared).
+    std::deque<SimHidCall> calls;
+    uint64_t firstCall = 0;
+    bool logCalls = true;
     uint64_t nextHandle = 1;
+
+    static constexpr uint64_t noEntry = ~uint64_t(0);
+    // The number of the entry made, noEntry when the log is off. Bounded by
+    // SimHidBus::maxLoggedCalls.
+    uint64_t log(SimHidCall call);
+    void setError(uint64_t entry, int error)
+    {
+        if (entry != noEntry && entry >= firstCall && entry - firstCall < calls.size())
+            calls[std::size_t(entry - firstCall)].error = error;
+    }
 
     std::shared_ptr<SimHidDeviceState> find(const std::string &path) const
     {

@@ -529,9 +529,11 @@ void SimHidLegendEnclosure::queueEvent(std::vector<uint8_t> event)
 
 void SimHidLegendEnclosure::handlePacket(const std::vector<uint8_t> &packet)
 {
-    if (m_packets.size() >= 1024)
-        m_packets.erase(m_packets.begin());
-    m_packets.push_back(packet);
+    if (m_keepLogs) {
+        if (m_packets.size() >= 1024)
+            m_packets.erase(m_packets.begin());
+        m_packets.push_back(packet);
+    }
     if (packet == std::vector<uint8_t>{4, 0}) {
         m_output.clear();
         if (m_awaiting)
@@ -1074,6 +1076,14 @@ std::string SimHidLegendEnclosure::alias() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_setup.alias;
+}
+
+void SimHidLegendEnclosure::keepLogs(bool keep)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_keepLogs = keep;
+    if (!keep)
+        m_packets.clear();
 }
 
 std::vector<std::vector<uint8_t>> SimHidLegendEnclosure::packets() const

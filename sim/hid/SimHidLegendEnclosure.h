@@ -113,6 +113,7 @@ public:
 
     int getFeature(std::vector<uint8_t> &report) override;
     int setFeature(const std::vector<uint8_t> &report) override;
+    void keepLogs(bool keep) override;
 
     // Control API.
     // Confirms a waiting RAID-mode change; false when none waits.
@@ -196,6 +197,7 @@ private:
     std::deque<std::vector<uint8_t>> m_output; // chunks, as the device sends them
     std::deque<std::vector<uint8_t>> m_events;
     std::vector<std::vector<uint8_t>> m_packets;
+    bool m_keepLogs = true;
     std::optional<std::vector<uint8_t>> m_signatureAnswer;
     uint16_t m_subscribed = 0;
     uint8_t m_behaviour = 0;

@@ -18,6 +18,10 @@ public:
     virtual int getFeature(std::vector<uint8_t> &report) = 0;
     // report is exactly the device's feature report length, zero-padded.
     virtual int setFeature(const std::vector<uint8_t> &report) = 0;
+    // Whether the responder keeps its own logs of what it was asked (its bus's call log turns
+    // them on and off with its own; a responder starts with them on). Turned off, they are
+    // emptied.
+    virtual void keepLogs(bool) {}
 };
 
 } // namespace Nolva::Sim

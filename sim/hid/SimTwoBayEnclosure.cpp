@@ -529,6 +529,7 @@ struct SimTwoBayEnclosure::State
     std::vector<std::vector<uint8_t>> outbox;
     std::deque<SimTwoBayRequest> requests;
     std::deque<std::vector<uint8_t>> inputs;
+    bool keepLogs = true;
 
     Clock::time_point now() const { return clock->now(); }
 
@@ -565,14 +566,18 @@ struct SimTwoBayEnclosure::State
         if (!setup.inputReports)
             return;
         std::vector<uint8_t> report = {kStatus, kind, index, value};
-        inputs.push_back(report);
-        if (inputs.size() > kLogLimit)
-            inputs.pop_front();
+        if (keepLogs) {
+            inputs.push_back(report);
+            if (inputs.size() > kLogLimit)
+                inputs.pop_front();
+        }
         outbox.push_back(std::move(report));
     }
 
     void log(bool set, std::vector<uint8_t> bytes)
     {
+        if (!keepLogs)
+            return;
         requests.push_back({set, std::move(bytes)});
         if (requests.size() > kLogLimit)
             requests.pop_front();
@@ -959,7 +964,8 @@ struct SimTwoBayEnclosure::State
             return;
         contacted = true;
         for (auto &report : setup.faults.inputAtOpen) {
-            inputs.push_back(report);
+            if (keepLogs)
+                inputs.push_back(report);
             outbox.push_back(std::move(report));
         }
         setup.faults.inputAtOpen.clear();
@@ -1293,6 +1299,16 @@ std::vector<std::vector<uint8_t>> SimTwoBayEnclosure::inputs() const
 {
     std::lock_guard<std::mutex> lock(m_state->mutex);
     return {m_state->inputs.begin(), m_state->inputs.end()};
+}
+
+void SimTwoBayEnclosure::keepLogs(bool keep)
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    m_state->keepLogs = keep;
+    if (!keep) {
+        m_state->requests.clear();
+        m_state->inputs.clear();
+    }
 }
 
 void SimTwoBayEnclosure::clearLogs()

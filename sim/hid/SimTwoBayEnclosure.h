@@ -129,6 +129,7 @@ public:
 
     int getFeature(std::vector<uint8_t> &report) override;
     int setFeature(const std::vector<uint8_t> &report) override;
+    void keepLogs(bool keep) override;
 
     // Control API.
     // Confirms a waiting RAID-mode change; false when none waits.

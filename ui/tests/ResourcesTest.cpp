@@ -3,9 +3,12 @@
 // whose bay outlines lie under the map control's bay markers, the fonts, the licences and the
 // thirteen pairs of catalogues.
 
+#include "InterfaceFonts.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -13,6 +16,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QTranslator>
 
@@ -415,6 +419,27 @@ TEST_F(ResourcesTest, TheTenLatoFacesAndTheLicences)
     const QString ofl =
             QString::fromUtf8(read(QStringLiteral(":/resources/licenses/Lato_OFL.txt")));
     EXPECT_TRUE(ofl.contains(QLatin1String("OFL-1.1")));
+}
+
+// The program registers the ten faces over its own resource bytes: each is stored uncompressed,
+// so Qt refers to the bytes and keeps no copy of any face, and each gives the family "Lato".
+TEST(InterfaceFonts, TheTenFacesRegisterOverTheProgramsOwnBytes)
+{
+    qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
+    int argc = 1;
+    char name[] = "ui_resources_tests";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    const QStringList before = QFontDatabase::applicationFontFamilies(0);
+    EXPECT_TRUE(before.isEmpty());
+    EXPECT_EQ(interfaceFontFaces(), registerInterfaceFonts());
+    for (int id = 0; id < interfaceFontFaces().size(); ++id)
+        EXPECT_EQ(QStringList{QStringLiteral("Lato")}, QFontDatabase::applicationFontFamilies(id))
+                << id;
+    for (const QString &face : interfaceFontFaces()) {
+        const QResource resource(QStringLiteral(":/resources/fonts/Lato-%1.ttf").arg(face));
+        EXPECT_EQ(QResource::NoCompression, resource.compressionAlgorithm()) << qPrintable(face);
+    }
 }
 
 // Thirteen catalogues of each kind, named after the locales. Qt's English and Dutch ones hold

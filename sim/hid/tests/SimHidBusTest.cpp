@@ -127,6 +127,45 @@ TEST_F(SimHidBusTest, CallLogKeepsBytesLengthsAndHandles)
     EXPECT_EQ(EACCES, calls[5].error);
 }
 
+// The call log keeps only the newest calls, and none while it is off: a bus that answers an
+// enclosure's polls for days must not grow with every call. A call's result still lands on its
+// own entry once older ones have dropped out.
+TEST_F(SimHidBusTest, CallLogIsBoundedAndCanBeOff)
+{
+    add("/sim/hid/busy", kUnnumbered);
+    auto device = open("/sim/hid/busy");
+    ASSERT_TRUE(device);
+    const std::size_t sets = SimHidBus::maxLoggedCalls + 100;
+    std::vector<uint8_t> report(65, 0);
+    for (std::size_t i = 0; i < sets; ++i) {
+        report[1] = uint8_t(i);
+        report[2] = uint8_t(i >> 8);
+        if (i + 1 == sets)
+            bus.failFeatureCalls("/sim/hid/busy", 1, EIO);
+        ASSERT_EQ(i + 1 == sets ? EIO : 0, device->setFeature(report.data(), 65).error);
+    }
+    const std::vector<SimHidCall> calls = bus.calls();
+    ASSERT_EQ(SimHidBus::maxLoggedCalls, calls.size());
+    // The open and the first 100 sets dropped out.
+    EXPECT_EQ(Kind::SetFeature, calls.front().kind);
+    EXPECT_EQ(100, calls.front().bytes[1] | calls.front().bytes[2] << 8);
+    EXPECT_EQ(0, calls.front().error);
+    EXPECT_EQ(int(sets - 1) & 0xFFFF, calls.back().bytes[1] | calls.back().bytes[2] << 8);
+    EXPECT_EQ(EIO, calls.back().error);
+
+    bus.setCallLogEnabled(false);
+    bus.clearCalls();
+    auto other = open("/sim/hid/busy");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(0, other->setFeature(report.data(), 65).error);
+    other.reset();
+    EXPECT_TRUE(bus.calls().empty());
+    bus.setCallLogEnabled(true);
+    EXPECT_EQ(0, device->setFeature(report.data(), 65).error);
+    ASSERT_EQ(1u, bus.calls().size());
+    EXPECT_EQ(Kind::SetFeature, bus.calls()[0].kind);
+}
+
 TEST_F(SimHidBusTest, ShareRules)
 {
     add("/sim/hid/shared", kUnnumbered);

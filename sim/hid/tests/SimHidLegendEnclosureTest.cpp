@@ -237,6 +237,21 @@ TEST_F(SimHidLegendEnclosureTest, OnlyGetsAndWaitingSetsQueueAnAnswer)
     EXPECT_EQ((Bytes{2, 0, 'b'}), message());
 }
 
+// An enclosure on a bus whose call log is off keeps no packets either: in a program run the
+// host's polls would fill it for nothing. Turned on again, it logs from then on.
+TEST_F(SimHidLegendEnclosureTest, KeepsNoPacketsWhileItsBusLogsNoCalls)
+{
+    request(6, 1, {1, 'a'});
+    ASSERT_EQ(1u, enclosure->packets().size());
+    bus->setCallLogEnabled(false);
+    EXPECT_TRUE(enclosure->packets().empty());
+    EXPECT_EQ((Bytes{2, 0}), request(6, 3, {1, 'b'}));
+    EXPECT_TRUE(enclosure->packets().empty());
+    bus->setCallLogEnabled(true);
+    request(6, 1, {1, 'c'});
+    EXPECT_EQ((std::vector<Bytes>{{1, 6, 1, 1, 'c'}}), enclosure->packets());
+}
+
 TEST_F(SimHidLegendEnclosureTest, AnswersTheVersionRequestWithItsSignature)
 {
     for (const bool wrong : {false, true}) {

@@ -263,6 +263,30 @@ TEST_F(SimTwoBayEnclosureTest, DiskItemsSwapTextPairsAndEmptyBaysAnswerZeros)
     EXPECT_EQ(Bytes(63, 0), Bytes(unknown.begin() + 1, unknown.end()));
 }
 
+// An enclosure on a bus whose call log is off keeps no requests or inputs either: in a program
+// run the host's polls would fill them for nothing. Turned on again, it logs from then on.
+TEST_F(SimTwoBayEnclosureTest, KeepsNoLogsWhileItsBusLogsNoCalls)
+{
+    start(twoBayPreset(SimTwoBayFamily::Wendrel));
+    ASSERT_TRUE(set({0x07, 0x01, 0x01}));
+    ASSERT_FALSE(enclosure->requests().empty());
+    ASSERT_FALSE(enclosure->inputs().empty());
+    bus->setCallLogEnabled(false);
+    EXPECT_TRUE(enclosure->requests().empty());
+    EXPECT_TRUE(enclosure->inputs().empty());
+    ASSERT_TRUE(set({0x07, 0x01, 0x00}));
+    get(0x07);
+    ASSERT_TRUE(enclosure->setFanState(0, 1));
+    EXPECT_TRUE(enclosure->requests().empty());
+    EXPECT_TRUE(enclosure->inputs().empty());
+    bus->setCallLogEnabled(true);
+    get(0x07);
+    ASSERT_TRUE(enclosure->setFanState(0, 2));
+    ASSERT_EQ(1u, enclosure->requests().size());
+    EXPECT_FALSE(enclosure->requests()[0].set);
+    EXPECT_EQ((std::vector<Bytes>{{0x02, 0x04, 0x00, 0x02}}), enclosure->inputs());
+}
+
 TEST_F(SimTwoBayEnclosureTest, WritesChangeItemsAndReportChangesAsInput)
 {
     start(twoBayPreset(SimTwoBayFamily::Wendrel));

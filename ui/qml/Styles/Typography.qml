@@ -1,9 +1,11 @@
 pragma Singleton
 import QtQuick 2.9
 
-// The ten Lato faces from the resources. Qt names every face's family "Lato": the face is
-// chosen by font.weight and font.italic, so users of latoBlack, latoBold or latoLight set the
-// weight too.
+// The ten Lato faces from the resources (resources/fonts/Lato-<face>.ttf), one loader each. The
+// program registers the faces over its own resource bytes before this document loads (a loader
+// given the file would read each face into memory twice), so each loader names its face's
+// family. Qt names every face's family "Lato": the face is chosen by font.weight and
+// font.italic, so users of latoBlack, latoBold or latoLight set the weight too.
 QtObject {
     readonly property string latoBlack: latoBlackLoader.name
     readonly property string latoBlackItalic: latoBlackItalicLoader.name
@@ -19,14 +21,14 @@ QtObject {
     // The loaders, in the order of the properties above.
     readonly property var loaders: [latoBlackLoader, latoBlackItalicLoader, latoBoldLoader, latoBoldItalicLoader, latoHairlineLoader, latoHairlineItalicLoader, latoItalicLoader, latoLightLoader, latoLightItalicLoader, latoRegularLoader]
 
-    readonly property FontLoader latoBlackLoader: FontLoader { source: "qrc:///resources/fonts/Lato-Black.ttf" }
-    readonly property FontLoader latoBlackItalicLoader: FontLoader { source: "qrc:///resources/fonts/Lato-BlackItalic.ttf" }
-    readonly property FontLoader latoBoldLoader: FontLoader { source: "qrc:///resources/fonts/Lato-Bold.ttf" }
-    readonly property FontLoader latoBoldItalicLoader: FontLoader { source: "qrc:///resources/fonts/Lato-BoldItalic.ttf" }
-    readonly property FontLoader latoHairlineLoader: FontLoader { source: "qrc:///resources/fonts/Lato-Hairline.ttf" }
-    readonly property FontLoader latoHairlineItalicLoader: FontLoader { source: "qrc:///resources/fonts/Lato-HairlineItalic.ttf" }
-    readonly property FontLoader latoItalicLoader: FontLoader { source: "qrc:///resources/fonts/Lato-Italic.ttf" }
-    readonly property FontLoader latoLightLoader: FontLoader { source: "qrc:///resources/fonts/Lato-Light.ttf" }
-    readonly property FontLoader latoLightItalicLoader: FontLoader { source: "qrc:///resources/fonts/Lato-LightItalic.ttf" }
-    readonly property FontLoader latoRegularLoader: FontLoader { source: "qrc:///resources/fonts/Lato-Regular.ttf" }
+    readonly property FontLoader latoBlackLoader: FontLoader { name: "Lato" }
+    readonly property FontLoader latoBlackItalicLoader: FontLoader { name: "Lato" }
+    readonly property FontLoader latoBoldLoader: FontLoader { name: "Lato" }
+    readonly property FontLoader latoBoldItalicLoader: FontLoader { name: "Lato" }
+    readonly property FontLoader latoHairlineLoader: FontLoader { name: "Lato" }
+    readonly property FontLoader latoHairlineItalicLoader: FontLoader { name: "Lato" }
+    readonly property FontLoader latoItalicLoader: FontLoader { name: "Lato" }
+    readonly property FontLoader latoLightLoader: FontLoader { name: "Lato" }
+    readonly property FontLoader latoLightItalicLoader: FontLoader { name: "Lato" }
+    readonly property FontLoader latoRegularLoader: FontLoader { name: "Lato" }
 }

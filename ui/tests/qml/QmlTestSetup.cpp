@@ -1,5 +1,6 @@
 #include "QmlTestSetup.h"
 
+#include "InterfaceFonts.h"
 #include "LayoutProbe.h"
 #include "SimTestSetup.h"
 #include "TestBackend.h"
@@ -44,6 +45,8 @@ QmlTestSetup::QmlTestSetup()
 
 void QmlTestSetup::applicationAvailable()
 {
+    // As the program does before its main document: the style singleton's loaders name them.
+    registerInterfaceFonts();
     if (SimTestSetup::requested()) {
         SimTestSetup::registerTypes();
     } else {

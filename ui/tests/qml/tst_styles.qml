@@ -30,7 +30,7 @@ Item {
             compare(AppFonts.loaders.length, 10)
             for (var i = 0; i < AppFonts.loaders.length; ++i)
                 tryCompare(AppFonts.loaders[i], "status", FontLoader.Ready, 5000,
-                           String(AppFonts.loaders[i].source))
+                           AppFonts.loaders[i].name)
             compare(AppFonts.latoRegular, "Lato")
             compare(AppFonts.latoBlack, "Lato")
         }
