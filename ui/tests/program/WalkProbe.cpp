@@ -625,7 +625,10 @@ bool holds(QQuickWindow *window, const Check &check)
     return value.isValid() && value.toString() == expected;
 }
 
-constexpr int lookupTimeoutMs = 20000;
+// A bound, not a pause: on a loaded machine the GUI thread stalls for seconds at a time (the
+// software renderer, the walk's own PNG encoding), and a formatting dialogue of ten exchanges
+// with the disk tool then takes up to half a minute.
+constexpr int lookupTimeoutMs = 60000;
 constexpr int settleTimeoutMs = 2000;
 constexpr int settleIntervalMs = 150;
 constexpr int stableWaitMs = 50;
