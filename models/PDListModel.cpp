@@ -89,10 +89,59 @@ bool PDListModel::isCurrentPDAvailableAsSpare(const QList<int> &diskIdx) const
 
 QVector<PDItem::Ptr> PDListModel::fetchItems() const
 {
-    QVector<PDItem::Ptr> fresh = parseItems<PDItem>(Bridge::getArrayInfo(Bridge::ArrayInfo_PD),
-                                                    PDBridgeData::elementName());
-    for (const PDItem::Ptr &item : fresh)
-        refreshItem(item);
+    PDListModelPrivate *p = d();
+    const QString list = Bridge::getArrayInfo(Bridge::ArrayInfo_PD);
+    // The rows read from the list answer. A repeated answer is read again only when a disk's own
+    // answer is of no use, since such a disk shows what the list says about it.
+    QVector<PDItem::Ptr> listed;
+    bool listRead = false;
+    const auto readList = [&] {
+        if (!listRead)
+            listed = parseItems<PDItem>(list, PDBridgeData::elementName());
+        listRead = true;
+    };
+    if (list.isEmpty() || list != p->listAnswer) {
+        int refused = 0;
+        listed = parseItems<PDItem>(list, PDBridgeData::elementName(), &refused);
+        listRead = true;
+        p->listIds.clear();
+        for (const PDItem::Ptr &item : qAsConst(listed))
+            p->listIds.append(item->id());
+        // An answer with refused elements is read (and its refusals logged) every time.
+        p->listAnswer = refused == 0 && !listed.isEmpty() ? list : QString();
+    }
+    const QVector<int> ids = p->listIds;
+
+    QVector<PDItem::Ptr> fresh;
+    fresh.reserve(ids.size());
+    QHash<int, PDItem::Ptr> readRows;
+    for (int i = 0; i < ids.size(); ++i) {
+        const QString answer = Bridge::getSingleInfoById(Bridge::SingleInfo_PD, ids.at(i));
+        // A known text had fields when it was read.
+        const PDItem::Ptr known = p->readRows.value(ids.at(i));
+        if (known && !answer.isEmpty() && known->rawXml() == answer) {
+            readRows.insert(ids.at(i), known);
+            fresh.append(PDItem::Ptr(PDItem::clone(known.get())));
+            continue;
+        }
+        if (answer.isEmpty() || !answerHasFields(answer)) {
+            readList();
+            fresh.append(listed.at(i));
+            continue;
+        }
+        auto item = std::make_shared<PDItem>();
+        if (item->parseXml(answer)) {
+            readRows.insert(ids.at(i), PDItem::Ptr(PDItem::clone(item.get())));
+            fresh.append(std::move(item));
+            continue;
+        }
+        // The list's fields under the refused answer's text, as a row re-read from it shows.
+        readList();
+        listed.at(i)->parseXml(answer);
+        logListError("Can't parse data!");
+        fresh.append(listed.at(i));
+    }
+    p->readRows.swap(readRows);
     return fresh;
 }
 
