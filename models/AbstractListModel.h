@@ -167,28 +167,22 @@ QVariant propertyData(const QVector<std::shared_ptr<Row>> &rows, const QModelInd
 }
 
 // One fresh row per element named elementName in the answer that reads, in document order; an
-// element that does not read is logged ("error: Can't parse data!" and its text), left out and
-// counted in refused when given. An empty or malformed answer gives an empty list.
+// element that does not read is logged ("error: Can't parse data!" and its text) and left out.
+// An empty or malformed answer gives an empty list.
 template <typename Row>
-QVector<std::shared_ptr<Row>> parseItems(const QString &answer, const QString &elementName,
-                                         int *refused = nullptr)
+QVector<std::shared_ptr<Row>> parseItems(const QString &answer, const QString &elementName)
 {
     const QStringList elements = XmlAnswerReader::splitElements(answer, elementName);
     QVector<std::shared_ptr<Row>> items;
     items.reserve(elements.size());
-    if (refused)
-        *refused = 0;
     for (const QString &element : elements) {
         if (element.isEmpty())
             continue;
         auto item = std::make_shared<Row>();
-        if (item->parseXml(element)) {
+        if (item->parseXml(element))
             items.append(std::move(item));
-        } else {
+        else
             qCritical().noquote().nospace() << "error: Can't parse data! " << element;
-            if (refused)
-                ++*refused;
-        }
     }
     return items;
 }

@@ -87,6 +87,54 @@ std::optional<ElementFields> ElementFields::read(const QString &xml, const QStri
     return fields;
 }
 
+std::optional<QVector<ElementFields::ChildText>>
+ElementFields::childTexts(const QString &xml, const QString &elementName, const QString &childTag)
+{
+    if (xml.contains(QLatin1Char('\r')) || xml.contains(QLatin1String("xmlns")))
+        return std::nullopt;
+    QVector<ChildText> texts;
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    // The depth of the open element named elementName (0: none), and of the child being read.
+    int elementDepth = 0;
+    int childDepth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > XmlDepthLimit::maxDepth)
+                return std::nullopt;
+            if (elementDepth == 0 && reader.qualifiedName() == elementName) {
+                elementDepth = depth;
+                texts.append(ChildText());
+            } else if (elementDepth != 0 && depth == elementDepth + 1 && !texts.last().found &&
+                       reader.qualifiedName() == childTag) {
+                childDepth = depth;
+                texts.last().found = true;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (depth == childDepth)
+                childDepth = 0;
+            if (depth == elementDepth)
+                elementDepth = 0;
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (childDepth != 0 && (reader.isCDATA() || !whiteSpaceOnly(reader.text())))
+                texts.last().text += reader.text();
+            break;
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            return std::nullopt;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError() || depth != 0)
+        return std::nullopt;
+    return texts;
+}
+
 bool ElementFields::text(const QString &tag, QString *text) const
 {
     if (m_fromDom) {

@@ -1,8 +1,11 @@
 #include "PDListModel.h"
 
 #include "Bridge.h"
+#include "ElementFields.h"
 #include "EventTypes.h"
 #include "PDListModelPrivate.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <limits>
@@ -91,24 +94,33 @@ QVector<PDItem::Ptr> PDListModel::fetchItems() const
 {
     PDListModelPrivate *p = d();
     const QString list = Bridge::getArrayInfo(Bridge::ArrayInfo_PD);
-    // The rows read from the list answer. A repeated answer is read again only when a disk's own
-    // answer is of no use, since such a disk shows what the list says about it.
+    // The rows read from the list answer, read only when a disk's own answer is of no use (such a
+    // disk shows what the list says about it) or when the disk ids need them.
     QVector<PDItem::Ptr> listed;
     bool listRead = false;
-    const auto readList = [&] {
+    // The row the list gives at position i; null when the list reads to fewer rows than it
+    // named disks in one pass (which no list that pass takes does).
+    const auto listedAt = [&](int i) -> PDItem::Ptr {
         if (!listRead)
             listed = parseItems<PDItem>(list, PDBridgeData::elementName());
         listRead = true;
+        return i < listed.size() ? listed.at(i) : nullptr;
     };
     if (list.isEmpty() || list != p->listAnswer) {
-        int refused = 0;
-        listed = parseItems<PDItem>(list, PDBridgeData::elementName(), &refused);
-        listRead = true;
-        p->listIds.clear();
-        for (const PDItem::Ptr &item : qAsConst(listed))
-            p->listIds.append(item->id());
-        // An answer with refused elements is read (and its refusals logged) every time.
-        p->listAnswer = refused == 0 && !listed.isEmpty() ? list : QString();
+        // The disk ids alone, in one pass, when every element of the list reads.
+        if (const auto texts = ElementFields::childTexts(list, PDBridgeData::elementName(),
+                                                         QStringLiteral("ID"))) {
+            p->listIds.clear();
+            for (const ElementFields::ChildText &id : *texts)
+                p->listIds.append(id.found ? XmlAnswerReader::fromText<int>(id.text) : -1);
+            p->listAnswer = texts->isEmpty() ? QString() : list;
+        } else {
+            listedAt(0);
+            p->listIds.clear();
+            for (const PDItem::Ptr &item : qAsConst(listed))
+                p->listIds.append(item->id());
+            p->listAnswer = QString();
+        }
     }
     const QVector<int> ids = p->listIds;
 
@@ -125,8 +137,8 @@ QVector<PDItem::Ptr> PDListModel::fetchItems() const
             continue;
         }
         if (answer.isEmpty() || !answerHasFields(answer)) {
-            readList();
-            fresh.append(listed.at(i));
+            if (const PDItem::Ptr row = listedAt(i))
+                fresh.append(row);
             continue;
         }
         auto item = std::make_shared<PDItem>();
@@ -136,10 +148,11 @@ QVector<PDItem::Ptr> PDListModel::fetchItems() const
             continue;
         }
         // The list's fields under the refused answer's text, as a row re-read from it shows.
-        readList();
-        listed.at(i)->parseXml(answer);
         logListError("Can't parse data!");
-        fresh.append(listed.at(i));
+        if (const PDItem::Ptr row = listedAt(i)) {
+            row->parseXml(answer);
+            fresh.append(row);
+        }
     }
     p->readRows.swap(readRows);
     return fresh;

@@ -12,8 +12,8 @@ namespace Models {
 class PDListModelPrivate : public CurrentRowListPrivate<PDItem>
 {
 public:
-    // The last disk-list answer whose every element read, and the disk ids of its elements in
-    // document order: the same answer again names the same disks, so it is not read again.
+    // The last disk-list answer whose disk ids were read in one pass, and those ids in document
+    // order: the same answer again names the same disks, so it is not read again.
     QString listAnswer;
     QVector<int> listIds;
     // Per disk of the last fetch, a row read from that disk's single answer (kept as its rawXml).

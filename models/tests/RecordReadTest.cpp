@@ -441,6 +441,52 @@ TEST_F(RecordReadTest, OnePassReadGivesWhatTheDomGives)
         EXPECT_FALSE(ElementFields::read(text, "PD").has_value()) << text.left(80).toStdString();
 }
 
+// The disk ids of a list answer read in one pass are the ids of the rows its elements read to.
+TEST_F(RecordReadTest, OnePassListIdsAreTheIdsOfItsRows)
+{
+    const QString lists[] = {
+            QStringLiteral("<PDs><PD><ID>3</ID></PD><PD><Serial>s</Serial><ID> 5 </ID><ID>6</ID>"
+                           "</PD><PD/><PD><ID/></PD><PD><ID>x</ID></PD></PDs>"),
+            QStringLiteral("<PDs>\n  <Group><PD><ID>1<!-- c --><![CDATA[2]]></ID></PD></Group>\n"
+                           "  <PD><Other><ID>9</ID></Other><ID>&#52;</ID><PD><ID>8</ID></PD>"
+                           "</PD>\n</PDs>"),
+            QStringLiteral("<PD><ID>7</ID></PD>"),
+            QStringLiteral("<PDs/>"),
+    };
+    for (const QString &list : lists) {
+        SCOPED_TRACE(list.toStdString());
+        const auto texts = ElementFields::childTexts(list, "PD", "ID");
+        ASSERT_TRUE(texts.has_value());
+        QList<int> quick;
+        for (const ElementFields::ChildText &id : *texts)
+            quick.append(id.found ? XmlAnswerReader::fromText<int>(id.text) : -1);
+        QList<int> rows;
+        for (const QString &element : XmlAnswerReader::splitElements(list, "PD")) {
+            PDBridgeData disk;
+            ASSERT_TRUE(disk.parseXml(element));
+            rows.append(disk.id());
+        }
+        EXPECT_EQ(quick, rows);
+    }
+    const auto nested = [](int depth) {
+        return QStringLiteral("<PDs><PD>") + QStringLiteral("<a>").repeated(depth) +
+               QStringLiteral("</a>").repeated(depth) + QStringLiteral("</PD></PDs>");
+    };
+    EXPECT_TRUE(ElementFields::childTexts(nested(62), "PD", "ID").has_value());
+    const QString declined[] = {
+            nested(63),
+            nested(100000),
+            QStringLiteral("<PDs xmlns:v=\"urn:v\"><PD><v:ID>1</v:ID></PD></PDs>"),
+            QStringLiteral("<!DOCTYPE PDs [<!ENTITY e \"1\">]><PDs><PD><ID>&e;</ID></PD></PDs>"),
+            QStringLiteral("<PDs>\r\n<PD><ID>1</ID></PD></PDs>"),
+            QStringLiteral("<PDs><PD><ID>1</ID></PD>"),
+            QString(),
+    };
+    for (const QString &text : declined)
+        EXPECT_FALSE(ElementFields::childTexts(text, "PD", "ID").has_value())
+                << text.left(80).toStdString();
+}
+
 TEST_F(RecordReadTest, ListElementsGivenTwiceContributeBoth)
 {
     PackageVDBridgeData array;
