@@ -6,6 +6,11 @@
 // - PDListFetch/Changed: the same fetch where every answer differs from the last one (two sets of
 //   answers alternate), so all 128 rows are replaced by position with one change notification.
 // The time per iteration is the time per fetch, in milliseconds.
+// - PDRefresh8x128/Unchanged, /Changed: the disk lists of 8 adapters with 128 disks each, one
+//   model per adapter, each fetched with its adapter selected. Counters: ms_8x128, the GUI
+//   thread's CPU time of the 8 fetches (goal_ms: 20); ratio against baseline_ms, the CPU time of
+//   one QXmlStreamReader pass over the same 8 list and 1,024 single answers, measured in the
+//   same run.
 // - eventsDatLoad, eventsDatSave: events.dat of 10,000 rows read and written whole (rows/s).
 // - eventsPollIntoHistory: one poll of 1,000 new events into a 10,000-row history; counter ratio
 //   against reading those 1,000 elements into event rows plus one save of the 11,000-row history,
@@ -30,6 +35,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +43,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -51,14 +60,15 @@ std::string smartList(const char *list, const char *item, int value)
     return xml + "</" + list + ">";
 }
 
-std::string diskXml(int id, int status)
+std::string diskXml(int adapter, int id, int status)
 {
     return "<PD><AdapterID>0</AdapterID><BGAPercentage>0</BGAPercentage><BGAStatus>0</BGAStatus>"
            "<DeviceType>1</DeviceType><Firmware>FW01</Firmware><ID>" +
            std::to_string(id) + "</ID><Model>NVD-1000</Model><PackageVDID>" +
            std::to_string(id / 4) + "</PackageVDID><PDBGAType>0</PDBGAType><PDCache>1</PDCache>" +
            "<Feature>72</Feature><SMART>1</SMART><PDStatus>" + std::to_string(status) +
-           "</PDStatus><Serial>DISK" + std::to_string(id) + "</Serial><Size>1000000000</Size>" +
+           "</PDStatus><Serial>DISK" + std::to_string(adapter) + "-" + std::to_string(id) +
+           "</Serial><Size>1000000000</Size>" +
            smartList("SMARTAttributeName", "AttributeName", 0) +
            smartList("SMARTCurrentValue", "CurrentValue", 100) + smartList("SMARTID", "ID", 1) +
            smartList("SMARTRawValue0", "RawValue0", 0) +
@@ -70,40 +80,63 @@ std::string diskXml(int id, int status)
            "</PD>";
 }
 
-// One adapter with 128 disks; `variant` picks one of two answer sets that differ in every disk.
+constexpr int Adapters = 8;
+
+std::string adapterSerial(int adapter)
+{
+    return "BENCH" + std::to_string(adapter);
+}
+
+// Eight adapters with 128 disks each; `variant` picks one of two answer sets that differ in every
+// disk. The selected adapter answers the disk queries.
 class DiskBackend : public Nolva::AbstractBridgeWrapperPrivate
 {
 public:
     DiskBackend()
     {
-        for (int variant = 0; variant < 2; ++variant) {
-            std::string list = "<PDs>";
-            for (int id = 0; id < Disks; ++id) {
-                const std::string disk = diskXml(id, variant == 0 ? 2 : 6);
-                list += disk;
-                singles[variant][std::to_string(id)] = disk;
+        for (int adapter = 0; adapter < Adapters; ++adapter) {
+            for (int variant = 0; variant < 2; ++variant) {
+                std::string list = "<PDs>";
+                for (int id = 0; id < Disks; ++id) {
+                    const std::string disk = diskXml(adapter, id, variant == 0 ? 2 : 6);
+                    list += disk;
+                    singles[adapter][variant][std::to_string(id)] = disk;
+                }
+                lists[adapter][variant] = list + "</PDs>";
             }
-            lists[variant] = list + "</PDs>";
         }
     }
 
     std::string getBridgeVersion() override { return "1.0.0.0"; }
     std::optional<std::string> getArrayInfo(const char *type) override
     {
-        if (std::string(type) == "Adapter")
-            return std::string("<Adapters><Adapter><ID>0</ID><Serial>BENCH</Serial>"
-                               "<SubDevice>4</SubDevice></Adapter></Adapters>");
+        if (std::string(type) == "Adapter") {
+            std::string adapters = "<Adapters>";
+            for (int adapter = 0; adapter < Adapters; ++adapter)
+                adapters += "<Adapter><ID>" + std::to_string(adapter) + "</ID><Serial>" +
+                            adapterSerial(adapter) + "</Serial><SubDevice>4</SubDevice></Adapter>";
+            return adapters + "</Adapters>";
+        }
         if (std::string(type) == "PD")
-            return lists[variant];
+            return lists[selected][variant];
         return std::nullopt;
     }
-    bool selectAdapter(const char *) override { return true; }
+    bool selectAdapter(const char *serial) override
+    {
+        for (int adapter = 0; adapter < Adapters; ++adapter) {
+            if (adapterSerial(adapter) == serial) {
+                selected = adapter;
+                return true;
+            }
+        }
+        return false;
+    }
     Nolva::SingleInfoAnswer getSingleInfo(const char *type, const char *id) override
     {
         if (std::string(type) != "PD")
             return {};
-        const auto found = singles[variant].find(id);
-        if (found == singles[variant].end())
+        const auto found = singles[selected][variant].find(id);
+        if (found == singles[selected][variant].end())
             return {};
         return {true, found->second};
     }
@@ -117,10 +150,20 @@ public:
     bool release() override { return true; }
 
     int variant = 0;
+    int selected = 0;
+
+    // The answers of adapter's disk list and of its disks, as the Bridge front gives them.
+    QStringList answers(int adapter) const
+    {
+        QStringList texts{QString::fromStdString(lists[adapter][variant])};
+        for (int id = 0; id < Disks; ++id)
+            texts.append(QString::fromStdString(singles[adapter][variant].at(std::to_string(id))));
+        return texts;
+    }
 
 private:
-    std::string lists[2];
-    std::map<std::string, std::string> singles[2];
+    std::string lists[Adapters][2];
+    std::map<std::string, std::string> singles[Adapters][2];
 };
 
 DiskBackend *backend = nullptr;
@@ -133,11 +176,12 @@ void installBackend()
         return std::make_unique<Nolva::AbstractBridgeWrapper>(std::move(fake));
     }});
     Bridge::adapterWrapper();
-    Bridge::selectAdapter(QStringLiteral("BENCH"));
+    Bridge::selectAdapter(QString::fromStdString(adapterSerial(0)));
 }
 
 void PDListFetch(benchmark::State &state, bool changed)
 {
+    Bridge::selectAdapter(QString::fromStdString(adapterSerial(0)));
     backend->variant = 0;
     Models::PDListModel model;
     model.fetchAll();
@@ -152,6 +196,82 @@ void PDListFetch(benchmark::State &state, bool changed)
 }
 BENCHMARK_CAPTURE(PDListFetch, Unchanged, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PDListFetch, Changed, true)->Unit(benchmark::kMillisecond);
+
+using CpuClock = std::chrono::nanoseconds;
+
+CpuClock threadCpuTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Every token of every answer, as a plain reader sees them.
+int streamTokens(const QStringList &answers)
+{
+    int tokens = 0;
+    for (const QString &answer : answers) {
+        QXmlStreamReader reader(answer);
+        while (!reader.atEnd()) {
+            reader.readNext();
+            ++tokens;
+        }
+    }
+    return tokens;
+}
+
+void selectBenchAdapter(int adapter)
+{
+    Bridge::selectAdapter(QString::fromStdString(adapterSerial(adapter)));
+}
+
+void PDRefresh8x128(benchmark::State &state, bool changed)
+{
+    backend->variant = 0;
+    std::vector<std::unique_ptr<Models::PDListModel>> models;
+    for (int adapter = 0; adapter < Adapters; ++adapter) {
+        selectBenchAdapter(adapter);
+        models.push_back(std::make_unique<Models::PDListModel>());
+        models.back()->fetchAll();
+    }
+    CpuClock refresh{};
+    CpuClock baseline{};
+    for (auto _ : state) {
+        if (changed)
+            backend->variant = 1 - backend->variant;
+        for (int adapter = 0; adapter < Adapters; ++adapter) {
+            state.PauseTiming();
+            selectBenchAdapter(adapter);
+            const QStringList answers = backend->answers(adapter);
+            state.ResumeTiming();
+            const CpuClock start = threadCpuTime();
+            benchmark::DoNotOptimize(models[adapter]->fetchAll());
+            refresh += threadCpuTime() - start;
+            state.PauseTiming();
+            const CpuClock baselineStart = threadCpuTime();
+            benchmark::DoNotOptimize(streamTokens(answers));
+            baseline += threadCpuTime() - baselineStart;
+            state.ResumeTiming();
+        }
+    }
+    for (int adapter = 0; adapter < Adapters; ++adapter) {
+        const auto &rows = models[adapter]->items();
+        const QString serial = QStringLiteral("DISK%1-%2").arg(adapter).arg(Disks - 1);
+        if (rows.size() != Disks || !rows.last() || rows.last()->serial() != serial ||
+            rows.last()->pdStatus() != (backend->variant == 0 ? 2 : 6))
+            state.SkipWithError("a disk list does not show its adapter's answers");
+    }
+    const double iterations = double(state.iterations());
+    const double refreshMs = double(refresh.count()) / 1e6 / iterations;
+    const double baselineMs = double(baseline.count()) / 1e6 / iterations;
+    state.counters["ms_8x128"] = refreshMs;
+    state.counters["baseline_ms"] = baselineMs;
+    state.counters["ratio"] = refreshMs / baselineMs;
+    state.counters["goal_ms"] = 20;
+    state.SetItemsProcessed(state.iterations() * Adapters * Disks);
+}
+BENCHMARK_CAPTURE(PDRefresh8x128, Unchanged, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PDRefresh8x128, Changed, true)->Unit(benchmark::kMillisecond);
 
 // A private data folder for events.dat, the settings, and a silent message handler (the shipped
 // sinks write nothing; the poll logs one line per event). After main made the application.

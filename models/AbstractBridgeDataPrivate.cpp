@@ -57,6 +57,17 @@ bool AbstractBridgeDataPrivate::openElement(const QString &xml, const QString &e
     return reader.setContent(xml) && reader.hasChildNodes() && reader.rootTagName() == elementName;
 }
 
+std::optional<ElementFields> AbstractBridgeDataPrivate::readElement(const QString &xml,
+                                                                    const QString &elementName)
+{
+    if (std::optional<ElementFields> fields = ElementFields::read(xml, elementName))
+        return fields;
+    XmlAnswerReader reader;
+    if (!openElement(xml, elementName, reader))
+        return std::nullopt;
+    return ElementFields(reader.documentElement());
+}
+
 QString AbstractBridgeDataPrivate::trimmedText(const ElementFields &fields, const char *tag)
 {
     return value<QString>(fields, tag, QString()).trimmed();

@@ -7,6 +7,8 @@
 #include <QDomNode>
 #include <QString>
 
+#include <optional>
+
 namespace Models {
 
 class AbstractBridgeData;
@@ -52,11 +54,17 @@ public:
     static bool openElement(const QString &xml, const QString &elementName,
                             XmlAnswerReader &reader);
 
+    // The fields of the element xml holds, read in one pass (ElementFields::read), or else by
+    // openElement and its DOM; nothing when openElement refuses the text.
+    static std::optional<ElementFields> readElement(const QString &xml, const QString &elementName);
+
     template <typename T>
     static T value(const ElementFields &fields, const char *tag, const T &defaultValue)
     {
-        const QString name = QLatin1String(tag);
-        return XmlAnswerReader::typedValue<T>(fields.first(name), name, defaultValue);
+        QString text;
+        if (!fields.text(QLatin1String(tag), &text))
+            return defaultValue;
+        return XmlAnswerReader::fromText<T>(text);
     }
     static QString trimmedText(const ElementFields &fields, const char *tag);
     // False for a missing element, an empty text, "0" or "false" in any letter case (surrounding
@@ -68,8 +76,10 @@ public:
     template <typename T>
     static QList<T> list(const ElementFields &fields, const char *listTag, const char *itemTag)
     {
-        const QString name = QLatin1String(listTag);
-        return XmlAnswerReader::typedList<T>(fields.first(name), name, QLatin1String(itemTag));
+        QList<T> result;
+        for (const QString &item : fields.items(QLatin1String(listTag), QLatin1String(itemTag)))
+            result.append(XmlAnswerReader::fromText<T>(item));
+        return result;
     }
     static QStringList trimmedList(const ElementFields &fields, const char *listTag,
                                    const char *itemTag);

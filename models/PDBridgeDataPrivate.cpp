@@ -31,10 +31,10 @@ QString PDBridgeDataPrivate::typeId()
 
 bool PDBridgeDataPrivate::parseXml(const QString &xml)
 {
-    XmlAnswerReader reader;
-    if (!openElement(xml, PDBridgeData::elementName(), reader))
+    const std::optional<ElementFields> fields = readElement(xml, PDBridgeData::elementName());
+    if (!fields)
         return false;
-    const ElementFields n(reader.documentElement());
+    const ElementFields &n = *fields;
     PDBridgeData *r = record();
     assign(r, s.adapterId, value<int>(n, "AdapterID", -1), &PDBridgeData::adapterIdChanged);
     assign(r, s.bgaPercentage, value<int>(n, "BGAPercentage", 0),

@@ -1,8 +1,11 @@
 #include "PDListModel.h"
 
 #include "Bridge.h"
+#include "ElementFields.h"
 #include "EventTypes.h"
 #include "PDListModelPrivate.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <limits>
@@ -89,10 +92,69 @@ bool PDListModel::isCurrentPDAvailableAsSpare(const QList<int> &diskIdx) const
 
 QVector<PDItem::Ptr> PDListModel::fetchItems() const
 {
-    QVector<PDItem::Ptr> fresh = parseItems<PDItem>(Bridge::getArrayInfo(Bridge::ArrayInfo_PD),
-                                                    PDBridgeData::elementName());
-    for (const PDItem::Ptr &item : fresh)
-        refreshItem(item);
+    PDListModelPrivate *p = d();
+    const QString list = Bridge::getArrayInfo(Bridge::ArrayInfo_PD);
+    // The rows read from the list answer, read only when a disk's own answer is of no use (such a
+    // disk shows what the list says about it) or when the disk ids need them.
+    QVector<PDItem::Ptr> listed;
+    bool listRead = false;
+    // The row the list gives at position i; null when the list reads to fewer rows than it
+    // named disks in one pass (which no list that pass takes does).
+    const auto listedAt = [&](int i) -> PDItem::Ptr {
+        if (!listRead)
+            listed = parseItems<PDItem>(list, PDBridgeData::elementName());
+        listRead = true;
+        return i < listed.size() ? listed.at(i) : nullptr;
+    };
+    if (list.isEmpty() || list != p->listAnswer) {
+        // The disk ids alone, in one pass, when every element of the list reads.
+        if (const auto texts = ElementFields::childTexts(list, PDBridgeData::elementName(),
+                                                         QStringLiteral("ID"))) {
+            p->listIds.clear();
+            for (const ElementFields::ChildText &id : *texts)
+                p->listIds.append(id.found ? XmlAnswerReader::fromText<int>(id.text) : -1);
+            p->listAnswer = texts->isEmpty() ? QString() : list;
+        } else {
+            listedAt(0);
+            p->listIds.clear();
+            for (const PDItem::Ptr &item : qAsConst(listed))
+                p->listIds.append(item->id());
+            p->listAnswer = QString();
+        }
+    }
+    const QVector<int> ids = p->listIds;
+
+    QVector<PDItem::Ptr> fresh;
+    fresh.reserve(ids.size());
+    QHash<int, PDItem::Ptr> readRows;
+    for (int i = 0; i < ids.size(); ++i) {
+        const QString answer = Bridge::getSingleInfoById(Bridge::SingleInfo_PD, ids.at(i));
+        // A known text had fields when it was read.
+        const PDItem::Ptr known = p->readRows.value(ids.at(i));
+        if (known && !answer.isEmpty() && known->rawXml() == answer) {
+            readRows.insert(ids.at(i), known);
+            fresh.append(PDItem::Ptr(PDItem::clone(known.get())));
+            continue;
+        }
+        if (answer.isEmpty() || !answerHasFields(answer)) {
+            if (const PDItem::Ptr row = listedAt(i))
+                fresh.append(row);
+            continue;
+        }
+        auto item = std::make_shared<PDItem>();
+        if (item->parseXml(answer)) {
+            readRows.insert(ids.at(i), PDItem::Ptr(PDItem::clone(item.get())));
+            fresh.append(std::move(item));
+            continue;
+        }
+        // The list's fields under the refused answer's text, as a row re-read from it shows.
+        logListError("Can't parse data!");
+        if (const PDItem::Ptr row = listedAt(i)) {
+            row->parseXml(answer);
+            fresh.append(row);
+        }
+    }
+    p->readRows.swap(readRows);
     return fresh;
 }
 

@@ -79,6 +79,13 @@ public:
         return typedValue<T>(rootFirstChild(), tagName, defaultValue, cs);
     }
 
+    // An element's text as typedValue converts it.
+    template <typename T>
+    static T fromText(const QString &text)
+    {
+        return convert<T>(QVariant(text));
+    }
+
     template <typename T>
     static QList<T> typedList(const QDomNode &start, const QString &listTag, const QString &itemTag,
                               Qt::CaseSensitivity cs = Qt::CaseSensitive)

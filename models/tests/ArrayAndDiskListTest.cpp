@@ -587,4 +587,103 @@ TEST_F(DiskListTest, CurrentDiskFollowsItsSerial)
     EXPECT_EQ(model.currentItem()->serial(), QStringLiteral("S1"));
 }
 
+// Each fetch reads the list and every disk's own answer; an answer seen before is not parsed
+// again, yet every change of any answer shows, and a row changed in place never leaks into a
+// later fetch.
+TEST_F(DiskListTest, RepeatedAnswersShowWhatTheyAndTheirChangesSay)
+{
+    const QString list01 = listXml("PDs", {diskXml(0, "S0", 1), diskXml(1, "S1", 1)});
+    fake->setList("PD", list01);
+    fake->setSingle("PD", "0", diskXml(0, "S0", 2));
+    fake->setSingle("PD", "1", diskXml(1, "S1", 2));
+    fake->setSingle("PD", "2", diskXml(2, "S2", 5));
+    PDListModel model;
+    model.fetchAll();
+
+    struct Step
+    {
+        const char *label;
+        bool replaced;
+        QString list;
+        QString id;
+        QString single;
+        QStringList serials;
+        QList<int> statuses;
+    };
+    const Step steps[] = {
+            {"nothing new", false, list01, {}, {}, {"S0", "S1"}, {2, 2}},
+            {"a disk answers anew", true, list01, "0", diskXml(0, "S0", 3), {"S0", "S1"}, {3, 2}},
+            {"and its earlier answer again",
+             true,
+             list01,
+             "0",
+             diskXml(0, "S0", 2),
+             {"S0", "S1"},
+             {2, 2}},
+            {"no answer: the list's word", true, list01, "0", "<PD/>", {"S0", "S1"}, {1, 2}},
+            {"an answer that does not read: the list's fields",
+             true,
+             list01,
+             "0",
+             "<VD><ID>0</ID><PDStatus>7</PDStatus></VD>",
+             {"S0", "S1"},
+             {1, 2}},
+            {"the same answer once more", false, list01, {}, {}, {"S0", "S1"}, {1, 2}},
+            {"its own answer back", true, list01, "0", diskXml(0, "S0", 2), {"S0", "S1"}, {2, 2}},
+            {"another list",
+             true,
+             listXml("PDs", {diskXml(1, "S1", 1), diskXml(2, "S2", 1)}),
+             {},
+             {},
+             {"S1", "S2"},
+             {2, 5}},
+            {"the first list again", true, list01, {}, {}, {"S0", "S1"}, {2, 2}},
+            {"a new list whose new disk does not answer: the list's word",
+             true,
+             listXml("PDs", {diskXml(0, "S0", 1), diskXml(3, "S3", 8)}),
+             "3",
+             "<PD/>",
+             {"S0", "S3"},
+             {2, 8}},
+            {"the first list again", true, list01, {}, {}, {"S0", "S1"}, {2, 2}},
+            {"the list changes a serial the disk's answer keeps",
+             false,
+             listXml("PDs", {diskXml(0, "S9", 1), diskXml(1, "S1", 1)}),
+             {},
+             {},
+             {"S0", "S1"},
+             {2, 2}},
+    };
+    for (const Step &step : steps) {
+        fake->setList("PD", step.list);
+        if (!step.id.isEmpty())
+            fake->setSingle("PD", step.id, step.single);
+        install.log->clear();
+        const QVector<PDItem::Ptr> before = model.items();
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.fetchAll();
+        EXPECT_EQ(listReads("PD"), 1) << step.label;
+        EXPECT_EQ(singleReads("PD"), step.serials.size()) << step.label;
+        QStringList serials;
+        QList<int> statuses;
+        for (const PDItem::Ptr &row : model.items()) {
+            serials.append(row->serial());
+            statuses.append(row->pdStatus());
+        }
+        EXPECT_EQ(serials, step.serials) << step.label;
+        EXPECT_EQ(statuses, step.statuses) << step.label;
+        EXPECT_EQ(changed.count(), step.replaced ? 1 : 0) << step.label;
+        EXPECT_EQ(model.items() == before, !step.replaced) << step.label;
+    }
+
+    // A shown row changed in place: the next replacement shows what the answer says.
+    model.items().at(0)->setPdStatus(EnumTypes::PDStatusType(99));
+    model.items().at(1)->setSerial(QStringLiteral("X"));
+    fake->setSingle("PD", "1", diskXml(1, "S1", 4));
+    model.fetchAll();
+    EXPECT_EQ(model.items().at(0)->pdStatus(), 2);
+    EXPECT_EQ(model.items().at(1)->serial(), QStringLiteral("S1"));
+    EXPECT_EQ(model.items().at(1)->pdStatus(), 4);
+}
+
 } // namespace

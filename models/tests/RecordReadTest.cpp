@@ -1,5 +1,6 @@
 #include "AdapterBridgeData.h"
 #include "BuzzerBridgeData.h"
+#include "ElementFields.h"
 #include "EventBridgeData.h"
 #include "PDBridgeData.h"
 #include "PackageVDBridgeData.h"
@@ -8,9 +9,13 @@
 #include "ScheduleBridgeData.h"
 #include "SignalLog.h"
 #include "UpdateProcessBridgeData.h"
+#include "XmlAnswerReader.h"
 
 #include <QDataStream>
 #include <QLocale>
+
+#include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -360,6 +365,126 @@ TEST_F(RecordReadTest, TextsNestedPastTheBoundAreRejected)
         EXPECT_FALSE(r.record->parseXml(nested(r.root, 64)));
         EXPECT_EQ(properties(*r.object), before);
     }
+}
+
+// A record text is read in one pass without a DOM; what it gives equals what the DOM gives, and
+// every text the pass does not take whole is left to the DOM reader (and its bound).
+TEST_F(RecordReadTest, OnePassReadGivesWhatTheDomGives)
+{
+    const QString texts[] = {
+            fixture(QStringLiteral("pd.xml")),
+            QStringLiteral("<PD>\n  <ID> 7 </ID>\n  <SMARTID>\n    <ID>1</ID>\n    <ID> 2 </ID>\n"
+                           "  </SMARTID>\n</PD>\n"),
+            QStringLiteral("<PD><Model><![CDATA[ X & <Y> ]]></Model><Serial><![CDATA[   ]]>"
+                           "</Serial><Firmware>a<![CDATA[ ]]>b</Firmware></PD>"),
+            QStringLiteral("<PD><!-- c --><Model>a<!-- x -->b</Model><?pi data?>"
+                           "<Serial>s<?pi?></Serial></PD>"),
+            QStringLiteral("<PD><Model>a<b>c</b> d <e/>f</Model><SMARTID>1<ID>2<x>3</x></ID> "
+                           "<ID/>\n<ID>  </ID></SMARTID></PD>"),
+            QStringLiteral("<PD><Model>&amp; &lt;x&gt; &#65;&#x42;</Model><Serial>&#32;</Serial>"
+                           "<Firmware> &amp; </Firmware><ID>&#x20;&#x9;</ID></PD>"),
+            QStringLiteral("<PD><ID>1</ID><ID>2</ID><SMARTID><ID>1</ID></SMARTID><Model>m</Model>"
+                           "<SMARTID><ID>4</ID><Other>9</Other></SMARTID></PD>"),
+            QStringLiteral("<PD xmlns:v=\"urn:v\"><v:ID>3</v:ID><ID>4</ID><SMARTID><v:ID>5</v:ID>"
+                           "<ID>6</ID></SMARTID></PD>"),
+            QStringLiteral("<PD a=\"1\"><ID b=\"2\">5</ID></PD>"),
+            QStringLiteral("<PD>text<ID>1</ID>more</PD>"),
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PD>\n<Model>a&#13;\nb"
+                           "</Model><Serial>&#13;</Serial></PD>\n"),
+            QStringLiteral("<PD/>"),
+            QStringLiteral("<PD><ID/><Model></Model></PD>"),
+            QStringLiteral("<PD><Model>D\u00edsk \u2713 \U0001D11E</Model></PD>"),
+    };
+    const QStringList tags = {"ID", "Model", "Serial", "Firmware", "v:ID", "Other", "Missing"};
+    const std::pair<QString, QString> lists[] = {
+            {"SMARTID", "ID"}, {"SMARTID", "v:ID"}, {"SMARTID", "Other"},
+            {"Model", "b"},    {"Missing", "ID"},   {"SMARTAttributeName", "AttributeName"},
+            {"SMARTID", "x"},
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const std::optional<ElementFields> quick = ElementFields::read(text, "PD");
+        ASSERT_TRUE(quick.has_value());
+        const XmlAnswerReader reader(text);
+        ASSERT_TRUE(reader.hasChildNodes());
+        const ElementFields dom(reader.documentElement());
+        for (const QString &tag : tags) {
+            QString quickText = QStringLiteral("unset");
+            QString domText = QStringLiteral("unset");
+            EXPECT_EQ(quick->text(tag, &quickText), dom.text(tag, &domText)) << tag.toStdString();
+            EXPECT_EQ(quickText, domText) << tag.toStdString();
+        }
+        for (const auto &[listTag, itemTag] : lists)
+            EXPECT_EQ(quick->items(listTag, itemTag), dom.items(listTag, itemTag))
+                    << listTag.toStdString() << "/" << itemTag.toStdString();
+    }
+
+    const auto nested = [](int depth) {
+        return QStringLiteral("<PD>") + QStringLiteral("<a>").repeated(depth) +
+               QStringLiteral("</a>").repeated(depth) + QStringLiteral("</PD>");
+    };
+    EXPECT_TRUE(ElementFields::read(nested(63), "PD").has_value());
+    const QString declined[] = {
+            nested(64),
+            nested(100000),
+            QStringLiteral("<!DOCTYPE PD [<!ENTITY e \"x\">]><PD><Model>&e;</Model></PD>"),
+            QStringLiteral("<PD><ID>1</ID>"),
+            QStringLiteral("<PD>\r\n<Model>a\r\nb</Model></PD>"),
+            QStringLiteral("<PD><ID>1</ID></PD><PD/>"),
+            QStringLiteral("<pd><ID>1</ID></pd>"),
+            QStringLiteral("<PD><v:ID>1</v:ID></PD>"),
+            QStringLiteral("<PD><ID>&nope;</ID></PD>"),
+            QString(),
+            QStringLiteral("not xml"),
+    };
+    for (const QString &text : declined)
+        EXPECT_FALSE(ElementFields::read(text, "PD").has_value()) << text.left(80).toStdString();
+}
+
+// The disk ids of a list answer read in one pass are the ids of the rows its elements read to.
+TEST_F(RecordReadTest, OnePassListIdsAreTheIdsOfItsRows)
+{
+    const QString lists[] = {
+            QStringLiteral("<PDs><PD><ID>3</ID></PD><PD><Serial>s</Serial><ID> 5 </ID><ID>6</ID>"
+                           "</PD><PD/><PD><ID/></PD><PD><ID>x</ID></PD></PDs>"),
+            QStringLiteral("<PDs>\n  <Group><PD><ID>1<!-- c --><![CDATA[2]]></ID></PD></Group>\n"
+                           "  <PD><Other><ID>9</ID></Other><ID>&#52;</ID><PD><ID>8</ID></PD>"
+                           "</PD>\n</PDs>"),
+            QStringLiteral("<PD><ID>7</ID></PD>"),
+            QStringLiteral("<PDs/>"),
+    };
+    for (const QString &list : lists) {
+        SCOPED_TRACE(list.toStdString());
+        const auto texts = ElementFields::childTexts(list, "PD", "ID");
+        ASSERT_TRUE(texts.has_value());
+        QList<int> quick;
+        for (const ElementFields::ChildText &id : *texts)
+            quick.append(id.found ? XmlAnswerReader::fromText<int>(id.text) : -1);
+        QList<int> rows;
+        for (const QString &element : XmlAnswerReader::splitElements(list, "PD")) {
+            PDBridgeData disk;
+            ASSERT_TRUE(disk.parseXml(element));
+            rows.append(disk.id());
+        }
+        EXPECT_EQ(quick, rows);
+    }
+    const auto nested = [](int depth) {
+        return QStringLiteral("<PDs><PD>") + QStringLiteral("<a>").repeated(depth) +
+               QStringLiteral("</a>").repeated(depth) + QStringLiteral("</PD></PDs>");
+    };
+    EXPECT_TRUE(ElementFields::childTexts(nested(62), "PD", "ID").has_value());
+    const QString declined[] = {
+            nested(63),
+            nested(100000),
+            QStringLiteral("<PDs xmlns:v=\"urn:v\"><PD><v:ID>1</v:ID></PD></PDs>"),
+            QStringLiteral("<!DOCTYPE PDs [<!ENTITY e \"1\">]><PDs><PD><ID>&e;</ID></PD></PDs>"),
+            QStringLiteral("<PDs>\r\n<PD><ID>1</ID></PD></PDs>"),
+            QStringLiteral("<PDs><PD><ID>1</ID></PD>"),
+            QString(),
+    };
+    for (const QString &text : declined)
+        EXPECT_FALSE(ElementFields::childTexts(text, "PD", "ID").has_value())
+                << text.left(80).toStdString();
 }
 
 TEST_F(RecordReadTest, ListElementsGivenTwiceContributeBoth)
