@@ -32,9 +32,12 @@
 #include <tinyxml2.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Nolva;
 
@@ -48,7 +51,9 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 }
 
 // Simulated buses with one ZADUrivuzi2 enclosure (timers on a clock nobody moves), installed as
-// the platform's back ends for the object's life.
+// the platform's back ends for the object's life. The cross-process locks live in a folder of
+// this process: another benchmark run at the same time opens an enclosure of the same path, and
+// a lock it holds would fail this run's exchanges.
 class Enclosure
 {
 public:
@@ -62,9 +67,9 @@ public:
         backends.diskBus = disks;
         backends.deviceOpener = std::make_shared<Sim::SimDeviceOpener>(bus, disks);
         backends.deviceMonitor = monitor;
-        const std::string folder = Platform::privateFolder() + "bench-locks";
-        Platform::preparePrivateFolder(folder);
-        backends.lockFolder = folder + "/";
+        lockFolder = Platform::privateFolder() + "bench-locks-hidlegend-" + std::to_string(getpid());
+        Platform::preparePrivateFolder(lockFolder);
+        backends.lockFolder = lockFolder + "/";
         Platform::installBackends(backends);
         Sim::SimHidLegendSetup setup;
         for (Sim::SimHidLegendBay &bay : setup.bays) {
@@ -91,6 +96,8 @@ public:
         bus.reset();
         disks.reset();
         Platform::installBackends({});
+        std::error_code ignored;
+        std::filesystem::remove_all(lockFolder, ignored);
     }
 
     std::wstring path() const { return std::wstring(kPath.begin(), kPath.end()); }
@@ -113,6 +120,7 @@ public:
     std::shared_ptr<Sim::SimHidBus> bus;
     std::shared_ptr<Sim::SimDiskBus> disks;
     std::shared_ptr<Sim::SimHidLegendEnclosure> enclosure;
+    std::string lockFolder;
 };
 
 void HidLegendProtocolGet(benchmark::State &state)
