@@ -6,18 +6,15 @@
 
 ThreadPool::~ThreadPool()
 {
-    std::vector<std::unique_ptr<Worker>> workers;
     std::deque<std::function<void()>> dropped;
-    {
-        // No worker is started once the stop flag is set, so the list taken here is final.
-        std::lock_guard<std::mutex> guard(m_queueLock);
-        m_stop = true;
-        dropped.swap(m_tasks);
-        workers.swap(m_workers);
-    }
+    std::unique_lock<std::mutex> queue(m_queueLock);
+    // No worker is started once the stop flag is set; each running one ends after its task.
+    m_stop = true;
+    dropped.swap(m_tasks);
+    queue.unlock();
     dropped.clear();
-    for (const std::unique_ptr<Worker> &worker : workers)
-        worker->thread.join();
+    queue.lock();
+    m_workersGone.wait(queue, [this] { return m_live == 0 && m_leaving == 0; });
 }
 
 void ThreadPool::start(int count)
@@ -28,43 +25,34 @@ void ThreadPool::start(int count)
 
 void ThreadPool::push(std::function<void()> task)
 {
-    std::vector<std::unique_ptr<Worker>> ended;
-    {
-        std::lock_guard<std::mutex> guard(m_queueLock);
-        if (m_stop)
-            return;
-        m_tasks.push_back(std::move(task));
-        if (m_free >= m_tasks.size() || m_live >= m_limit)
-            return;
-        // Workers that ended are joined here, outside the lock: each has left its last locked
-        // step, so the join waits only for its thread to return.
-        const auto done = std::stable_partition(m_workers.begin(), m_workers.end(),
-                                                [](const auto &worker) { return !worker->ended; });
-        std::move(done, m_workers.end(), std::back_inserter(ended));
-        m_workers.erase(done, m_workers.end());
-        auto worker = std::make_unique<Worker>();
-        worker->thread = std::thread(&ThreadPool::workerLoop, this, worker.get());
-        Nolva::Platform::setThreadName(worker->thread, "telemetry");
-        m_workers.push_back(std::move(worker));
-        ++m_live;
-        ++m_free;
-    }
-    for (const std::unique_ptr<Worker> &worker : ended)
-        worker->thread.join();
+    std::lock_guard<std::mutex> guard(m_queueLock);
+    if (m_stop)
+        return;
+    m_tasks.push_back(std::move(task));
+    if (m_free >= m_tasks.size() || m_live >= m_limit)
+        return;
+    // Detached: a worker that ends leaves nothing behind to join; the destructor waits for the
+    // count of workers instead.
+    std::thread worker(&ThreadPool::workerLoop, this);
+    Nolva::Platform::setThreadName(worker, "telemetry");
+    worker.detach();
+    ++m_live;
+    ++m_free;
 }
 
-void ThreadPool::workerLoop(Worker *self)
+void ThreadPool::workerLoop()
 {
     for (;;) {
-        std::lock_guard<std::mutex> run(m_runLock);
+        std::unique_lock<std::mutex> run(m_runLock);
         std::function<void()> task;
         {
             std::lock_guard<std::mutex> queue(m_queueLock);
             if (m_stop || m_tasks.empty()) {
+                // Counted out at once, so that a push from now on starts a new worker.
                 --m_live;
                 --m_free;
-                self->ended = true;
-                return;
+                ++m_leaving;
+                break;
             }
             task = std::move(m_tasks.front());
             m_tasks.pop_front();
@@ -75,4 +63,9 @@ void ThreadPool::workerLoop(Worker *self)
         std::lock_guard<std::mutex> queue(m_queueLock);
         ++m_free;
     }
+    // The run lock is released first: once the destructor sees this worker gone, the pool's
+    // members may be gone too, so the queue lock's release below is the worker's last touch.
+    std::unique_lock<std::mutex> queue(m_queueLock);
+    --m_leaving;
+    m_workersGone.notify_all();
 }

@@ -17,8 +17,9 @@
 // workers are free to take a task than tasks wait; a worker that finds the queue empty ends, so
 // an idle pool holds no thread.
 // Lock order: run lock, then queue lock; enqueue takes only the queue lock.
-// The telemetry client never destroys its pools; the destructor, for other owners, lets the
-// running task finish, drops the tasks still queued and joins the workers.
+// Workers are detached: one that ended leaves no thread behind. The telemetry client never
+// destroys its pools; the destructor, for other owners, lets the running task finish, drops the
+// tasks still queued and waits until every worker has left.
 class ThreadPool
 {
 public:
@@ -43,21 +44,16 @@ public:
     }
 
 private:
-    struct Worker
-    {
-        std::thread thread;
-        bool ended = false; // under m_queueLock; set by the worker as its last locked step
-    };
-
     void push(std::function<void()> task);
-    void workerLoop(Worker *self);
+    void workerLoop();
 
     std::mutex m_runLock;
     std::mutex m_queueLock;
+    std::condition_variable m_workersGone;        // with m_queueLock; for the destructor
     std::deque<std::function<void()>> m_tasks;    // guarded by m_queueLock
-    std::vector<std::unique_ptr<Worker>> m_workers; // guarded by m_queueLock
     std::size_t m_limit = 0;                      // guarded by m_queueLock
-    std::size_t m_live = 0;  // workers not yet ended; guarded by m_queueLock
-    std::size_t m_free = 0;  // live workers not running a task; guarded by m_queueLock
-    bool m_stop = false;     // guarded by m_queueLock
+    std::size_t m_live = 0;    // workers not yet ended; guarded by m_queueLock
+    std::size_t m_free = 0;    // live workers not running a task; guarded by m_queueLock
+    std::size_t m_leaving = 0; // ended workers still on their way out; guarded by m_queueLock
+    bool m_stop = false;       // guarded by m_queueLock
 };

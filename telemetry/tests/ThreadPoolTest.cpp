@@ -141,5 +141,8 @@ TEST(ThreadPool, DestructionEndsEveryWorker)
     opener.join();
     EXPECT_EQ(1, running.get());
     EXPECT_THROW(dropped.get(), std::future_error);
-    EXPECT_EQ(0, threadsNamed("telemetry"));
+    // The workers are detached: once the destructor returned none touches the pool, and each
+    // thread's own end follows at once.
+    EXPECT_TRUE(TelemetryTest::waitUntil([] { return threadsNamed("telemetry") == 0; }))
+            << threadsNamed("telemetry") << " workers left";
 }

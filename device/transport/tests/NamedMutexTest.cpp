@@ -155,6 +155,8 @@ TEST_F(IPCTest, OpenTriesALockCreatedInThePauseWhenThePauseEnds)
     EXPECT_FALSE(mutex.isValid());
     clock.advance(10ms);
     ASSERT_TRUE(eventually([&] { return mutex.isValid(); }));
+    // The status follows the handle: it is reported once the handle is in place.
+    ASSERT_TRUE(eventually([&] { return statuses.get().size() == 2; }));
     EXPECT_EQ((std::vector<bool>{false, true}), statuses.get());
 }
 
@@ -170,6 +172,7 @@ TEST_F(IPCTest, OpenWakesWhenTheLockIsCreated)
             Platform::openOrCreateNamedLock(std::string(name.begin(), name.end()), error);
     ASSERT_TRUE(creator);
     EXPECT_TRUE(eventually([&] { return mutex.isValid(); }));
+    ASSERT_TRUE(eventually([&] { return !statuses.get().empty(); }));
     EXPECT_EQ(std::vector<bool>{true}, statuses.get());
 }
 
