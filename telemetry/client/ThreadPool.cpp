@@ -3,6 +3,7 @@
 #include "ThreadName.h"
 
 #include <algorithm>
+#include <thread>
 
 ThreadPool::~ThreadPool()
 {

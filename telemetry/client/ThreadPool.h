@@ -7,9 +7,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <type_traits>
-#include <vector>
 
 // A pool whose workers run queued tasks strictly one after another, in queue order: a worker
 // holds the run lock while it takes and runs a task, so the other workers wait for it.
