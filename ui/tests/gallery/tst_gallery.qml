@@ -272,13 +272,13 @@ HarnessRoot {
         function show(component, properties) {
             pageItem = component.createObject(stage, properties === undefined ? {} : properties)
             verify(pageItem !== null)
-            waitForRendering(stage)
+            Frames.waitFor(stage)
             return pageItem
         }
 
         // Saves a grab of item as <name>.png and checks it holds more than one colour.
         function shoot(item, name) {
-            waitForRendering(item)
+            Frames.waitFor(item)
             var image = grabImage(item)
             var colours = {}
             var count = 0
@@ -356,7 +356,7 @@ HarnessRoot {
             var picker = Qt.createQmlObject("import \"qrc:/qml/Controls\"; DatePickerPopup { popupX: 100; popupY: 100; monthlyMode: true }", stage)
             picker.selectedDate = new Date(2026, 11, 3)
             picker.showPopup()
-            waitForRendering(root)
+            Frames.waitFor(root)
             shoot(root, "datepicker")
             picker.hidePopup()
             picker.destroy()
@@ -373,7 +373,7 @@ HarnessRoot {
                                             + "Rectangle { width: 1024; height: 70; color: \"#DDDDDD\"; "
                                             + "property alias menu: deviceMenu; "
                                             + "HamburgerButton { id: deviceMenu; x: 20; y: 15 } }", stage)
-            waitForRendering(header)
+            Frames.waitFor(header)
             var deviceMenu = header.menu
             mouseClick(findChild(deviceMenu, "deviceMenuButton"))
             tryCompare(deviceMenu.menu, "showing", true)

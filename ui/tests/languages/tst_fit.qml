@@ -86,7 +86,7 @@ Item {
         // Lets bindings, layouts and the sidebar's fades settle, then draws a frame.
         function settle() {
             wait(450)
-            waitForRendering(window.contentItem, 1000)
+            Frames.waitFor(window.contentItem, 1000)
         }
 
         function select(serial, overview) {

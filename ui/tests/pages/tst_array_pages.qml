@@ -63,12 +63,12 @@ HarnessRoot {
         function show(component) {
             pageItem = component.createObject(stage)
             verify(pageItem !== null)
-            waitForRendering(stage)
+            Frames.waitFor(stage)
             return pageItem
         }
 
         function shoot(item, name) {
-            waitForRendering(item)
+            Frames.waitFor(item)
             var image = grabImage(item)
             var path = TestFiles.outputFolder + "/" + name + ".png"
             image.save(path)

@@ -115,12 +115,12 @@ HarnessRoot {
         function show(component, properties) {
             pageItem = component.createObject(stage, properties === undefined ? {} : properties);
             verify(pageItem !== null);
-            waitForRendering(stage);
+            Frames.waitFor(stage);
             return pageItem;
         }
 
         function shoot(item, name) {
-            waitForRendering(item);
+            Frames.waitFor(item);
             var image = grabImage(item);
             var path = TestFiles.outputFolder + "/" + name + ".png";
             image.save(path);
@@ -141,7 +141,7 @@ HarnessRoot {
             compare(PDListModel.currentItem.id, data.row);
             if (data.action !== "") {
                 mouseClick(findChild(page, data.action));
-                waitForRendering(stage);
+                Frames.waitFor(stage);
             }
             shoot(stage, "PageDisk-" + data.tag + "-Actions");
         }

@@ -60,7 +60,7 @@ HarnessRoot {
         function shoot(name) {
             var page = createTemporaryObject(appSettingsComponent, stage);
             verify(page !== null);
-            waitForRendering(stage);
+            Frames.waitFor(stage);
             var path = TestFiles.outputFolder + "/" + name + ".png";
             grabImage(stage).save(path);
             verify(TestFiles.fileSize(path) > 0, path);
@@ -112,7 +112,7 @@ HarnessRoot {
             choose("en_US");
             var page = createTemporaryObject(appSettingsComponent, stage);
             verify(page !== null);
-            waitForRendering(stage);
+            Frames.waitFor(stage);
             var combo = page.languageBox;
             mouseClick(combo, 5, combo.height / 2);
             tryCompare(combo.dropDown, "showing", true);
@@ -137,7 +137,7 @@ HarnessRoot {
             compare(shown, names);
             for (var n = 0; n < names.length; ++n)
                 verify(names[n] !== "", "row " + n + " has a name");
-            waitForRendering(root);
+            Frames.waitFor(root);
             var path = TestFiles.outputFolder + "/PageApplicationSettings-languageList.png";
             grabImage(root).save(path);
             verify(TestFiles.fileSize(path) > 0, path);

@@ -79,7 +79,7 @@ HarnessRoot {
         function test_settingsBackupGetsCfg() {
             var page = createTemporaryObject(settingsComponent, stage);
             verify(page);
-            waitForRendering(stage);
+            Frames.waitFor(stage);
             verify(TestFiles.removeFile(folder + "/office.cfg"));
             mouseClick(findChild(page, "settingsSaveToFile"));
             waitForDialog();
@@ -103,7 +103,7 @@ HarnessRoot {
         function test_eventLogGetsLog() {
             var page = createTemporaryObject(notificationsComponent, stage);
             verify(page);
-            waitForRendering(stage);
+            Frames.waitFor(stage);
             verify(TestFiles.removeFile(folder + "/events.log"));
             var download = findChild(page, "pageHeaderLeftButton");
             mouseClick(download);

@@ -94,13 +94,13 @@ HarnessRoot {
         function show(component, parentItem) {
             shown = component.createObject(parentItem);
             verify(shown !== null);
-            waitForRendering(parentItem);
+            Frames.waitFor(parentItem);
             return shown;
         }
 
         function shoot(item, name) {
             wait(600); // group fades and row fades
-            waitForRendering(item);
+            Frames.waitFor(item);
             var image = grabImage(item);
             var path = TestFiles.outputFolder + "/" + name + ".png";
             image.save(path);

@@ -87,12 +87,12 @@ HarnessRoot {
         function show(component, parentItem) {
             shown = component.createObject(parentItem || stage);
             verify(shown !== null);
-            waitForRendering(parentItem || stage);
+            Frames.waitFor(parentItem || stage);
             return shown;
         }
 
         function shoot(item, name) {
-            waitForRendering(item);
+            Frames.waitFor(item);
             var image = grabImage(item);
             var path = TestFiles.outputFolder + "/" + name + ".png";
             image.save(path);

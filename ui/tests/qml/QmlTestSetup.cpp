@@ -1,5 +1,6 @@
 #include "QmlTestSetup.h"
 
+#include "FrameWait.h"
 #include "InterfaceFonts.h"
 #include "LayoutProbe.h"
 #include "SimTestSetup.h"
@@ -62,6 +63,9 @@ void QmlTestSetup::applicationAvailable()
     qmlRegisterSingletonType<TestLog>(
             "NolvaTest", 1, 0, "TestLog",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestLog; });
+    qmlRegisterSingletonType<FrameWait>(
+            "NolvaTest", 1, 0, "Frames",
+            [](QQmlEngine *, QJSEngine *) -> QObject * { return new FrameWait; });
     qmlRegisterSingletonType<LayoutProbe>(
             "NolvaTest", 1, 0, "LayoutProbe",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new LayoutProbe; });

@@ -52,7 +52,7 @@ HarnessRoot {
         }
 
         function startEditing(field) {
-            waitForRendering(field)
+            Frames.waitFor(field)
             mouseClick(field.children[1])
             tryVerify(function() { return field.textField.activeFocus })
             field.textField.selectAll()

@@ -109,7 +109,7 @@ HarnessRoot {
         function make(component, properties) {
             var item = createTemporaryObject(component, root, properties === undefined ? {} : properties)
             verify(item !== null)
-            waitForRendering(item)
+            Frames.waitFor(item)
             return item
         }
 

@@ -55,7 +55,7 @@ HarnessRoot {
             tryCompare(deviceMenu.menu, "showing", true);
             // The balloon fades in; entries take the mouse once it is fully shown.
             tryCompare(deviceMenu.menu.internalView, "opacity", 1);
-            waitForRendering(deviceMenu.menu);
+            Frames.waitFor(deviceMenu.menu);
         }
 
         function openSubMenu(row) {
@@ -64,7 +64,7 @@ HarnessRoot {
             mouseMove(entry, entry.width / 2, entry.height / 2);
             tryCompare(deviceMenu.subMenu, "showing", true);
             tryCompare(deviceMenu.subMenu.internalView, "opacity", 1);
-            waitForRendering(deviceMenu.subMenu);
+            Frames.waitFor(deviceMenu.subMenu);
         }
 
         function logged(text) {

@@ -90,7 +90,7 @@ HarnessRoot {
         function openPage() {
             var page = createTemporaryObject(pageComponent, root);
             verify(page);
-            waitForRendering(page);
+            Frames.waitFor(page);
             return page;
         }
 

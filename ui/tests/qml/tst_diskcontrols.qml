@@ -137,7 +137,7 @@ HarnessRoot {
                 verify(!findChild(map, "deviceMapBays").visible);
                 return;
             }
-            waitForRendering(map);
+            Frames.waitFor(map);
             var numbers = 0;
             for (var i = 0; i < shown.length; ++i) {
                 var bay = shown[i];
@@ -287,7 +287,7 @@ HarnessRoot {
             setArrays([arrayXml(0, "&lt;i&gt;x&lt;/i&gt;&amp;amp;", [1, 2, 3, 4, 5, 6])]);
             setPds([[1, 2, 0], [2, 2, 0], [3, 512, 0], [4, 34, 0], [5, 66, 0], [6, 98, 0], [7, 5], [8, 1]]);
             var storage = createTemporaryObject(storageComponent, root, { pdModel: pdModel });
-            waitForRendering(storage);
+            Frames.waitFor(storage);
             verify(storage.isIt8tarnDevice);
             compare(storage.cellsPerLine, 4);
             verify(storage.lastArrayTwoLines);
@@ -347,7 +347,7 @@ HarnessRoot {
             compare(free.length, 1);
             compare(free[0].diskID, "9");
 
-            waitForRendering(storage);
+            Frames.waitFor(storage);
             mouseClick(free[0]);
             verify(free[0].selected);
             compare(pdModel.get(8).selected, true);
@@ -367,7 +367,7 @@ HarnessRoot {
 
         function test_sampleArray() {
             var sample = createTemporaryObject(sampleComponent, root, { diskViewModel: sampleModel });
-            waitForRendering(sample);
+            Frames.waitFor(sample);
             var disks = [];
             var pluses = 0;
             var row = findChild(sample, "sampleDisks");
@@ -414,7 +414,7 @@ HarnessRoot {
 
         function test_diskViewClicks() {
             var disk = createTemporaryObject(diskComponent, root);
-            waitForRendering(disk);
+            Frames.waitFor(disk);
             mouseClick(disk);
             verify(disk.selected);
             compare(findChild(disk, "diskViewNumber").color, AppStyle.grey40);

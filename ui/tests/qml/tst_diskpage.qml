@@ -81,7 +81,7 @@ HarnessRoot {
         function openPage(modelIndex) {
             var page = createTemporaryObject(pageComponent, root, { "modelIndex": modelIndex });
             verify(page);
-            waitForRendering(page);
+            Frames.waitFor(page);
             return page;
         }
 

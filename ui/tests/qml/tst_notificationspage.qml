@@ -174,7 +174,7 @@ HarnessRoot {
             tryCompare(page.paginator, "pageCount", 2);
             page.paginator.gotoPage(2);
             compare(page.paginator.currentPage, 2);
-            waitForRendering(page);
+            Frames.waitFor(page);
             var lastRow = null;
             for (var n = 0; n < 10 && !lastRow; ++n) {
                 lastRow = findChild(page.listView, "notificationsRow" + perPage);

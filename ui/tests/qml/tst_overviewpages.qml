@@ -88,7 +88,7 @@ HarnessRoot {
             var menu = rowItem.actionMenu
             mouseClick(menu)
             tryCompare(menu, "showing", true)
-            waitForRendering(menu.dropDown.internalView)
+            Frames.waitFor(menu.dropDown.internalView)
             return menu
         }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import NolvaTest 1.0
 import "qrc:/qml/Controls"
 
 Item {
@@ -147,7 +148,7 @@ Item {
             verify(current.font.bold);
             verify(!current.enabled);
             // "..." still goes to its own page.
-            waitForRendering(paginator);
+            Frames.waitFor(paginator);
             mouseClick(findChild(paginator, "paginatorPage2"));
             compare(paginator.currentPage, 2);
         }
@@ -155,7 +156,7 @@ Item {
         function test_previousNextOrder() {
             verify(paginator.previousLink.x < paginator.nextLink.x);
             paginator.state = "NextPrev";
-            waitForRendering(paginator);
+            Frames.waitFor(paginator);
             verify(paginator.nextLink.x < paginator.previousLink.x);
             paginator.state = "PrevNext";
         }

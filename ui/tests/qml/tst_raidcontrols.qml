@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import NolvaTest 1.0
 import com.nolva 2.9
 import "qrc:/qml/Controls"
 import "qrc:/qml/Styles"
@@ -139,7 +140,7 @@ HarnessRoot {
         function createScheme(props) {
             var scheme = createTemporaryObject(schemeComponent, root, props);
             verify(scheme);
-            waitForRendering(scheme);
+            Frames.waitFor(scheme);
             return scheme;
         }
 
@@ -164,7 +165,7 @@ HarnessRoot {
             var row = createTemporaryObject(dimmedRowComponent, root);
             verify(row);
             row.scheme.raid = EnumTypes.RAID_5;
-            waitForRendering(row);
+            Frames.waitFor(row);
             var image = grabImage(root);
             var at = row.scheme.mapToItem(root, 0, 0);
             var radius = row.scheme.roundCornerRadius;
@@ -233,7 +234,7 @@ HarnessRoot {
             var selector = createTemporaryObject(selectorComponent, root);
             selectedSpy.clear();
             selectedSpy.target = selector;
-            waitForRendering(selector);
+            Frames.waitFor(selector);
             var buttons = rowsOf(selector, "raidSelectorButton");
             var schemes = rowsOf(selector, "raidSelectorScheme");
             compare(buttons.length, 3);
@@ -282,7 +283,7 @@ HarnessRoot {
             var selector = createTemporaryObject(selectorV2Component, root);
             selectedSpy.clear();
             selectedSpy.target = selector;
-            waitForRendering(selector);
+            Frames.waitFor(selector);
             var cells = rowsOf(selector, "raidSelectorSchemeCell");
             compare(cells.length, 3);
             verify(findChild(cells[0], "raidSelectorScheme").visible);

@@ -267,7 +267,7 @@ HarnessRoot {
             var row = item("sidebarArrayRow1");
             tryVerify(function () { return row.selected; }, 5000, "the page shows this array");
             verify(!item("sidebarArrayRow0").selected);
-            waitForRendering(sidebar);
+            Frames.waitFor(sidebar);
             mouseClick(row, 40, 15);
             compare(sidebar.pageLoadCount, loads, "the array shown is not loaded again");
 
@@ -302,20 +302,20 @@ HarnessRoot {
             sidebar.availableDisksGroup.expanded = true;
             var free = item("sidebarFreeDisk4");
             compare(free.caption, "Disk 4");
-            waitForRendering(sidebar);
+            Frames.waitFor(sidebar);
             mouseClick(free);
             compare(sidebar.shownSource, "qrc:///qml/PageDisk.qml");
             compare(sidebar.shownModelIndex, 3);
 
             sidebar.globalSparesGroup.expanded = true;
-            waitForRendering(sidebar);
+            Frames.waitFor(sidebar);
             mouseClick(item("sidebarGlobalSpare8"));
             compare(sidebar.shownModelIndex, 4);
 
             sidebar.arraysGroup.expanded = true;
             var row = item("sidebarArrayRow0");
             row.expanded = true;
-            waitForRendering(sidebar);
+            Frames.waitFor(sidebar);
             compare(item("sidebarArrayDisk0").caption, "Disk 0");
             compare(item("sidebarArrayDisk6").caption, "Disk 6 (spare)");
             mouseClick(item("sidebarArrayDisk6"));
@@ -342,7 +342,7 @@ HarnessRoot {
             sidebar.managementGroup.expanded = false;
             mouseClick(item("sidebarManagementGroup"), 40, 10);
             verify(sidebar.managementGroup.expanded);
-            waitForRendering(sidebar);
+            Frames.waitFor(sidebar);
             mouseClick(item("sidebarManagementItem3"));
             compare(sidebar.shownSource, "qrc:///qml/PageUpdates.qml");
             verify(item("sidebarManagementItem3").selected);

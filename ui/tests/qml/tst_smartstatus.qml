@@ -147,7 +147,7 @@ HarnessRoot {
 
         function test_closeIconAndVeil() {
             var popup = open({ "modelIndex": 0 });
-            waitForRendering(popup);
+            Frames.waitFor(popup);
             var panel = findChild(popup, "smartPanel");
             fuzzyCompare(panel.width, root.width * 0.8, 0.5);
             // A click on the veil is swallowed.

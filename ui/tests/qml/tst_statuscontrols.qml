@@ -277,7 +277,7 @@ HarnessRoot {
             compare(bell.newEventsCount, 0);
             verify(!badge.visible);
             tryCompare(bell.dropDown, "showing", true);
-            waitForRendering(bell.dropDown);
+            Frames.waitFor(bell.dropDown);
             compare(findChild(bell.dropDown, "bellEventList").count, 10);
             verify(!findChild(bell.dropDown, "bellDelimiter").visible);
 
@@ -461,7 +461,7 @@ HarnessRoot {
             compare(findChild(panel, "taskViewHeader").text, findChild(progress, "jobSummaryText").text);
             var repeater = findChild(panel, "taskViewRepeater");
             compare(repeater.count, 3);
-            waitForRendering(panel);
+            Frames.waitFor(panel);
             // The panel sits at the slot's bottom, centred.
             tryVerify(function () { return panel.y === root.popupLoader.height - panel.height; });
             compare(panel.x, (root.width - panel.width) / 2);

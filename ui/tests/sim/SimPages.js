@@ -1,4 +1,5 @@
 .pragma library
+.import NolvaTest 1.0 as NolvaTest
 
 // Shared steps of the tests on the simulated devices; `test` is the calling TestCase.
 
@@ -18,13 +19,13 @@ function start(test, app, sim, adapters, arrays, disks, count) {
 function show(test, component, stage, properties) {
     var page = component.createObject(stage, properties === undefined ? {} : properties)
     test.verify(page !== null)
-    test.waitForRendering(stage)
+    NolvaTest.Frames.waitFor(stage)
     return page
 }
 
 // Saves item's picture as <outputFolder>/<name>.png.
 function shoot(test, files, item, name) {
-    test.waitForRendering(item)
+    NolvaTest.Frames.waitFor(item)
     var image = test.grabImage(item)
     var path = files.outputFolder + "/" + name + ".png"
     image.save(path)

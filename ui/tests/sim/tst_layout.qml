@@ -75,7 +75,7 @@ Item {
             window.sidebar.openPage(url, modelIndex, true)
             tryVerify(function() { return pageUrl() === url }, 10000, "the page slot loads " + url)
             tryVerify(function() { return screen().pageLoader.status === Loader.Ready }, 10000)
-            waitForRendering(window.contentItem)
+            Frames.waitFor(window.contentItem)
         }
 
         function shoot(name) {
@@ -149,7 +149,7 @@ Item {
             tryVerify(function() { return hint.showing }, 5000)
             var bubble = findChild(hint, "hintBubble")
             verify(bubble && bubble.visible)
-            waitForRendering(window.contentItem)
+            Frames.waitFor(window.contentItem)
             var image = grabImage(window.contentItem)
             var at = bubble.mapToItem(null, 0, 0)
             var padding = hint.paddings

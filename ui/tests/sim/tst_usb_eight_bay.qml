@@ -168,7 +168,7 @@ HarnessRoot {
             show(arrayComponent, { "modelIndex": 0 })
             compare(PackageVDListModel.currentItem.name, "Media")
             var field = pageItem.nameField
-            waitForRendering(field)
+            Frames.waitFor(field)
             mouseClick(field.children[1])
             tryVerify(function() { return field.textField.activeFocus })
             field.textField.selectAll()
@@ -213,7 +213,7 @@ HarnessRoot {
         function arrayCacheSwitch(row) {
             mouseClick(row.actionMenu)
             tryCompare(row.actionMenu, "showing", true)
-            waitForRendering(row.actionMenu.dropDown.internalView)
+            Frames.waitFor(row.actionMenu.dropDown.internalView)
             var toggle = findChild(row.actionMenu.dropDown, "arrayCacheSwitch")
             verify(toggle !== null)
             return toggle

@@ -1,4 +1,5 @@
 .pragma library
+.import NolvaTest 1.0 as NolvaTest
 
 // Shared steps of the two-bay modification tests; `test` is the calling TestCase.
 
@@ -78,7 +79,7 @@ function modify(test, root, enclosure, raid, names, shoot) {
     test.verify(option >= 0, "the device offers level " + raid)
     test.verify(!page.rightButton.enabled)
     var buttons = findAll(page, "raidSelectorButton")
-    test.waitForRendering(root)
+    NolvaTest.Frames.waitFor(root)
     if (shoot)
         shoot("ModifyArrayWizard2tarn-raid")
     test.mouseClick(buttons[option])

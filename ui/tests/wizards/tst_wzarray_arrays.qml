@@ -48,7 +48,7 @@ HarnessRoot {
             root.showWizard(wizards + path, properties);
             var wizard = root.wizardLoader.item;
             verify(wizard !== null, path);
-            waitForRendering(wizard);
+            Frames.waitFor(wizard);
             return wizard;
         }
 
@@ -80,7 +80,7 @@ HarnessRoot {
             arrayRow.openRename();
             var wizard = root.wizardLoader.item;
             verify(wizard !== null);
-            waitForRendering(wizard);
+            Frames.waitFor(wizard);
             return wizard;
         }
 
@@ -213,7 +213,7 @@ HarnessRoot {
             mouseClick(button(wizard, "wizardLeftButton"));
             var popup = root.popupLoader.item;
             verify(popup !== null);
-            waitForRendering(popup);
+            Frames.waitFor(popup);
             compare(popup.title, "Background initialization");
             compare(findChild(popup, "noticeText").text,
                     "Unable to start Background initialization due to a Disk check in progress. \n"

@@ -56,7 +56,7 @@ HarnessRoot {
             root.showWizard(wizards + path, properties);
             var wizard = root.wizardLoader.item;
             verify(wizard !== null, path);
-            waitForRendering(wizard);
+            Frames.waitFor(wizard);
             return wizard;
         }
 
@@ -139,7 +139,7 @@ HarnessRoot {
             compare(NolvaSim.callCount("ZR_PD_StartMediaPatrol"), 1);
             compare(wizardFile(), "UnableToPerformDiskCheckWarning.qml");
             var warning = root.wizardLoader.item;
-            waitForRendering(warning);
+            Frames.waitFor(warning);
             compare(warning.title, "Warning");
             verify(warning.icon.visible);
             compare(findChild(warning, "noticeText").text,
@@ -176,7 +176,7 @@ HarnessRoot {
             compare(wizardFile(), "RemoveDiskAsSpareWizard.qml");
             var confirmation = root.wizardLoader.item;
             compare(confirmation.modelIndex, 5);
-            waitForRendering(confirmation);
+            Frames.waitFor(confirmation);
             compare(confirmation.title, "Remove disk 6 as spare");
             compare(findChild(confirmation, "noticeText").text,
                     "Are you sure you want to remove Disk 6 as a spare drive?");

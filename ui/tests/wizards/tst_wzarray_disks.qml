@@ -61,7 +61,7 @@ HarnessRoot {
             root.showWizard(wizards + path, properties);
             var wizard = root.wizardLoader.item;
             verify(wizard !== null, path);
-            waitForRendering(wizard);
+            Frames.waitFor(wizard);
             return wizard;
         }
 
@@ -123,7 +123,7 @@ HarnessRoot {
             mouseClick(apply);
             compare(wizardFile(), "AddGlobalSpareToArrayWizard.qml");
             var confirmation = root.wizardLoader.item;
-            waitForRendering(confirmation);
+            Frames.waitFor(confirmation);
             compare(confirmation.title, "Add global spare to array");
             compare(findChild(confirmation, "noticeText").text,
                     "Are you sure you want to remove disk 7 as a global spare and add it to the array?");

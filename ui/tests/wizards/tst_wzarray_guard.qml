@@ -35,7 +35,7 @@ HarnessRoot {
             root.showWizard(wizards + path, properties);
             var wizard = root.wizardLoader.item;
             verify(wizard !== null, path);
-            waitForRendering(wizard);
+            Frames.waitFor(wizard);
             return wizard;
         }
 

@@ -229,7 +229,7 @@ HarnessRoot {
             } else if (page && page.lead) {
                 page.lead(wizard);
             }
-            waitForRendering(root);
+            Frames.waitFor(root);
             return wizard;
         }
 

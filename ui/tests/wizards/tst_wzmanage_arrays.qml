@@ -60,7 +60,7 @@ HarnessRoot {
         function open(properties) {
             root.showWizard(root.wizardUrl, properties)
             tryVerify(function() { return root.wizardLoader.item !== null && root.wizardLoader.item.currentPage !== null })
-            waitForRendering(root)
+            Frames.waitFor(root)
             return root.wizardLoader.item
         }
 
@@ -129,7 +129,7 @@ HarnessRoot {
 
             wizard = open({})
             mouseClick(findChild(wizard, "manageUpgradeLink"))
-            waitForRendering(root)
+            Frames.waitFor(root)
             compare(wizard.title, "Upgrade RAID level")
             verify(wizard.useCustomCloseEventHandler)
             mouseClick(root, 5, 5)
@@ -158,7 +158,7 @@ HarnessRoot {
             shoot("ManageArrayWizard-upgrade")
 
             mouseClick(wizard.currentPage.rightButton)
-            waitForRendering(root)
+            Frames.waitFor(root)
             compare(wizard.title, "Summary")
             compare(wizard.migratePackageVDCmd.disks, [1, 2, 3])
             compare(findChild(wizard, "summaryValue_name").text, "Media")
@@ -175,7 +175,7 @@ HarnessRoot {
             mouseClick(wizard.currentPage.rightButton)
             compare(NolvaSim.callCount("ZR_DG_StartMigration"), calls + 1)
             tryVerify(function() { return root.wizardLoader.item !== null && root.wizardLoader.item.title === "Cannot upgrade RAID" })
-            waitForRendering(root)
+            Frames.waitFor(root)
             var warning = root.wizardLoader.item
             verify(warning.icon.visible)
             compare(findChild(warning, "migrateWarningText").text,
@@ -191,7 +191,7 @@ HarnessRoot {
             mouseClick(freeDisk(wizard, 3))
             wizard.selectLevel(levelIndex(wizard, "RAID 5"))
             mouseClick(wizard.currentPage.rightButton)
-            waitForRendering(root)
+            Frames.waitFor(root)
             mouseClick(wizard.currentPage.rightButton)
             tryCompare(root.wizardLoader, "item", null)
             verify(NolvaSim.waitUntil(function() {

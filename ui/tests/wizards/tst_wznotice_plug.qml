@@ -84,7 +84,7 @@ HarnessRoot {
             verify(NolvaSim.unplugEnclosure(data.path));
             compare(awaitAnnouncement(strip, " has been disconnected."),
                     data.name + " has been disconnected.");
-            waitForRendering(root);
+            Frames.waitFor(root);
             if (data.tag === "alias")
                 grabImage(root).save(TestFiles.outputFolder + "/FeedbackNotification-disconnected.png");
 

@@ -56,7 +56,7 @@ HarnessRoot {
         function open(properties) {
             root.showWizard(root.wizardUrl, properties)
             tryVerify(function() { return root.wizardLoader.item !== null && root.wizardLoader.item.currentPage !== null })
-            waitForRendering(root)
+            Frames.waitFor(root)
             return root.wizardLoader.item
         }
 

@@ -105,7 +105,7 @@ Item {
         }
 
         function shoot(name) {
-            waitForRendering(window.contentItem);
+            Frames.waitFor(window.contentItem);
             var picture = grabImage(window.contentItem);
             var path = TestFiles.outputFolder + "/" + name + ".png";
             picture.save(path);

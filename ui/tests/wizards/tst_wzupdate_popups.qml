@@ -65,7 +65,7 @@ HarnessRoot {
         }
 
         function shoot(name) {
-            waitForRendering(root);
+            Frames.waitFor(root);
             var path = TestFiles.outputFolder + "/" + name + ".png";
             grabImage(root).save(path);
             verify(TestFiles.fileSize(path) > 0, path);

@@ -1,10 +1,11 @@
 .pragma library
+.import NolvaTest 1.0 as NolvaTest
 
 // Whether no item of item's tree waits for the window's next polish, where positioners place
 // their children and items take their implicit sizes. `test` is the calling TestCase.
-// waitForRendering alone does not promise this: the frame it waits for may have been
-// synchronised before the item was created or changed, and an item clicked before its polish
-// may be elsewhere, or of another size, than the user would see it.
+// A drawn frame alone does not promise this: a polish can schedule another for the next frame,
+// and an item clicked before its polish may be elsewhere, or of another size, than the user
+// would see it.
 function done(test, item) {
     if (test.isPolishScheduled(item))
         return false
@@ -18,6 +19,6 @@ function done(test, item) {
 
 // Waits until item is drawn with its tree polished; the calling TestCase fails otherwise.
 function waitFor(test, item) {
-    test.waitForRendering(item)
+    NolvaTest.Frames.waitFor(item)
     test.tryVerify(function() { return done(test, item) }, 5000, "the items are laid out")
 }
