@@ -6,6 +6,11 @@
 var modifyUrl = "qrc:///qml/Wizards/ModifyArray2tarn/ModifyArrayWizard2tarn.qml";
 var dialogUrl = "qrc:///qml/Wizards/ModifyRAIDRequest/ModifyRAIDRequest.qml";
 var raidJBOD = 255;
+// When the last request's confirmation dialog opened (ms since the epoch). The device stamps its
+// events in whole seconds, and the event list takes an event equal to a stored one (stamp, code,
+// device, parameters) for a repeat it already has: a request made within the second of the one
+// before would never reach the screen. Requests are made a second apart, as a user's are.
+var lastRequest = 0;
 
 // Every item below `item` whose objectName is `name`, in tree order.
 function findAll(item, name, found) {
@@ -111,11 +116,16 @@ function modify(test, root, enclosure, raid, names, shoot) {
     test.verify(wizard.icon.visible)
     if (shoot)
         shoot("ModifyArrayWizard2tarn-confirm")
+    var since = Date.now() - lastRequest;
+    if (since < 1000)
+        test.wait(1000 - since);
     test.mouseClick(page.rightButton)
     test.verify(wizardSlotEmpty(root))
     test.tryVerify(function() { return test.sim.enclosure(enclosure).awaitingButton },
               3000, "the device waits for its button")
-    return pollUntilDialog(test, root, test.receiver)
+    var dialog = pollUntilDialog(test, root, test.receiver);
+    lastRequest = Date.now();
+    return dialog;
 }
 
 
