@@ -31,6 +31,41 @@ bool whiteSpaceOnly(const QStringRef &text)
     return true;
 }
 
+// One stream pass over xml with the refusals both readers share: nesting past the bound, a DTD
+// or an entity reference (declared entities read differently in the DOM: the full reader
+// decides), a reader error, an unbalanced end. onStart(reader, depth) is called for each start
+// tag and may refuse the text; onEnd(depth) for each end tag, at the depth of its element;
+// onText(reader, depth) for each text node the DOM keeps (white space only text is dropped, a
+// CDATA section stays). True when the text was read whole.
+template <typename Start, typename End, typename Text>
+bool scan(const QString &xml, Start onStart, End onEnd, Text onText)
+{
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > XmlDepthLimit::maxDepth || !onStart(reader, depth))
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            onEnd(depth);
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA() || !whiteSpaceOnly(reader.text()))
+                onText(reader, depth);
+            break;
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            return false;
+        default:
+            break;
+        }
+    }
+    return !reader.hasError() && depth == 0;
+}
+
 } // namespace
 
 std::optional<ElementFields> ElementFields::read(const QString &xml, const QString &elementName)
@@ -39,46 +74,31 @@ std::optional<ElementFields> ElementFields::read(const QString &xml, const QStri
     if (xml.contains(QLatin1Char('\r')))
         return std::nullopt;
     ElementFields fields;
-    QXmlStreamReader reader(xml);
-    int depth = 0;
     // Tag names repeat from one list item to the next: the last one is shared.
     QString lastItemTag;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > XmlDepthLimit::maxDepth)
-                return std::nullopt;
-            if (depth == 1) {
-                if (reader.qualifiedName() != elementName)
-                    return std::nullopt;
-            } else if (depth == 2) {
-                fields.m_children.append({reader.qualifiedName().toString(), QString(), {}});
-            } else if (depth == 3) {
-                if (reader.qualifiedName() != lastItemTag)
-                    lastItemTag = reader.qualifiedName().toString();
-                fields.m_children.last().items.append({lastItemTag, QString()});
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        case QXmlStreamReader::Characters:
-            // The DOM drops text nodes of white space only; a CDATA section stays.
-            if (depth < 2 || (!reader.isCDATA() && whiteSpaceOnly(reader.text())))
-                break;
-            fields.m_children.last().text += reader.text();
-            if (depth >= 3)
-                fields.m_children.last().items.last().second += reader.text();
-            break;
-        case QXmlStreamReader::DTD:
-        case QXmlStreamReader::EntityReference:
-            // Declared entities read differently in the DOM: the full reader decides.
-            return std::nullopt;
-        default:
-            break;
-        }
-    }
-    if (reader.hasError() || depth != 0)
+    const bool whole = scan(
+            xml,
+            [&](const QXmlStreamReader &reader, int depth) {
+                if (depth == 1)
+                    return reader.qualifiedName() == elementName;
+                if (depth == 2) {
+                    fields.m_children.append({reader.qualifiedName().toString(), QString(), {}});
+                } else if (depth == 3) {
+                    if (reader.qualifiedName() != lastItemTag)
+                        lastItemTag = reader.qualifiedName().toString();
+                    fields.m_children.last().items.append({lastItemTag, QString()});
+                }
+                return true;
+            },
+            [](int) {},
+            [&](const QXmlStreamReader &reader, int depth) {
+                if (depth < 2)
+                    return;
+                fields.m_children.last().text += reader.text();
+                if (depth >= 3)
+                    fields.m_children.last().items.last().second += reader.text();
+            });
+    if (!whole)
         return std::nullopt;
     for (int i = 0; i < fields.m_children.size(); ++i) {
         if (!fields.m_firstChild.contains(fields.m_children.at(i).tag))
@@ -93,44 +113,33 @@ ElementFields::childTexts(const QString &xml, const QString &elementName, const 
     if (xml.contains(QLatin1Char('\r')) || xml.contains(QLatin1String("xmlns")))
         return std::nullopt;
     QVector<ChildText> texts;
-    QXmlStreamReader reader(xml);
-    int depth = 0;
     // The depth of the open element named elementName (0: none), and of the child being read.
     int elementDepth = 0;
     int childDepth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > XmlDepthLimit::maxDepth)
-                return std::nullopt;
-            if (elementDepth == 0 && reader.qualifiedName() == elementName) {
-                elementDepth = depth;
-                texts.append(ChildText());
-            } else if (elementDepth != 0 && depth == elementDepth + 1 && !texts.last().found &&
-                       reader.qualifiedName() == childTag) {
-                childDepth = depth;
-                texts.last().found = true;
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            if (depth == childDepth)
-                childDepth = 0;
-            if (depth == elementDepth)
-                elementDepth = 0;
-            --depth;
-            break;
-        case QXmlStreamReader::Characters:
-            if (childDepth != 0 && (reader.isCDATA() || !whiteSpaceOnly(reader.text())))
-                texts.last().text += reader.text();
-            break;
-        case QXmlStreamReader::DTD:
-        case QXmlStreamReader::EntityReference:
-            return std::nullopt;
-        default:
-            break;
-        }
-    }
-    if (reader.hasError() || depth != 0)
+    const bool whole = scan(
+            xml,
+            [&](const QXmlStreamReader &reader, int depth) {
+                if (elementDepth == 0 && reader.qualifiedName() == elementName) {
+                    elementDepth = depth;
+                    texts.append(ChildText());
+                } else if (elementDepth != 0 && depth == elementDepth + 1 &&
+                           !texts.last().found && reader.qualifiedName() == childTag) {
+                    childDepth = depth;
+                    texts.last().found = true;
+                }
+                return true;
+            },
+            [&](int depth) {
+                if (depth == childDepth)
+                    childDepth = 0;
+                if (depth == elementDepth)
+                    elementDepth = 0;
+            },
+            [&](const QXmlStreamReader &reader, int) {
+                if (childDepth != 0)
+                    texts.last().text += reader.text();
+            });
+    if (!whole)
         return std::nullopt;
     return texts;
 }
