@@ -24,16 +24,12 @@ PeriodicBatchedProcessor *PeriodicBatchedProcessor::instance(const Json::Value &
     if (current)
         return current;
 
-    const std::string path =
-            TelemetryUtils::databaseFilePath(configuration[ConfigKeys::RequestType].asString());
     auto *p = new PeriodicBatchedProcessor(configuration);
-    p->m_uploadPool.start(p->intSetting(ConfigKeys::NumThreads));
-    p->m_dispatcher.start(1);
     // The store is opened and checked on the dispatcher, and what earlier runs left is sent
     // from there, ahead of the first regular step: set-up returns at once, however large the
     // store.
-    p->queueStoreOpening(
-            p->m_dispatcher, path,
+    p->startBatched(
+            p->m_dispatcher,
             [p](const std::string &requestType, const ClientEvent &event) {
                 p->store(requestType, event);
             },
@@ -42,7 +38,6 @@ PeriodicBatchedProcessor *PeriodicBatchedProcessor::instance(const Json::Value &
                 if (current == p)
                     current = nullptr;
             });
-    p->m_startUpPass = p->m_dispatcher.enqueue(&PeriodicBatchedProcessor::startUpPass, p).share();
     p->m_dispatcher.enqueue(&PeriodicBatchedProcessor::periodicStep, p,
                             p->intSetting(ConfigKeys::PeriodicInterval));
     current = p;

@@ -72,9 +72,12 @@ void Processor::waitForStartUpPassUnlessInIt() const
         waitForStartUpPass();
 }
 
-void Processor::queueStoreOpening(ThreadPool &dispatcher, const std::string &path,
-                                  StoreEvent store, std::function<void()> forget)
+void Processor::startBatched(ThreadPool &dispatcher, StoreEvent store, std::function<void()> forget)
 {
+    const std::string path =
+            TelemetryUtils::databaseFilePath(m_configuration[ConfigKeys::RequestType].asString());
+    m_uploadPool.start(intSetting(ConfigKeys::NumThreads));
+    dispatcher.start(1);
     {
         std::lock_guard<std::mutex> guard(m_storeStateLock);
         m_storeState = StoreState::Opening;
@@ -82,6 +85,7 @@ void Processor::queueStoreOpening(ThreadPool &dispatcher, const std::string &pat
     m_storeEvent = std::move(store);
     m_storeOpening =
             dispatcher.enqueue(&Processor::openStore, this, path, std::move(forget)).share();
+    m_startUpPass = dispatcher.enqueue(&Processor::startUpPass, this).share();
 }
 
 bool Processor::openStore(const std::string &path, const std::function<void()> &forget)

@@ -71,16 +71,17 @@ protected:
     // Nothing when the store did not open.
     void startUpPass();
 
-    // The batched processors' store opening. Queued on the dispatcher at creation, ahead of
-    // every other task (the start-up pass next), so that set-up never waits for the store's
-    // check. Once the store has opened the failed-event task starts. Events handed over are
+    // The batched processors' start: the upload pool (its size from the configuration) and the
+    // dispatcher (one worker) start, the store's opening is queued on the dispatcher ahead of
+    // every other task, and the start-up pass next, so that set-up never waits for the store's
+    // check; the caller queues its first regular step after them. Once the store has opened the
+    // failed-event task starts. Events handed over are
     // kept until the start-up pass has ended, then stored in order through store, so that pass
     // sends only what earlier runs left. When the store cannot be opened, forget drops the
     // processor's singleton (the next set-up tries again), the kept events and every later one
     // go to the AsCapable processor, and the client takes that processor as its current one.
     using StoreEvent = std::function<void(const std::string &requestType, const ClientEvent &)>;
-    void queueStoreOpening(ThreadPool &dispatcher, const std::string &path, StoreEvent store,
-                           std::function<void()> forget);
+    void startBatched(ThreadPool &dispatcher, StoreEvent store, std::function<void()> forget);
     // The result of process when the event was kept or passed on; none when the caller stores it.
     std::optional<int> keepOrPassOn(const std::string &requestType, const ClientEvent &event);
     // Waits for the store's opening; true when it opened (and for processors without a store).

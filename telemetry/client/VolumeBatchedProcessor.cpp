@@ -23,15 +23,11 @@ VolumeBatchedProcessor *VolumeBatchedProcessor::instance(const Json::Value &conf
     if (current)
         return current;
 
-    const std::string path =
-            TelemetryUtils::databaseFilePath(configuration[ConfigKeys::RequestType].asString());
     auto *p = new VolumeBatchedProcessor(configuration);
-    p->m_uploadPool.start(p->intSetting(ConfigKeys::NumThreads));
-    p->m_dispatcher.start(1);
     // As the periodic processor: the store is opened, and what earlier runs left is sent, on
     // the dispatcher.
-    p->queueStoreOpening(
-            p->m_dispatcher, path,
+    p->startBatched(
+            p->m_dispatcher,
             [p](const std::string &requestType, const ClientEvent &event) {
                 p->store(requestType, event);
             },
@@ -40,7 +36,6 @@ VolumeBatchedProcessor *VolumeBatchedProcessor::instance(const Json::Value &conf
                 if (current == p)
                     current = nullptr;
             });
-    p->m_startUpPass = p->m_dispatcher.enqueue(&VolumeBatchedProcessor::startUpPass, p).share();
     p->m_dispatcher.enqueue(&VolumeBatchedProcessor::volumeCheck, p);
     current = p;
     return current;
