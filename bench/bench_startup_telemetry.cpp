@@ -14,7 +14,6 @@
 #include "TelemetryClientDatabase.h"
 #include "TelemetryUtils.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -72,12 +71,6 @@ double secondsToWindow(const std::string &dataFolder)
     const double seconds = watch.secondsToMappedWindow(pid, start);
     stop(pid);
     return seconds;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
 }
 
 } // namespace

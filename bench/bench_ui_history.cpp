@@ -17,7 +17,6 @@
 #include "program_run.h"
 #include "under_xvfb.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -29,13 +28,8 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
@@ -148,69 +142,40 @@ Run measure()
 {
     Run run;
     MapWatch watch;
-    int fds[2];
-    if (!watch.ok() || ::pipe2(fds, O_CLOEXEC) != 0)
+    if (!watch.ok())
         return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    char *argv[] = {const_cast<char *>(NOLVA_HISTORY_PROBE), nullptr};
-    pid_t pid = 0;
-    const Clock::time_point start = Clock::now();
-    const bool spawned =
-            posix_spawn(&pid, NOLVA_HISTORY_PROBE, &actions, nullptr, argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (!spawned) {
-        ::close(fds[0]);
+    ReportingProgram probe(NOLVA_HISTORY_PROBE);
+    if (!probe.started())
         return run;
-    }
     // The map notification arrives before the probe's first line: the probe draws after mapping.
-    run.mapped = watch.secondsToMappedWindow(pid, start);
-    std::string pending;
-    pollfd descriptor{fds[0], POLLIN, 0};
+    run.mapped = watch.secondsToMappedWindow(probe.pid(), probe.start());
+    if (run.mapped < 0)
+        return run;
     bool done = false;
-    while (!done && run.mapped >= 0 && Clock::now() - start < std::chrono::seconds(180)) {
-        if (::poll(&descriptor, 1, 100) <= 0)
-            continue;
-        char buffer[512];
-        const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        const double now = std::chrono::duration<double>(Clock::now() - start).count();
-        pending.append(buffer, std::size_t(got));
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;
-             pending.erase(0, end + 1)) {
-            std::istringstream line(pending.substr(0, end));
-            std::string word;
-            line >> word;
-            double wall = 0, cpu = 0;
-            if (word == "content" && run.content < 0) {
-                run.content = now;
-            } else if (word == "rss") {
-                line >> run.rssKiB;
-            } else if (word == "open" && (line >> wall >> cpu >> run.rows)) {
-                run.open.push_back(wall);
-                run.openCpu.push_back(cpu);
-            } else if (word == "sort" && (line >> wall >> cpu)) {
-                run.sort.push_back(wall);
-                run.sortCpu.push_back(cpu);
-            } else if (word == "done") {
-                done = true;
-            }
-        }
-    }
-    ::close(fds[0]);
-    stop(pid);
+    probe.readLines(
+            [&](const std::string &text, double now) {
+                std::istringstream line(text);
+                std::string word;
+                line >> word;
+                double wall = 0, cpu = 0;
+                if (word == "content" && run.content < 0) {
+                    run.content = now;
+                } else if (word == "rss") {
+                    line >> run.rssKiB;
+                } else if (word == "open" && (line >> wall >> cpu >> run.rows)) {
+                    run.open.push_back(wall);
+                    run.openCpu.push_back(cpu);
+                } else if (word == "sort" && (line >> wall >> cpu)) {
+                    run.sort.push_back(wall);
+                    run.sortCpu.push_back(cpu);
+                } else if (word == "done") {
+                    done = true;
+                }
+                return !done;
+            },
+            std::chrono::seconds(180));
     run.ok = done && run.content >= 0 && !run.open.empty() && !run.sort.empty();
     return run;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // The median of one figure over runs; per-run lists are pooled.

@@ -15,20 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 #include <vector>
 
-#include <csignal>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
@@ -81,52 +72,17 @@ struct Frames
 Frames measureFrames(const char *program)
 {
     Frames frames;
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0)
-        return frames;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    char *argv[] = {const_cast<char *>(program), nullptr};
-    pid_t pid = 0;
-    const Clock::time_point start = Clock::now();
-    const bool spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (!spawned) {
-        ::close(fds[0]);
-        return frames;
-    }
-    std::string pending;
-    pollfd descriptor{fds[0], POLLIN, 0};
-    while (frames.enclosures < 0 && Clock::now() - start < std::chrono::seconds(60)) {
-        if (::poll(&descriptor, 1, 100) <= 0)
-            continue;
-        char buffer[256];
-        const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        const double now = std::chrono::duration<double>(Clock::now() - start).count();
-        pending.append(buffer, std::size_t(got));
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;
-             pending.erase(0, end + 1)) {
-            const std::string line = pending.substr(0, end);
-            if (line == "content" && frames.content < 0)
-                frames.content = now;
-            else if (line == "enclosures" && frames.enclosures < 0)
-                frames.enclosures = now;
-        }
-    }
-    ::close(fds[0]);
-    stop(pid);
+    ReportingProgram probe(program);
+    probe.readLines(
+            [&frames](const std::string &line, double now) {
+                if (line == "content" && frames.content < 0)
+                    frames.content = now;
+                else if (line == "enclosures" && frames.enclosures < 0)
+                    frames.enclosures = now;
+                return frames.enclosures < 0;
+            },
+            std::chrono::seconds(60));
     return frames;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 constexpr int Runs = 5;

@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <dirent.h>
@@ -14,8 +15,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -41,6 +44,81 @@ inline void stop(pid_t pid)
 {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
+}
+
+// A program started with its standard output on a pipe, whose report is read line by line; it is
+// stopped when this ends.
+class ReportingProgram
+{
+public:
+    explicit ReportingProgram(const char *program)
+    {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        char *argv[] = {const_cast<char *>(program), nullptr};
+        m_start = Clock::now();
+        if (posix_spawn(&m_pid, program, &actions, nullptr, argv, environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        m_fd = fds[0];
+    }
+    ~ReportingProgram()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (m_pid > 0)
+            stop(m_pid);
+    }
+    ReportingProgram(const ReportingProgram &) = delete;
+    ReportingProgram &operator=(const ReportingProgram &) = delete;
+
+    bool started() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
+    Clock::time_point start() const { return m_start; }
+
+    // Hands each line, without its end, and the seconds since the start to onLine until onLine
+    // returns false, the program closes its output or `limit` has passed since the start.
+    template <typename F>
+    void readLines(F onLine, std::chrono::seconds limit)
+    {
+        if (!started())
+            return;
+        pollfd descriptor{m_fd, POLLIN, 0};
+        while (Clock::now() - m_start < limit) {
+            if (::poll(&descriptor, 1, 100) <= 0)
+                continue;
+            char buffer[512];
+            const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return;
+            const double now = std::chrono::duration<double>(Clock::now() - m_start).count();
+            m_pending.append(buffer, std::size_t(got));
+            for (std::size_t end; (end = m_pending.find('\n')) != std::string::npos;) {
+                const std::string line = m_pending.substr(0, end);
+                m_pending.erase(0, end + 1);
+                if (!onLine(line, now))
+                    return;
+            }
+        }
+    }
+
+private:
+    int m_fd = -1;
+    pid_t m_pid = -1;
+    Clock::time_point m_start;
+    std::string m_pending;
+};
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // The X server's map notifications for the root window's children, watched from before the

@@ -12,12 +12,9 @@
 // - "done".
 // A second copy is refused without asking. It runs on until it is killed.
 
+#include "probe_main.h"
+
 #include "AdapterListModel.h"
-#include "BackendSelection.h"
-#include "Bridge.h"
-#include "InstancePrompter.h"
-#include "ProgramEntry.h"
-#include "QtSingleApplication.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,18 +29,7 @@
 
 namespace {
 
-class RefusingPrompter : public InstancePrompter
-{
-public:
-    bool askToCloseRunningInstance() override { return false; }
-    void warnCloseFailed() override {}
-};
-
-void say(const QByteArray &line)
-{
-    std::printf("%s\n", line.constData());
-    std::fflush(stdout);
-}
+using bench::say;
 
 double threadCpuMs()
 {
@@ -203,16 +189,7 @@ private:
 
 int main(int argc, char **argv)
 {
-    Bridge::setBuildInBackground(true);
-    Nolva::Platform::setSimulatedTaskClock(true);
-    RefusingPrompter prompter;
-    return programMain(argc, argv, prompter, InstanceTiming(),
-                       [](QtSingleApplication &app, QObject *root) {
-                           auto *window = qobject_cast<QQuickWindow *>(root);
-                           if (!window) {
-                               say("no window");
-                               return;
-                           }
-                           new Walk(window, &app);
-                       });
+    return bench::probeMain(argc, argv, [](QtSingleApplication &app, QQuickWindow *window) {
+        new Walk(window, &app);
+    });
 }

@@ -5,70 +5,36 @@
 // swapped while the adapter list has a row; each line is flushed at once. It then runs on until
 // it is killed. A second copy is refused without asking.
 
+#include "probe_main.h"
+
 #include "AdapterListModel.h"
-#include "BackendSelection.h"
-#include "Bridge.h"
-#include "InstancePrompter.h"
-#include "ProgramEntry.h"
-#include "QtSingleApplication.h"
 
 #include <QQuickItem>
-#include <QQuickWindow>
-
-#include <cstdio>
-
-namespace {
-
-class RefusingPrompter : public InstancePrompter
-{
-public:
-    bool askToCloseRunningInstance() override { return false; }
-    void warnCloseFailed() override {}
-};
-
-void say(const char *line)
-{
-    std::printf("%s\n", line);
-    std::fflush(stdout);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
-    Bridge::setBuildInBackground(true);
-    Nolva::Platform::setSimulatedTaskClock(true);
-    RefusingPrompter prompter;
-    return programMain(argc, argv, prompter, InstanceTiming(),
-                       [](QtSingleApplication &app, QObject *root) {
-                           auto *window = qobject_cast<QQuickWindow *>(root);
-                           if (!window) {
-                               say("no window");
-                               return;
-                           }
-                           auto *slot = window->findChild<QQuickItem *>(
-                                   QStringLiteral("screenLoader"));
-                           // Frames may be swapped on the render thread: the checks run on
-                           // the GUI thread, after the swap.
-                           auto *seen = new QObject(&app);
-                           seen->setProperty("content", false);
-                           QObject::connect(
-                                   window, &QQuickWindow::frameSwapped, seen,
-                                   [seen, slot] {
-                                       if (!seen->property("content").toBool() && slot &&
-                                           slot->property("item").value<QObject *>()) {
-                                           seen->setProperty("content", true);
-                                           say("content");
-                                       }
-                                       auto *adapters = Models::AdapterListModel::instance(
-                                               nullptr, nullptr);
-                                       if (seen->property("content").toBool() &&
-                                           !seen->property("enclosures").toBool() &&
-                                           adapters->rowCount() > 0) {
-                                           seen->setProperty("enclosures", true);
-                                           say("enclosures");
-                                       }
-                                   },
-                                   Qt::QueuedConnection);
-                       });
+    return bench::probeMain(argc, argv, [](QtSingleApplication &app, QQuickWindow *window) {
+        using bench::say;
+        auto *slot = window->findChild<QQuickItem *>(QStringLiteral("screenLoader"));
+        // Frames may be swapped on the render thread: the checks run on the GUI thread, after
+        // the swap.
+        auto *seen = new QObject(&app);
+        seen->setProperty("content", false);
+        QObject::connect(
+                window, &QQuickWindow::frameSwapped, seen,
+                [seen, slot] {
+                    if (!seen->property("content").toBool() && slot &&
+                        slot->property("item").value<QObject *>()) {
+                        seen->setProperty("content", true);
+                        say("content");
+                    }
+                    auto *adapters = Models::AdapterListModel::instance(nullptr, nullptr);
+                    if (seen->property("content").toBool() &&
+                        !seen->property("enclosures").toBool() && adapters->rowCount() > 0) {
+                        seen->setProperty("enclosures", true);
+                        say("enclosures");
+                    }
+                },
+                Qt::QueuedConnection);
+    });
 }
