@@ -62,7 +62,8 @@ void CompactXmlWriter::wideText(const char *name, const std::wstring &value)
     text(name, wideToUtf8(value));
 }
 
-void CompactXmlWriter::number(const char *name, std::int64_t value)
+template <typename Integer>
+void CompactXmlWriter::integer(const char *name, Integer value)
 {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -71,13 +72,14 @@ void CompactXmlWriter::number(const char *name, std::int64_t value)
     closeTag(name);
 }
 
+void CompactXmlWriter::number(const char *name, std::int64_t value)
+{
+    integer(name, value);
+}
+
 void CompactXmlWriter::unsignedNumber(const char *name, std::uint64_t value)
 {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    openTag(name);
-    m_text.append(digits, end);
-    closeTag(name);
+    integer(name, value);
 }
 
 void CompactXmlWriter::numberList(const char *name, const char *itemName,

@@ -42,6 +42,8 @@ private:
     void openTag(const char *name);
     void closeTag(const char *name);
     void escaped(const std::string &value);
+    template <typename Integer>
+    void integer(const char *name, Integer value);
 
     std::string m_text;
     // The last open element has no child yet: its start tag still lacks its ">".
