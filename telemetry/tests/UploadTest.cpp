@@ -2,6 +2,7 @@
 #include "Telemetry.h"
 #include "TestCertificates.h"
 #include "TestSupport.h"
+#include "ThreadNames.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,10 @@ TEST(Upload, StandardModeAgainstStaging)
     EXPECT_EQ("nolva", body["header"]["app"].asString());
     EXPECT_TRUE(body["header"]["request_ts"].isUInt64());
     EXPECT_EQ(1, body["payload"][0]["a"].asInt());
+    // The upload's worker ends once the queue is empty, and frees its TLS library's per-thread
+    // state as its thread ends. The test ends after it has: a thread still ending when the
+    // process exits leaves that state to the leak check, which finds it unreferenced.
+    EXPECT_TRUE(waitUntil([] { return Nolva::Test::threadsNamed("telemetry") == 0; }));
 }
 
 TEST(Upload, ResponseCodesAndDiagnostics)
