@@ -6,8 +6,12 @@
 // layer and the main screen are surely loaded), then the ratios of the medians:
 // "startup <r>x memory <r>x idle-cpu <p>%". Then the program as ui_startup_probe, which reports
 // its frames on stdout, five times: the time from launch until a frame with the main screen was
-// drawn, against the empty window's time to its mapped window, and the time until a frame with
-// the enclosures listed: "content <r>x enclosures <s>".
+// drawn, against the empty window's time to its mapped window (goal: at most 1.5x), and the time
+// until a frame with the enclosures listed, also counted from the first frame with content (goal:
+// within 1 s of it, plus the waits the device protocols ask for on the way: the pause before each
+// HID-legend feature report of an enclosure's start-up exchanges, made under the process-wide
+// request lock, and the settle time of the two-bay status commands):
+// "content <r>x enclosures <s>".
 // Without a display it runs itself again under tests/support/test-env --xvfb.
 
 #include "program_run.h"
@@ -89,7 +93,9 @@ constexpr int Runs = 5;
 std::vector<Run> programRuns, emptyRuns;
 std::vector<Frames> frameRuns;
 double startupRatio = 0, memoryRatio = 0, idleCpu = 0, settledMemoryRatio = 0;
-double contentRatio = 0, enclosuresSeconds = 0;
+double contentRatio = 0, enclosuresSeconds = 0, enclosuresAfterContent = 0;
+constexpr double ContentGoal = 1.5;
+constexpr double EnclosuresGoalSeconds = 1.0;
 
 void BM_UiStartup(benchmark::State &state)
 {
@@ -134,18 +140,21 @@ void BM_UiFirstFrames(benchmark::State &state)
         state.SetIterationTime(frames.content);
         frameRuns.push_back(frames);
     }
-    std::vector<double> content, enclosures, empty;
+    std::vector<double> content, enclosures, afterContent, empty;
     for (const Frames &frames : frameRuns) {
         content.push_back(frames.content);
         enclosures.push_back(frames.enclosures);
+        afterContent.push_back(frames.enclosures - frames.content);
     }
     for (const Run &run : emptyRuns)
         empty.push_back(run.startup);
     const double emptyStartup = median(empty);
     contentRatio = emptyStartup > 0 ? median(content) / emptyStartup : 0;
     enclosuresSeconds = median(enclosures);
+    enclosuresAfterContent = median(afterContent);
     state.counters["content_ratio"] = contentRatio;
     state.counters["enclosures_s"] = enclosuresSeconds;
+    state.counters["enclosures_after_content_s"] = enclosuresAfterContent;
 }
 BENCHMARK(BM_UiFirstFrames)->UseManualTime()->Iterations(Runs)->Unit(benchmark::kMillisecond);
 
@@ -177,6 +186,10 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printTable();
+    std::printf("content %.2fx (goal at most %.1fx)\n", contentRatio, ContentGoal);
+    std::printf("enclosures %.2f s after the first frame with content (goal: within %.1f s, plus "
+                "the HID-legend report pauses and the two-bay command settle times on the way)\n",
+                enclosuresAfterContent, EnclosuresGoalSeconds);
     std::printf("startup %.2fx memory %.2fx idle-cpu %.2f%% content %.2fx enclosures %.2f\n",
                 startupRatio, memoryRatio, idleCpu, contentRatio, enclosuresSeconds);
     return 0;

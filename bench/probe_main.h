@@ -1,13 +1,10 @@
 #pragma once
 
-// The shared frame of the benchmarks' probes: the program's own main (background device layer,
-// simulated task clock, the program's entry with "qrc:/qml/main.qml") with a report on stdout.
-// A second copy is refused without asking.
+// The shared frame of the benchmarks' probes: the program's own start-up (runProgram) with a
+// report on stdout. A second copy is refused without asking.
 
-#include "BackendSelection.h"
-#include "Bridge.h"
 #include "InstancePrompter.h"
-#include "ProgramEntry.h"
+#include "ProgramStart.h"
 #include "QtSingleApplication.h"
 
 #include <QByteArray>
@@ -36,16 +33,13 @@ inline void say(const QByteArray &line)
 template <typename Watch>
 int probeMain(int &argc, char **argv, Watch watch)
 {
-    Bridge::setBuildInBackground(true);
-    Nolva::Platform::setSimulatedTaskClock(true);
     RefusingPrompter prompter;
-    return programMain(argc, argv, prompter, InstanceTiming(),
-                       [&watch](QtSingleApplication &app, QObject *root) {
-                           if (auto *window = qobject_cast<QQuickWindow *>(root))
-                               watch(app, window);
-                           else
-                               say("no window");
-                       });
+    return runProgram(argc, argv, prompter, [&watch](QtSingleApplication &app, QObject *root) {
+        if (auto *window = qobject_cast<QQuickWindow *>(root))
+            watch(app, window);
+        else
+            say("no window");
+    });
 }
 
 } // namespace bench

@@ -1,7 +1,6 @@
-// The program as bench_ui_history measures it: the program's own main (background device layer,
-// simulated task clock, the program's entry with "qrc:/qml/main.qml") that opens the
-// Notifications page through the sidebar, as a click on its entry does, and sorts it by date,
-// and tells on stdout what each step cost. Lines, each flushed at once:
+// The program as bench_ui_history measures it: the program's own start-up (runProgram, as its
+// main calls it) that opens the Notifications page through the sidebar, as a click on its entry
+// does, and sorts it by date, and tells on stdout what each step cost. Lines, each flushed at once:
 // - "content" once a frame with the main screen has been swapped on screen;
 // - "rss <KiB>" the resident memory 3 s after the enclosures were first drawn;
 // - "open <wall ms> <GUI-thread CPU ms> <rows>" per opening of the page (three, each after another

@@ -1,9 +1,8 @@
-// The program as bench_ui_startup measures it: the program's own main (background device layer,
-// simulated task clock, the program's entry with "qrc:/qml/main.qml") that also tells, on
-// stdout, when the window has shown what the user waits for. Prints "content" once a frame with
-// the main screen loaded has been swapped on screen, then "enclosures" once a frame has been
-// swapped while the adapter list has a row; each line is flushed at once. It then runs on until
-// it is killed. A second copy is refused without asking.
+// The program as bench_ui_startup measures it: the program's own start-up (runProgram, as its
+// main calls it) that also tells, on stdout, when the window has shown what the user waits for.
+// Prints "content" once a frame with the main screen loaded has been swapped on screen, then
+// "enclosures" once a frame has been swapped while the adapter list has a row; each line is
+// flushed at once. It then runs on until it is killed. A second copy is refused without asking.
 
 #include "probe_main.h"
 

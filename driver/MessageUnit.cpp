@@ -87,9 +87,15 @@ void applyCapabilityPage(MessageUnit *mu, const UCHAR *page)
                    int(hba->maxTransferSize / 1024), int(transfer / 1024));
         hba->maxTransferSize = transfer;
     }
-    // Floors keep the frame and outbound entries large enough for what the driver reads.
-    if (page[32] < 9)
-        mu->inboundExponent = page[32] < 4 ? 4 : page[32];
+    // A frame is one inbound entry, and the port was told at discovery that a request may have
+    // sgElements scatter/gather entries: an inbound entry too small for such a frame is raised to
+    // the least that holds one. The outbound floor keeps the sense bytes the driver reads.
+    if (page[32] < 9) {
+        UCHAR floor = 0;
+        while ((4u << floor) < 32 + 16 * hba->sgElements && floor < 9)
+            ++floor;
+        mu->inboundExponent = page[32] < floor ? floor : page[32];
+    }
     if (page[33] < 4)
         mu->outboundExponent = page[33] < 3 ? 3 : page[33];
     mu->inboundEntrySize = 4u << mu->inboundExponent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDomDocument>
 #include <QDomElement>
 #include <QDomNode>
 #include <QHash>
@@ -15,18 +16,24 @@ namespace Models {
 // The direct children of one answer element, indexed once by tag name at their first
 // occurrence, so that reading a record's fields does not walk the siblings again for each field.
 // A child's text is what QDomElement::text gives; the items of a list are the texts of the
-// direct child elements of every child of that name, in document order.
+// direct child nodes of every child of that name, in document order, as
+// XmlAnswerReader::findValueList takes them (a processing instruction is an item named by its
+// target, with an empty text). Read from a DOM, the fields keep its document.
 class ElementFields
 {
 public:
     explicit ElementFields(const QDomElement &element);
 
-    // The fields of xml's document element read in one pass, without a DOM, when the text is a
-    // well-formed document (as QXmlStreamReader reads it) whose elements nest at most
-    // XmlDepthLimit::maxDepth levels, whose document element is named elementName and which has
-    // no document type declaration nor carriage return. Nothing otherwise: the caller then reads
-    // the text with XmlAnswerReader, which refuses (and logs) what does not read, so a deep or
-    // malformed text is never read past the depth bound nor past its first error.
+    // The fields of xml's document element read in one pass, without a DOM, exactly as the DOM
+    // of XmlAnswerReader reads them, when the text is a well-formed document (as
+    // QXmlStreamReader reads it) whose elements nest at most XmlDepthLimit::maxDepth levels and
+    // whose document element is named elementName. Nothing where Qt's DOM may read the text
+    // otherwise: a document type declaration, a carriage return, a character XML cannot hold,
+    // a reference other than a predefined entity or a plain character reference, a name of
+    // other than ASCII letters, digits, '_', '-', '.' and one ':', text of Unicode spaces only
+    // between markup. The caller then reads the text with XmlAnswerReader, which refuses (and
+    // logs) what does not read, so a deep or malformed text is never read past the depth bound
+    // nor past its first error.
     static std::optional<ElementFields> read(const QString &xml, const QString &elementName);
 
     // In one pass, for every element named elementName that no other one of that name holds, in
@@ -57,7 +64,9 @@ private:
 
     ElementFields() = default;
 
-    // From a DOM: the first child element of each name.
+    // From a DOM: its document, which owns every node read from it (an element handle does not
+    // keep its siblings alive), and the first child element of each name.
+    QDomDocument m_document;
     QHash<QString, QDomElement> m_first;
     // From one pass: every child in document order, and the first of each name.
     QVector<Child> m_children;

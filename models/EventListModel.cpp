@@ -3,7 +3,6 @@
 #include "CurrentItemsAggregator.h"
 #include "EventItemPrivate.h"
 #include "EventListModelPrivate.h"
-#include "MailNotificationSender.h"
 #include "SettingsManager.h"
 #include "StoredForm.h"
 
@@ -187,11 +186,17 @@ void EventListModel::setSaveFaultForTesting(SaveFault fault)
 }
 
 EventListModel::EventListModel(ProxyModels::CurrentItemsAggregator *aggregator, QObject *parent)
+    : EventListModel(aggregator, EventNotificationSender::Maker(), parent)
+{}
+
+EventListModel::EventListModel(ProxyModels::CurrentItemsAggregator *aggregator,
+                               EventNotificationSender::Maker makeSender, QObject *parent)
     : AbstractListModel(std::make_unique<EventListModelPrivate>(), parent)
 {
     // The sender is a child too, so that QML never takes it over; the shared pointer, released
     // with the private before the children, deletes it.
-    d()->notificationSender = QSharedPointer<MailNotificationSender>::create(this);
+    if (makeSender)
+        d()->notificationSender.reset(makeSender(this));
     if (aggregator) {
         connect(aggregator, &ProxyModels::CurrentItemsAggregator::currentAdapterItemChanged, this,
                 [this](AdapterItem::Ptr item) { d()->currentAdapter = std::move(item); });
@@ -207,7 +212,7 @@ EventListModelPrivate *EventListModel::d() const
     return static_cast<EventListModelPrivate *>(listPrivate());
 }
 
-MailNotificationSender *EventListModel::notificationSender() const
+EventNotificationSender *EventListModel::notificationSender() const
 {
     return d()->notificationSender.data();
 }
@@ -263,7 +268,9 @@ bool EventListModel::dateLess(int left, int right) const
         return l.timeStamp < r.timeStamp;
     if (l.id != r.id)
         return l.id < r.id;
-    return l.evtSeverity < r.evtSeverity;
+    if (l.evtSeverity != r.evtSeverity)
+        return l.evtSeverity < r.evtSeverity;
+    return left < right;
 }
 
 int EventListModel::rowCount(const QModelIndex &) const

@@ -3,13 +3,12 @@
 #include "AbstractListModel.h"
 #include "AdapterItem.h"
 #include "EventItem.h"
+#include "EventNotificationSender.h"
 
 #include <QStringList>
 #include <QVector>
 
 #include <functional>
-
-class MailNotificationSender;
 
 namespace ProxyModels {
 class CurrentItemsAggregator;
@@ -47,12 +46,17 @@ public:
     enum class SaveFault { None, Open, Write, Commit };
     static void setSaveFaultForTesting(SaveFault fault);
 
+    // Holds no notification sender.
     explicit EventListModel(ProxyModels::CurrentItemsAggregator *aggregator,
                             QObject *parent = nullptr);
+    // Calls makeSender once, before anything else, with the model as the parent, and holds what
+    // it makes for the model's life.
+    EventListModel(ProxyModels::CurrentItemsAggregator *aggregator,
+                   EventNotificationSender::Maker makeSender, QObject *parent = nullptr);
     ~EventListModel() override;
 
-    // The mail-notification settings object, created with the model and held for its life.
-    MailNotificationSender *notificationSender() const;
+    // The notification sender made with the model and held for its life; null without a maker.
+    EventNotificationSender *notificationSender() const;
 
     // A new row object for every stored event, oldest first: the history is kept as plain
     // records, so this costs an object per event.

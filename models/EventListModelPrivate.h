@@ -4,6 +4,7 @@
 #include "AdapterItem.h"
 #include "EventItem.h"
 #include "EventItemRecord.h"
+#include "EventNotificationSender.h"
 
 #include <QHash>
 #include <QMap>
@@ -14,8 +15,6 @@
 
 #include <utility>
 #include <vector>
-
-class MailNotificationSender;
 
 namespace Models {
 
@@ -41,7 +40,7 @@ public:
     AdapterItem::Ptr currentAdapter;
     // Oldest first.
     std::vector<EventItemRecord> rows;
-    QSharedPointer<MailNotificationSender> notificationSender;
+    QSharedPointer<EventNotificationSender> notificationSender;
     QMap<QString, int> adapterCounts;
     // Ascending row numbers of each adapter's rows.
     QHash<QString, QVector<int>> adapterRows;

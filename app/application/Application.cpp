@@ -42,7 +42,7 @@ Application::Application(QQmlEngine *engine, QJSEngine *scriptEngine, QObject *p
 Application::~Application()
 {
     if (d->waitingForDeviceLayer)
-        Bridge::whenAdapterWrapperReady({});
+        Bridge::whenAdapterWrapperReady(this, {});
 }
 
 QString Application::name() const
@@ -68,7 +68,8 @@ ProxyModels::UpgradeWizardProxyModel *Application::upgradeWizardProxy() const
 MailNotificationSender *Application::notificationSender() const
 {
     return ApplicationPrivate::eventListModel
-                   ? ApplicationPrivate::eventListModel->notificationSender()
+                   ? dynamic_cast<MailNotificationSender *>(
+                             ApplicationPrivate::eventListModel->notificationSender())
                    : nullptr;
 }
 
@@ -85,6 +86,11 @@ bool Application::deviceLayerReady() const
 void Application::init()
 {
     QCoreApplication *application = QCoreApplication::instance();
+    // The quit flush needs no device: a quit while the devices are still being prepared flushes
+    // too.
+    if (application)
+        connect(application, &QCoreApplication::aboutToQuit, ApplicationPrivate::telemetryManager,
+                &Telemetry::Manager::flushOnQuit);
     if (Bridge::isAdapterWrapperReady() || !application) {
         wireAndFetch();
         return;
@@ -92,7 +98,7 @@ void Application::init()
     // The builder thread posts the end of the build to this object. A program that ends before
     // then deletes this object, which withdraws the notice and drops a call already posted.
     d->waitingForDeviceLayer = true;
-    Bridge::whenAdapterWrapperReady([this] {
+    Bridge::whenAdapterWrapperReady(this, [this] {
         QMetaObject::invokeMethod(this, &Application::wireAndFetch, Qt::QueuedConnection);
     });
 }
@@ -162,10 +168,6 @@ void Application::wireAndFetch()
 
     adapters->fetchAll();
     receiver->init();
-
-    if (auto *application = QCoreApplication::instance())
-        connect(application, &QCoreApplication::aboutToQuit, telemetry,
-                &Telemetry::Manager::flushOnQuit);
 
     if (d->waitingForDeviceLayer) {
         d->waitingForDeviceLayer = false;

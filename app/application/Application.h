@@ -65,7 +65,8 @@ public:
     // adapter list and starts the event poller. While the device layer is still being built in
     // the background, returns at once and does all of it on the event loop's turn after the
     // build has ended, so the window works meanwhile and nothing reaches a device before; the
-    // first adapter fetch is then followed by deviceLayerReadyChanged.
+    // first adapter fetch is then followed by deviceLayerReadyChanged. The telemetry flush on
+    // quit, which needs no device, is connected at once.
     Q_INVOKABLE void init();
     // 1 for no command, otherwise the Bridge front's result code.
     Q_INVOKABLE EnumTypes::ErrorType execCommand(Commands::AbstractCommand *command);

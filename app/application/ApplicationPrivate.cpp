@@ -8,6 +8,7 @@
 #include "EventListModel.h"
 #include "LanguageListModel.h"
 #include "LogUI.h"
+#include "MailNotificationSender.h"
 #include "Manager.h"
 #include "NotificationReceiver.h"
 #include "PDListModel.h"
@@ -86,7 +87,10 @@ ApplicationPrivate::ApplicationPrivate(QQmlEngine *engine, QJSEngine *scriptEngi
     stepDone(4);
 
     rangeModel = programOwned(new Models::RangeModel);
-    eventListModel = programOwned(new Models::EventListModel(currentItemsAggregator));
+    eventListModel =
+            programOwned(new Models::EventListModel(currentItemsAggregator, [](QObject *parent) {
+                return new MailNotificationSender(parent);
+            }));
     Models::ScheduleListModel::instance(engine, scriptEngine);
     backgroundTaskListModel = programOwned(new Models::BackgroundTaskListModel);
     backgroundTaskListModel->initExternalConnections(adapters, arrays, disks);

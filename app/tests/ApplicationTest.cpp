@@ -11,6 +11,7 @@
 #include "DiskFormatter.h"
 #include "EventListModel.h"
 #include "EventTypes.h"
+#include "HttpsServer.h"
 #include "LanguageListModel.h"
 #include "LogUI.h"
 #include "Manager.h"
@@ -21,6 +22,8 @@
 #include "QtPrinters.h"
 #include "RangeModel.h"
 #include "ScheduleListModel.h"
+#include "TelemetryUtils.h"
+#include "TestCertificates.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -30,6 +33,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <string>
@@ -450,6 +454,61 @@ TEST_F(BackgroundDeviceLayerTest, WindowClosedDuringTheWaitStillEndsTheProgram)
 TEST_F(BackgroundDeviceLayerTest, QuitDuringTheWaitStillEndsTheProgram)
 {
     EXPECT_EQ(exitCodeWhenEndedDuringTheWait([](QWindow &) { QCoreApplication::exit(3); }), 3);
+}
+
+// The telemetry collection service on loopback, trusted through a test CA, answering every
+// upload of records.
+class TelemetryService
+{
+public:
+    TelemetryService()
+        : certificates({host()})
+        , server(certificates.trusted())
+    {
+        const std::string ca = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/ca.pem";
+        ok = certificates.isValid() && server.start() && certificates.writeCaFile(ca);
+        Nolva::Test::ScriptedAnswer answer;
+        answer.status = 200;
+        server.setAnswer("PUT", "/rest/v1/wqt/records", answer);
+        TelemetryUtils::TransportOptions options;
+        options.caFile = ca;
+        options.connectTo = {host() + ":443:127.0.0.1:" + std::to_string(server.port())};
+        TelemetryUtils::setTransportOptions(options);
+    }
+    ~TelemetryService() { TelemetryUtils::setTransportOptions({}); }
+
+    static std::string host() { return "telemetry" + TelemetryUtils::productionDomainSuffix(); }
+
+    Nolva::Test::TestCertificates certificates;
+    Nolva::Test::HttpsServer server;
+    bool ok = false;
+};
+
+// A quit while the devices are still being prepared flushes telemetry as any quit does: the
+// record handed over just before it reaches the service before the program ends.
+TEST_F(BackgroundDeviceLayerTest, QuitDuringTheWaitStillFlushesTelemetry)
+{
+    TelemetryService service;
+    ASSERT_TRUE(service.ok);
+    QSettings().setValue(QStringLiteral("TelemetrySettings/Enabled"), true);
+    QQmlEngine engine;
+    std::unique_ptr<QObject> holder;
+    auto *application = qobject_cast<Application *>(readApp(engine, holder));
+    ASSERT_NE(application, nullptr);
+    application->init();
+    ASSERT_FALSE(application->deviceLayerReady());
+    bool handedOver = false;
+    QTimer::singleShot(0, [&handedOver] {
+        handedOver = ApplicationPrivate::telemetryManager->addAction(
+                std::vector<Telemetry::ActionData::Ptr>{std::make_shared<Telemetry::DeviceConnectedData>(
+                        QStringLiteral("S7"), 130, 0)});
+        QCoreApplication::quit();
+    });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(handedOver);
+    EXPECT_FALSE(application->deviceLayerReady());
+    EXPECT_EQ(service.server.requests().size(), 1u) << "the quit did not flush";
 }
 
 // A device call made by a timer during the wait waits for the build and gets its answer.

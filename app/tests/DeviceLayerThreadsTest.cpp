@@ -1,7 +1,5 @@
-#include "BackendSelection.h"
-#include "Backends.h"
 #include "Bridge.h"
-#include "BridgeLibrary.h"
+#include "DefaultScenarioHub.h"
 
 #include <QCoreApplication>
 
@@ -50,17 +48,8 @@ std::vector<std::string> unnamedThreads()
 // each is.
 TEST(DeviceLayerThreads, EveryThreadIsNamed)
 {
-    ASSERT_EQ(::unsetenv("NOLVA_SIM_SCENARIO"), 0);
-    ASSERT_EQ(::setenv("NOLVA_PLATFORM", "sim", 1), 0);
-    Nolva::Quintor::BridgeLibrary::setPath(ZRBRIDGE_LIBRARY);
-    Nolva::Platform::setSimulatedTaskClock(true);
-    ASSERT_EQ("sim", Nolva::Platform::installSelectedBackends().name);
-    int argc = 1;
-    char name[] = "test";
-    char *argv[] = {name};
-    QCoreApplication application(argc, argv);
-    Bridge::setBackendFactories(Bridge::defaultBackendFactories());
-    Bridge::createAdapterWrapper();
+    const DefaultScenarioHub hub(true);
+    ASSERT_EQ("sim", hub.backends);
     EXPECT_FALSE(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter).isEmpty());
     Bridge::getEvent();
 

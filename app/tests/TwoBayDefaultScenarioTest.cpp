@@ -1,7 +1,5 @@
-#include "BackendSelection.h"
-#include "Backends.h"
 #include "Bridge.h"
-#include "BridgeLibrary.h"
+#include "DefaultScenarioHub.h"
 
 #include "QtPrinters.h"
 
@@ -17,17 +15,8 @@ namespace {
 // hub built from the default family list.
 TEST(TwoBayDefaultScenario, HubListsEveryTwoBayFamilyBesideTheController)
 {
-    ASSERT_EQ(::unsetenv("NOLVA_SIM_SCENARIO"), 0);
-    ASSERT_EQ(::setenv("NOLVA_PLATFORM", "sim", 1), 0);
-    Nolva::Quintor::BridgeLibrary::setPath(ZRBRIDGE_LIBRARY);
-    const Nolva::Platform::BackendSelection selection = Nolva::Platform::installSelectedBackends();
-    EXPECT_EQ("sim", selection.name);
-    int argc = 1;
-    char name[] = "test";
-    char *argv[] = {name};
-    QCoreApplication application(argc, argv);
-    Bridge::setBackendFactories(Bridge::defaultBackendFactories());
-    Bridge::createAdapterWrapper();
+    const DefaultScenarioHub hub;
+    EXPECT_EQ("sim", hub.backends);
 
     const QString adapters = Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter);
     for (const char *subDevice : {"128", "129", "130", "131", "257"})

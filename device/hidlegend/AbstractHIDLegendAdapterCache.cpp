@@ -434,7 +434,11 @@ bool AbstractHIDLegendAdapterPrivate::prepareMinimalCache()
     std::unique_lock<std::shared_mutex> lock(m_stateLock);
     if (m_released)
         return false;
-    if (!isMinConfigurationValid() && !refreshStatus(nullptr)) {
+    if (isMinConfigurationValid()) {
+        // The status refresh that reads the alias does not run for a configuration known at
+        // once (low-power mode): the enclosure is still named by its alias while it sleeps.
+        m_alias = claimAlias();
+    } else if (!refreshStatus(nullptr)) {
         wlogError() << "Adapter' minimal cache not reset because device can't be cleared  "
                     << devicePath() << L" " << serialNumber();
         return false;

@@ -1,4 +1,5 @@
 #include "AbstractHIDLegendAdapterPrivate.h"
+#include "AbstractHIDLegendEventAggregator.h"
 
 #include "Log.h"
 #include "LogText.h"
@@ -219,6 +220,20 @@ void AbstractHIDLegendAdapterPrivate::tick(std::uint32_t index)
     }
     fetchEvents();
     readEvents();
+    signalDueRebuildRefresh();
+}
+
+void AbstractHIDLegendAdapterPrivate::signalDueRebuildRefresh()
+{
+    bool due = false;
+    {
+        std::shared_lock<std::shared_mutex> lock(m_stateLock);
+        due = !m_released && !m_initState && m_raidState == 1 &&
+              eventRetrievalBehaviour() == HIDLegendReportProtocol::NoEventPacketOnPacketRequest &&
+              now() - m_diskRefreshTime >= AbstractHIDLegendEventAggregator::kRebuildProgressInterval;
+    }
+    if (due)
+        notifyEvent();
 }
 
 void AbstractHIDLegendAdapterPrivate::fetchEvents()

@@ -248,6 +248,10 @@ protected:
     void tick(std::uint32_t index);
     void fetchEvents();
     void readEvents();
+    // A rebuild runs for hours without a word from the enclosure: while it runs, the adapter
+    // signals news once its progress is due to be read again, so that the aggregator's scan
+    // reads it (the scan runs only on news).
+    void signalDueRebuildRefresh();
     void forwardToPipe(const std::vector<std::uint8_t> &event);
     void ipcReaderLoop();
     void wakeIpcReader();

@@ -5,6 +5,7 @@
 #include "AbstractHIDLegendConditionExecutor.h"
 #include "AbstractHIDLegendEventAggregator.h"
 #include "AbstractHIDLegendXMLGenerator.h"
+#include "AdapterSerial.h"
 #include "HIDDeviceEnumeration.h"
 #include "HIDHotPlugWatcher.h"
 #include "Log.h"
@@ -86,24 +87,6 @@ AbstractHIDLegendBridgeWrapperPrivate::~AbstractHIDLegendBridgeWrapperPrivate()
     m_commandExecutor.reset();
     m_xmlGenerator.reset();
     m_constants.reset();
-}
-
-std::string AbstractHIDLegendBridgeWrapperPrivate::narrowSerial(const std::wstring &serial)
-{
-    std::string narrow;
-    narrow.reserve(serial.size());
-    for (wchar_t unit : serial)
-        narrow.push_back(static_cast<char>(static_cast<std::uint32_t>(unit) & 0xFF));
-    return narrow;
-}
-
-std::wstring AbstractHIDLegendBridgeWrapperPrivate::widenSerial(const std::string &serial)
-{
-    std::wstring wide;
-    wide.reserve(serial.size());
-    for (char unit : serial)
-        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(unit)));
-    return wide;
 }
 
 std::string AbstractHIDLegendBridgeWrapperPrivate::getBridgeVersion()
@@ -212,7 +195,7 @@ std::optional<std::string> AbstractHIDLegendBridgeWrapperPrivate::getEvent()
     const std::uint8_t id = adapterId(serial);
     if (const AdapterPtr adapter = findAdapter(serial))
         return m_eventAggregator->getEvent(adapter, id);
-    return m_eventAggregator->getEvent(widenSerial(serial), id);
+    return m_eventAggregator->getEvent(deviceSerialOf(serial).value_or(std::wstring()), id);
 }
 
 void AbstractHIDLegendBridgeWrapperPrivate::broadcastToAdapters(int a, int b, int c, int d, int e)
@@ -319,7 +302,7 @@ void AbstractHIDLegendBridgeWrapperPrivate::scanAdapters(std::uint16_t vendorId,
     for (const HIDDeviceInfo &info : enumerateHIDDevices(vendorId, productId)) {
         if (info.serialNumber.empty())
             continue;
-        const std::string serial = narrowSerial(info.serialNumber);
+        const std::string serial = adapterSerial(info.serialNumber);
         const AdapterPtr adapter = makeNewAdapter(info.path);
         if (!adapter)
             continue;
@@ -349,7 +332,7 @@ void AbstractHIDLegendBridgeWrapperPrivate::onAdapterArrival(const std::wstring 
     if (devicePath.empty() || serial.empty())
         return;
     logInfo() << "AbstractHIDLegendBridge: arrival handler";
-    if (findAdapter(narrowSerial(serial))) {
+    if (findAdapter(adapterSerial(serial))) {
         wlogInfo() << "Reconnect adapter: " << devicePath << " " << serial;
         return;
     }
@@ -358,10 +341,9 @@ void AbstractHIDLegendBridgeWrapperPrivate::onAdapterArrival(const std::wstring 
     if (!adapter)
         return;
     adapter->startFullCacheReset();
-    const std::wstring adapterSerial = adapter->serialNumber();
-    wlogInfo() << "Insert new adapter into cache: " << adapter->devicePath() << " "
-               << adapterSerial;
-    if (!insertAdapter(narrowSerial(adapterSerial), adapter)) {
+    const std::wstring ownSerial = adapter->serialNumber();
+    wlogInfo() << "Insert new adapter into cache: " << adapter->devicePath() << " " << ownSerial;
+    if (!insertAdapter(adapterSerial(ownSerial), adapter)) {
         wlogInfo() << "Adapter already cached, releasing the second one: " << devicePath;
         adapter->release();
     }

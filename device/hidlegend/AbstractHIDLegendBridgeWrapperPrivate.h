@@ -22,9 +22,9 @@ class AbstractHIDLegendXMLGenerator;
 class HIDHotPlugWatcher;
 
 // The back end of one HID-legend family: finds the family's HID interfaces, follows their
-// arrival and removal, keeps one adapter per enclosure keyed by its serial (8-bit text, each
-// 16-bit unit cut to its low byte) and answers the bridge requests through the family's XML
-// generator, executors and event aggregator.
+// arrival and removal, keeps one adapter per enclosure keyed by its adapterSerial (the text its
+// answers list it by, so the listed serial is the one every lookup takes) and answers the bridge
+// requests through the family's XML generator, executors and event aggregator.
 //
 // The adapter id of an enclosure is the 1-based position of its serial in the serial-ordered
 // cache (0 when absent), so it changes when a smaller serial arrives or leaves.
@@ -67,7 +67,7 @@ public:
     // The family's adapter for one HID interface, made but not started; null for none.
     virtual AdapterPtr makeNewAdapter(const std::wstring &devicePath) = 0;
 
-    // Cache functions (shared lock).
+    // Cache functions (shared lock); serial is an adapterSerial.
     AdapterPtr findAdapter(const std::string &serial) const;
     std::uint8_t adapterId(const std::string &serial) const;
     std::vector<AdapterPtr> allAdapters() const;
@@ -76,10 +76,6 @@ public:
     void onAdapterArrival(const std::wstring &devicePath, const std::wstring &serial);
     void onAdapterRemoval(const std::wstring &devicePath);
     void scanAdapters(std::uint16_t vendorId, std::uint16_t productId);
-
-    // Each 16-bit unit cut to its low 8 bits, and back.
-    static std::string narrowSerial(const std::wstring &serial);
-    static std::wstring widenSerial(const std::string &serial);
 
 protected:
     const AbstractHIDLegendConstants *constants() const { return m_constants.get(); }

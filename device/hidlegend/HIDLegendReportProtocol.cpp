@@ -465,6 +465,10 @@ void HIDLegendReportProtocol::closeDevice()
 
 bool HIDLegendReportProtocol::releaseIPC()
 {
+    // Under the request mutex, which every GET and SET holds from before its lockIPC until after
+    // its unlockIPC: one that took the cross-process mutex still finds it to give it back (else
+    // the lock would stay taken for as long as this adapter lives).
+    std::lock_guard<std::mutex> request(requestMutex());
     const bool released = m_ipcMutex && m_ipcMutex->release();
     s_ipcMutexOpened = false;
     return released;

@@ -123,8 +123,9 @@ public:
     // Closes the entry point under the process-wide request mutex, so that no exchange of any
     // adapter is starting a transfer on its handles meanwhile.
     void closeDevice();
-    // Closes the device's cross-process mutex for good and clears the process-wide opened
-    // flag; false when no mutex was open.
+    // Closes the device's cross-process mutex for good, between GETs and SETs (under the
+    // process-wide request mutex), and clears the process-wide opened flag; false when no mutex
+    // was open.
     bool releaseIPC();
     // Takes the cross-process mutex for hold instead of the calling thread (lockIPC's rule
     // without an open mutex: an empty hold, true while no adapter could open one). Until the

@@ -1,5 +1,6 @@
 #include "EventElementWriter.h"
 
+#include "AdapterSerial.h"
 #include "XmlNodeHelpers.h"
 
 namespace Nolva {
@@ -34,7 +35,7 @@ void finishEvent(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *event,
                  std::int64_t timestamp, const std::wstring &serial)
 {
     appendInt64Element(document, event, "TimeStamp", timestamp);
-    appendWideStringElement(document, event, "Serial", serial);
+    appendStringElement(document, event, "Serial", adapterSerial(serial));
 }
 
 } // namespace

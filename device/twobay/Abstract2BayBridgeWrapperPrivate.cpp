@@ -6,6 +6,7 @@
 #include "Abstract2BayConstants.h"
 #include "Abstract2BayEventAggregator.h"
 #include "Abstract2BayXMLGenerator.h"
+#include "AdapterSerial.h"
 #include "HIDDeviceEnumeration.h"
 #include "HIDHotPlugWatcher.h"
 #include "Log.h"
@@ -44,15 +45,6 @@ std::optional<std::uint8_t> parseDecimalId(const char *text)
         value = (value * 10 + unsigned(*c - '0')) & 0xFFu;
     }
     return static_cast<std::uint8_t>(value);
-}
-
-std::wstring widenSerial(const std::string &serial)
-{
-    std::wstring wide;
-    wide.reserve(serial.size());
-    for (const char c : serial)
-        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
-    return wide;
 }
 
 // Whether a successful command of this root element changes what the events report at once.
@@ -230,7 +222,10 @@ std::optional<std::string> Abstract2BayBridgeWrapperPrivate::getEvent()
     // The removal handler's last update may not have run yet: its reports are taken here.
     if (leaving)
         m_eventAggregator->update(leaving);
-    return m_eventAggregator->getEventWithoutRefresh(widenSerial(m_selectedSerial), present).events;
+    return m_eventAggregator
+            ->getEventWithoutRefresh(deviceSerialOf(m_selectedSerial).value_or(std::wstring()),
+                                     present)
+            .events;
 }
 
 void Abstract2BayBridgeWrapperPrivate::broadcastToAdapters(int a, int b, int c, int d, int e)
@@ -319,15 +314,6 @@ Abstract2BayBridgeWrapperPrivate::makeNewAdapter(const std::wstring &)
     return {};
 }
 
-std::string Abstract2BayBridgeWrapperPrivate::narrowSerial(const std::wstring &serial)
-{
-    std::string narrow;
-    narrow.reserve(serial.size());
-    for (const wchar_t unit : serial)
-        narrow.push_back(static_cast<char>(static_cast<unsigned>(unit) & 0xFFu));
-    return narrow;
-}
-
 Abstract2BayBridgeWrapperPrivate::AdapterMap
 Abstract2BayBridgeWrapperPrivate::scan(std::uint16_t vendorId, std::uint16_t productId)
 {
@@ -335,7 +321,7 @@ Abstract2BayBridgeWrapperPrivate::scan(std::uint16_t vendorId, std::uint16_t pro
     for (const HIDDeviceInfo &record : enumerateHIDDevices(vendorId, productId)) {
         if (record.serialNumber.empty())
             continue;
-        const std::string key = narrowSerial(record.serialNumber);
+        const std::string key = adapterSerial(record.serialNumber);
         AdapterPtr adapter = makeNewAdapter(record.path);
         if (!adapter)
             continue;
@@ -368,7 +354,7 @@ void Abstract2BayBridgeWrapperPrivate::onArrival(const std::wstring &path,
 {
     if (path.empty() || serial.empty())
         return;
-    if (hasAdapter(narrowSerial(serial))) {
+    if (hasAdapter(adapterSerial(serial))) {
         wlogError() << L"Reconnect adapter: " << path << L" " << serial;
         return;
     }
@@ -380,7 +366,7 @@ void Abstract2BayBridgeWrapperPrivate::onArrival(const std::wstring &path,
     const std::wstring ownSerial = adapter->serialNumber();
     wlogError() << L"Insert new adapter into cache: " << adapter->devicePath() << L" " << ownSerial;
     // A device whose serial cannot be read again keeps the one it arrived with.
-    const std::string key = narrowSerial(ownSerial.empty() ? serial : ownSerial);
+    const std::string key = adapterSerial(ownSerial.empty() ? serial : ownSerial);
     bool inserted = false;
     {
         ExclusiveLock hold(m_adaptersLock);

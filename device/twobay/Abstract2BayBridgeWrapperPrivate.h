@@ -24,8 +24,9 @@ class HIDHotPlugWatcher;
 class TimerScheduler;
 
 // The bridge back end shared by the two-bay families: finds the family's enclosures, keeps one
-// adapter per serial number (following hot plug), answers the bridge calls through the
-// family's generator and executors, and lets the event aggregator take snapshots every second.
+// adapter per serial number (following hot plug) keyed by its adapterSerial, the text its answers
+// list it by and every lookup takes, answers the bridge calls through the family's generator
+// and executors, and lets the event aggregator take snapshots every second.
 //
 // Threads: the GUI thread (bridge calls), the scan task while init waits, the hot-plug
 // watcher's thread (arrival, removal) and the scheduler's worker (the periodic job). Lock
@@ -67,14 +68,11 @@ public:
     // The family's adapter for a device path; none here.
     virtual AdapterPtr makeNewAdapter(const std::wstring &devicePath);
 
-    // Each UTF-16 unit of a serial number cut to its low 8 bits: the cache key.
-    static std::string narrowSerial(const std::wstring &serial);
-
 protected:
     // Enumerates the family's interfaces and prepares one adapter per serial number (the
     // first interface of a serial wins); touches neither the cache nor its lock.
     virtual AdapterMap scan(std::uint16_t vendorId, std::uint16_t productId);
-    // The adapter cached under key, and whether the key is cached.
+    // The adapter cached under key (an adapterSerial), and whether the key is cached.
     AdapterPtr findAdapter(const std::string &key) const;
     bool hasAdapter(const std::string &key) const;
     // True once init has set up the hot-plug callbacks.

@@ -157,12 +157,14 @@ TEST_F(Combining, AFailedMergeIsResubmittedRequestByRequest)
 }
 
 // A merge never holds more entries than a frame: 126 at 2048 bytes, 62 when page 1 lowers the
-// inbound entry to 1024 bytes.
+// inbound entry to 1024 bytes (which an adapter of the older family, whose requests have at
+// most 32 entries, takes).
 struct LimitCase
 {
     uint8_t exponent;
     unsigned frames;   // merged frames: 126 + 1 alone, or 62 + 62 + 3
     unsigned requests; // requests in them
+    ControllerKind kind;
 };
 
 class MergeLimit
@@ -173,6 +175,7 @@ class MergeLimit
 TEST_P(MergeLimit, SingleEntryWritesStopAtTheFrame)
 {
     ControllerScenario scenario;
+    scenario.kind = GetParam().kind;
     scenario.inboundExponent = GetParam().exponent;
     ASSERT_TRUE(ready(scenario));
     ASSERT_EQ(hba()->mu.inboundEntrySize, 4u << GetParam().exponent);
@@ -190,7 +193,8 @@ TEST_P(MergeLimit, SingleEntryWritesStopAtTheFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(EntrySizes, MergeLimit,
-                         ::testing::Values(LimitCase{9, 1, 126}, LimitCase{8, 3, 127}),
+                         ::testing::Values(LimitCase{9, 1, 126, ControllerKind::Newer},
+                                           LimitCase{8, 3, 127, ControllerKind::OlderA}),
                          [](const auto &info) {
                              return "Exponent" + std::to_string(info.param.exponent);
                          });

@@ -1,6 +1,7 @@
 #include "DriverFixture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 namespace PtstorTest {
@@ -121,6 +122,7 @@ struct PageCase
     uint8_t inExp, outExp, depthField;
     uint16_t capability;
     uint32_t depth, inboundExponent, outboundExponent, depthByte;
+    ControllerKind kind = ControllerKind::Newer;
 };
 
 class PageOne
@@ -132,6 +134,7 @@ TEST_P(PageOne, AppliedAndReportedOnPageFour)
 {
     const PageCase &p = GetParam();
     ControllerScenario scenario;
+    scenario.kind = p.kind;
     scenario.maxTransferSize = p.maxTransfer;
     scenario.inboundExponent = p.inExp;
     scenario.outboundExponent = p.outExp;
@@ -153,21 +156,53 @@ TEST_P(PageOne, AppliedAndReportedOnPageFour)
     submit({&w});
     ASSERT_TRUE(harness.runUntil([] { return completed().size() == 1; }, 1000));
     EXPECT_EQ(w.srb.ScsiStatus, 0);
+
+    // So do the operating system's requests, whose buffers lie on pages apart in physical
+    // memory: from one element to as many as the port was told a request may have; each frame
+    // is one the controller takes, and the data arrive.
+    EXPECT_GE(mu.sgPerFrame, hba()->sgElements);
+    const struct
+    {
+        uint32_t blocks;
+        size_t offset;
+        unsigned elements;
+    } sizes[] = {{1, 0, 1}, {3, 4096 - 4, 2}, {9, 4096 - 4, 3}, {256, 0, 32}, {512, 0, 64}};
+    uint64_t lba = 8;
+    for (const auto &size : sizes) {
+        if (size.elements > hba()->sgElements)
+            continue;
+        SCOPED_TRACE(std::to_string(size.blocks) + " blocks in " + std::to_string(size.elements) +
+                     " elements");
+        const unsigned errors = controller->frameErrors();
+        HostRequest &r = transferSrb(SrbHost::Op::Write, 10, lba, size.blocks, 0, 0, size.offset);
+        for (uint32_t i = 0; i < r.srb.DataTransferLength; ++i)
+            r.data[i] = uint8_t(i * 7 + size.blocks);
+        ASSERT_TRUE(srbs().submit(r));
+        ASSERT_TRUE(runUntilSrbsDone());
+        EXPECT_EQ(r.srb.SrbStatus, SRB_STATUS_SUCCESS);
+        EXPECT_EQ(controller->frameErrors(), errors);
+        EXPECT_EQ(std::memcmp(controller->unit(0, 0)->at(lba), r.data, size.blocks * 512), 0);
+        lba += size.blocks;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Pages, PageOne,
         ::testing::Values(PageCase{"Defaults", 1u << 20, 9, 4, 8, 0x4000, 256, 9, 4, 8},
                           PageCase{"ExponentDepth", 1u << 20, 9, 4, 5, 0x4000, 32, 9, 4, 5},
-                          PageCase{"PlainDepth", 1u << 20, 7, 3, 16, 0, 16, 7, 3, 16},
-                          PageCase{"ZerosRaisedToFloors", 1u << 20, 0, 0, 0, 0, 2, 4, 3, 2},
-                          PageCase{"ExponentZero", 1u << 20, 2, 1, 0, 0x4000, 2, 4, 3, 1}),
+                          PageCase{"PlainDepth", 1u << 20, 7, 3, 16, 0, 16, 9, 3, 16},
+                          PageCase{"ZerosRaisedToFloors", 1u << 20, 0, 0, 0, 0, 2, 9, 3, 2},
+                          PageCase{"ExponentZero", 1u << 20, 2, 1, 0, 0x4000, 2, 9, 3, 1},
+                          // 32 entries per request: frames of 544 bytes fit entries of 1024.
+                          PageCase{"OlderFamilyTakesWhatHoldsItsFrames", 1u << 20, 8, 4, 8, 0x4000,
+                                   256, 8, 4, 8, ControllerKind::OlderA},
+                          PageCase{"OlderFamilyZerosRaisedToFloors", 1u << 20, 0, 0, 0, 0, 2, 8, 3,
+                                   2, ControllerKind::OlderA}),
         [](const auto &info) { return std::string(info.param.name); });
 
 // A capability page whose limits leave nothing to work with: the controller of an all-zero page
-// cannot take a request, address a device or move a block (and, with its entry size raised to
-// the floor, would get frames it judges malformed). The page is refused: the adapter never
-// becomes ready, the watch fails it at its next call, and no frame reaches the controller.
+// cannot take a request, address a device or move a block. The page is refused: the adapter
+// never becomes ready, the watch fails it at its next call, and no frame reaches the controller.
 struct LimitsCase
 {
     const char *name;

@@ -1,4 +1,4 @@
-// Runs under pam_wrapper and nss_wrapper with the logon fixtures (app/tests/logon): alice is an
+// Runs under pam_wrapper and nss_wrapper with the logon fixtures (guicore/tests/logon): alice is an
 // administrator ("sudo"), bob is not. No system account is touched.
 
 #include "AuthorizationModel.h"

@@ -1,6 +1,5 @@
 #include "EventListModel.h"
 #include "CurrentItemsAggregator.h"
-#include "MailNotificationSender.h"
 #include "RecordTestSupport.h"
 #include "StoredForm.h"
 
@@ -11,6 +10,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -275,7 +275,42 @@ TEST_F(EventListModelTest, PollOrderStoresDeviceEventsAndReloads)
                   RecordTest::properties(*model->items().at(row)));
     }
     EXPECT_FALSE(QFile::exists(badPath()));
-    EXPECT_NE(reloaded.notificationSender(), nullptr);
+}
+
+// The sender the composition root gives is made once, before the history loads, with the list as
+// its parent, and is held as long as the list lives; without a maker the list holds none.
+TEST_F(EventListModelTest, MakesItsNotificationSenderFirstAndHoldsItForItsLife)
+{
+    poll(*makeModel(), {{0, 2}});
+
+    struct Sender
+        : QObject
+        , EventNotificationSender
+    {
+        using QObject::QObject;
+        bool sendMessage(EventItem::Ptr, EnumTypes::SubDeviceType) override { return false; }
+    };
+    int made = 0;
+    int rowsWhenMade = -1;
+    Sender *sender = nullptr;
+    QPointer<QObject> alive;
+    {
+        EventListModel model(nullptr, [&](QObject *parent) {
+            ++made;
+            rowsWhenMade = static_cast<EventListModel *>(parent)->rowCount();
+            sender = new Sender(parent);
+            alive = sender;
+            return sender;
+        });
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(rowsWhenMade, 0);
+        EXPECT_EQ(model.rowCount(), 1);
+        EXPECT_EQ(model.notificationSender(), sender);
+        ASSERT_TRUE(alive);
+        EXPECT_EQ(alive->parent(), &model);
+    }
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(EventListModel(nullptr).notificationSender(), nullptr);
 }
 
 TEST_F(EventListModelTest, DropsWhatItCannotDescribeOrAlreadyHolds)

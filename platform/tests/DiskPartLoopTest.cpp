@@ -1,6 +1,7 @@
 // The nolva-diskpart program through its standard input and output: the prompt and error
 // answers everywhere, and, as root, real loop disks formatted, mounted and refused.
 
+#include "DiskPartSession.h"
 #include "ToolRunner.h"
 #include "UnmountBelow.h"
 
@@ -70,13 +71,14 @@ public:
         }
     }
 
-    // Everything written up to and including the next prompt (or to the end of the output).
-    std::string untilPrompt()
+    // Everything written up to and including the next prompt (or to the end of the output, or
+    // to a wait for more of it longer than boundMs).
+    std::string untilPrompt(int boundMs = 120000)
     {
         std::string text;
         while (!endsWith(text, prompt)) {
             pollfd fd{m_out, POLLIN, 0};
-            if (poll(&fd, 1, 120000) <= 0)
+            if (poll(&fd, 1, boundMs) <= 0)
                 break;
             char buffer[4096];
             const ssize_t n = read(m_out, buffer, sizeof buffer);
@@ -87,12 +89,21 @@ public:
         return text;
     }
 
+    // Writes the bytes as they are; false when the peer stopped reading.
+    bool write(const std::string &bytes)
+    {
+        for (size_t done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(m_in, bytes.data() + done, bytes.size() - done);
+            if (n <= 0)
+                return false;
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
     std::string send(const std::string &line)
     {
-        const std::string text = line + "\n";
-        if (write(m_in, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-            return {};
-        return untilPrompt();
+        return write(line + "\n") ? untilPrompt() : std::string();
     }
 
     int wait()
@@ -148,6 +159,24 @@ TEST(DiskPartPeerTest, AnswersEveryLineWithTheNextPrompt)
     fs::remove(log);
 }
 
+// A line longer than the bound is refused as soon as the byte past the bound is read, before the
+// line has ended; the rest of it is skipped up to its end however long it is, and never read as
+// a line of its own.
+TEST(DiskPartPeerTest, RefusesALongLineBeforeItEndsAndSkipsTheRest)
+{
+    const std::string invalid = "The command is not valid or its arguments are not.\n" + prompt;
+    Peer peer({"--log", "/dev/null", "--loop-only", ::testing::TempDir()});
+    ASSERT_EQ(prompt, peer.untilPrompt());
+    ASSERT_TRUE(peer.write(std::string(maxLineBytes + 1, 'a')));
+    EXPECT_EQ(invalid, peer.untilPrompt(20000));
+    ASSERT_TRUE(peer.write("exit\n"));
+    ASSERT_TRUE(peer.write(std::string(16 << 20, 'b') + "\n"));
+    EXPECT_EQ(invalid, peer.untilPrompt());
+    EXPECT_EQ("There is no disk selected.\n" + prompt, peer.send("clean"));
+    EXPECT_EQ("Leaving DiskPart...\n", peer.send("exit"));
+    EXPECT_EQ(0, peer.wait());
+}
+
 TEST(DiskPartPeerTest, RefusesBadOptions)
 {
     for (const std::vector<std::string> &arguments : {std::vector<std::string>{"--mount-root"},
@@ -184,8 +213,9 @@ protected:
         if (m_root.empty())
             return;
         unmountBelow(m_root.string());
-        for (const std::string &node : m_nodes)
-            run({"losetup", "-d", node});
+        // Loop devices over other loop devices go first.
+        for (auto node = m_nodes.rbegin(); node != m_nodes.rend(); ++node)
+            run({"losetup", "-d", *node});
         fs::remove_all(m_root);
     }
 
@@ -341,6 +371,44 @@ TEST_F(DiskPartLoopTest, RefusesALoopDiskWhoseImageIsMountedThroughAnother)
     EXPECT_EQ("kept", firstLine((m_root / "held/keep").string()));
     EXPECT_NE(std::string::npos, run({"blkid", "-p", "-o", "export", mounted}).find("TYPE=ext4"));
     EXPECT_EQ(std::string::npos, peerLog().find("run: "));
+}
+
+// A loop device over the candidate's own node, or over the node of another loop disk on the
+// candidate's image, with its file system mounted: wiping the candidate would wipe it, so the
+// candidate is refused and the volume stays as it was.
+TEST_F(DiskPartLoopTest, RefusesALoopDiskUnderAStackedLoopDevice)
+{
+    for (const bool throughAnother : {false, true}) {
+        SCOPED_TRACE(throughAnother ? "over another loop disk on the image" : "over the disk");
+        const std::string candidate = attach("images");
+        ASSERT_FALSE(candidate.empty());
+        std::string under = candidate;
+        if (throughAnother) {
+            under = attachImage(m_root / "images" /
+                                ("disk" + std::to_string(m_nodes.size() - 1) + ".img"));
+            ASSERT_FALSE(under.empty());
+        }
+        const std::string stacked = attachImage(under);
+        ASSERT_FALSE(stacked.empty());
+        ASSERT_EQ("", run({"mkfs.ext4", "-q", stacked}).substr(0, 7));
+        const fs::path held = m_root / ("held" + std::to_string(throughAnother));
+        fs::create_directories(held);
+        ASSERT_EQ(0, mount(stacked.c_str(), held.c_str(), "ext4", 0, nullptr)) << strerror(errno);
+        std::ofstream(held / "keep") << "kept";
+
+        Peer p = peer();
+        p.untilPrompt();
+        const std::string answer = p.send("select disk " + sequenceOf(candidate));
+        EXPECT_NE(std::string::npos, answer.find("refused")) << answer;
+        for (const std::string &line : {std::string("clean"), std::string("convert GPT")})
+            EXPECT_EQ("There is no disk selected.\n" + prompt, p.send(line));
+        EXPECT_EQ("Leaving DiskPart...\n", p.send("exit"));
+        EXPECT_EQ(0, p.wait());
+        EXPECT_EQ("kept", firstLine((held / "keep").string()));
+        EXPECT_NE(std::string::npos,
+                  run({"blkid", "-p", "-o", "export", stacked}).find("TYPE=ext4"));
+        EXPECT_EQ(std::string::npos, peerLog().find("run: "));
+    }
 }
 
 } // namespace

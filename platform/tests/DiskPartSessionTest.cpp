@@ -303,6 +303,31 @@ TEST_F(DiskPartSessionTest, GuardsRefuseBeforeAnyToolRuns)
                            "30 1 259:9 / /mnt/part rw - ext4 /dev/loop3p1 rw\n");
              },
              20, "images"},
+            // Wiping a disk wipes what every loop device over its nodes shows, used or not.
+            {"a loop device over the loop disk's node",
+             [this] {
+                 addDisk("loop2", 22, "7:2", "0", {});
+                 writeFile(m_root / "sys/block/loop2/loop/backing_file",
+                           (m_root / "dev/loop0").string() + "\n");
+             },
+             20, "images"},
+            {"a loop device over a partition of a removable disk",
+             [this] {
+                 addDisk("loop2", 22, "7:2", "0", {});
+                 writeFile(m_root / "sys/block/loop2/loop/backing_file",
+                           (m_root / "dev/sdb1").string() + "\n");
+             },
+             7, std::nullopt},
+            {"backing file also backs a loop disk that a loop device is over",
+             [this] {
+                 addDisk("loop2", 22, "7:2", "0", {});
+                 writeFile(m_root / "sys/block/loop2/loop/backing_file",
+                           (m_root / "images/disk.img").string() + "\n");
+                 addDisk("loop3", 23, "7:3", "0", {});
+                 writeFile(m_root / "sys/block/loop3/loop/backing_file",
+                           (m_root / "dev/loop2").string() + "\n");
+             },
+             20, "images"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -67,9 +67,7 @@ void MailNotificationSender::setEnabled(bool enabled)
     if (d->enabled == enabled)
         return;
     d->enabled = enabled;
-    SettingsManager settings;
-    settings.setValue(enabledKey, enabled);
-    settings.sync();
+    SettingsManager().storeChoice(enabledKey, enabled);
     emit enabledChanged(enabled);
 }
 
@@ -191,7 +189,9 @@ void MailNotificationSender::setPassword(const QString &password)
 
 void MailNotificationSender::loadSettings()
 {
-    setEnabled(SettingsManager().value(enabledKey, false).toBool());
+    // The value read is the file's own: it is taken without being written back.
+    assign(this, d->enabled, SettingsManager().value(enabledKey, false).toBool(),
+           &MailNotificationSender::enabledChanged);
 }
 
 void MailNotificationSender::updateConfig()

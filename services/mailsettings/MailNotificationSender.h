@@ -2,6 +2,7 @@
 
 #include "EnumTypes.h"
 #include "EventItem.h"
+#include "EventNotificationSender.h"
 
 #include <QObject>
 #include <QString>
@@ -13,8 +14,11 @@ class MailNotificationSenderPrivate;
 // The settings behind the e-mail notification wizard. Only "enabled" is persisted, under
 // "email/enabled" of the application's default settings; the other values live in memory only
 // and the password is never written or logged. Sending is withdrawn: isOnline() and the
-// sendMessage overloads answer false and send nothing. GUI thread.
-class MailNotificationSender : public QObject
+// sendMessage overloads answer false and send nothing. It is the event list's notification
+// sender, which the composition root gives the list. GUI thread.
+class MailNotificationSender
+    : public QObject
+    , public Models::EventNotificationSender
 {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
@@ -46,8 +50,9 @@ public:
     ~MailNotificationSender() override;
 
     bool enabled() const;
-    // Stores the value, writes "email/enabled" and syncs the settings, then emits; an unchanged
-    // value does nothing.
+    // Stores the value, saves "email/enabled" as a choice of the user (SettingsManager::
+    // storeChoice: a value the file did not take holds for the run and the failure is
+    // announced), then emits; an unchanged value does nothing.
     void setEnabled(bool enabled);
 
     // The negation of defaultServerInUse; both notify with the default-server flag.
@@ -76,12 +81,14 @@ public:
     QString password() const;
     void setPassword(const QString &password);
 
-    // Reads "email/enabled" (absent: false) and sets enabled through its writer.
+    // Reads "email/enabled" (absent: false) and takes it as enabled, emitting on a change; the
+    // value read is not written back.
     Q_INVOKABLE void loadSettings();
     // Schedules one loadSettings() after the reload delay; every call schedules its own.
     Q_INVOKABLE void updateConfig();
     Q_INVOKABLE bool isOnline() const;
-    Q_INVOKABLE bool sendMessage(Models::EventItem::Ptr evt, EnumTypes::SubDeviceType subDevice);
+    Q_INVOKABLE bool sendMessage(Models::EventItem::Ptr evt,
+                                 EnumTypes::SubDeviceType subDevice) override;
     Q_INVOKABLE bool sendMessage(const Models::EventItem *evt, EnumTypes::SubDeviceType subDevice);
 
 signals:

@@ -264,18 +264,23 @@ void ActualVersionHelper::checkNow()
 
 void ActualVersionHelper::manifestDownloaded()
 {
-    // A body that is no manifest (a captive portal's page, say) fails the check like a network
-    // error: the stored manifest stays.
+    // A body that is no manifest (a captive portal's page, say), or one that update.dat could
+    // not hold for the next start, fails the check like a network error: the stored manifest
+    // stays.
     const QByteArray body = m_manifestDownloader->data();
     m_errorWhileChecking = m_manifestDownloader->hasError();
+    m_checkingNow = false;
+    m_lastCheck = now();
     if (!m_errorWhileChecking && !QJsonDocument::fromJson(body).isObject()) {
         logWarning() << "Downloaded update data is not an update manifest";
         m_errorWhileChecking = true;
     }
+    if (!m_errorWhileChecking && savedCheck(body, m_lastCheck).size() > MaxSavedCheckSize) {
+        logWarning() << "Downloaded update manifest is too large to be saved";
+        m_errorWhileChecking = true;
+    }
     if (!m_errorWhileChecking)
         m_manifest = body;
-    m_checkingNow = false;
-    m_lastCheck = now();
     saveCheck();
     emit checkStateChanged();
     parseManifest();
@@ -385,13 +390,18 @@ void ActualVersionHelper::saveCheck()
         logWarning() << "Couldn't open file for writing!";
         return;
     }
-    QJsonObject object;
-    object.insert(DataKey, m_manifest.isEmpty() ? QJsonValue(QJsonValue::Null)
-                                                : QJsonValue(QString::fromUtf8(m_manifest)));
-    object.insert(TimeKey, m_lastCheck.toString(Qt::TextDate));
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    file.write(savedCheck(m_manifest, m_lastCheck));
     if (!file.commit())
         logWarning() << "Couldn't open file for writing!";
+}
+
+QByteArray ActualVersionHelper::savedCheck(const QByteArray &manifest, const QDateTime &lastCheck)
+{
+    QJsonObject object;
+    object.insert(DataKey, manifest.isEmpty() ? QJsonValue(QJsonValue::Null)
+                                              : QJsonValue(QString::fromUtf8(manifest)));
+    object.insert(TimeKey, lastCheck.toString(Qt::TextDate));
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
 QString ActualVersionHelper::extractionFolder(const QString &name)

@@ -80,8 +80,10 @@ public:
     // The link file read next to the program (or in linkFileFolder()) for another manifest URL.
     static constexpr const char *LinkFileName = "NolvaUpdateJSONLink.conf";
     // Read at most this much of update.dat: a manifest of the largest size a check accepts
-    // (DownloadManager::MaxDataBytes) written as a JSON string, where each byte of a JSON text
-    // takes at most two, with room for the rest of the file.
+    // (DownloadManager::MaxDataBytes) written as a JSON string, where each quote or backslash
+    // takes two bytes, with room for the rest of the file. A raw control byte, which the JSON
+    // reader takes inside a string, is written as six; a check refuses a manifest whose saved
+    // form would be longer than this, so that what is saved is what the next start reads.
     static constexpr qint64 MaxSavedCheckSize = 2 * DownloadManager::MaxDataBytes + 64 * 1024;
 
     // Uses networkManager (not owned) for every download, or lets each downloader make its own
@@ -164,6 +166,8 @@ private:
     bool parseManifest();
     bool loadSavedCheck();
     void saveCheck();
+    // update.dat's text for the manifest and the time of the check.
+    static QByteArray savedCheck(const QByteArray &manifest, const QDateTime &lastCheck);
     // The private extraction folder named after the application's domain and name.
     static QString extractionFolder(const QString &name);
     bool startInstaller(const QString &path, const QString &expectedMD5, const QString &name);

@@ -25,6 +25,12 @@ using namespace ZrApi;
 class Reader
 {
 public:
+    explicit Reader(std::time_t loadTime)
+        : m_loadTime(loadTime)
+    {}
+
+    // The moment the scenario is loaded, in seconds since the epoch.
+    std::time_t loadTime() const { return m_loadTime; }
     bool failed() const { return !m_error.empty(); }
     const std::string &error() const { return m_error; }
 
@@ -140,6 +146,7 @@ public:
     }
 
 private:
+    std::time_t m_loadTime;
     std::string m_error;
 };
 
@@ -394,10 +401,10 @@ void readEvent(Reader &r, const Json::Value &value, const std::string &path, Sim
     r.optional(value, path, "severity", &event.severity);
     r.optional(value, path, "timeStamp", &event.timeStamp);
     if (value.isMember("secondsAgo")) {
-        // Dated back from now, the moment the scenario is loaded; never before the epoch.
+        // Dated back from the moment the scenario is loaded; never before the epoch.
         uint32_t age = 0;
         r.optional(value, path, "secondsAgo", &age);
-        const std::time_t now = std::time(nullptr);
+        const std::time_t now = r.loadTime();
         event.timeStamp = now > std::time_t(age) ? static_cast<uint32_t>(now - age) : 0;
     }
     std::vector<uint32_t> params;
@@ -569,6 +576,9 @@ void readAdapterValue(Reader &r, const Json::Value &value, const std::string &pa
     r.optional(value, path, "ringing", &a->ringing);
     if (value.isMember("config"))
         readConfig(r, value["config"], path + ".config", a);
+    // The enclosure's alarm is as its configuration says: the bridge switches the one whenever
+    // it writes the other, so an enclosure never starts with the two apart.
+    a->alarm = a->config[AdapterConfig::Alarm] != 0 ? 1 : 0;
     putText(a->config.data(), AdapterConfig::Serial, AdapterConfig::TextLength, a->serial.c_str());
     putText(a->config.data(), AdapterConfig::Alias, AdapterConfig::TextLength, alias.c_str());
 
@@ -636,12 +646,12 @@ void readSettings(Reader &r, const Json::Value &controller, SimControllerSetting
 }
 
 bool readDocument(const std::string &text, std::vector<SimAdapter> *adapters, std::string *error,
-                  SimControllerSettings *settings)
+                  SimControllerSettings *settings, std::time_t loadTime)
 {
     Json::Value root;
     if (!parse(text, &root, error))
         return false;
-    Reader r;
+    Reader r(loadTime);
     std::vector<SimAdapter> result;
     SimControllerSettings resultSettings;
     if (!root.isObject()) {
@@ -675,12 +685,13 @@ bool readDocument(const std::string &text, std::vector<SimAdapter> *adapters, st
     return true;
 }
 
-bool readAdapterDocument(const std::string &text, SimAdapter *adapter, std::string *error)
+bool readAdapterDocument(const std::string &text, SimAdapter *adapter, std::string *error,
+                         std::time_t loadTime)
 {
     Json::Value root;
     if (!parse(text, &root, error))
         return false;
-    Reader r;
+    Reader r(loadTime);
     SimAdapter result;
     readAdapterValue(r, root, "adapter", &result);
     if (r.failed()) {
@@ -695,22 +706,23 @@ bool readAdapterDocument(const std::string &text, SimAdapter *adapter, std::stri
 
 // Exceptions of the JSON library stay here: a scenario that makes it throw is refused.
 bool ScenarioReader::read(const std::string &text, std::vector<SimAdapter> *adapters,
-                          std::string *error, SimControllerSettings *settings)
+                          std::string *error, SimControllerSettings *settings, std::time_t loadTime)
 {
     if (settings)
         *settings = SimControllerSettings();
     try {
-        return readDocument(text, adapters, error, settings);
+        return readDocument(text, adapters, error, settings, loadTime);
     } catch (const std::exception &e) {
         *error = std::string("cannot be read: ") + e.what();
         return false;
     }
 }
 
-bool ScenarioReader::readAdapter(const std::string &text, SimAdapter *adapter, std::string *error)
+bool ScenarioReader::readAdapter(const std::string &text, SimAdapter *adapter, std::string *error,
+                                 std::time_t loadTime)
 {
     try {
-        return readAdapterDocument(text, adapter, error);
+        return readAdapterDocument(text, adapter, error, loadTime);
     } catch (const std::exception &e) {
         *error = std::string("cannot be read: ") + e.what();
         return false;

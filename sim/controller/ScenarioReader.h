@@ -3,6 +3,7 @@
 #include "SimModel.h"
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,13 @@ class ScenarioReader
 {
 public:
     // A whole scenario document; `settings`, when given, gets the controller-wide values (the
-    // defaults when the document fails).
+    // defaults when the document fails). Events given by "secondsAgo" are dated back from
+    // `loadTime` (seconds since the epoch).
     static bool read(const std::string &text, std::vector<SimAdapter> *adapters, std::string *error,
-                     SimControllerSettings *settings = nullptr);
-    // One adapter object, as plugAtRescan takes it.
-    static bool readAdapter(const std::string &text, SimAdapter *adapter, std::string *error);
+                     SimControllerSettings *settings, std::time_t loadTime);
+    // One adapter object, as plugAtRescan takes it, loaded at `loadTime`.
+    static bool readAdapter(const std::string &text, SimAdapter *adapter, std::string *error,
+                            std::time_t loadTime);
 };
 
 } // namespace Nolva::Sim

@@ -102,6 +102,11 @@ void SimController::setArrayObserver(ArrayObserver observer)
     SimState::instance().setArrayObserver(std::move(observer));
 }
 
+void SimController::setWallClock(WallClock clock)
+{
+    SimState::instance().setWallClock(std::move(clock));
+}
+
 std::array<uint32_t, 4> SimController::paramsFromBytes(const std::vector<uint8_t> &bytes)
 {
     std::array<uint32_t, 4> params{};

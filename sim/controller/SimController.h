@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -212,6 +213,11 @@ public:
     // observer may call the controller); an empty observer ends the reports. Scenario loads,
     // resets and plugs report nothing. The observer stays across reset().
     void setArrayObserver(ArrayObserver observer);
+
+    // The wall clock (seconds since the epoch) that scenario loads read; an empty one is the
+    // system's. Stays across reset().
+    using WallClock = std::function<std::time_t()>;
+    void setWallClock(WallClock clock);
 
     // Call log, oldest first; bounded (the oldest entries drop out beyond maxLoggedCalls).
     std::vector<Call> callLog() const;

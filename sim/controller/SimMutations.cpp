@@ -505,12 +505,17 @@ uint8_t SimMutations::setOemData(const uint8_t *record)
 
 // --- tasks --------------------------------------------------------------------------------
 
+// A task tells of its progress once per tenth of it, as the native enclosures tell of a
+// rebuild's: each progress event becomes a row of the program's history and a notice, so one per
+// percent would bury every other event.
 void SimMutations::tick(unsigned percent)
 {
     const unsigned step = std::min(percent, 100u);
+    // Whether the step reached or passed a tenth of the task.
     const auto advance = [step](SimTask &task) {
-        task.progress = static_cast<uint16_t>(std::min<unsigned>(task.progress + step, 100));
-        return task.progress >= 100;
+        const unsigned before = task.progress;
+        task.progress = static_cast<uint16_t>(std::min<unsigned>(before + step, 100));
+        return before / 10 < task.progress / 10u;
     };
     for (auto &entry : m_adapter.arrays) {
         SimArray &array = entry.second;
@@ -518,9 +523,9 @@ void SimMutations::tick(unsigned percent)
             continue;
         const uint8_t kind = array.task.kind;
         const uint16_t base = eventBase(kind);
-        const bool done = advance(array.task);
-        raise(ClassVd, base + PhaseProgress, array.ldId, {array.task.progress, 0, 0, 0});
-        if (!done)
+        if (advance(array.task))
+            raise(ClassVd, base + PhaseProgress, array.ldId, {array.task.progress, 0, 0, 0});
+        if (array.task.progress < 100)
             continue;
         array.task = SimTask();
         if (kind == BgaKind::Migration) {
@@ -538,9 +543,9 @@ void SimMutations::tick(unsigned percent)
         SimTask &patrol = entry.second.patrol;
         if (!taskRuns(patrol) || patrol.state != BgaState::Running)
             continue;
-        const bool done = advance(patrol);
-        raise(ClassHd, HdPatrolProgress, entry.first, {patrol.progress, 0, 0, 0});
-        if (done) {
+        if (advance(patrol))
+            raise(ClassHd, HdPatrolProgress, entry.first, {patrol.progress, 0, 0, 0});
+        if (patrol.progress >= 100) {
             patrol = SimTask();
             raise(ClassHd, HdPatrolComplete, entry.first);
         }

@@ -1,7 +1,9 @@
 #include "SimState.h"
 
 #include "DefaultScenario.h"
+#include "PrivateFolder.h"
 #include "RecordBuilder.h"
+#include "ScenarioAnchors.h"
 #include "ScenarioReader.h"
 #include "zr_api.h"
 
@@ -636,6 +638,17 @@ void SimState::setArrayObserver(SimController::ArrayObserver observer)
     m_arrayObserver = std::move(observer);
 }
 
+void SimState::setWallClock(SimController::WallClock clock)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_wallClock = std::move(clock);
+}
+
+std::time_t SimState::wallTimeLocked() const
+{
+    return m_wallClock ? m_wallClock() : std::time(nullptr);
+}
+
 uint8_t SimState::mutate(const char *function, std::vector<int64_t> arguments, uint8_t adapterId,
                          const uint8_t *record, std::size_t recordSize,
                          const std::function<uint8_t(SimMutations &)> &mutation)
@@ -841,24 +854,31 @@ void SimState::resetLocked()
     loadConfiguredLocked(&error);
 }
 
+// The scenario a start loads: its past events are dated from its first load, which the
+// simulators' private folder keeps (see ScenarioAnchors).
 bool SimState::loadConfiguredLocked(std::string *error)
 {
     const char *path = std::getenv("NOLVA_SIM_SCENARIO");
-    if (!path || !*path)
-        return loadLocked(defaultScenario(), "default scenario", error);
     std::string text;
-    if (!readScenarioFile(path, &text, error)) {
+    if (!path || !*path) {
+        text = defaultScenario();
+    } else if (!readScenarioFile(path, &text, error)) {
         install({});
         return false;
     }
-    return loadLocked(text, path, error);
+    const std::string root = Platform::privateFolder();
+    const std::string folder = root.empty() ? std::string() : root + "sim";
+    ScenarioAnchors anchors(!folder.empty() && Platform::preparePrivateFolder(folder) ? folder
+                                                                                      : std::string());
+    return loadLocked(text, path && *path ? path : "default scenario", error,
+                      anchors.firstLoad(text, wallTimeLocked()));
 }
 
 bool SimState::loadScenarioText(const std::string &text, const std::string &source,
                                 std::string *error)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return loadLocked(text, source, error);
+    return loadLocked(text, source, error, wallTimeLocked());
 }
 
 bool SimState::loadScenarioFile(const std::string &path, std::string *error)
@@ -872,12 +892,13 @@ bool SimState::loadScenarioFile(const std::string &path, std::string *error)
     return loadScenarioText(text, path, error);
 }
 
-bool SimState::loadLocked(const std::string &text, const std::string &source, std::string *error)
+bool SimState::loadLocked(const std::string &text, const std::string &source, std::string *error,
+                          std::time_t loadTime)
 {
     std::vector<SimAdapter> adapters;
     SimControllerSettings settings;
     std::string message;
-    const bool read = ScenarioReader::read(text, &adapters, &message, &settings);
+    const bool read = ScenarioReader::read(text, &adapters, &message, &settings, loadTime);
     m_taskTick = settings.taskTick;
     if (!read) {
         install({});
@@ -908,7 +929,12 @@ bool SimState::plugAtRescan(const std::string &adapterJson, std::string *error)
 {
     SimAdapter adapter;
     std::string message;
-    if (!ScenarioReader::readAdapter(adapterJson, &adapter, &message)) {
+    std::time_t now = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        now = wallTimeLocked();
+    }
+    if (!ScenarioReader::readAdapter(adapterJson, &adapter, &message, now)) {
         if (error)
             *error = message;
         return false;

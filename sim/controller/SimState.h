@@ -96,6 +96,7 @@ public:
     void clearFaults();
     bool tamperNextPage(const std::string &function, SimController::PageTamper tamper);
     void setArrayObserver(SimController::ArrayObserver observer);
+    void setWallClock(SimController::WallClock clock);
     std::vector<Call> callLog();
     void clearCallLog();
     void setCallLogEnabled(bool enabled);
@@ -142,7 +143,9 @@ private:
                          std::vector<SimController::ArrayChange> &changes);
     void resetLocked();
     bool loadConfiguredLocked(std::string *error);
-    bool loadLocked(const std::string &text, const std::string &source, std::string *error);
+    bool loadLocked(const std::string &text, const std::string &source, std::string *error,
+                    std::time_t loadTime);
+    std::time_t wallTimeLocked() const;
     void install(std::vector<SimAdapter> adapters);
     SimAdapter *adapterLocked(uint8_t adapterId);
     static const SimArray *arrayByLdLocked(const SimAdapter &adapter, uint16_t ldId);
@@ -160,6 +163,7 @@ private:
 
     std::mutex m_mutex;
     SimController::ArrayObserver m_arrayObserver;
+    SimController::WallClock m_wallClock;
     std::vector<SimAdapter> m_adapters; // index = adapter id
     std::vector<SimAdapter> m_plugs;
     std::vector<uint64_t> m_unplugs; // handles

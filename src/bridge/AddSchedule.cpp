@@ -28,13 +28,8 @@ void AddSchedule::parse(const StructMiddle &request)
         m_status = ZrApi::Status::InvalidAdapter;
         return;
     }
-    std::string serial = adapterSerial(info->bytes + ZrApi::AdapterInfo::Serial,
-                                       ZrApi::AdapterInfo::SerialLength);
-    for (char &c : serial) {
-        if (c < ' ' || c > '~')
-            c = '?';
-    }
-    m_param[ScheduleRecord::AdapterSN] = serial;
+    m_param[ScheduleRecord::AdapterSN] = scheduleSerial(info->bytes + ZrApi::AdapterInfo::Serial,
+                                                        ZrApi::AdapterInfo::SerialLength);
 
     const std::pair<const char *, ScheduleRecord::Field> children[] = {
             {"AdapterID", ScheduleRecord::AdapterID},

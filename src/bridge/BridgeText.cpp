@@ -92,6 +92,16 @@ std::string adapterSerial(const uint8_t *field, std::size_t size)
     return std::string(reinterpret_cast<const char *>(field) + begin, end - begin);
 }
 
+std::string scheduleSerial(const uint8_t *field, std::size_t size)
+{
+    std::string serial = adapterSerial(field, size);
+    for (char &c : serial) {
+        if (c < ' ' || c > '~')
+            c = '?';
+    }
+    return serial;
+}
+
 std::string trimLeadingBlanks(const uint8_t *field, std::size_t size)
 {
     std::size_t begin = 0;

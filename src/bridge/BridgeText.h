@@ -28,3 +28,7 @@ std::string trimLeadingBlanks(const uint8_t *field, std::size_t size);
 // at either end. The adapter answers, the events and the schedules all name an adapter by this
 // one text, and so does the program, which trims every serial it reads.
 std::string adapterSerial(const uint8_t *field, std::size_t size);
+
+// An adapter's serial as a schedule stores it and as the due check compares it: adapterSerial
+// with every byte outside printable ASCII (space to tilde) as "?".
+std::string scheduleSerial(const uint8_t *field, std::size_t size);

@@ -304,6 +304,21 @@ std::size_t ScheduleDataAccess::checkBgaSchedules(std::vector<uint16_t> &indexes
     for (const auto &[key, row] : m_pScheduleTable->rows()) {
         if (!isDue(*row, now))
             continue;
+        // Marked, a schedule would take part in no later check until it is started; so one
+        // whose adapter is away stays as it is.
+        const std::string serial = row->get("SN");
+        const std::string adapterId = row->get("A");
+        if (findAdapter(serial, adapterId, false) == ZrApi::NoAdapter) {
+            m_log->entry(BridgeLog::ApiData, "checkBgaSchedules");
+            if (serial.empty() && !adapterId.empty())
+                m_log->fragment("schedule %s missed: no adapter is attached",
+                                row->get(KeyColumn).c_str());
+            else
+                m_log->fragment("schedule %s missed: no attached adapter is %s",
+                                row->get(KeyColumn).c_str(), serial.c_str());
+            m_log->endLine();
+            continue;
+        }
         row->set("S", "1");
         indexes.push_back(
                 static_cast<uint16_t>(Schedule::readNumber<long long>(row->get(KeyColumn))));
@@ -328,41 +343,55 @@ void ScheduleDataAccess::RunSchedule()
 {
     std::vector<uint16_t> due;
     checkBgaSchedules(due);
+    for (const uint16_t index : due)
+        runOne(index);
+}
 
+const std::vector<std::string> &ScheduleDataAccess::attachedSerials()
+{
+    if (m_attached)
+        return *m_attached;
+    m_attached.emplace();
     constexpr std::size_t MaxAdapters = ZrApi::AdapterInfo::MaxAdapters;
     std::vector<uint8_t> adapters(MaxAdapters * ZrApi::AdapterInfo::Size);
     uint8_t count = MaxAdapters;
-    if (ZR_Adapter_GetInfo(ZrApi::NoAdapter, &count, adapters.data()) != 0)
-        return;
+    if (ZR_Adapter_GetInfo(ZrApi::NoAdapter, &count, adapters.data()) != 0) {
+        m_log->entry(BridgeLog::ApiData, "checkBgaSchedules");
+        m_log->fragment(" the adapter list cannot be read: no adapter counts as attached");
+        m_log->endLine();
+        return *m_attached;
+    }
     count = static_cast<uint8_t>(std::min<std::size_t>(count, MaxAdapters));
-
-    for (const uint16_t index : due)
-        runOne(index, adapters.data(), count);
+    for (std::size_t d = 0; d < count; ++d)
+        m_attached->push_back(scheduleSerial(adapters.data() + d * ZrApi::AdapterInfo::Size +
+                                                     ZrApi::AdapterInfo::Serial,
+                                             ZrApi::AdapterInfo::SerialLength));
+    return *m_attached;
 }
 
-void ScheduleDataAccess::runOne(uint16_t index, const uint8_t *adapters, uint8_t adapterCount)
+uint8_t ScheduleDataAccess::findAdapter(const std::string &serial, const std::string &adapterId,
+                                        bool log)
+{
+    const std::vector<std::string> &attached = attachedSerials();
+    for (std::size_t d = 0; d < attached.size(); ++d) {
+        if (log)
+            m_log->fragment("schedule %s, local %s", serial.c_str(), attached[d].c_str());
+        if (serial.empty() && !adapterId.empty())
+            return static_cast<uint8_t>(Schedule::readNumber<long long>(adapterId));
+        if (serial == attached[d])
+            return static_cast<uint8_t>(d);
+    }
+    return ZrApi::NoAdapter;
+}
+
+void ScheduleDataAccess::runOne(uint16_t index)
 {
     ScheduleRecord schedule;
     GetScheduleInfoByID(schedule, index);
-    const std::string &serial = schedule[ScheduleRecord::AdapterSN];
-    const std::string &adapterId = schedule[ScheduleRecord::AdapterID];
 
     m_log->entry(BridgeLog::Util, "ScheduleDataAccess::RunSchedule");
-    uint8_t adapter = ZrApi::NoAdapter;
-    for (uint8_t d = 0; d < adapterCount; ++d) {
-        const std::string local =
-                adapterSerial(adapters + d * ZrApi::AdapterInfo::Size + ZrApi::AdapterInfo::Serial,
-                              ZrApi::AdapterInfo::SerialLength);
-        m_log->fragment("schedule %s, local %s", serial.c_str(), local.c_str());
-        if (serial.empty() && !adapterId.empty()) {
-            adapter = static_cast<uint8_t>(Schedule::readNumber<long long>(adapterId));
-            break;
-        }
-        if (serial == local) {
-            adapter = d;
-            break;
-        }
-    }
+    const uint8_t adapter = findAdapter(schedule[ScheduleRecord::AdapterSN],
+                                        schedule[ScheduleRecord::AdapterID], true);
     m_log->fragment("found adapter: %d", adapter);
     m_log->endLine();
     if (adapter == ZrApi::NoAdapter)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,11 +74,15 @@ public:
     // Removes the schedule whose index text is `index`. Returns false only when the store
     // failed; an index that no schedule has succeeds without a change.
     bool RemoveSchedule(uint16_t index);
-    // Marks the due schedules "1", starts their tasks and records each start.
+    // Marks the due schedules whose adapter is attached "1", starts their tasks and records each
+    // start (the due check below).
     void RunSchedule();
-    // The due check: marks each due schedule "1" in the file (one save for all of them) and
-    // appends its index. When the marks cannot be saved nothing is appended and 0 returned, so
-    // that no task starts unrecorded.
+    // The due check: marks each due schedule whose adapter is attached "1" in the file (one save
+    // for all of them) and appends its index. A due schedule whose adapter is not attached (also
+    // when the controller cannot list its adapters) is logged as missed and left as it is: a
+    // run-once schedule stays due and starts at the first check that finds its adapter attached,
+    // a recurring one falls due again at its next occurrence. When the marks cannot be saved
+    // nothing is appended and 0 returned, so that no task starts unrecorded.
     std::size_t checkBgaSchedules(std::vector<uint16_t> &indexes);
 
 private:
@@ -85,12 +90,20 @@ private:
     void fillRecord(ScheduleRecord &record, const DataRow &row) const;
     bool isDue(const DataRow &row, const Schedule::LocalTime &now) const;
     uint16_t drawIndex(int millisecond) const;
-    // Starts the task of the schedule `index` on the attached adapters' records.
-    void runOne(uint16_t index, const uint8_t *adapters, uint8_t adapterCount);
+    // The serials of the attached adapters by adapter id, each as a schedule stores it; read from
+    // the controller once per access object, empty when it cannot list them.
+    const std::vector<std::string> &attachedSerials();
+    // The adapter a schedule's task runs on: with an empty serial and an adapter id, that id
+    // (when any adapter is attached); otherwise the attached adapter whose serial is `serial`.
+    // NoAdapter when there is none. `log` adds the comparisons to the open log line.
+    uint8_t findAdapter(const std::string &serial, const std::string &adapterId, bool log);
+    // Starts the task of the schedule `index` on its attached adapter.
+    void runOne(uint16_t index);
 
     Settings m_settings;
     std::unique_ptr<XmlTableStore> m_store;
     std::unique_ptr<DataTable> m_pScheduleTable;
     bool m_loaded = false;
+    std::optional<std::vector<std::string>> m_attached;
     BridgeLog::Holder m_log;
 };

@@ -61,9 +61,12 @@ public:
     // Gives the text its final length; nothing may be printed afterwards.
     void finish();
 
-    // Appends `text` escaped: & as "&amp;" except that a complete hexadecimal character
-    // reference ("&#x", hexadecimal digits, ";") is copied unchanged, < > " ' as entities, every
-    // byte below 32 as "&#xHH;"; every other byte (128-255 included) unchanged.
+    // Appends `text` escaped so that the document stays well-formed XML 1.0 whatever the text
+    // holds: & as "&amp;" except that a complete hexadecimal character reference ("&#x", one to
+    // six hexadecimal digits, ";") is copied unchanged; < > " ' as entities; tab, line feed and
+    // carriage return as "&#xHH;". Every character XML 1.0 cannot hold is written as U+FFFD:
+    // the other bytes below 32, each byte outside a well-formed UTF-8 sequence, U+FFFE, U+FFFF,
+    // and a character reference to any of them. Everything else is copied unchanged.
     static void appendEscaped(std::string &out, std::string_view text);
 
 private:

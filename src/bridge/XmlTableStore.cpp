@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -178,6 +179,27 @@ long decodeUtf8(const unsigned char *p, std::size_t left, std::size_t &length)
     return code;
 }
 
+// Whether `text` holds no element: nothing but white space and zero bytes, with a byte-order
+// mark at its start and one XML declaration among them at most.
+bool holdsNoElement(std::string_view text)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    const auto skipEmpty = [&text] {
+        while (!text.empty() && (text.front() == '\0' || isBlank(text.front())))
+            text.remove_prefix(1);
+    };
+    skipEmpty();
+    if (text.substr(0, 5) == "<?xml" && text.size() > 5 && isBlank(text[5])) {
+        const std::size_t end = text.find("?>");
+        if (end == std::string_view::npos)
+            return false;
+        text.remove_prefix(end + 2);
+        skipEmpty();
+    }
+    return text.empty();
+}
+
 std::string cellText(const XMLElement *cell)
 {
     const XMLNode *first = cell->FirstChild();
@@ -317,8 +339,9 @@ bool XmlTableStore::load(XMLDocument &document) const
         text.resize(size);
     }
     ::close(fd);
-    // A file of 0 bytes (a save cut short) holds nothing to keep: it reads as the empty document.
-    if (good && text.empty()) {
+    // A file without an element (0 bytes or zero bytes from a save cut short, blanks, a bare
+    // declaration) holds nothing to keep: it reads as the empty document.
+    if (good && holdsNoElement(std::string_view(text.data(), text.size()))) {
         buildEmptyDocument(document);
         return true;
     }

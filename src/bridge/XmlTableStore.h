@@ -22,8 +22,9 @@ class XMLDocument;
 // not get it reads and writes nothing and reports failure. A save writes a temporary file in
 // the same folder, syncs it and renames it over the document, so a reader never sees a partial
 // file. Files are read with a size bound; a file that is missing, too large or not well-formed
-// yields no document, and the one that exists is kept as it is and named in the log. A file of
-// 0 bytes holds nothing to keep and reads as the empty document of a new file.
+// yields no document, and the one that exists is kept as it is and named in the log. A file
+// that holds no element (0 bytes, zero bytes, white space, a byte-order mark, an XML
+// declaration) holds nothing to keep and reads as the empty document of a new file.
 //
 // Format: the declaration `version="1.0"` (no encoding, so UTF-8), then the elements, printed
 // compact with no whitespace between elements. Every text an XML 1.0 file can hold survives a

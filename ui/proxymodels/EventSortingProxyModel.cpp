@@ -291,7 +291,8 @@ bool EventSortingProxyModel::lessThan(const QModelIndex &left, const QModelIndex
     int role = sortRole();
     // An event row's "dateTime" is its "timeStamp" (seconds since the epoch) in local time: both
     // order alike, ties included. The event list's numbers are compared as they are stored,
-    // ties by "id", then by "evtSeverity", as the values of those roles compare.
+    // ties by "id", then by "evtSeverity", as the values of those roles compare, then by the
+    // order the events came in (the list's row order): the native families number no event.
     if (role != -1 && role == m_dateRole) {
         if (m_events && m_events == source)
             return m_events->dateLess(left.row(), right.row());
@@ -309,7 +310,11 @@ bool EventSortingProxyModel::lessThan(const QModelIndex &left, const QModelIndex
     if (ids != VariantOrder::Equal)
         return ids == VariantOrder::Less;
     const int severityRole = roleOf("evtSeverity");
-    return variantLess(source->data(left, severityRole), source->data(right, severityRole));
+    const VariantOrder severities = compareVariants(source->data(left, severityRole),
+                                                    source->data(right, severityRole));
+    if (severities != VariantOrder::Equal)
+        return severities == VariantOrder::Less;
+    return left.row() < right.row();
 }
 
 } // namespace ProxyModels

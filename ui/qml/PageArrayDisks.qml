@@ -339,7 +339,8 @@ Item {
                             wrapMode: Text.NoWrap
                             textFormat: Text.PlainText
                             text: {
-                                switch (PageRules.diskLabelKind(diskRow.disk.isAssigned, isSpare === true)) {
+                                switch (PageRules.diskLabelKind(diskRow.disk.isAssigned, isSpare === true,
+                                                                page.arrayDisks.indexOf(diskRow.diskId) >= 0)) {
                                 case "assigned":
                                     return qsTr("Disk %1").arg(diskRow.diskId)
                                 case "spare":

@@ -124,6 +124,7 @@ ScreenShape {
             anchors.verticalCenter: parent.verticalCenter
         },
         Row {
+            id: headerRow
             anchors.right: parent.right
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
@@ -203,12 +204,22 @@ ScreenShape {
         }
     }
 
+    // The strip lies in the header band, centred in the room between the device menu and the help
+    // button, so that it never covers a control of the page or of the header; the band holds one
+    // bar.
     FeedbackNotification {
         id: feedback
         objectName: "feedbackNotification"
+
+        readonly property real gap: 20
+        readonly property real roomLeft: deviceMenu.x + deviceMenu.width + gap
+        readonly property real room: Math.max(0, headerRow.x - gap - roomLeft)
+
         z: 10
         parent: screen
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 10
+        x: roomLeft + (room - barWidth) / 2
+        y: (AppStyle.screenHeaderHeight - barHeight) / 2
+        barWidth: Math.min(480, room)
+        maxShown: 1
     }
 }

@@ -246,7 +246,9 @@ Flickable {
 
                     objectName: "sidebarArrayDisk" + diskId
                     width: parent ? parent.width : implicitWidth
-                    caption: isAssigned ? qsTr("Disk %1").arg(diskId) : qsTr("Disk %1 (spare)").arg(diskId)
+                    // A member of the array that has gone offline is no longer assigned, but no spare.
+                    caption: isAssigned || arrayDisks.disks.indexOf(diskId) >= 0
+                             ? qsTr("Disk %1").arg(diskId) : qsTr("Disk %1 (spare)").arg(diskId)
                     iconSource: AppStyle.driveIcon
                     selected: sidebarRoot.diskSelected(diskId)
                     onSelectedChanged: {

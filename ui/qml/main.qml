@@ -22,6 +22,8 @@ QQC1.ApplicationWindow {
     property QtObject messenger: QtObject {
         signal noMoreNewEvents
     }
+    // The bell's count of new events: held here, it outlives every rebuild of the screen.
+    readonly property alias newEventsCounter: eventsCounter
     property int postponePopupsTime: 4000
     readonly property bool mailServerIsEnabled: App.notificationSender ? App.notificationSender.enabled : false
     property bool isFetchEventIntervalSet: false
@@ -230,6 +232,11 @@ QQC1.ApplicationWindow {
 
     AuthorizationModel {
         id: authorization
+    }
+
+    NewEventsCounter {
+        id: eventsCounter
+        messenger: window.messenger
     }
 
     SettingsManager {

@@ -3,9 +3,9 @@
 # installed qtbase_, qtdeclarative_ and qtquickcontrols_ catalogues of the language). Included
 # from ui/CMakeLists.txt; appends alias/path pairs to nolva_asset_entries.
 #
-# The `nolva_lupdate` target refreshes the .ts files from the sources of app/, models/, services/
-# and ui/ (C++ and QML, tests excluded), dropping texts no source holds any more, then fills them
-# from the translation table (table.txt, through catalogues.py).
+# The `nolva_lupdate` target refreshes the .ts files from the sources of guicore/, app/, models/,
+# services/ and ui/ (C++ and QML, tests excluded), dropping texts no source holds any more, then
+# fills them from the translation table (table.txt, through catalogues.py).
 
 find_package(Qt5 5.15 REQUIRED COMPONENTS LinguistTools)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -70,7 +70,7 @@ endforeach()
 
 # Translation sources: every C++ and QML file of the interface's layers, tests left out.
 set(nolva_tr_sources "")
-foreach(folder IN ITEMS foundation app catalogue models services ui)
+foreach(folder IN ITEMS foundation guicore app catalogue models services ui)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
         ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.qml
         ${PROJECT_SOURCE_DIR}/${folder}/*.js)

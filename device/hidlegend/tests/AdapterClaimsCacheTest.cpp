@@ -159,6 +159,20 @@ TEST_F(AdapterClaimsTest, AliasLengthLimits)
     EXPECT_EQ(std::string(32, 'c'), enclosure->alias());
 }
 
+TEST_F(AdapterCacheTest, AnEnclosureInLowPowerModeIsNamedByItsAlias)
+{
+    // Its configuration counts as known at once, so the status refresh that reads the alias in
+    // other states does not run before the caches are ready.
+    Nolva::Sim::SimHidLegendSetup setup = defaultSetup();
+    setup.powerMode = 1;
+    setup.alias = "Night Shelf";
+    plug(setup);
+    make();
+    ASSERT_TRUE(adapter->startMinimalCacheReset().get());
+    EXPECT_EQ(1, adapter->powerMode());
+    EXPECT_EQ("Night Shelf", adapter->alias());
+}
+
 TEST_F(AdapterCacheTest, CapacitiesRebuildProgressAndTransitions)
 {
     plug();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -46,13 +47,22 @@ protected:
         TransportTest::TearDown();
     }
 
-    void plugJbod()
+    void plugJbod() { plug(3, 1000000000ull, 0); }
+
+    // The enclosure of the default scenario's "Edit Bay" (RAID 1 over two 8 TB disks), with a
+    // rebuild of six steps: each read of a disk's rebuilt count moves it on by one, so the
+    // minutely refreshes, which read both disks, take it to its end in four minutes.
+    void plugRaid1() { plug(1, 15628053168ull, 6); }
+
+    void plug(uint8_t raidMode, uint64_t sectors, unsigned rebuildSteps)
     {
         Sim::SimHidLegendSetup setup;
-        setup.raidMode = 3;
-        setup.lastArrayMode = 3;
+        setup.raidMode = raidMode;
+        setup.lastArrayMode = raidMode;
+        if (rebuildSteps)
+            setup.rebuildSteps = rebuildSteps;
         for (auto &bay : setup.bays) {
-            bay.sectors = 1000000000ull;
+            bay.sectors = sectors;
             bay.serial = "E2E-disk";
             bay.model = "Model";
             bay.firmware = "FW";
@@ -67,6 +77,27 @@ protected:
                   });
     }
 
+    // Sends the change to `raid` once the adapter takes it, confirms it at the enclosure and
+    // polls until the enclosure shows the new mode.
+    void modifyTo(int raid)
+    {
+        const std::string modify = "<ModifyPackageVD><ID>1</ID><RAID>" + std::to_string(raid) +
+                                   "</RAID></ModifyPackageVD>";
+        std::uint8_t status = 13;
+        ASSERT_TRUE(eventually([&] {
+            clock.sleepFor(2ms);
+            status = backend->sendCommand(modify.c_str());
+            return status != 13 && status != 6;
+        })) << describe();
+        ASSERT_EQ(0, status);
+        ASSERT_TRUE(pollUntil([&] { return enclosure->awaitingButton(); })) << describe();
+        ASSERT_TRUE(enclosure->pressButton());
+        ASSERT_TRUE(pollUntil([&] {
+            return enclosure->raidMode() == raid && enclosure->acknowledgeState() == 0 &&
+                   seen("ACKNOWLEDGE_FINISHED 526");
+        })) << describe();
+    }
+
     // Polls the back end's events while the clock moves, until the condition holds. Each poll
     // takes at least a real millisecond, so the clock runs at most twice as fast as real time
     // and a transfer's time-out never passes while a loaded machine still serves it.
@@ -78,6 +109,25 @@ protected:
             names.insert(names.end(), more.begin(), more.end());
             return condition();
         });
+    }
+    // Runs the clock for minutes: 10 ms of it per real millisecond or more, so that a transfer
+    // (whose time-out, a second of the clock, is a hundred steps) is never cut short while the
+    // machine still serves it. Polls the back end's events every five seconds of the clock until
+    // the condition holds; false after three minutes of real time.
+    bool runClockUntil(const std::function<bool()> &condition)
+    {
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+        for (unsigned step = 1; std::chrono::steady_clock::now() < bound; ++step) {
+            clock.sleepFor(10ms);
+            std::this_thread::sleep_for(1ms);
+            if (step % 500 != 0)
+                continue;
+            const auto more = eventNames(backend->getEvent().value_or(""));
+            names.insert(names.end(), more.begin(), more.end());
+            if (condition())
+                return true;
+        }
+        return false;
     }
     std::string describe() const
     {
@@ -175,4 +225,41 @@ TEST_F(HIDLegendBackendEventsTest, DiskPulledJustBeforeTheEnclosureLeavesIsStill
     const std::vector<std::string> found = eventNames(events);
     EXPECT_NE(std::find(found.begin(), found.end(), "HD_PLUG_OUT 8"), found.end()) << events;
     EXPECT_NE(std::string::npos, events.find("<Serial>E2E</Serial>")) << events;
+}
+
+// RAID 0, then RAID 1: the enclosure rebuilds the mirror and tells of nothing until the rebuild
+// is over. The family reads the rebuild's progress once a minute while it runs, whether or not
+// the enclosure has news, so the array shows a percentage, the rebuild's end is seen and the
+// array is functional again.
+TEST_F(HIDLegendBackendEventsTest, Raid0ThenRaid1RebuildsToItsEnd)
+{
+    plugRaid1();
+    backend = std::make_unique<ZADUrivuzi2::BridgeWrapperPrivate>(settings);
+    ASSERT_TRUE(backend->init());
+    ASSERT_TRUE(backend->selectAdapter("E2E"));
+    ASSERT_TRUE(eventually([] { return HIDLegendReportProtocol::ipcMutexOpened(); }));
+
+    modifyTo(0);
+    names.clear();
+    modifyTo(1);
+    ASSERT_TRUE(pollUntil([&] { return seen("VD_REBUILD_START 70"); })) << describe();
+
+    // The array's answers while the rebuild runs, five seconds of the clock apart.
+    std::vector<std::string> percentages;
+    const auto percentageShown = [&] {
+        const SingleInfoAnswer vd = backend->getSingleInfo("PackageVD", "1");
+        const std::string text = vd.answer.value_or("");
+        if (text.find("<VDBGAType>1</VDBGAType>") != std::string::npos &&
+            text.find("<SupportBGAPercentage>1</SupportBGAPercentage>") != std::string::npos) {
+            const auto at = text.find("<BGAPercentage>");
+            percentages.push_back(text.substr(at + 15, text.find('<', at + 15) - at - 15));
+        }
+        return seen("VD_REBUILD_COMPLETE 75");
+    };
+    EXPECT_TRUE(runClockUntil(percentageShown)) << describe();
+    EXPECT_FALSE(percentages.empty()) << "a percentage while rebuilding: " << describe();
+    EXPECT_FALSE(seen("VD_REBUILD_ERROR 77")) << describe();
+    const std::string vd = backend->getSingleInfo("PackageVD", "1").answer.value_or("");
+    EXPECT_NE(std::string::npos, vd.find("<VDBGAType>0</VDBGAType>")) << vd;
+    EXPECT_NE(std::string::npos, vd.find("<RAID>1</RAID>")) << vd;
 }

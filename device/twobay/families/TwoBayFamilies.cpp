@@ -1,5 +1,6 @@
 #include "TwoBayFamilies.h"
 
+#include "AdapterSerial.h"
 #include "ChangeTracking.h"
 #include "RaidModes.h"
 #include "XmlNodeHelpers.h"
@@ -215,7 +216,7 @@ std::string XMLGeneratorBase::adaptersXml(const std::vector<AdapterPtr> &adapter
         tinyxml2::XMLElement *element = document.NewElement("Adapter");
         root->InsertEndChild(element);
         appendUIntElement(document, element, "ID", static_cast<std::uint32_t>(i));
-        appendWideStringElement(document, element, "Serial", adapter->serialNumber());
+        appendStringElement(document, element, "Serial", adapterSerial(adapter->serialNumber()));
         appendIntElement(document, element, "SubDevice", constants().subDevice());
         tinyxml2::XMLElement *platform = appendPlatformSpecific(document, element, *adapter);
         appendDevicePath(document, platform ? platform : element, *adapter);

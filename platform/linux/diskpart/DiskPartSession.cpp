@@ -9,11 +9,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <linux/fs.h>
 #include <set>
 #include <sstream>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -127,6 +129,16 @@ bool sameFile(const std::string &a, const std::string &b)
     if (stat(a.c_str(), &first) != 0 || stat(b.c_str(), &second) != 0)
         return a == b;
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The device number ("major:minor") of the block device at path; empty for any other file.
+std::string blockNumber(const std::string &path)
+{
+    struct stat info
+    {};
+    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISBLK(info.st_mode))
+        return {};
+    return std::to_string(major(info.st_rdev)) + ":" + std::to_string(minor(info.st_rdev));
 }
 
 bool safeUuid(const std::string &uuid)
@@ -268,6 +280,29 @@ Command parseCommand(const std::string &line)
     return command;
 }
 
+LineRead readLine(std::istream &in, std::string &line)
+{
+    line.clear();
+    std::streambuf *source = in.rdbuf();
+    for (;;) {
+        const int c = source->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return line.empty() ? LineRead::End : LineRead::Line;
+        }
+        if (c == '\n')
+            return LineRead::Line;
+        line.push_back(static_cast<char>(c));
+        if (line.size() > maxLineBytes)
+            return LineRead::TooLong;
+    }
+}
+
+void skipLine(std::istream &in)
+{
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
+
 Session::Session(SessionOptions options, ToolRunner &runner, Log log)
     : m_options(std::move(options))
     , m_runner(runner)
@@ -351,6 +386,18 @@ std::string Session::useOf(const Disk &disk) const
     numbers.erase("");
     if (!entries(base + "/holders").empty())
         return "the disk is in use by another device";
+
+    // A loop device over the disk or one of its partitions (named by its node or by any other
+    // node of the same device) shows what wiping the disk would wipe; loop devices list no
+    // holders.
+    const std::string block = m_options.paths.sys + "/block/";
+    for (const std::string &name : entries(block)) {
+        if (name == disk.name || name.compare(0, 4, "loop") != 0)
+            continue;
+        const std::string backing = readFirstLine(block + name + "/loop/backing_file");
+        if (!backing.empty() && (nodes.count(backing) || numbers.count(blockNumber(backing))))
+            return "the disk backs the loop device " + name;
+    }
 
     const std::string mountInfo = readAll(m_options.paths.proc + "/self/mountinfo");
     for (const Platform::MountEntry &mount : Platform::parseMountInfo(mountInfo))

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -49,6 +50,15 @@ struct Command
 };
 
 Command parseCommand(const std::string &line);
+
+enum class LineRead { Line, TooLong, End };
+
+// Reads the next dialogue line into `line`, without its line end, taking at most maxLineBytes + 1
+// bytes: a line longer than the bound comes back as TooLong with those bytes, the rest of it
+// still unread (skipLine). A last line without a line end is a Line; End when nothing is left.
+LineRead readLine(std::istream &in, std::string &line);
+// Reads and drops the rest of the line, through its line end, keeping none of it.
+void skipLine(std::istream &in);
 
 // Where the session looks at the system; tests point these at fixture trees.
 struct SystemPaths

@@ -81,13 +81,17 @@ int main(int argc, char **argv)
     Session session(options, runner, log);
     std::cout << "DISKPART> " << std::flush;
     std::string line;
-    while (std::getline(std::cin, line)) {
+    for (LineRead read; (read = readLine(std::cin, line)) != LineRead::End;) {
+        // A line past the bound is answered (as not valid) from its first maxLineBytes + 1
+        // bytes; the rest of it is then read and dropped, never kept.
         std::ostringstream answer;
         const bool more = session.handle(line, answer);
         std::cout << answer.str();
         if (!more)
             break;
         std::cout << "DISKPART> " << std::flush;
+        if (read == LineRead::TooLong)
+            skipLine(std::cin);
     }
     std::cout << std::flush;
     if (logFd >= 0)

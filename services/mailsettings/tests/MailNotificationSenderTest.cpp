@@ -1,6 +1,8 @@
 #include "MailNotificationSender.h"
 
+#include "LogCapture.h"
 #include "SettingsManager.h"
+#include "UnsavableSettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,6 +75,51 @@ TEST_F(MailNotificationSenderTest, EnabledWritesAndEmitsOnlyOnAChange)
     EXPECT_TRUE(storedEnabled().toBool());
     sender.setEnabled(true);
     EXPECT_EQ(spy.count(), 1);
+}
+
+// The switch where the settings file cannot be saved: the value chosen holds for the run, its
+// signal comes as for a saved change, and the failure is logged and announced on the settings
+// objects, as for every other choice the user makes.
+void expectSwitchHoldsUnsaved(MailNotificationSender &sender, bool enabled)
+{
+    SettingsManager settings;
+    QSignalSpy notSaved(&settings, &SettingsManager::choiceNotSaved);
+    QSignalSpy changed(&sender, &MailNotificationSender::enabledChanged);
+    LogCapture log;
+    sender.setEnabled(enabled);
+    EXPECT_EQ(sender.enabled(), enabled);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toBool(), enabled);
+    EXPECT_EQ(notSaved.count(), 1);
+    const std::vector<std::string> warnings = log.texts(LogCapture::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("Settings: the choice \"email/enabled\" could not be saved", 0), 0u)
+            << warnings[0];
+}
+
+TEST_F(MailNotificationSenderTest, SwitchThatCannotBeSavedIsReported)
+{
+    UnsavableSettings::belowARegularFile();
+    MailNotificationSender sender;
+    ASSERT_FALSE(sender.enabled());
+    expectSwitchHoldsUnsaved(sender, true);
+}
+
+// "Do not show again" on a full file system: the notice stays off for the run and the user is
+// told, though the file, and so the next start, still holds the switch on.
+TEST_F(MailNotificationSenderTest, DoNotShowAgainOnAFullFileSystemIsReported)
+{
+    QString reason;
+    if (!UnsavableSettings::onAFullTmpfs(&reason, [] { storeEnabled(true); }))
+        GTEST_SKIP() << reason.toStdString();
+    {
+        MailNotificationSender sender;
+        ASSERT_TRUE(sender.enabled());
+        expectSwitchHoldsUnsaved(sender, false);
+    }
+    QFile file(SettingsManager().fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("enabled=true"));
 }
 
 TEST_F(MailNotificationSenderTest, ServerFlagsAreOneValue)

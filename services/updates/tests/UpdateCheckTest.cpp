@@ -120,12 +120,18 @@ public:
         return QStringLiteral("%1/nolva.example.%2").arg(privateRoot(), name);
     }
 
-    // update.dat as a previous check left it.
-    static void saveManifest(const QByteArray &manifest)
+    // update.dat's text for the manifest checked at CheckTime.
+    static QByteArray savedForm(const QByteArray &manifest)
     {
         QJsonObject object{{QStringLiteral("DownloadedJSONData"), QString::fromUtf8(manifest)},
                            {QStringLiteral("LastCheckDateTime"), CheckTime.toString(Qt::TextDate)}};
-        ASSERT_TRUE(writeAll(SettingsManager::updateFilePath(), QJsonDocument(object).toJson()));
+        return QJsonDocument(object).toJson();
+    }
+
+    // update.dat as a previous check left it.
+    static void saveManifest(const QByteArray &manifest)
+    {
+        ASSERT_TRUE(writeAll(SettingsManager::updateFilePath(), savedForm(manifest)));
     }
 
     static Models::AdapterItem::Ptr adapter(int subDevice, const QString &firmware,
@@ -424,9 +430,10 @@ TEST_F(UpdateCheck, LaterChecksKeepProgramGroupAndClearAdapterGroups)
     EXPECT_TRUE(helper.minimumRAIDFirmwareVersion().isEmpty());
 }
 
-// Only a 200 answer whose body is a manifest (a JSON object) replaces the stored one. A redirect
-// (never followed), an HTML page, a JSON array or a body past the bound is an error of the check,
-// and the stored manifest stays, in use, in update.dat and after a restart.
+// Only a 200 answer whose body is a manifest (a JSON object) that update.dat can hold replaces
+// the stored one. A redirect (never followed), an HTML page, a JSON array, a body past the bound
+// or a manifest whose saved form would be longer than update.dat's reader takes is an error of
+// the check, and the stored manifest stays, in use, in update.dat and after a restart.
 TEST_F(UpdateCheck, OnlyAManifestReplacesTheStoredOne)
 {
     const QByteArray stored = R"({"RAIDManagerLinux":"1.3","RAIDManagerLinkLinux":"i",)"
@@ -444,6 +451,18 @@ TEST_F(UpdateCheck, OnlyAManifestReplacesTheStoredOne)
             static_cast<int>((DownloadManager::MaxDataBytes - atTheBound.size() - 2) / 2));
     atTheBound += "\"}";
     ASSERT_EQ(atTheBound.size(), DownloadManager::MaxDataBytes);
+    // Raw control bytes, which the JSON reader takes inside a string and update.dat writes as
+    // six bytes each ("\u0001"): the longest manifest update.dat can hold whole, within what
+    // its reader takes, and one byte longer.
+    QByteArray controls = other;
+    controls.chop(1);
+    controls += ",\"pad\":\"";
+    const qint64 room = ActualVersionHelper::MaxSavedCheckSize - savedForm(controls + "\"}").size();
+    controls += QByteArray(int(room / 6), '\x01') + QByteArray(int(room % 6), 'a');
+    const QByteArray controlsAtTheBound = controls + "\"}";
+    const QByteArray controlsPastTheBound = controls + "a\"}";
+    ASSERT_EQ(savedForm(controlsAtTheBound).size(), ActualVersionHelper::MaxSavedCheckSize);
+    ASSERT_LT(controlsPastTheBound.size(), DownloadManager::MaxDataBytes / 2);
     struct Row
     {
         const char *what;
@@ -460,6 +479,9 @@ TEST_F(UpdateCheck, OnlyAManifestReplacesTheStoredOne)
             {"server error", 500, other, 0, false},
             {"a manifest", 200, other, 0, true},
             {"a manifest at the bound", 200, atTheBound, 0, true},
+            {"control bytes update.dat holds at its reader's bound", 200, controlsAtTheBound, 0,
+             true},
+            {"control bytes update.dat cannot hold", 200, controlsPastTheBound, 0, false},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);

@@ -398,6 +398,58 @@ TEST_F(MutationsTest, SparesAndPatrol)
                                              {2, 16, 4}}));
 }
 
+// A controller tells of a task's progress once per tenth of it, as the native enclosures tell
+// of a rebuild's: every such event is a row of the program's history and a notice, so one per
+// percent would bury every other event. A tick that passes a tenth raises one event with the
+// progress reached; ticks within a tenth raise none.
+TEST_F(MutationsTest, ProgressIsRaisedOncePerTenthOfATask)
+{
+    load(R"({"controller":{"adapters":[{"disks":[
+        {"id":1,"sizeKiB":1048576},{"id":2,"sizeKiB":1048576},{"id":3,"sizeKiB":1048576,
+         "patrol":{"progress":0}}],
+        "arrays":[{"dgId":0,"raid":1,"members":[1,2],
+                   "task":{"kind":16,"progress":40,"state":1}}]}]}})");
+    struct Step
+    {
+        unsigned percent;
+        std::vector<uint32_t> arrayProgress; // of the VD_INIT_BACK_PROGRESS events raised
+        std::vector<uint32_t> patrolProgress; // of the HD_MP_PROGRESS events raised
+        bool arrayDone;
+    };
+    const Step steps[] = {
+            {1, {}, {}, false},           // 41 %, 1 %
+            {8, {}, {}, false},           // 49 %, 9 %
+            {1, {50}, {10}, false},       // 50 %, 10 %
+            {23, {73}, {33}, false},      // passes two tenths at once: one event each
+            {5, {}, {}, false},           // 78 %, 38 %
+            {22, {100}, {60}, true},      // the array's task ends at 100 %
+            {40, {}, {100}, false},       // the patrol ends
+            {5, {}, {}, false},           // nothing runs
+    };
+    for (const Step &step : steps) {
+        sim().tick(step.percent);
+        std::vector<uint32_t> arrayProgress, patrolProgress;
+        bool arrayDone = false;
+        std::vector<uint8_t> records(Event::BatchBytes);
+        uint8_t count = 0;
+        while (ZR_EVT_GetEvent(0, 30, &count, records.data()) == Status::Ok && count) {
+            for (uint8_t i = 0; i < count; ++i) {
+                const uint8_t *e = records.data() + i * Event::Size;
+                const uint16_t code = get16(e, Event::Code);
+                if (get16(e, Event::Class) == 1 && code == 56)
+                    arrayProgress.push_back(get32(e, Event::Params));
+                else if (get16(e, Event::Class) == 1 && code == 55)
+                    arrayDone = true;
+                else if (get16(e, Event::Class) == 2 && code == 23)
+                    patrolProgress.push_back(get32(e, Event::Params));
+            }
+        }
+        EXPECT_EQ(arrayProgress, step.arrayProgress) << "tick of " << step.percent;
+        EXPECT_EQ(patrolProgress, step.patrolProgress) << "tick of " << step.percent;
+        EXPECT_EQ(arrayDone, step.arrayDone) << "tick of " << step.percent;
+    }
+}
+
 // The program drops an event whose time stamp, class, code and parameters equal those of one it
 // already holds, whatever disk it names: the controller's events carry the time they happened.
 TEST_F(MutationsTest, RaisedEventsCarryTheTimeTheyHappened)

@@ -1,3 +1,4 @@
+#include "PrivateFolder.h"
 #include "SimTestSupport.h"
 
 #include <cstdio>
@@ -5,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 
 using namespace Nolva::Sim;
@@ -257,6 +259,33 @@ TEST_F(ScenarioTest, DiskIdsAreBayNumbers)
     EXPECT_NE(error.find("no bay"), std::string::npos) << error;
 }
 
+// An enclosure's alarm is as its configuration says: the bridge compares the two at every
+// settings write and switches the alarm when they differ, raising "alarm enabled" or "disabled"
+// although the user changed nothing. Every shipped scenario's enclosures start with the two
+// alike.
+TEST_F(ScenarioTest, EnclosureAlarmStartsAsTheConfigurationSays)
+{
+    unsigned adapters = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(NOLVA_SCENARIO_DIR)) {
+        if (entry.path().extension() != ".json")
+            continue;
+        std::string error;
+        ASSERT_TRUE(sim().loadScenarioFile(entry.path().string(), &error)) << error;
+        for (uint8_t id = 0; id < ZR_Adapter_GetCount(); ++id, ++adapters) {
+            SCOPED_TRACE(entry.path().filename().string() + " adapter " + std::to_string(id));
+            uint8_t config[AdapterConfig::Size] = {};
+            uint8_t count = 1;
+            ASSERT_EQ(ZR_Adapter_GetConfig(id, &count, config), Status::Ok);
+            uint8_t oem[Oem::RecordSize] = {};
+            Oem::putHeader(oem);
+            put8(oem, OemData::Type, OemData::TypeBuzzerStatus);
+            ASSERT_EQ(ZR_Adapter_Get_OEM_Data(id, oem), Status::Ok);
+            EXPECT_EQ(oem[OemData::Value], config[AdapterConfig::Alarm]);
+        }
+    }
+    EXPECT_GE(adapters, 10u);
+}
+
 // "secondsAgo" dates an event back from the moment the scenario is loaded.
 TEST_F(ScenarioTest, EventsDatedBeforeTheLoad)
 {
@@ -294,6 +323,89 @@ TEST_F(ScenarioTest, EventsDatedBeforeTheLoad)
         std::string error;
         EXPECT_FALSE(sim().loadScenarioText(json, &error));
         EXPECT_NE(error.find("controller.adapters[0].events[0]"), std::string::npos) << error;
+    }
+}
+
+// The program reads the controller's whole log at every start and keeps one copy of an event
+// only when it comes with the date it had before. A start loads the configured scenario anew,
+// so its past events are dated from the scenario's first load, which the simulators' folder
+// keeps; the log numbers them from 1 at every load.
+TEST_F(ScenarioTest, ConfiguredScenarioDatesItsPastEventsFromItsFirstLoad)
+{
+    using Stamped = std::pair<uint32_t, uint32_t>; // sequence number, time stamp
+    const auto logged = [] {
+        std::vector<Stamped> result;
+        std::vector<uint8_t> buffer(Event::BatchBytes);
+        uint8_t count = 0;
+        while (ZR_EVT_GetEvent(0, Event::MaxBatch, &count, buffer.data()) == Status::Ok && count) {
+            for (uint8_t i = 0; i < count; ++i) {
+                const uint8_t *e = buffer.data() + i * Event::Size;
+                result.emplace_back(get32(e, Event::Sequence), get32(e, Event::TimeStamp));
+            }
+        }
+        return result;
+    };
+    const std::string text = R"({"controller": {"adapters": [{"serial": "ANCHOR1", "events": [
+        {"class": 1, "code": 2, "secondsAgo": 3600},
+        {"class": 2, "code": 4, "device": 3, "severity": 3, "secondsAgo": 60},
+        {"class": 1, "code": 55, "timeStamp": 1000}]}]}})";
+    const std::string path = writeFile("anchored.json", text);
+    // Whatever way the test ends, later loads read the system's clock and the default scenario.
+    struct Restore
+    {
+        ~Restore()
+        {
+            unsetenv("NOLVA_SIM_SCENARIO");
+            SimController::instance().setWallClock({});
+        }
+    } restore;
+    setenv("NOLVA_SIM_SCENARIO", path.c_str(), 1);
+    const auto clock = std::make_shared<std::time_t>(2000000000);
+    std::time_t &now = *clock;
+    sim().setWallClock([clock] { return *clock; });
+
+    ASSERT_EQ(ZR_API_Initialize(), Status::Ok);
+    const std::vector<Stamped> first = logged();
+    EXPECT_EQ(first, (std::vector<Stamped>{{1, 2000000000 - 3600}, {2, 2000000000 - 60}, {3, 1000}}));
+    for (const std::time_t later : {now + 1, now + 3 * 86400}) {
+        now = later;
+        ASSERT_EQ(ZR_API_Initialize(), Status::Ok);
+        EXPECT_EQ(logged(), first) << "a start " << later - 2000000000 << " s after the first";
+        sim().reset();
+        EXPECT_EQ(logged(), first) << "a reset " << later - 2000000000 << " s after the first";
+    }
+
+    // Another scenario is loaded first at a moment of its own.
+    const std::string other = writeFile("anchored-other.json", manyRecordsScenario(1));
+    setenv("NOLVA_SIM_SCENARIO", other.c_str(), 1);
+    ASSERT_EQ(ZR_API_Initialize(), Status::Ok);
+    setenv("NOLVA_SIM_SCENARIO", path.c_str(), 1);
+    now += 600;
+    ASSERT_EQ(ZR_API_Initialize(), Status::Ok);
+    EXPECT_EQ(logged(), first) << "kept beside the other scenario's";
+    writeFile("anchored.json", text.substr(0, text.size() - 5) + R"(,
+        {"class": 1, "code": 3, "secondsAgo": 10}]}]}})");
+    ASSERT_EQ(ZR_API_Initialize(), Status::Ok);
+    EXPECT_EQ(logged(), (std::vector<Stamped>{{1, uint32_t(now - 3600)},
+                                              {2, uint32_t(now - 60)},
+                                              {3, 1000},
+                                              {4, uint32_t(now - 10)}}))
+            << "a changed scenario is another one";
+
+    // A damaged record of first loads is replaced: the scenario counts as loaded first now.
+    const std::string anchors = Nolva::Platform::privateFolder() + "sim/scenario-anchors.json";
+    ASSERT_TRUE(std::filesystem::exists(anchors));
+    for (const char *damage : {"{\"", "[1, 2]", "{\"x\": \"soon\"}", "", "{\"x\": 1e30}"}) {
+        std::ofstream(anchors, std::ios::binary | std::ios::trunc) << damage;
+        now += 100;
+        const std::time_t loaded = now;
+        ASSERT_EQ(ZR_API_Initialize(), Status::Ok) << damage;
+        const std::vector<Stamped> anew = logged();
+        ASSERT_EQ(anew.size(), 4u) << damage;
+        EXPECT_EQ(anew[0].second, uint32_t(loaded - 3600)) << damage;
+        now += 100;
+        ASSERT_EQ(ZR_API_Initialize(), Status::Ok) << damage;
+        EXPECT_EQ(logged(), anew) << damage;
     }
 }
 

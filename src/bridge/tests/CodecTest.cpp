@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QXmlStreamReader>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,8 +178,12 @@ TEST(PrintAnswerTest, StreamForm)
         EXPECT_EQ(c.printed, c.expected) << c.what;
 }
 
+// Every character XML 1.0 cannot hold prints as U+FFFD: control bytes other than tab, line feed
+// and carriage return, bytes outside a well-formed UTF-8 sequence (each one), U+FFFE and U+FFFF,
+// and a character reference in the text that names such a character.
 TEST(PrintAnswerTest, Escaping)
 {
+    const std::string r = "\xEF\xBF\xBD"; // U+FFFD
     const struct
     {
         std::string text;
@@ -192,9 +199,20 @@ TEST(PrintAnswerTest, Escaping)
             {"&#x1F600;", "&#x1F600;"},
             {"&#x0000041;", "&amp;#x0000041;"},
             {"&#x;", "&amp;#x;"},
-            {"tab\there", "tab&#x09;here"},
-            {std::string("\x01\x1F\n", 3), "&#x01;&#x1F;&#x0A;"},
-            {"caf\xE9\x7F", "caf\xE9\x7F"},
+            {"tab\there\r\n", "tab&#x09;here&#x0D;&#x0A;"},
+            {std::string("\x01\x1F\n", 3), r + r + "&#x0A;"},
+            {std::string("a\0b", 3), "a" + r + "b"},
+            {"&#x1;&#x0;&#x00001F;&#xFFFE;&#xffff;&#xD800;&#x110000;&#xFFFFFF;",
+             r + r + r + r + r + r + r + r},
+            {"&#xFFFD;&#x10FFFF;&#xE000;&#x7F;", "&#xFFFD;&#x10FFFF;&#xE000;&#x7F;"},
+            {"caf\xE9\x7F", "caf" + r + "\x7F"},
+            {"caf\xC3\xA9 \xC2\x85 \xF0\x9F\x98\x80 \xEF\xBF\xBD \xF4\x8F\xBF\xBF",
+             "caf\xC3\xA9 \xC2\x85 \xF0\x9F\x98\x80 \xEF\xBF\xBD \xF4\x8F\xBF\xBF"},
+            {"\xEF\xBF\xBE|\xEF\xBF\xBF", r + "|" + r},
+            {"\xC0\x80|\xED\xA0\x80|\xF4\x90\x80\x80",
+             r + r + "|" + r + r + r + "|" + r + r + r + r},
+            {"a\xE2\x82", "a" + r + r},
+            {"\x80\xBF\xFE\xFF", r + r + r + r},
     };
     for (const auto &c : cases) {
         std::string out;
@@ -204,7 +222,54 @@ TEST(PrintAnswerTest, Escaping)
         StructMiddle record("R");
         record.addValue("V", c.text);
         EXPECT_EQ(record.toXml(), "<R><V>" + c.escaped + "</V></R>") << c.text;
+        auto list = std::make_unique<ArrayField>("I", true);
+        list->addItem(c.text);
+        StructMiddle listed("R");
+        listed.addField("L", std::move(list));
+        EXPECT_EQ(listed.toXml(), "<R><L><I index=\"0\">" + c.escaped + "</I></L></R>") << c.text;
     }
+}
+
+// A strict reader takes the printed text, whatever bytes it was given: every text of one and
+// two bytes, and of three and four bytes around each lead byte of a multi-byte sequence.
+TEST(PrintAnswerTest, EveryTextPrintsWellFormed)
+{
+    std::vector<std::string> texts;
+    for (int a = 0; a < 256; ++a) {
+        texts.push_back(std::string(1, char(a)));
+        for (int b = 0; b < 256; ++b)
+            texts.push_back(std::string{char(a), char(b)});
+    }
+    const unsigned char tails[] = {0x00, 0x26, 0x3B, 0x7F, 0x80, 0x8F, 0x90,
+                                   0x9F, 0xA0, 0xBF, 0xBE, 0xC0, 0xFF};
+    for (int lead = 0xC0; lead < 0x100; ++lead) {
+        for (const unsigned char b : tails) {
+            for (const unsigned char c : tails) {
+                texts.push_back(std::string{char(lead), char(b), char(c)});
+                for (const unsigned char d : tails)
+                    texts.push_back(std::string{char(lead), char(b), char(c), char(d)});
+            }
+        }
+    }
+    for (const char *reference : {"&#x", "&#x0", "&#xD7FF", "&#xDFFF", "&#xFFFE", "&#x10FFFF"})
+        texts.push_back(std::string(reference) + ";");
+
+    std::size_t refused = 0;
+    for (const std::string &text : texts) {
+        std::string printed = "<R a=\"";
+        XmlStreamPrinter::appendEscaped(printed, text);
+        printed += "\">";
+        XmlStreamPrinter::appendEscaped(printed, text);
+        printed += "</R>";
+        QXmlStreamReader reader(QByteArray::fromStdString(printed));
+        while (!reader.atEnd())
+            reader.readNext();
+        if (reader.hasError() && refused++ < 10)
+            ADD_FAILURE() << testing::PrintToString(text) << " printed as "
+                          << testing::PrintToString(printed) << ": "
+                          << reader.errorString().toStdString();
+    }
+    EXPECT_EQ(refused, 0u);
 }
 
 TEST(PrintAnswerTest, RequestReadBackPrintsTheSameFields)

@@ -92,6 +92,9 @@ const char *const Weekly = "<PackageVDID>0</PackageVDID><VDBGAType>2</VDBGAType>
                            "<SettingDate>1</SettingDate><SettingDateSupplement>3"
                            "</SettingDateSupplement>";
 
+const char *const DueNow = "<ScheduleType>0</ScheduleType><SettingTime>0900</SettingTime>"
+                           "<SettingDate>20260304</SettingDate>";
+
 TEST_F(ScheduleCommandsTest, AnAddIsListedWithTwelveChildren)
 {
     const char *answer = "untouched";
@@ -222,12 +225,21 @@ TEST_F(ScheduleCommandsTest, WithoutTheFileAddsFailAndChecksChangeNothing)
             << log;
 }
 
+// The schedule stores the serial in its printable form, and the due check knows the adapter by
+// that same form: its schedule starts there.
 TEST_F(ScheduleCommandsTest, UnprintableSerialBytesBecomeQuestionMarks)
 {
-    SimController::instance().patchBytes(0, SimController::Record::AdapterInfo, 0, 124 + 2,
-                                         {0x07, 0xE9});
+    SimController &sim = SimController::instance();
+    sim.patchBytes(0, SimController::Record::AdapterInfo, 0, 124 + 2, {0x07, 0xE9});
     ASSERT_EQ(add(Weekly), 0);
     EXPECT_NE(schedules().find("<AdapterSN>NV??23A00117</AdapterSN>"), std::string::npos);
+
+    ASSERT_EQ(add(DueNow), 0);
+    m_now += 1min;
+    sim.clearCallLog();
+    EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
+    EXPECT_EQ(sim.callCount("ZR_LD_StartConsistencyCheck"), 1u);
+    EXPECT_NE(schedules().find("<Status>2</Status>"), std::string::npos) << schedules();
 }
 
 TEST_F(ScheduleCommandsTest, InitScheduleIgnoresEverything)
@@ -255,9 +267,6 @@ std::string child(const std::string &row, const std::string &name)
     const std::size_t from = begin + name.size() + 2;
     return row.substr(from, row.find("</" + name + ">") - from);
 }
-
-const char *const DueNow = "<ScheduleType>0</ScheduleType><SettingTime>0900</SettingTime>"
-                           "<SettingDate>20260304</SettingDate>";
 
 TEST_F(ScheduleCommandsTest, CheckScheduleStartsTheDueTasksThroughTheCommands)
 {

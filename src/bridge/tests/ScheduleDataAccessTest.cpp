@@ -9,12 +9,15 @@
 #include "StructMiddle.h"
 #include "XmlTableStore.h"
 
+#include <PrivateFolder.h>
 #include <SimController.h>
+#include <zr_api.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <set>
 #include <string>
@@ -210,17 +213,44 @@ TEST_F(ScheduleDataAccessTest, AnAddThatCannotWriteSaysSo)
     EXPECT_FALSE(ScheduleDataAccess(m_settings).RemoveSchedule(1));
 }
 
-// A db.xml of 0 bytes (a save cut short by a full disk or a crash) holds nothing to keep: the
+// A db.xml that holds no element (a save cut short by a full disk or a crash leaves 0 bytes or
+// zero bytes; an editor leaves blanks, a BOM or a bare declaration) holds nothing to keep: the
 // list reads empty and an add writes a whole document over it.
-TEST_F(ScheduleDataAccessTest, AnEmptyFileTakesAnAdd)
+TEST_F(ScheduleDataAccessTest, AFileWithoutAnElementTakesAnAdd)
 {
-    writeFile(m_settings.path, "");
-    EXPECT_TRUE(all().empty());
-    EXPECT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
-              ScheduleDataAccess::AddResult::Added);
-    const std::vector<ScheduleRecord> records = all();
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0][ScheduleRecord::AdapterSN], "SN1");
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string declaration = "<?xml version=\"1.0\"?>";
+    for (const std::string &text :
+         {std::string(), std::string(" \n\t\r\n"), bom, bom + "\n", declaration,
+          bom + declaration + "\r\n", std::string(4096, '\0'),
+          declaration + std::string("\n\0\0\0", 4), std::string("\0\0 \n", 4) + declaration,
+          std::string("<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n")}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        writeFile(m_settings.path, text);
+        EXPECT_TRUE(all().empty());
+        EXPECT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
+                  ScheduleDataAccess::AddResult::Added);
+        const std::vector<ScheduleRecord> records = all();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0][ScheduleRecord::AdapterSN], "SN1");
+    }
+}
+
+// A file with anything more than that is damaged, not empty: it is refused and kept as it is.
+TEST_F(ScheduleDataAccessTest, ADamagedFileIsRefusedAndKept)
+{
+    for (const std::string &text :
+         {std::string("<?xml version=\"1.0\"?><root><BGASchedules><Sch><index>1</index>"),
+          std::string("<?xml version=\"1.0\"?>garbage"), std::string("\0\0x", 3),
+          std::string("<?xml version=\"1.0\""), std::string("<!-- c --><root"),
+          std::string("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<")}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        writeFile(m_settings.path, text);
+        EXPECT_TRUE(all().empty());
+        EXPECT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
+                  ScheduleDataAccess::AddResult::NotWritten);
+        EXPECT_EQ(readFile(m_settings.path), text);
+    }
 }
 
 TEST_F(ScheduleDataAccessTest, ProcessesAddingAtOnceLoseNothing)
@@ -310,7 +340,7 @@ TEST_F(ScheduleDataAccessTest, TheDueCheckFollowsTheScheduleRules)
     };
     std::vector<std::string> rows;
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        rows.push_back("<index>" + std::to_string(100 + i) + "</index>" + cases[i].cells);
+        rows.push_back("<index>" + std::to_string(100 + i) + "</index><A>0</A>" + cases[i].cells);
     writeSchedules(rows);
 
     std::vector<uint16_t> due;
@@ -358,7 +388,7 @@ TEST_F(ScheduleDataAccessTest, DueSchedulesStartTheirTasksOnTheirAdapters)
                              }));
     ScheduleDataAccess after(m_settings);
     const std::pair<uint16_t, const char *> statuses[] = {
-            {1, "2"}, {2, "2"}, {3, "2"}, {4, "1"}, {5, "1"}};
+            {1, "2"}, {2, "2"}, {3, "2"}, {4, "0"}, {5, "1"}};
     for (const auto &[index, status] : statuses) {
         ScheduleRecord record;
         after.GetScheduleInfoByID(record, index);
@@ -395,16 +425,89 @@ TEST_F(ScheduleDataAccessTest, AFailedStartRecordsTheArrayState)
     EXPECT_EQ(record[ScheduleRecord::VDStatus], "4");
 }
 
+// An adapter list that cannot be read finds no enclosure present: nothing is marked, so the
+// schedule starts at the next check that reads the list.
 TEST_F(ScheduleDataAccessTest, WithoutTheAdapterListNothingStarts)
 {
     writeSchedules({"<index>1</index><SN></SN><A>0</A><BT>2</BT><ST>0</ST><S>0</S>"
-                    "<Date>20260101</Date><Time>0000</Time>"});
+                    "<Date>20260101</Date><Time>0000</Time><start>202601010000</start><R>0</R>"});
     SimController::instance().failNext("ZR_Adapter_GetInfo", 13);
     ScheduleDataAccess(m_settings).RunSchedule();
     EXPECT_TRUE(m_tasks.calls.empty());
     ScheduleRecord record;
     ScheduleDataAccess(m_settings).GetScheduleInfoByID(record, 1);
-    EXPECT_EQ(record[ScheduleRecord::Status], "1");
+    EXPECT_EQ(record[ScheduleRecord::Status], "0");
+
+    ScheduleDataAccess(m_settings).RunSchedule();
+    EXPECT_EQ(m_tasks.calls.size(), 1u);
+    ScheduleDataAccess(m_settings).GetScheduleInfoByID(record, 1);
+    EXPECT_EQ(record[ScheduleRecord::Status], "2");
+}
+
+// A schedule whose enclosure is not attached when it falls due is not lost: the miss is logged
+// and nothing is marked; a run-once schedule starts at the first check that finds its enclosure
+// attached, a recurring one keeps its next occurrence.
+TEST_F(ScheduleDataAccessTest, AScheduleWhoseEnclosureIsAbsentIsNotLost)
+{
+    const std::string folder = Nolva::Platform::privateFolder();
+    ASSERT_FALSE(folder.empty());
+    std::remove((folder + "bridge.log").c_str());
+    writeFile(folder + "bridge.ini", "api_data=1\n");
+
+    const std::string vault = "<SN>NV12T24C0021</SN><A>2</A><VDID>0</VDID><R>0</R><VM/><VS/>";
+    writeSchedules({
+            vault + "<index>1</index><BT>4</BT><ST>0</ST><S>0</S><Date>20260303</Date>"
+                    "<Time>2300</Time><start>202603010800</start>",
+            vault + "<index>2</index><BT>2</BT><ST>1</ST><S>2</S><Date>1</Date><Time>0955</Time>"
+                    "<start>202603030955</start>",
+            vault + "<index>3</index><BT>33</BT><ST>2</ST><S>2</S><Date>2</Date><DS>3</DS>"
+                    "<Time>0950</Time><start>202602180950</start>",
+    });
+    SimController &sim = SimController::instance();
+    ASSERT_TRUE(sim.unplugAtRescan(2));
+    ZR_API_RescanAdapter();
+    const auto statuses = [this] {
+        std::string text;
+        for (const ScheduleRecord &record : all())
+            text += record[ScheduleRecord::Index] + ":" + record[ScheduleRecord::Status] + " ";
+        return text;
+    };
+
+    // Wednesday 09:57: all three are due, their enclosure is gone.
+    const ino_t before = inodeOf(m_settings.path);
+    ScheduleDataAccess(m_settings).RunSchedule();
+    m_now += 5min;
+    ScheduleDataAccess(m_settings).RunSchedule();
+    EXPECT_TRUE(m_tasks.calls.empty());
+    EXPECT_EQ(statuses(), "1:0 2:2 3:2 ");
+    EXPECT_EQ(inodeOf(m_settings.path), before);
+    const std::string log = readFile(folder + "bridge.log");
+    for (const char *index : {"schedule 1 ", "schedule 2 ", "schedule 3 "})
+        EXPECT_NE(log.find(std::string(index) + "missed: no attached adapter is NV12T24C0021"),
+                  std::string::npos)
+                << index << " in " << log;
+    std::remove((folder + "bridge.ini").c_str());
+    std::remove((folder + "bridge.log").c_str());
+
+    // 10:30: back, past the recurring ones' time windows; only the run-once one starts.
+    ASSERT_TRUE(sim.plugAtRescan(R"({"serial": "NV12T24C0021"})"));
+    ZR_API_RescanAdapter();
+    m_now = testNow() + 33min;
+    ScheduleDataAccess(m_settings).RunSchedule();
+    EXPECT_EQ(m_tasks.calls,
+              (std::vector<std::string>{"CheckPackageVD adapter 2 key 0 Schedule CheckType=4"}));
+    EXPECT_EQ(statuses(), "1:2 2:2 3:2 ");
+
+    // The next occurrences: the daily one on Thursday, the fortnightly one two weeks on.
+    m_tasks.calls.clear();
+    m_now = testNow() + 24h;
+    ScheduleDataAccess(m_settings).RunSchedule();
+    m_now = testNow() + 14 * 24h;
+    ScheduleDataAccess(m_settings).RunSchedule();
+    EXPECT_EQ(m_tasks.calls,
+              (std::vector<std::string>{"CheckPackageVD adapter 2 key 0 Schedule CheckType=2",
+                                        "CheckPackageVD adapter 2 key 0 Schedule CheckType=2",
+                                        "MediaPatrolPD adapter 2 key 0 Schedule"}));
 }
 
 // Cells no time of day or number fits, in every cell the due check reads (the sanitizer
@@ -413,7 +516,8 @@ TEST_F(ScheduleDataAccessTest, WithoutTheAdapterListNothingStarts)
 TEST_F(ScheduleDataAccessTest, DamagedCellsAreNeverDueAndNeverOverflow)
 {
     const std::string huge = "-99999999999999999999";
-    const std::string recurring = "<ST>1</ST><S>0</S><Date>1</Date><start>202603040800</start>";
+    const std::string recurring =
+            "<A>0</A><ST>1</ST><S>0</S><Date>1</Date><start>202603040800</start>";
     std::vector<std::string> rows;
     int index = 1;
     for (const std::string &time :
@@ -431,7 +535,7 @@ TEST_F(ScheduleDataAccessTest, DamagedCellsAreNeverDueAndNeverOverflow)
                  "<ST>3</ST><S>2</S><DS>99999999999999999999</DS><Date>4294967295</Date>"
                  "<Time>0955</Time><start>99999999999999999999</start>",
                  "<ST>99999999999999999999</ST><S>0</S><Time>0955</Time>"})
-        rows.push_back("<index>" + std::to_string(index++) + "</index>" + cells);
+        rows.push_back("<index>" + std::to_string(index++) + "</index><A>0</A>" + cells);
     writeSchedules(rows);
 
     std::vector<uint16_t> due;
@@ -445,7 +549,7 @@ TEST_F(ScheduleDataAccessTest, DamagedCellsAreNeverDueAndNeverOverflow)
 // One pass of the due check replaces db.xml once, however many rows it marks.
 TEST_F(ScheduleDataAccessTest, MarkingSeveralDueRowsSavesTheFileOnce)
 {
-    const std::string due = "<ST>0</ST><S>0</S><Date>20260101</Date><Time>0000</Time>";
+    const std::string due = "<A>0</A><ST>0</ST><S>0</S><Date>20260101</Date><Time>0000</Time>";
     writeSchedules({"<index>1</index>" + due, "<index>2</index>" + due,
                     "<index>3</index><ST>0</ST><S>2</S><Date>20260101</Date><Time>0</Time>",
                     "<index>4</index>" + due});

@@ -216,7 +216,7 @@ TEST_F(XmlTableStoreTest, UnusableDocumentsReadAsEmptyAndAreNeverWritten)
     } cases[] = {
             {"<?xml version=\"1.0\"?><root><BGASchedules><Sch>", true}, // truncated
             {"\x01\x02 not xml", true},
-            {" \n", true},
+            {" \n<", true}, // blanks alone hold no element and read as empty; more is damage
             {"<?xml version=\"1.0\"?><root><Other/></root>", false}, // no list element
     };
     for (const auto &c : cases) {

@@ -188,6 +188,23 @@ TEST_F(EventProxyTest, DateOrderTiesAndSortRoles)
     EXPECT_EQ(proxy.sortRoleName(), QStringLiteral("dateTime"));
 }
 
+TEST_F(EventProxyTest, EventsOfOneSecondListInTheOrderTheyCame)
+{
+    // The native families number no event (index 0): among events of one second with one
+    // severity, the one that came later is the newer.
+    makeList({{"SN-A", 2, Leap, 0, 1}, {"SN-A", 2, Leap, 0, 2}, {"SN-A", 2, Leap, 0, 3}});
+    EventSortingProxyModel proxy;
+    proxy.setAdapterSN(QStringLiteral("SN-A"));
+    proxy.setSourceModel(list.get());
+    EXPECT_EQ(column(proxy, "deviceID"), (QList<int>{3, 2, 1}));
+    proxy.sortByEventDate();
+    EXPECT_EQ(column(proxy, "deviceID"), (QList<int>{1, 2, 3}));
+    proxy.sortByEventSource();
+    EXPECT_EQ(column(proxy, "deviceID"), (QList<int>{1, 2, 3}));
+    proxy.sortByEventSource();
+    EXPECT_EQ(column(proxy, "deviceID"), (QList<int>{3, 2, 1}));
+}
+
 TEST_F(EventProxyTest, AnotherSourceIsReported)
 {
     QStandardItemModel other;

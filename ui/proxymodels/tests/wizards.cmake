@@ -21,4 +21,4 @@ set_target_properties(ui_wizard_bridge_tests PROPERTIES
 add_dependencies(ui_wizard_bridge_tests zrbridge zr_api)
 target_compile_definitions(ui_wizard_bridge_tests PRIVATE
     ZRBRIDGE_LIBRARY="$<TARGET_FILE:zrbridge>"
-    NOLVA_THUNDERBOLT_SCENARIO="${PROJECT_SOURCE_DIR}/app/tests/data/bridge-thunderbolt.json")
+    NOLVA_THUNDERBOLT_SCENARIO="${PROJECT_SOURCE_DIR}/guicore/tests/data/bridge-thunderbolt.json")

@@ -4,16 +4,17 @@ import "../Styles"
 import "../Popups"
 import "../Utils/StatusRules.js" as StatusRules
 
-// The bell in the header: a badge counts the events inserted since the user last looked, and a
-// click opens a drop-down of the current adapter's newest events with a link to the
-// notifications page.
+// The bell in the header: a badge shows the count of events inserted since the user last looked
+// (kept by the root window's `newEventsCounter`, which outlives the screen), and a click opens a
+// drop-down of the current adapter's newest events with a link to the notifications page.
 Item {
     id: bell
 
     property var adapter: AdapterListModel.currentItem
-    // The event list: its inserted rows are counted, and it is the proxy's source.
+    // The event list: the proxy's source.
     property var eventSource: EventListModel
-    property int newEventsCount: 0
+    readonly property var counter: typeof newEventsCounter !== "undefined" ? newEventsCounter : null
+    readonly property int newEventsCount: counter ? counter.count : 0
     property int elapsedTimeInterval: 10000
     // The bell takes clicks and shows its badge only with a current adapter; `enabled` stays free
     // for the screen's own rule.
@@ -29,7 +30,8 @@ Item {
     readonly property alias badgeText: badgeLabel.text
 
     function resetCounter() {
-        newEventsCount = 0;
+        if (counter)
+            counter.reset();
     }
 
     function toggleDropDown() {
@@ -57,23 +59,6 @@ Item {
         sourceModel: bell.eventSource
         adapterSN: bell.adapter ? bell.adapter.serial : ""
         lastNthCount: 10
-    }
-
-    Connections {
-        target: bell.eventSource
-        ignoreUnknownSignals: true
-        function onRowsInserted(parent, first, last) {
-            bell.newEventsCount += last - first + 1;
-        }
-    }
-    Connections {
-        target: typeof messenger !== "undefined" ? messenger : null
-        ignoreUnknownSignals: true
-        function onNoMoreNewEvents() { bell.resetCounter() }
-    }
-    Connections {
-        target: AdapterListModel
-        function onNewAdapterSelected() { bell.resetCounter() }
     }
 
     Timer {

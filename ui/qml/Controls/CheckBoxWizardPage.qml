@@ -13,30 +13,34 @@ FooterWizardPage {
     signal checkBoxClickDisabled
     signal rightButtonClicked
 
-    CheckBox {
-        id: footerCheckBox
-        objectName: "wizardCheckBox"
+    // One holder keeps the two in reading order in the focus chain: the box, then the button.
+    Item {
         parent: page.footer
-        anchors.left: parent.left
-        anchors.leftMargin: AppStyle.modalWizardDefaultHMargins - page.footer.anchors.leftMargin
-        anchors.verticalCenter: parent.verticalCenter
-        onClicked: {
-            if (checked)
-                page.checkBoxClickEnabled();
-            else
-                page.checkBoxClickDisabled();
-        }
-    }
+        anchors.fill: parent
 
-    PushButton {
-        id: rightPushButton
-        objectName: "wizardRightButton"
-        parent: page.footer
-        anchors.right: parent.right
-        anchors.rightMargin: AppStyle.modalWizardDefaultHMargins - page.footer.anchors.rightMargin
-        anchors.verticalCenter: parent.verticalCenter
-        colorScheme: AppStyle.blueScheme
-        width: Math.max(implicitWidth, 120)
-        onClicked: page.rightButtonClicked()
+        CheckBox {
+            id: footerCheckBox
+            objectName: "wizardCheckBox"
+            anchors.left: parent.left
+            anchors.leftMargin: AppStyle.modalWizardDefaultHMargins - page.footer.anchors.leftMargin
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: {
+                if (checked)
+                    page.checkBoxClickEnabled();
+                else
+                    page.checkBoxClickDisabled();
+            }
+        }
+
+        PushButton {
+            id: rightPushButton
+            objectName: "wizardRightButton"
+            anchors.right: parent.right
+            anchors.rightMargin: AppStyle.modalWizardDefaultHMargins - page.footer.anchors.rightMargin
+            anchors.verticalCenter: parent.verticalCenter
+            colorScheme: AppStyle.blueScheme
+            width: Math.max(implicitWidth, 120)
+            onClicked: page.rightButtonClicked()
+        }
     }
 }

@@ -1,10 +1,13 @@
 import QtQuick 2.9
 import QtGraphicalEffects 1.0
 import "../Styles"
+import "../Utils"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // One disk: a drive icon with its number and size. An enabled view toggles between "selected"
-// and "unselected" on each click; a disabled one takes no clicks and shows "disabled" when it is
-// interactive, "unselected" otherwise.
+// and "unselected" on each click, and on Space while it has the focus (Tab reaches it; a frame
+// shows it); a disabled one takes neither and shows "disabled" when it is interactive,
+// "unselected" otherwise.
 Item {
     id: view
 
@@ -19,6 +22,10 @@ Item {
     property color overlayColor: AppStyle.greyPressed
     property color textColor: AppStyle.grey70
 
+    function toggle() {
+        state = selected ? "unselected" : "selected"
+    }
+
     function initialState() {
         if (enabled)
             return selectedByDefault ? "selected" : "unselected"
@@ -27,6 +34,15 @@ Item {
 
     width: 70
     height: 48
+    activeFocusOnTab: enabled
+
+    Keys.onPressed: {
+        FocusNavigation.noteKey(event)
+        if (event.key === Qt.Key_Space && !event.isAutoRepeat) {
+            event.accepted = true
+            view.toggle()
+        }
+    }
 
     states: [
         State {
@@ -95,6 +111,10 @@ Item {
         objectName: "diskViewMouseArea"
         anchors.fill: parent
         enabled: view.enabled
-        onClicked: view.state = view.selected ? "unselected" : "selected"
+        onClicked: view.toggle()
+    }
+
+    FocusFrame {
+        target: view
     }
 }

@@ -6,8 +6,11 @@ import "../Utils"
 
 // A strip of short-lived coloured bars announcing events as they arrive. Events of the first
 // ignoreTime milliseconds (those loaded at start-up) are not announced, except adapter plug-in
-// and removal; each bar goes after iventLifeTime milliseconds or when its close icon is clicked,
-// and a click on the bar opens the notifications page.
+// and removal; each entry goes after iventLifeTime milliseconds or when its bar's close icon is
+// clicked, and a click on a bar opens the notifications page. At most maxShown bars show at a
+// time, so that the strip keeps to the room its screen gives it: the most severe entries, the
+// newest first among equals; the others wait, within their own life time, for a bar to go. A bar
+// takes only the clicks inside its own rectangle.
 Column {
     id: feedback
 
@@ -15,11 +18,34 @@ Column {
     property int ignoreTime: 5000
     property bool showNotification: false
     property real barWidth: 480
+    readonly property int barHeight: 46
+    property int maxShown: 1
     // The event list whose newEventFound the strip follows.
     property var eventSource: EventListModel
     // Entries {description, severityType, entryId}; entryId tells each bar its own entry.
     readonly property alias entries: entryModel
     property int nextEntryId: 0
+    // The entryIds of the bars on show; rebuilt whenever the entries change.
+    property var shownIds: []
+
+    // Red before yellow before blue: the bar colours' order.
+    function rank(severityType) {
+        if (severityType <= EnumTypes.EvtSeverity_Info)
+            return 0;
+        return severityType <= EnumTypes.EvtSeverity_Warning ? 1 : 2;
+    }
+
+    function chooseShown() {
+        var live = [];
+        for (var i = 0; i < entryModel.count; ++i) {
+            var entry = entryModel.get(i);
+            live.push({ "entryId": entry.entryId, "rank": rank(entry.severityType) });
+        }
+        live.sort(function (a, b) { return b.rank - a.rank || b.entryId - a.entryId; });
+        shownIds = live.slice(0, Math.max(0, maxShown)).map(function (entry) { return entry.entryId; });
+    }
+
+    onMaxShownChanged: chooseShown()
 
     function switchOffTemporary() {
         showNotification = false;
@@ -71,6 +97,7 @@ Column {
 
     ListModel {
         id: entryModel
+        onCountChanged: feedback.chooseShown()
     }
 
     Repeater {
@@ -85,9 +112,10 @@ Column {
             readonly property int entryId: model.entryId
             readonly property alias closeArea: closeArea
 
+            visible: feedback.shownIds.indexOf(entryId) >= 0
             anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
             width: feedback.barWidth
-            height: 46
+            height: feedback.barHeight
             radius: 4
             color: model.severityType <= EnumTypes.EvtSeverity_Info ? AppStyle.blueRegular
                    : (model.severityType <= EnumTypes.EvtSeverity_Warning ? AppStyle.yellowRegular
@@ -156,15 +184,19 @@ Column {
                 height: 22
                 source: closeImage
                 color: AppStyle.white
+            }
 
-                MouseArea {
-                    id: closeArea
-                    objectName: "feedbackClose"
-                    anchors.fill: parent
-                    anchors.margins: -24
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: feedback.removeEntry(bar.entryId)
-                }
+            // Reaches 24 pixels beyond the icon, but not beyond the bar.
+            MouseArea {
+                id: closeArea
+                objectName: "feedbackClose"
+                anchors.left: closeIcon.left
+                anchors.leftMargin: -24
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                cursorShape: Qt.PointingHandCursor
+                onClicked: feedback.removeEntry(bar.entryId)
             }
         }
     }

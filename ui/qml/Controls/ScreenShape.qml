@@ -1,8 +1,11 @@
 import QtQuick 2.15
 import "../Styles"
+import "Internal"
 
 // The scaffold of a screen: a grey header band at the top, a status bar at the bottom and the body
-// between them. The body keeps both bands' space even while they are hidden.
+// between them. The body keeps both bands' space even while they are hidden. While no dialog lies
+// over the screen, Tab moves the focus round its controls, and the focused one shows it
+// (ScreenKeys).
 Rectangle {
     id: shape
 
@@ -17,6 +20,10 @@ Rectangle {
     readonly property alias statusBarItem: statusBarArea
 
     color: AppStyle.white
+
+    ScreenKeys {
+        screen: shape
+    }
 
     Rectangle {
         id: headerArea

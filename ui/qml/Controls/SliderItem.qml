@@ -2,10 +2,12 @@ import QtQuick 2.9
 import QtQuick.Controls 1.4 as Controls1
 import QtQuick.Controls.Styles 1.4 as Styles1
 import "../Styles"
+import "../Utils"
 
 // A slider between two texts. Its value changes on release only; userValueChanged reports only
-// a release at a value other than the last one reported. The mouse wheel is swallowed unless
-// wheelEnabled.
+// a release (of the mouse, or of the arrow key that moved it while it had the focus) at a value
+// other than the last one reported. The mouse wheel is swallowed unless wheelEnabled. A ring round
+// the groove shows the keyboard focus.
 Item {
     id: sliderItem
 
@@ -29,6 +31,28 @@ Item {
     implicitHeight: row.implicitHeight
 
     Component.onCompleted: lastReportedValue = slider.value
+
+    // An arrow key held on the focused slider counts as a press; its release as the release.
+    Item {
+        id: arrowKeys
+
+        function isArrow(event) {
+            return event.key === Qt.Key_Left || event.key === Qt.Key_Right
+        }
+
+        Keys.onPressed: {
+            if (isArrow(event))
+                sliderItem.pressMark = true
+            event.accepted = false
+        }
+        Keys.onReleased: {
+            if (isArrow(event) && !event.isAutoRepeat) {
+                sliderItem.pressMark = false
+                slider.report()
+            }
+            event.accepted = false
+        }
+    }
 
     Row {
         id: row
@@ -59,17 +83,23 @@ Item {
                 if (!sliderItem.pressMark)
                     sliderItem.lastReportedValue = value
             }
+            function report() {
+                if (value === sliderItem.lastReportedValue)
+                    return
+                sliderItem.lastReportedValue = value
+                sliderItem.userValueChanged(value)
+            }
+
             onPressedChanged: {
                 if (pressed) {
                     sliderItem.pressMark = true
                     return
                 }
                 sliderItem.pressMark = false
-                if (value === sliderItem.lastReportedValue)
-                    return
-                sliderItem.lastReportedValue = value
-                sliderItem.userValueChanged(value)
+                report()
             }
+            // The arrow keys reach the watcher before the slider's own handlers move the value.
+            Keys.forwardTo: [arrowKeys]
 
             style: Styles1.SliderStyle {
                 groove: Rectangle {
@@ -78,6 +108,11 @@ Item {
                     radius: 4
                     color: !control.enabled ? AppStyle.greyDisabled
                                             : (control.hovered ? AppStyle.greyDisabled : AppStyle.grey93)
+
+                    FocusFrame {
+                        focusOwner: control
+                        radius: parent.radius + 3
+                    }
                 }
                 handle: Rectangle {
                     implicitWidth: 20

@@ -2,9 +2,11 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as QQC1
 import QtQuick.Controls.Styles 1.4 as QQCS1
 import "../Styles"
+import "../Utils"
 
 // The page tabs: 36-pixel tabs as wide as their title + 26; the selected one is framed and opens
-// into the page below it, the others are blue titles. A disabled tab is hidden.
+// into the page below it, the others are blue titles. A disabled tab is hidden. Tab reaches the
+// tab bar, Left and Right change the tab, and the tab with the focus shows it.
 QQC1.TabView {
     id: view
 
@@ -114,6 +116,19 @@ QQC1.TabView {
                     width: 1
                     color: AppStyle.grey60
                 }
+            }
+
+            // The tab bar clips its tabs: the frame is drawn inside the tab.
+            Item {
+                id: focusBox
+                anchors.fill: tabFrame
+                anchors.margins: 4
+            }
+            FocusFrame {
+                target: focusBox
+                focusOwner: null
+                active: styleData.activeFocus
+                radius: tabFrame.radius
             }
 
             Text {

@@ -3,8 +3,9 @@ import "../Styles"
 import "FocusNavigation.js" as FocusNavigation
 
 // The frame that shows which control has the keyboard focus: a 2-pixel ring 3 pixels outside
-// the target, shown while focusOwner holds the active focus and got it from the keyboard (see
-// FocusNavigation.js).
+// the target, shown while focusOwner holds the active focus (or, where the focused item is out of
+// reach, as in a style's delegate, while `active` is bound true) and got it from the keyboard
+// (see FocusNavigation.js).
 Rectangle {
     id: frame
 
@@ -12,6 +13,7 @@ Rectangle {
 
     property Item target: parent
     property Item focusOwner: target
+    property bool active: focusOwner !== null && focusOwner.activeFocus
     property bool byKeyboard: false
 
     x: target === parent ? -3 : target.x - 3
@@ -22,14 +24,10 @@ Rectangle {
     color: "transparent"
     border.width: 2
     border.color: AppStyle.bluePressed
-    visible: focusOwner !== null && focusOwner.activeFocus && byKeyboard
+    visible: active && byKeyboard
 
-    Connections {
-        target: frame.focusOwner
-        function onActiveFocusChanged() {
-            if (frame.focusOwner.activeFocus)
-                frame.byKeyboard = FocusNavigation.moving
-                        || (FocusNavigation.restoring && frame.byKeyboard)
-        }
+    onActiveChanged: {
+        if (active)
+            byKeyboard = FocusNavigation.moving || (FocusNavigation.restoring && byKeyboard)
     }
 }

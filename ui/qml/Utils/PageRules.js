@@ -113,9 +113,10 @@ function diskStatus(disk) {
     return { "kind": "array", "percent": 0 }
 }
 
-// The label kind of a disk row: "assigned", "spare" or "other".
-function diskLabelKind(isAssigned, isSpare) {
-    if (isAssigned)
+// The label kind of a disk row: "assigned" (an assigned disk, or a member of the array that is
+// offline), "spare" or "other".
+function diskLabelKind(isAssigned, isSpare, isMember) {
+    if (isAssigned || isMember)
         return "assigned"
     return isSpare ? "spare" : "other"
 }

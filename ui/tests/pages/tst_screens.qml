@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import com.nolva 2.9
 import Telemetry 2.9 as Telemetry
 import NolvaTest 1.0
@@ -7,6 +8,7 @@ import "qrc:/qml"
 import "qrc:/qml/Styles"
 import "../qml/harness"
 import "../qml/ArrayFixtures.js" as Fixtures
+import "../qml/harness/Polish.js" as Polish
 
 // Screenshots of the screens: the main screen with its overview page, the sign-in screen and its
 // dialog, and the sidebar in its states.
@@ -44,6 +46,7 @@ HarnessRoot {
     }
 
     TestCase {
+        id: testCase
         name: "Screens"
         when: windowShown
 
@@ -158,6 +161,173 @@ HarnessRoot {
                    "paginator " + box.y + " to " + (box.y + box.height) + ", page slot ends at "
                    + (slot.y + slot.height));
             verify(slot.y + slot.height <= root.height - AppStyle.screenStatusBarHeight);
+        }
+
+        // The feedback bars on show, each with its rectangle in the screen.
+        function shownToasts(screen) {
+            var repeater = findChild(screen.feedbackNotification, "feedbackBars");
+            var shownBars = [];
+            for (var i = 0; i < repeater.count; ++i) {
+                var bar = repeater.itemAt(i);
+                if (bar.visible)
+                    shownBars.push(bar.mapToItem(screen, 0, 0, bar.width, bar.height));
+            }
+            return shownBars;
+        }
+
+        // Toasts raised while a task runs stay in the header band, between the device menu and the
+        // help button, off the page's controls: the language drop-down and the array page's tabs
+        // take their clicks while four toasts are up.
+        function test_toastsLeaveThePageControls() {
+            load([{ "subDevice": bay8 }],
+                 [{ "id": 0, "name": "Projects", "raid": 1, "status": 15, "disks": [1, 2], "bga": 1,
+                    "percent": 40 }],
+                 [{ "id": 1, "status": 2, "packageVDID": 0 }, { "id": 2, "status": 2, "packageVDID": 0 }]);
+            var screen = show(indexComponent, stage);
+            var feedback = screen.feedbackNotification;
+            feedback.iventLifeTime = 600000;
+            feedback.showNotification = true;
+            deliverEvents(4);
+            tryCompare(feedback.entries, "count", 4);
+            Polish.waitFor(testCase, screen);
+
+            var toasts = shownToasts(screen);
+            verify(toasts.length > 0, "a toast shows");
+            var menu = findChild(screen, "deviceMenu");
+            var menuBox = menu.mapToItem(screen, 0, 0, menu.width, menu.height);
+            var help = findChild(screen, "helpButton");
+            var helpBox = help.mapToItem(screen, 0, 0, help.width, help.height);
+            for (var i = 0; i < toasts.length; ++i) {
+                var box = toasts[i];
+                verify(box.y >= 0 && box.y + box.height <= AppStyle.screenHeaderHeight,
+                       "toast " + i + " from " + box.y + " to " + (box.y + box.height) + " in the header");
+                verify(box.x >= menuBox.x + menuBox.width && box.x + box.width <= helpBox.x,
+                       "toast " + i + " from x " + box.x + " to " + (box.x + box.width) + " between the menu ("
+                       + (menuBox.x + menuBox.width) + ") and the help button (" + helpBox.x + ")");
+            }
+            shoot(root, "ScreenIndex-toasts");
+
+            root.sidebar.openPageApplicationSettings();
+            tryCompare(screen.pageLoader, "source", "qrc:///qml/PageApplicationSettings.qml");
+            var combo = findChild(screen.pageLoader.item, "languageComboBox");
+            Polish.waitFor(testCase, screen);
+            mouseClick(combo);
+            tryCompare(combo.dropDown, "showing", true);
+            compare(String(screen.pageLoader.source), "qrc:///qml/PageApplicationSettings.qml",
+                    "the click was the drop-down's");
+            shoot(root, "PageApplicationSettings-toasts");
+            combo.dropDown.close();
+
+            root.sidebar.openPageArray(0);
+            tryCompare(screen.pageLoader, "source", "qrc:///qml/PageArray.qml");
+            var tabs = findChild(screen.pageLoader.item, "arrayTabs");
+            Polish.waitFor(testCase, screen);
+            mouseClick(findChild(tabs, "tabTitle1"));
+            tryCompare(tabs, "currentIndex", 1);
+            Polish.waitFor(testCase, screen);
+            mouseClick(findChild(tabs, "tabTitle0"));
+            tryCompare(tabs, "currentIndex", 0);
+            compare(String(screen.pageLoader.source), "qrc:///qml/PageArray.qml");
+            compare(feedback.entries.count, 4, "the toasts are still up");
+            shoot(root, "PageArray-toasts");
+        }
+
+        // Whether the control with the focus shows it: one focus frame on show in the screen, or,
+        // in a text field, the field's focus border.
+        function focusShown(item, screen) {
+            for (var field = item; field; field = field.parent) {
+                if (field.borderVisibleOnFocusOnly !== undefined && field.state !== undefined)
+                    return field.state === "active";
+            }
+            var frames = 0;
+            var look = function (node) {
+                if (node.objectName === "focusFrame" && node.visible)
+                    frames += 1;
+                for (var i = 0; i < node.children.length; ++i)
+                    look(node.children[i]);
+            };
+            look(screen);
+            return frames === 1;
+        }
+
+        function describe(item) {
+            return (item.objectName !== "" ? item.objectName + " " : "") + String(item);
+        }
+
+        // Tab from whatever holds the focus to each control of the screen in turn, until it comes
+        // round: every stop shows its focus.
+        function tabRound(screen, what) {
+            var stops = [];
+            for (var i = 0; i < 40; ++i) {
+                keyClick(Qt.Key_Tab);
+                var item = root.Window.activeFocusItem;
+                var inside = false;
+                for (var up = item; up; up = up.parent)
+                    inside = inside || up === screen;
+                // A screen without a control that takes the focus leaves it where it was.
+                if (!inside || stops.indexOf(item) >= 0)
+                    return stops;
+                stops.push(item);
+                console.log(what + ": Tab " + (i + 1) + " reaches " + describe(item));
+                verify(focusShown(item, screen), what + ": " + describe(item) + " shows its focus");
+            }
+            return stops;
+        }
+
+        // On the empty overview the first Tab gives "Create array" the focus and its frame; on the
+        // pages Tab stops only at controls that show their focus.
+        function test_mainScreenTabShowsTheFocus() {
+            load([{ "subDevice": bay8 }], [], [{ "id": 1, "status": 1 }, { "id": 2, "status": 1 }]);
+            var screen = show(indexComponent, stage);
+            tryCompare(screen.pageLoader, "source", "qrc:///qml/PageOverviewEmpty.qml");
+            Polish.waitFor(testCase, screen);
+            keyClick(Qt.Key_Tab);
+            var create = findChild(screen.pageLoader.item, "createArrayButton");
+            verify(create.activeFocus, "the first Tab reaches Create array");
+            verify(findChild(create, "focusFrame").visible, "its focus shows");
+            shoot(root, "ScreenIndex-keyboardFocus");
+            shown.destroy();
+            shown = null;
+
+            arraysScene(bay8);
+            screen = show(indexComponent, stage);
+            var pages = [
+                { "what": "overview", "open": function () { root.sidebar.openPageOverview(); } },
+                { "what": "array page", "open": function () { root.sidebar.openPageArray(0); } },
+                { "what": "device settings", "open": function () { root.sidebar.openPageDeviceSettings(); } },
+                { "what": "app settings", "open": function () { root.sidebar.openPageApplicationSettings(); } },
+                { "what": "notifications", "open": function () { root.sidebar.openPageNotification(); } },
+                { "what": "updates", "open": function () { root.sidebar.openPageUpdates(); } }
+            ];
+            for (var p = 0; p < pages.length; ++p) {
+                pages[p].open();
+                tryCompare(screen.pageLoader, "status", Loader.Ready);
+                Polish.waitFor(testCase, screen);
+                tabRound(screen, pages[p].what);
+            }
+
+            // The array page's tabs: Tab reaches the tab bar, Right and Left change the tab.
+            root.sidebar.openPageArray(0);
+            tryCompare(screen.pageLoader, "source", "qrc:///qml/PageArray.qml");
+            Polish.waitFor(testCase, screen);
+            var tabs = findChild(screen.pageLoader.item, "arrayTabs");
+            var onTabs = function () {
+                for (var up = root.Window.activeFocusItem; up; up = up.parent) {
+                    if (up === tabs)
+                        return !tabs.getTab(tabs.currentIndex).item
+                               || !tabs.getTab(tabs.currentIndex).item.activeFocus;
+                }
+                return false;
+            };
+            for (var t = 0; t < 10 && !onTabs(); ++t)
+                keyClick(Qt.Key_Tab);
+            verify(onTabs(), "Tab reaches the tab bar");
+            shoot(root, "PageArray-keyboardTabs");
+            compare(tabs.currentIndex, 0);
+            keyClick(Qt.Key_Right);
+            tryCompare(tabs, "currentIndex", 1);
+            keyClick(Qt.Key_Left);
+            tryCompare(tabs, "currentIndex", 0);
         }
 
         function test_screenLogin() {

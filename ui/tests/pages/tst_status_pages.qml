@@ -220,6 +220,8 @@ HarnessRoot {
                         + (Math.floor(Date.now() / 1000) - 3600 * i) + "</TimeStamp></Event>";
             }
             show(bellComponent, root);
+            // The adapter's own plug-in events are not the ones this picture counts.
+            root.newEventsCounter.reset();
             TestBackend.setEvents("<Events>" + events + "</Events>");
             verify(NotificationReceiver.fetchAllEvents());
             TestBackend.setEvents("");

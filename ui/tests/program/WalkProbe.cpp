@@ -1,5 +1,5 @@
-// The program's main flow (start-up routines, "qrc:/qml/main.qml", the event loop) driven by a
-// table of user steps: mouse clicks on items found by objectName, typed text and keys, sent to
+// The program's own start-up (runProgram, as its main calls it: start-up routines,
+// "qrc:/qml/main.qml", the schedule checker, the event loop) driven by a table of user steps: mouse clicks on items found by objectName, typed text and keys, sent to
 // the window as input events, and a path typed into the file dialog the program opens. After each
 // step its checks are polled on the items (or on the disk tool's transcript); a step that names a
 // view saves the window as <folder>/<view>.png and fails when an earlier PNG of the folder shows
@@ -7,7 +7,9 @@
 // copy.
 //
 // Prints one line per event, flushed at once: "window <X11 window id>" once the window shows,
-// "step <n> at <ms> ms: <view or ->", "walk done", "walk failed: <reason>". A failed walk saves walk-failure-<walk>.png and ends the program with
+// "step <n> at <ms> ms: <view or ->", "walk done", "walk failed: <reason>", and "the GUI thread
+// waits for the device layer" when a device call on the GUI thread would wait for the held
+// devices (the devices are then let through, and the walk's checks of the waiting state fail). A failed walk saves walk-failure-<walk>.png and ends the program with
 // exit code 3.
 // Environment: NOLVA_WALK names the table ("enclosures", "no-enclosure" or "wizards");
 // NOLVA_WALK_SHOTS the folder of the PNGs; for "wizards", NOLVA_TEST_DISKPART_TRANSCRIPT the disk
@@ -20,7 +22,7 @@
 
 #include "Bridge.h"
 #include "InstancePrompter.h"
-#include "ProgramEntry.h"
+#include "ProgramStart.h"
 #include "QtSingleApplication.h"
 #include "SimController.h"
 
@@ -123,6 +125,18 @@ void openDevicesGate()
         devicesGate.set_value();
     } catch (const std::future_error &) {
     }
+}
+
+// A device call on the GUI thread that would wait for the held devices: said once, and the
+// gate opens, so that the walk's checks of the waiting state fail instead of both sides
+// waiting for each other.
+void noteWaitForDevices()
+{
+    static bool said = false;
+    if (!said && devicesHeld)
+        say(QStringLiteral("the GUI thread waits for the device layer"));
+    said = true;
+    openDevicesGate();
 }
 
 bool screenShown()
@@ -782,17 +796,38 @@ private:
             if (shot.second == pixels)
                 return QStringLiteral("%1 looks the same as %2").arg(view, shot.first);
         }
+        // Encoded on a worker: a PNG of the window takes the GUI thread for seconds on a loaded
+        // machine, and the program's timers and the device's own timing (a button that presses
+        // itself) do not wait for it.
         const QString file = dir.filePath(view + QStringLiteral(".png"));
-        if (!frame.save(file))
-            return QStringLiteral("cannot save %1").arg(file);
+        saves.push_back(std::async(std::launch::async, [frame, file] {
+            return frame.save(file) ? QString() : QStringLiteral("cannot save %1").arg(file);
+        }));
         earlier.push_back({QFileInfo(file).fileName(), pixels});
         return QString();
     }
+
+public:
+    // Waits for the PNGs still being written; the first failure, else empty.
+    QString finishSaving()
+    {
+        QString failure;
+        for (std::future<QString> &save : saves) {
+            const QString result = save.get();
+            if (failure.isEmpty())
+                failure = result;
+        }
+        saves.clear();
+        return failure;
+    }
+
+private:
 
     QQuickWindow *window;
     QString folder;
     bool earlierLoaded = false;
     std::vector<std::pair<QString, QImage>> earlier;
+    std::vector<std::future<QString>> saves;
 };
 
 } // namespace
@@ -814,12 +849,12 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    // As the program does: the window shows while the enclosures are prepared.
-    Bridge::setBuildInBackground(true);
-    if (walkName == "enclosures" || walkName == "wizards")
+    if (walkName == "enclosures" || walkName == "wizards") {
         Bridge::setBackendFactories(heldFactories());
+        Bridge::setBuildWaitObserver(noteWaitForDevices);
+    }
     RefusingPrompter prompter;
-    return programMain(argc, argv, prompter, InstanceTiming(),
+    return runProgram(argc, argv, prompter,
                        [&steps, folder, walkName](QtSingleApplication &app, QObject *root) {
                            auto *window = qobject_cast<QQuickWindow *>(root);
                            QTimer::singleShot(0, &app, [&app, window, &steps, folder, walkName] {
@@ -840,7 +875,11 @@ int main(int argc, char **argv)
                                    app.exit(3);
                                    return;
                                }
-                               const QString failure = Walker(window, folder).run(steps);
+                               Walker walker(window, folder);
+                               QString failure = walker.run(steps);
+                               const QString saved = walker.finishSaving();
+                               if (failure.isEmpty())
+                                   failure = saved;
                                openDevicesGate();
                                if (!failure.isEmpty()) {
                                    window->grabWindow().save(QDir(folder).filePath(

@@ -185,6 +185,7 @@ HarnessRoot {
 
             // A missing disk: "Missing", no capacity, no SMART link, no "Info".
             var missing = findChild(page, "diskRow3")
+            compare(findChild(missing, "diskName").text, "Disk 3")
             compare(findChild(missing, "diskStatus").text, "Missing")
             compare(findChild(missing, "diskSize").text, "")
             verify(!findChild(missing, "smartDetailsLink").visible)

@@ -23,6 +23,9 @@ Item {
         function initTestCase() {
             Qt.application.organization = "nolva";
             Qt.application.name = "Nolva RAID Manager";
+            // The deferred checks ask for the update manifest: a loopback server answers, so the
+            // test never looks up a name in the DNS.
+            verify(UpdateServer.attach(ActualVersionHelper));
             var component = Qt.createComponent("qrc:/qml/main.qml");
             compare(component.status, Component.Ready, component.errorString());
             window = component.createObject(null, { "postponePopupsTime": 150 });

@@ -215,6 +215,24 @@ HarnessRoot {
             compare(secondSpy.count, 2)
         }
 
+        // By keyboard: an arrow key moves the slider one step, and its release reports the change
+        // as a mouse release does.
+        function test_sliderByKeys() {
+            var item = make(sliderComponent)
+            watch(item, "userValueChanged")
+            item.slider.forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            compare(item.sliderValue, 51)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], 51)
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Left)
+            compare(item.sliderValue, 49)
+            compare(spy.count, 3)
+            keyClick(Qt.Key_Up)
+            compare(spy.count, 3, "only Left and Right move it")
+        }
+
         function test_sliderWheel_data() {
             return [ { tag: "swallowed", enabled: false }, { tag: "enabled", enabled: true } ]
         }

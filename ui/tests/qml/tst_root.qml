@@ -22,6 +22,7 @@ Item {
         property string startupScreen
         property string startupPopup
         property var startupQueue: []
+        property int eventIndex: 0
 
         readonly property string screenIndexUrl: "qrc:///qml/ScreenIndex.qml"
         readonly property string stubUrl: Qt.resolvedUrl("harness/NoticeStub.qml")
@@ -32,6 +33,9 @@ Item {
         function initTestCase() {
             Qt.application.organization = "nolva";
             Qt.application.name = "Nolva RAID Manager";
+            // The deferred checks ask for the update manifest: a loopback server answers, so the
+            // test never looks up a name in the DNS.
+            verify(UpdateServer.attach(ActualVersionHelper));
             var component = Qt.createComponent("qrc:/qml/main.qml");
             compare(component.status, Component.Ready, component.errorString());
             window = component.createObject(null, { "postponePopupsTime": 150 });
@@ -264,6 +268,56 @@ Item {
             window.changeScreen(screenIndexUrl);
             compare(String(window.popupLoader.source), alarmUrl, "a new main screen notices again");
             TestBackend.setSingle("Buzzer", "SN-A", "");
+        }
+
+        // Choosing a language rebuilds the screen; the bell of the new screen shows the count of
+        // the old one, and the count goes on from there.
+        function test_bellCountSurvivesALanguageChange() {
+            setAdapters(["SN-A"]);
+            window.changeScreen(screenIndexUrl);
+            var events = function (count) {
+                var elements = "";
+                for (var i = 0; i < count; ++i) {
+                    eventIndex += 1;
+                    elements += "<Event><AdapterID>0</AdapterID><Serial>SN-A</Serial><Code>0</Code>"
+                            + "<DeviceID>0</DeviceID><Class>" + EnumTypes.EvtClass_VD + "</Class><Severity>"
+                            + EnumTypes.EvtSeverity_Info + "</Severity><Index>" + eventIndex
+                            + "</Index><TimeStamp>" + (1700000000 + eventIndex) + "</TimeStamp></Event>";
+                }
+                TestBackend.setEvents("<Events>" + elements + "</Events>");
+                verify(NotificationReceiver.fetchAllEvents());
+                TestBackend.setEvents("");
+            };
+            var bell = findChild(window.screenLoader.item, "notificationBell");
+            bell.resetCounter();
+            events(3);
+            tryCompare(bell, "badgeText", "3");
+
+            var english = LanguageListModel.currentIndex;
+            window.sidebar.openPageApplicationSettings();
+            var page = window.screenLoader.item.pageLoader.item;
+            compare(String(window.screenLoader.item.pageLoader.source), "qrc:///qml/PageApplicationSettings.qml");
+            var combo = findChild(page, "languageComboBox");
+            var german = combo.find("Deutsch");
+            verify(german >= 0);
+            var screen = window.screenLoader.item;
+            combo.currentIndex = german;
+            combo.activated(german);
+            verify(window.screenLoader.item !== screen, "the screen was rebuilt");
+            compare(String(window.screenLoader.item.pageLoader.source), "qrc:///qml/PageApplicationSettings.qml");
+            bell = findChild(window.screenLoader.item, "notificationBell");
+            compare(bell.newEventsCount, 3);
+            verify(findChild(bell, "bellBadge").visible);
+            events(1);
+            tryCompare(bell, "badgeText", "4");
+
+            LanguageListModel.currentIndex = english;
+            window.resetScreenIndex();
+            bell = findChild(window.screenLoader.item, "notificationBell");
+            compare(bell.badgeText, "4");
+            window.messenger.noMoreNewEvents();
+            compare(bell.newEventsCount, 0);
+            EventListModel.clearAll("SN-A");
         }
 
         function test_screenIndexLayout() {

@@ -293,9 +293,11 @@ HarnessRoot {
         }
 
         function test_diskButtonsOpenTheDiskListRow() {
-            // Disk list rows: 0 global spare 7, 1 spare 6, 2 assigned 0, 3 free 4, 4 global spare 8.
-            setScene(bay, [arrayXml(3, "Data", [0], [6])],
-                     [diskXml(7, 5), diskXml(6, 65), diskXml(0, 2, 3), diskXml(4, 1), diskXml(8, 5)]);
+            // Disk list rows: 0 global spare 7, 1 spare 6, 2 assigned 0, 3 free 4, 4 global spare 8,
+            // 5 offline member 9.
+            setScene(bay, [arrayXml(3, "Data", [0, 9], [6])],
+                     [diskXml(7, 5), diskXml(6, 65), diskXml(0, 2, 3), diskXml(4, 1), diskXml(8, 5),
+                      diskXml(9, 8, 3)]);
             makeSidebar();
             compare(sidebar.globalSparesGroup.headerCaption, "GLOBAL SPARES");
 
@@ -318,6 +320,7 @@ HarnessRoot {
             Frames.waitFor(sidebar);
             compare(item("sidebarArrayDisk0").caption, "Disk 0");
             compare(item("sidebarArrayDisk6").caption, "Disk 6 (spare)");
+            compare(item("sidebarArrayDisk9").caption, "Disk 9");
             mouseClick(item("sidebarArrayDisk6"));
             compare(sidebar.shownModelIndex, 1);
             mouseClick(item("sidebarArrayDisk0"));

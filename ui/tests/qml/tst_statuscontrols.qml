@@ -43,7 +43,7 @@ HarnessRoot {
     }
     Component {
         id: feedbackComponent
-        FeedbackNotification { x: 300; y: 100; barWidth: 400 }
+        FeedbackNotification { x: 300; y: 100; barWidth: 400; maxShown: 3 }
     }
     Component {
         id: bellComponent
@@ -314,7 +314,7 @@ HarnessRoot {
             verify(!bell.active);
             mouseClick(findChild(bell, "bellButton"));
             verify(!bell.dropDown.showing);
-            bell.newEventsCount = 3;
+            root.newEventsCounter.count = 3;
             verify(!findChild(bell, "bellBadge").visible);
             compare(bell.eventProxy.adapterSN, "");
         }
@@ -375,6 +375,61 @@ HarnessRoot {
             tryCompare(feedback.entries, "count", 3);
             tryCompare(feedback.entries, "count", 2);
             compare(feedback.entries.get(1).entryId, lastId);
+        }
+
+        // The strip shows at most maxShown bars: the most severe entries, the newest first among
+        // equals; the others wait for their turn within their own life time.
+        function test_feedbackShowsTheMostSevereFirst() {
+            var feedback = createTemporaryObject(feedbackComponent, root,
+                                                 { ignoreTime: 0, iventLifeTime: 60000, maxShown: 1 });
+            tryCompare(feedback, "showNotification", true);
+            deliver([eventXml(EnumTypes.EvtClass_HD, 0, EnumTypes.EvtSeverity_Critical),
+                     eventXml(EnumTypes.EvtClass_VD, 0, EnumTypes.EvtSeverity_Info),
+                     eventXml(EnumTypes.EvtClass_VD, 0, EnumTypes.EvtSeverity_Warning),
+                     eventXml(EnumTypes.EvtClass_VD, 0, EnumTypes.EvtSeverity_Info)]);
+            tryCompare(feedback.entries, "count", 4);
+            var shownOnes = function () { return bars(feedback).filter(function (bar) { return bar.visible; }); };
+            var expectations = [AppStyle.redRegular, AppStyle.yellowRegular, AppStyle.blueRegular,
+                                AppStyle.blueRegular];
+            var lastId = -1;
+            for (var i = 0; i < expectations.length; ++i) {
+                var shown = shownOnes();
+                compare(shown.length, 1, "one bar after " + i + " closed");
+                compare(shown[0].color, expectations[i]);
+                compare(shown[0].y, 0);
+                if (i === 2)
+                    verify(shown[0].entryId > lastId, "the newer of two equals first");
+                lastId = shown[0].entryId;
+                mouseClick(shown[0].closeArea, shown[0].closeArea.width / 2, shown[0].closeArea.height / 2);
+            }
+            compare(feedback.entries.count, 0);
+        }
+
+        // A bar takes only clicks inside its own rectangle: beside its close icon and just below it
+        // the click goes to what lies beneath.
+        function test_feedbackTakesNoClickOutsideItsBar() {
+            var feedback = createTemporaryObject(feedbackComponent, root,
+                                                 { ignoreTime: 0, iventLifeTime: 60000 });
+            tryCompare(feedback, "showNotification", true);
+            deliver([eventXml(EnumTypes.EvtClass_VD, 0, EnumTypes.EvtSeverity_Info)]);
+            tryCompare(feedback.entries, "count", 1);
+            var bar = bars(feedback)[0];
+            Frames.waitFor(bar);
+            var box = bar.mapToItem(root, 0, 0, bar.width, bar.height);
+            var closeBox = bar.closeArea.mapToItem(root, 0, 0, bar.closeArea.width, bar.closeArea.height);
+            verify(closeBox.x >= box.x && closeBox.y >= box.y && closeBox.x + closeBox.width <= box.x + box.width
+                   && closeBox.y + closeBox.height <= box.y + box.height,
+                   "the close icon's click area lies inside its bar");
+            var outside = [Qt.point(box.x + box.width + 8, box.y + box.height / 2),
+                           Qt.point(box.x + box.width - 16, box.y + box.height + 6),
+                           Qt.point(box.x + box.width - 16, box.y - 6)];
+            for (var i = 0; i < outside.length; ++i)
+                mouseClick(root, outside[i].x, outside[i].y);
+            compare(feedback.entries.count, 1, "no click beside the bar closed it");
+            compare(sidebarStub.opened, [], "no click beside the bar opened the notifications");
+            // Inside, the close area still reaches well beyond the 22-pixel icon.
+            mouseClick(root, box.x + box.width - 40, box.y + 4);
+            compare(feedback.entries.count, 0);
         }
 
         function test_feedbackSwitchOffTemporary() {

@@ -114,6 +114,8 @@ function modify(test, root, enclosure, raid, names, shoot) {
     page = wizard.currentPage
     test.tryCompare(wizard, "title", "Modify")
     test.verify(wizard.icon.visible)
+    // "All files will be deleted": Return does what the close button does, never "Modify".
+    test.compare(page.destructiveButton, page.rightButton)
     if (shoot)
         shoot("ModifyArrayWizard2tarn-confirm")
     var since = Date.now() - lastRequest;

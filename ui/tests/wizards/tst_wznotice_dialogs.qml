@@ -184,6 +184,23 @@ HarnessRoot {
             compare(root.wizardLoader.status, Loader.Null, "Escape acts as the close button");
         }
 
+        // Tab follows the reading order: the check box at the left of the footer, then "OK".
+        function test_telemetryConsentTabOrder() {
+            root.popupLoader.showPopup(wizards + "Telemetry/TelemetryNotification.qml", {});
+            var dialog = opened(root.popupLoader);
+            tryVerify(function () { return dialog.activeFocus; }, 5000, "the dialog holds the keyboard");
+            var box = find(dialog, "wizardCheckBox");
+            var ok = find(dialog, "wizardRightButton");
+            verify(box.mapToItem(dialog, 0, 0).x < ok.mapToItem(dialog, 0, 0).x);
+            keyClick(Qt.Key_Tab);
+            verify(box.activeFocus, "the first Tab reaches the check box");
+            keyClick(Qt.Key_Tab);
+            verify(ok.activeFocus, "the second Tab reaches OK");
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(box.activeFocus);
+            dialog.closeWizard();
+        }
+
         // "OK" stores the consent as answered, then the box's state; one click, one change each.
         function test_telemetryConsent_data() {
             return [

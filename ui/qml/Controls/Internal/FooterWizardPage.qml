@@ -1,10 +1,12 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import "../../Styles"
 import ".."
 
 // A wizard page with a 70-pixel footer: the body scrolls inside the frame when it is taller than
-// the window allows, while header and footer stay in place. The concrete pages put their footer
-// controls into `footer`.
+// the window allows, while header and footer stay in place, and it scrolls to show a control of
+// the body that takes the keyboard focus. The concrete pages put their footer controls into
+// `footer`.
 WizardPageBase {
     id: page
 
@@ -23,6 +25,31 @@ WizardPageBase {
     // The flickable clips; it reaches this far round the body so that the focus frame of a
     // control at the body's edge stays whole.
     readonly property int focusFrameRoom: 4
+
+    // Scrolls the body so that the focused item, with its focus frame, is in view.
+    function showFocused() {
+        var focused = page.Window.activeFocusItem;
+        var inBody = false;
+        for (var item = focused; item && !inBody; item = item.parent)
+            inBody = item === body;
+        if (!inBody || !bodyFlickable.interactive)
+            return;
+        var box = focused.mapToItem(bodyFlickable.contentItem, 0, 0, focused.width, focused.height);
+        var top = box.y - page.focusFrameRoom;
+        var bottom = box.y + box.height + page.focusFrameRoom;
+        var contentY = bodyFlickable.contentY;
+        if (bottom > contentY + bodyFlickable.height)
+            contentY = bottom - bodyFlickable.height;
+        if (top < contentY)
+            contentY = top;
+        bodyFlickable.contentY = Math.max(0, Math.min(contentY, bodyFlickable.contentHeight - bodyFlickable.height));
+    }
+
+    Connections {
+        target: page.Window.window
+        ignoreUnknownSignals: true
+        function onActiveFocusItemChanged() { page.showFocused() }
+    }
 
     Flickable {
         id: bodyFlickable

@@ -7,7 +7,9 @@ import "../../Utils/FocusNavigation.js" as FocusNavigation
 // focus round the wizard's own enabled controls, never to the screen beneath. keyPressed(event)
 // takes the keys that the focused control leaves to the wizard: Return and Enter press the
 // current page's primary (right) button while it is shown and enabled (in a text field they are
-// the field's: its accepted signal), Escape acts as the close button while that is shown.
+// the field's: its accepted signal), except on a confirmation that loses data (a page with a
+// destructiveButton), where they do what its "Cancel" does: act as the close button. Escape acts
+// as the close button while that is shown.
 Item {
     id: keys
 
@@ -104,6 +106,13 @@ Item {
             var focused = wizard.Window.activeFocusItem;
             if (focused && focused.cursorPosition !== undefined)
                 return;
+            var page = wizard.currentPage;
+            if (page && page.destructiveButton) {
+                event.accepted = true;
+                if (wizard.closeButtonVisible)
+                    wizard.handleCloseRequest(false);
+                return;
+            }
             var button = primaryButton();
             if (button) {
                 event.accepted = true;

@@ -10,6 +10,9 @@ Item {
     property Item wizard: null
     property int bodyWidth: AppStyle.modalWizardDefaultWidth
     property int bodyHeight: 0
+    // On a confirmation that loses data, the button that loses it: Return never presses it, and
+    // on the page Return does what the wizard's close button (the page's "Cancel") does.
+    property Item destructiveButton: null
 
     readonly property real windowWidth: typeof mainApplicationWindow !== "undefined"
                                         && mainApplicationWindow ? mainApplicationWindow.width : 0

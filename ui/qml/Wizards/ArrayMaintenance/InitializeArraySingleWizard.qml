@@ -54,6 +54,8 @@ Wizard {
         bodyHeight: texts.implicitHeight
         leftButton.caption: qsTr("Initialize")
         rightButton.caption: qsTr("Cancel")
+        // The initialization deletes the array's data.
+        destructiveButton: leftButton
         onActivatingPage: initWizard.showPage()
         onActivePage: initWizard.showPage()
         onLeftButtonClicked: initWizard.initialize()

@@ -15,6 +15,7 @@ ButtonsWizardPage {
     leftButton.caption: qsTr("Cancel")
     rightButton.caption: qsTr("Delete")
     rightButton.colorScheme: AppStyle.redScheme
+    destructiveButton: rightButton
 
     function showPage() {
         wizard.showPage(qsTr("Delete %1").arg(arrayName), 1)

@@ -29,6 +29,7 @@ ButtonsWizardPage {
     bodyHeight: question.implicitHeight
     leftButton.caption: qsTr("Back")
     rightButton.caption: qsTr("Modify")
+    destructiveButton: rightButton
     onActivatingPage: showPage()
     onActivePage: showPage()
     onLeftButtonClicked: wizard.pop()

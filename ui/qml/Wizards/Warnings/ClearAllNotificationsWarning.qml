@@ -13,6 +13,7 @@ NoticeWizard {
     leftCaption: qsTr("Cancel")
     rightCaption: qsTr("Delete")
     rightColorScheme: AppStyle.redScheme
+    destructiveSide: "right"
     onLeftClicked: closeWizard()
     onRightClicked: {
         invoke(deleteCallback, "deleteCallback");

@@ -16,6 +16,9 @@ Wizard {
     property string leftCaption: ""
     property string rightCaption: qsTr("OK")
     property var rightColorScheme: AppStyle.blueScheme
+    // "left" or "right" on a confirmation that loses data: the button that loses it, which
+    // Return never presses.
+    property string destructiveSide: ""
     property int noticeBodyWidth: AppStyle.modalWizardDefaultWidth
 
     readonly property Item page: currentPage
@@ -43,6 +46,8 @@ Wizard {
         leftButton.visible: notice.leftCaption !== ""
         rightButton.caption: notice.rightCaption
         rightButton.colorScheme: notice.rightColorScheme
+        destructiveButton: notice.destructiveSide === "left" ? leftButton
+                                                             : notice.destructiveSide === "right" ? rightButton : null
         onActivatingPage: notice.showPage()
         onActivePage: notice.showPage()
         onLeftButtonClicked: notice.leftClicked()

@@ -13,6 +13,7 @@ NoticeWizard {
                  .arg(qsTr("All data transfers in progress will be lost. However, initialization and synchronization tasks will continue when the device is powered on."))
     leftCaption: qsTr("Sleep")
     rightCaption: qsTr("Cancel")
+    destructiveSide: "left"
     onLeftClicked: {
         invoke(callback, "callback");
         closeWizard();

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qml/Utils"
 
 // Stands in for the program's root window in Qt Quick tests. Controls, pages and wizards reach the
 // root by name (`mainApplicationWindow`, `wizardLoader`, `popupLoader`, `showWizard`, ...); they
@@ -25,6 +26,7 @@ Item {
     property QtObject messenger: QtObject {
         signal noMoreNewEvents
     }
+    readonly property alias newEventsCounter: eventsCounter
     property int postponePopupsTime: 4000
     property bool mailServerIsEnabled: false
     property bool isFetchEventIntervalSet: false
@@ -64,6 +66,7 @@ Item {
         popupSlot.sourceComponent = undefined;
         wizardSlot.source = "";
         wizardSlot.sourceComponent = undefined;
+        eventsCounter.reset();
         clearCalls();
     }
 
@@ -114,6 +117,11 @@ Item {
     // The program's window asks the authorization model; here sign-in is never required.
     function loginWizardRequired() {
         return false;
+    }
+
+    NewEventsCounter {
+        id: eventsCounter
+        messenger: root.messenger
     }
 
     Loader {

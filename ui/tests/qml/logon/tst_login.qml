@@ -8,7 +8,7 @@ import "../harness"
 import "../harness/UiLog.js" as UiLog
 
 // The sign-in screen and dialog. The credentials are checked by the program shell's logon check
-// under the PAM and NSS wrappers of app/tests/logon: alice is an administrator, bob is not.
+// under the PAM and NSS wrappers of guicore/tests/logon: alice is an administrator, bob is not.
 HarnessRoot {
     id: root
 
@@ -87,7 +87,7 @@ HarnessRoot {
         function test_dialog() {
             setAdapter(EnumTypes.SubDevice_Nolva_8tarn);
             if (!probe.authenticate("alice", "alice-secret"))
-                skip("needs the PAM and NSS wrappers of app/tests/logon");
+                skip("needs the PAM and NSS wrappers of guicore/tests/logon");
             probe.authenticate("alice", "wrong");
             var seed = Qt.createQmlObject(
                         "import Qt.labs.settings 1.0; Settings { category: \"login\"; property string username }",

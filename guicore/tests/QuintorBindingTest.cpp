@@ -217,6 +217,41 @@ TEST(QuintorBinding, SelectionDecidesArrayInitializedStateAndFailsForAGoneSerial
     EXPECT_EQ(initializedState(), "1");
 }
 
+// A serial as the library prints it with a character a document cannot carry (a character
+// reference to 0x01, or the byte itself): the binding lists it as the safe text, and that text
+// selects the adapter and answers its record, whose Serial is the listed one.
+TEST(QuintorBinding, TheListedSerialSelectsAndNamesItsRecord)
+{
+    const std::string replaced = "HL\xef\xbf\xbdX";
+    struct Case
+    {
+        const char *library;
+        std::string listed;
+    };
+    const Case cases[] = {{"HL&#x1;X", replaced},
+                          {"HL\x02X", replaced},
+                          {"HL\xffX", replaced},
+                          {"HL&#xFFFF;X", replaced},
+                          {"AB", "AB"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.library);
+        FakeBridgeScript &script = library({
+                {"0", record("0", "<Serial>CLEAN</Serial>", "1")},
+                {"1", record("1", std::string("<Serial>") + c.library + "</Serial>", "3")},
+        });
+        BridgeWrapperPrivate binding(FakeBridgeScript::api());
+        EXPECT_EQ(binding.getArrayInfo("Adapter"),
+                  "<Adapters>" + listed("0", "CLEAN") + listed("1", c.listed) + "</Adapters>");
+        ASSERT_TRUE(binding.selectAdapter(c.listed.c_str()));
+        EXPECT_EQ(script.selected, "1");
+        const auto single = binding.getSingleInfo("Adapter", c.listed.c_str());
+        EXPECT_TRUE(single.ok);
+        EXPECT_NE(single.answer.value_or("").find("<Serial>" + c.listed + "</Serial>"),
+                  std::string::npos)
+                << single.answer.value_or("(none)");
+    }
+}
+
 TEST(QuintorBinding, RecordsOfDisksAndArraysGetTheirCapabilities)
 {
     FakeBridgeScript &script = FakeBridgeScript::reset();

@@ -27,17 +27,30 @@ ScheduleChecker::ScheduleChecker(QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, &ScheduleChecker::check);
 }
 
-ScheduleChecker::~ScheduleChecker() = default;
+ScheduleChecker::~ScheduleChecker()
+{
+    // A call the builder thread has already posted is dropped with this object.
+    Bridge::whenAdapterWrapperReady(this, {});
+}
 
 void ScheduleChecker::start()
 {
+    // Made on the builder thread as its build ends (or here when no build runs): posted, so the
+    // first check comes on a later turn of the event loop.
+    Bridge::whenAdapterWrapperReady(this, [this] {
+        QMetaObject::invokeMethod(this, &ScheduleChecker::begin, Qt::QueuedConnection);
+    });
+}
+
+void ScheduleChecker::begin()
+{
     m_timer.start();
-    QTimer::singleShot(0, this, &ScheduleChecker::check);
+    check();
 }
 
 int ScheduleChecker::check()
 {
-    if (Bridge::isFirmwareUploading())
+    if (!Bridge::isAdapterWrapperReady() || Bridge::isFirmwareUploading())
         return -1;
     const QString previous = Bridge::currentAdapterSerial();
     const QString target = controllerSerial(previous);

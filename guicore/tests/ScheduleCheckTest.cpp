@@ -16,8 +16,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -107,10 +109,10 @@ protected:
         api.getCondition = bridgeCondition;
         api.sendCommand = bridgeCommand;
         api.getEvent = bridgeEvent;
-        std::vector<UniversalAdapterWrapper::Factory> factories = native.factories();
+        factories = native.factories();
         factories.insert(factories.begin(),
                          [api] { return std::make_unique<Nolva::Quintor::BridgeWrapper>(api); });
-        Bridge::setBackendFactories(std::move(factories));
+        Bridge::setBackendFactories(factories);
         Bridge::createAdapterWrapper();
         native[0]->adapters =
                 adaptersXml({{HidEnclosure, 0, EnumTypes::SubDevice_Nolva_DunmarrowDCv2}});
@@ -119,7 +121,9 @@ protected:
 
     void TearDown() override
     {
+        Bridge::setBuildWaitObserver({});
         Bridge::releaseAdapterWrapper();
+        Bridge::setBuildInBackground(false);
         theBridge = nullptr;
         management.reset();
         ScheduleDataAccess::setCurrentSettings(ScheduleDataAccess::defaultSettings());
@@ -171,6 +175,7 @@ protected:
     QCoreApplication application{argc, argv};
     system_clock::time_point now = utc(2026, 3, 9, 1, 58);
     FakeBackends native{{"HID"}};
+    std::vector<UniversalAdapterWrapper::Factory> factories;
     std::unique_ptr<Management> management;
 };
 
@@ -237,6 +242,52 @@ TEST_F(ScheduleCheckTest, AWeeklyCheckRunsOncePerWeek)
         }
     }
     EXPECT_EQ(starts, (std::vector<std::string>{"9 2:0", "16 2:0"}));
+}
+
+// While the device layer is still being built, as the program builds it behind its window, the
+// checker neither checks nor waits for it: a check then returns at once, and the first check
+// runs once the layer is ready. A device call that would wait opens the build's gate, so a
+// checker that waits fails here instead of hanging.
+TEST_F(ScheduleCheckTest, ChecksBeginOnceTheDeviceLayerIsReadyWithoutWaitingForIt)
+{
+    addCheck(EnumTypes::Schedule_RunOnce, QStringLiteral("20260308"));
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    const auto open = [&gate] {
+        try {
+            gate.set_value();
+        } catch (const std::future_error &) {
+        }
+    };
+    std::vector<UniversalAdapterWrapper::Factory> held = factories;
+    held.front() = [first = factories.front(), opened] {
+        opened.wait();
+        return first();
+    };
+    Bridge::setBackendFactories(held);
+    Bridge::setBuildInBackground(true);
+    Bridge::createAdapterWrapper();
+    bool waited = false;
+    Bridge::setBuildWaitObserver([&waited, &open] {
+        waited = true;
+        open();
+    });
+
+    ScheduleChecker checker;
+    checker.start();
+    EXPECT_EQ(checker.check(), -1);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(waited) << "a check waited for the device layer";
+    EXPECT_EQ(SimController::instance().callCount(ConsistencyCheck), 0u);
+
+    open();
+    while (!Bridge::isAdapterWrapperReady())
+        std::this_thread::yield();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(SimController::instance().callCount(ConsistencyCheck), 1u)
+            << "the first check follows the layer's readiness";
+    EXPECT_FALSE(waited);
 }
 
 // With no controller-based enclosure attached nothing is sent, and the selection stays.

@@ -217,9 +217,10 @@ std::optional<std::string> BridgeWrapperPrivate::refreshAdapters(bool withOutput
         const auto id = parseDecimalInt(idText);
         if (!subDevice || !id || *id < 0)
             continue;
+        // The serial is listed, selected and named by the text the answers carry.
         const char *recordSerial = childText(record, "Serial");
         const std::string serial =
-                recordSerial ? std::string(recordSerial) : std::string("QNTR") + idText;
+                recordSerial ? xmlSafeText(recordSerial) : std::string("QNTR") + idText;
         if (outputRoot) {
             auto *copy = cloneNodeDeep(adapter, &output)->ToElement();
             appendStringElement(output, copy, "Serial", serial);
@@ -274,13 +275,10 @@ SingleInfoAnswer BridgeWrapperPrivate::adapterRecord(const char *serial)
     if (!record)
         return {single.ok, std::nullopt};
 
-    const std::string fallbackSerial = "QNTR" + idText;
-    if (XMLElement *serialElement = record->FirstChildElement("Serial")) {
-        if (!nonEmptyText(serialElement))
-            serialElement->SetText(fallbackSerial.c_str());
-    } else {
-        appendStringElement(document, record, "Serial", fallbackSerial);
-    }
+    if (XMLElement *serialElement = record->FirstChildElement("Serial"))
+        serialElement->SetText(entry.serial.c_str());
+    else
+        appendStringElement(document, record, "Serial", entry.serial);
 
     const auto subDevice = controllerSubDevice(record);
     if (!subDevice)

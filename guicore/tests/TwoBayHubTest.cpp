@@ -32,8 +32,9 @@ struct HubCase
     const char *name;
     Sim::SimTwoBayFamily family;
     std::uint16_t productId;
-    const char *serial;
+    const char *serial;  // the HID serial as the device gives it (UTF-8)
     int acknowledgeBase; // code of ACKNOWLEDGE_REQUEST; ACKNOWLEDGED +1, CANCEL +2, FINISHED +4
+    const char *listed;  // the serial as the adapter list shows it
 };
 
 void PrintTo(const HubCase &c, std::ostream *out)
@@ -42,8 +43,15 @@ void PrintTo(const HubCase &c, std::ostream *out)
 }
 
 const HubCase kCases[] = {
-        {"Wendrel", Sim::SimTwoBayFamily::Wendrel, TwoBay::kProductIdWendrel, "WD-HUB-1", 256},
-        {"Korvel", Sim::SimTwoBayFamily::Korvel, TwoBay::kProductIdKorvel, "KV-HUB-1", 512},
+        {"Wendrel", Sim::SimTwoBayFamily::Wendrel, TwoBay::kProductIdWendrel, "WD-HUB-1", 256,
+         "WD-HUB-1"},
+        {"Korvel", Sim::SimTwoBayFamily::Korvel, TwoBay::kProductIdKorvel, "KV-HUB-1", 512,
+         "KV-HUB-1"},
+        // A serial read from erased flash, with a control character: listed, selected and named
+        // in events by its safe text.
+        {"WendrelLyingSerial", Sim::SimTwoBayFamily::Wendrel, TwoBay::kProductIdWendrel,
+         "WD\x01\xef\xbf\xbe\xef\xbf\xbf-1", 256,
+         "WD\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd-1 (U+0001 U+FFFE U+FFFF)"},
 };
 
 // The back ends' clock: short polls take real time (SlicedClock), and every longer pause a
@@ -109,13 +117,13 @@ protected:
         // the cache in the background before the enclosure is listed.
         ASSERT_TRUE(eventually([&] {
             for (AbstractBridgeWrapper *candidate : made) {
-                if (candidate->getArrayInfo("Adapter").value_or("").find(c.serial) !=
+                if (candidate->getArrayInfo("Adapter").value_or("").find(c.listed) !=
                     std::string::npos)
                     backend = candidate;
             }
             return backend != nullptr;
         })) << ::testing::PrintToString(log.texts(LogCapture::Error));
-        ASSERT_TRUE(Bridge::selectAdapter(QString::fromLatin1(c.serial)));
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(c.listed)));
         // The first read takes the snapshots that later changes are measured against.
         collectEvents();
     }
@@ -229,7 +237,7 @@ TEST_P(TwoBayHubTest, DiskPulledJustBeforeTheUnplugStillReportsItsPlugOut)
     ASSERT_TRUE(enclosure->pullDisk(1));
     ASSERT_TRUE(eventually([&] { return bus->inputReads(path) > readBefore; }));
     ASSERT_TRUE(bus->unplug(path));
-    const std::string serial = GetParam().serial;
+    const std::string serial = GetParam().listed;
     ASSERT_TRUE(eventually([&] {
         return backend->getArrayInfo("Adapter").value_or(serial).find(serial) == std::string::npos;
     }));

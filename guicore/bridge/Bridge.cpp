@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -49,8 +50,8 @@ std::future<std::unique_ptr<UniversalAdapterWrapper>> pendingWrapper;
 struct ReadyNotice
 {
     std::mutex lock;
-    bool building = false;        // under lock
-    std::function<void()> notify; // under lock
+    bool building = false;                                // under lock
+    std::map<const void *, std::function<void()>> notify; // under lock, by listener
 };
 
 ReadyNotice &readyNotice()
@@ -64,10 +65,16 @@ void announceReady()
     ReadyNotice &notice = readyNotice();
     std::lock_guard<std::mutex> guard(notice.lock);
     notice.building = false;
-    const std::function<void()> notify = std::move(notice.notify);
-    notice.notify = nullptr;
-    if (notify)
-        notify();
+    const std::map<const void *, std::function<void()>> notify = std::move(notice.notify);
+    notice.notify.clear();
+    for (const auto &listener : notify)
+        listener.second();
+}
+
+std::function<void()> &buildWaitObserver()
+{
+    static std::function<void()> observer;
+    return observer;
 }
 
 QString fromDevice(const std::optional<std::string> &answer)
@@ -272,6 +279,8 @@ void makeWrapper(bool background)
 
 UniversalAdapterWrapper *adapterWrapper()
 {
+    if (buildWaitObserver() && !isAdapterWrapperReady())
+        buildWaitObserver()();
     takePendingWrapper();
     if (!wrapper)
         makeWrapper(false);
@@ -296,17 +305,26 @@ void setBuildInBackground(bool background)
     buildInBackground = background;
 }
 
-void whenAdapterWrapperReady(std::function<void()> ready)
+void whenAdapterWrapperReady(const void *listener, std::function<void()> ready)
 {
     ReadyNotice &notice = readyNotice();
     {
         std::lock_guard<std::mutex> guard(notice.lock);
-        if (notice.building || !ready) {
-            notice.notify = std::move(ready);
+        if (!ready) {
+            notice.notify.erase(listener);
+            return;
+        }
+        if (notice.building) {
+            notice.notify[listener] = std::move(ready);
             return;
         }
     }
     ready();
+}
+
+void setBuildWaitObserver(std::function<void()> observer)
+{
+    buildWaitObserver() = std::move(observer);
 }
 
 bool isAdapterWrapperReady()

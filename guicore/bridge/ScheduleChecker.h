@@ -19,7 +19,8 @@ class CheckSchedule;
 // The command goes to a controller-based enclosure (sub-device kinds 1 to 4): the selected one
 // when it is one, else the first one listed, selected for the command and the earlier selection
 // restored afterwards. With none attached, or while a firmware upload runs, nothing is sent.
-// GUI thread only.
+// Nothing is asked of the device layer while it is still being built: the checks begin once it
+// is ready, and a check made before then returns at once. GUI thread only.
 class ScheduleChecker : public QObject
 {
     Q_OBJECT
@@ -30,13 +31,17 @@ public:
     explicit ScheduleChecker(QObject *parent = nullptr);
     ~ScheduleChecker() override;
 
-    // Checks at the next turn of the event loop, then every IntervalMs.
+    // Checks at the next turn of the event loop once the device layer is ready (at once when it
+    // is), then every IntervalMs.
     void start();
 
-    // The command's result code; -1 when nothing was sent.
+    // The command's result code; -1 when nothing was sent, also while the device layer is
+    // being built.
     int check();
 
 private:
+    void begin();
+
     // `selected` when the adapter list shows it as a controller-based enclosure, else the first
     // such enclosure listed; empty when none is.
     static QString controllerSerial(const QString &selected);

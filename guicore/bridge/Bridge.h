@@ -82,10 +82,15 @@ void setBuildInBackground(bool background);
 bool isAdapterWrapperReady();
 // Calls ready once the hub being built in the background is built (or its build has failed):
 // on the builder thread as its last step, or at once on the calling thread when no build is
-// under way. Replaces a call not yet made; an empty function withdraws it, and no call is made
-// once that has returned. ready runs under the notice's lock: it must not reach the bridge, it
-// is meant to post to the thread that waits.
-void whenAdapterWrapperReady(std::function<void()> ready);
+// under way. Each listener (any address that names the caller, usually the object to post to)
+// has at most one call pending: a new one replaces the listener's call not yet made; an empty
+// function withdraws it, and no call is made once that has returned. ready runs under the
+// notice's lock: it must not reach the bridge, it is meant to post to the thread that waits.
+void whenAdapterWrapperReady(const void *listener, std::function<void()> ready);
+// Called on the GUI thread each time a device call is about to wait for a hub still being
+// built (the call then waits). Tests that hold the build use it to see such a wait instead of
+// waiting for ever; empty (the default) for none.
+void setBuildWaitObserver(std::function<void()> observer);
 
 // The back-end factories, in family order, that the next hub is built from. Replace them only
 // before the application object exists (tests install fakes this way).

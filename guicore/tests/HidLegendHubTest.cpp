@@ -23,7 +23,25 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char *kSerial = "HL-HUB-1";
+struct SerialCase
+{
+    const char *name;
+    const char *serial; // the HID serial as the device gives it (UTF-8)
+    const char *listed; // the serial as the adapter list shows it
+};
+
+void PrintTo(const SerialCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const SerialCase kCases[] = {
+        {"CleanSerial", "HL-HUB-1", "HL-HUB-1"},
+        // A serial read from erased flash, with a control character: listed, selected and named
+        // in events by its safe text.
+        {"LyingSerial", "HL\x01\xef\xbf\xbe\xef\xbf\xbf-1",
+         "HL\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd-1 (U+0001 U+FFFE U+FFFF)"},
+};
 
 // The program's device road for a HID-legend enclosure: simulated buses installed as the
 // platform back ends, one JBOD enclosure, and the hub built by the Bridge front from the
@@ -32,6 +50,7 @@ constexpr const char *kSerial = "HL-HUB-1";
 class HidLegendHubTest
     : public TransportTest
     , public HubEventLog
+    , public ::testing::WithParamInterface<SerialCase>
 {
 protected:
     void SetUp() override
@@ -52,12 +71,13 @@ protected:
                   [&](Sim::SimHidDeviceSetup &device) {
                       device.vendorId = HidLegend::kVendorId;
                       device.productId = HidLegend::kProductIdZADUrivuzi2;
-                      device.serialNumber = kSerial;
+                      device.serialNumber = GetParam().serial;
                       device.responder = enclosure;
                   });
         Bridge::setBackendFactories(Bridge::defaultBackendFactories(backendClock));
         Bridge::createAdapterWrapper();
-        ASSERT_TRUE(pollUntil([] { return Bridge::selectAdapter(QString::fromLatin1(kSerial)); }));
+        ASSERT_TRUE(pollUntil(
+                [] { return Bridge::selectAdapter(QString::fromStdString(GetParam().listed)); }));
         // The first read takes the snapshots that later changes are measured against.
         collectEvents();
     }
@@ -107,7 +127,7 @@ protected:
 
 } // namespace
 
-TEST_F(HidLegendHubTest, RaidChangeAtTheButtonReportsItsCycleThenAPulledDiskItsPlugOut)
+TEST_P(HidLegendHubTest, RaidChangeAtTheButtonReportsItsCycleThenAPulledDiskItsPlugOut)
 {
     Commands::ModifyPackageVD modify;
     modify.setPackageVDID(1);
@@ -134,3 +154,8 @@ TEST_F(HidLegendHubTest, RaidChangeAtTheButtonReportsItsCycleThenAPulledDiskItsP
     EXPECT_TRUE(pollUntil([&] { return seen("HD_PLUG_OUT 8"); })) << describe();
     EXPECT_FALSE(seen("HD_OFFLINE 0")) << describe();
 }
+
+INSTANTIATE_TEST_SUITE_P(Serials, HidLegendHubTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SerialCase> &info) {
+                             return std::string(info.param.name);
+                         });

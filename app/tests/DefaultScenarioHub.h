@@ -1,0 +1,44 @@
+#pragma once
+
+#include "BackendSelection.h"
+#include "Backends.h"
+#include "Bridge.h"
+#include "BridgeLibrary.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <string>
+
+// The program's own road at start-up on the default simulated scenario: the simulated platform's
+// back ends, an application object and the hub built from the default family list. A test checks
+// `backends` ("sim") before it asks the hub.
+class DefaultScenarioHub
+{
+public:
+    explicit DefaultScenarioHub(bool simulatedTaskClock = false)
+        : backends(selectSimulatedBackends(simulatedTaskClock))
+        , application(argc, argv)
+    {
+        Bridge::setBackendFactories(Bridge::defaultBackendFactories());
+        Bridge::createAdapterWrapper();
+    }
+
+    const std::string backends;
+
+private:
+    static std::string selectSimulatedBackends(bool simulatedTaskClock)
+    {
+        ::unsetenv("NOLVA_SIM_SCENARIO");
+        ::setenv("NOLVA_PLATFORM", "sim", 1);
+        Nolva::Quintor::BridgeLibrary::setPath(ZRBRIDGE_LIBRARY);
+        if (simulatedTaskClock)
+            Nolva::Platform::setSimulatedTaskClock(true);
+        return Nolva::Platform::installSelectedBackends().name;
+    }
+
+    int argc = 1;
+    char name[5] = "test";
+    char *argv[1] = {name};
+    QCoreApplication application;
+};

@@ -1,0 +1,98 @@
+#include "AdapterSerial.h"
+
+#include "WideText.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+namespace Nolva {
+
+namespace {
+
+constexpr wchar_t kReplacement = static_cast<wchar_t>(0xFFFD);
+// "U+" and at most eight hexadecimal digits: a wchar_t's whole value.
+constexpr std::size_t kMaxCodeDigits = 8;
+
+bool isShownAsIs(wchar_t ch)
+{
+    const auto cp = static_cast<std::uint32_t>(ch);
+    return cp == '\t' || cp == '\n' || (cp >= 0x20 && cp <= 0xD7FF) ||
+           (cp >= 0xE000 && cp <= 0xFFFC) || (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+std::string codeText(wchar_t ch)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "U+%04X", static_cast<unsigned>(ch));
+    return digits;
+}
+
+std::optional<wchar_t> parseCode(const std::wstring &token)
+{
+    if (token.size() < 3 || token.size() > 2 + kMaxCodeDigits || token.compare(0, 2, L"U+") != 0)
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (std::size_t i = 2; i < token.size(); ++i) {
+        const wchar_t c = token[i];
+        std::uint32_t digit = 0;
+        if (c >= L'0' && c <= L'9')
+            digit = static_cast<std::uint32_t>(c - L'0');
+        else if (c >= L'A' && c <= L'F')
+            digit = static_cast<std::uint32_t>(c - L'A' + 10);
+        else
+            return std::nullopt;
+        value = value << 4 | digit;
+    }
+    return static_cast<wchar_t>(value);
+}
+
+} // namespace
+
+std::string adapterSerial(const std::wstring &deviceSerial)
+{
+    std::wstring shown;
+    std::string codes;
+    shown.reserve(deviceSerial.size());
+    for (const wchar_t ch : deviceSerial) {
+        if (isShownAsIs(ch)) {
+            shown.push_back(ch);
+            continue;
+        }
+        shown.push_back(kReplacement);
+        codes += codes.empty() ? " (" : " ";
+        codes += codeText(ch);
+    }
+    if (codes.empty())
+        return wideToUtf8(shown);
+    return wideToUtf8(shown) + codes + ")";
+}
+
+std::optional<std::wstring> deviceSerialOf(const std::string &text)
+{
+    std::wstring wide = utf8ToWide(text);
+    // The values stand after the last " (": they hold no parenthesis themselves.
+    const std::size_t open =
+            wide.find(kReplacement) == std::wstring::npos ? std::wstring::npos : wide.rfind(L" (");
+    if (open != std::wstring::npos && !wide.empty() && wide.back() == L')') {
+        const std::wstring codes = wide.substr(open + 2, wide.size() - open - 3);
+        wide.resize(open);
+        std::size_t at = 0;
+        std::size_t start = 0;
+        while (start <= codes.size()) {
+            const std::size_t end = std::min(codes.find(L' ', start), codes.size());
+            const std::optional<wchar_t> code = parseCode(codes.substr(start, end - start));
+            at = wide.find(kReplacement, at);
+            if (!code || at == std::wstring::npos)
+                return std::nullopt;
+            wide[at++] = *code;
+            start = end + 1;
+        }
+    }
+    // Whatever the text, only one that adapterSerial gives names a serial.
+    if (adapterSerial(wide) != text)
+        return std::nullopt;
+    return wide;
+}
+
+} // namespace Nolva
