@@ -40,6 +40,9 @@ Item {
             closeMenus();
             return;
         }
+        // Entries added while the menu was closed are placed at the next polish: place them now,
+        // so that the menu is sized and placed for them and does not move once shown.
+        menuColumn.forceLayout();
         // The anchor is chosen when the menu opens: a drop-down closes when its anchor changes.
         menuDropDown.anchor = menuAnchor();
         menuDropDown.open(arrow, menuHOffset(), 0);
@@ -331,14 +334,26 @@ Item {
 
         anchor: Item.Left
         implicitWidth: featureColumn.width + 10 + 2 * control.borderWidth
-        implicitHeight: featureColumn.height + 2 * control.borderWidth
+        // Summed from the shown entries rather than read from the column: while the sub-menu is
+        // hidden the column does not hear of its entries being shown or hidden, so its height is
+        // the last adapter's until the sub-menu has been drawn once, after it has been placed.
+        implicitHeight: featureColumn.shown.reduce(function (sum, entry) {
+            return sum + entry.implicitHeight;
+        }, 0) + 2 * control.borderWidth
 
         Column {
             id: featureColumn
 
             readonly property var adapter: control.hoveredAdapter
-            readonly property var shown: [muteEntry, identifyEntry, sleepEntry].filter(
-                                             function (entry) { return entry.visible; })
+            readonly property bool hasMute: !!adapter && adapter.supportMute
+            readonly property bool hasIdentify: !!adapter && adapter.supportIdentify
+            readonly property bool hasSleep: !!adapter && adapter.supportLowPowerMode
+            // From the adapter, not from the entries' `visible`, which reads false while the
+            // sub-menu is hidden.
+            readonly property var shown: [hasMute ? muteEntry : null,
+                                          hasIdentify ? identifyEntry : null,
+                                          hasSleep ? sleepEntry : null].filter(
+                                             function (entry) { return entry !== null; })
 
             x: control.borderWidth
             y: control.borderWidth
@@ -351,7 +366,7 @@ Item {
                 width: featureColumn.width
                 text: qsTr("Mute on/off")
                 iconSource: AppStyle.disableSoundIcon
-                visible: !!featureColumn.adapter && featureColumn.adapter.supportMute
+                visible: featureColumn.hasMute
                 isFirst: featureColumn.shown[0] === muteEntry
                 isLast: featureColumn.shown[featureColumn.shown.length - 1] === muteEntry
                 onClicked: control.mute(featureColumn.adapter)
@@ -363,7 +378,7 @@ Item {
                 width: featureColumn.width
                 text: qsTr("Identify")
                 iconSource: AppStyle.identifyIcon
-                visible: !!featureColumn.adapter && featureColumn.adapter.supportIdentify
+                visible: featureColumn.hasIdentify
                 isFirst: featureColumn.shown[0] === identifyEntry
                 isLast: featureColumn.shown[featureColumn.shown.length - 1] === identifyEntry
                 onClicked: control.identify(featureColumn.adapter)
@@ -375,7 +390,7 @@ Item {
                 width: featureColumn.width
                 text: qsTr("Sleep")
                 iconSource: AppStyle.shutdownIcon
-                visible: !!featureColumn.adapter && featureColumn.adapter.supportLowPowerMode
+                visible: featureColumn.hasSleep
                 isFirst: featureColumn.shown[0] === sleepEntry
                 isLast: featureColumn.shown[featureColumn.shown.length - 1] === sleepEntry
                 onClicked: control.sleep(featureColumn.adapter)

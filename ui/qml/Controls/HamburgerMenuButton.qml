@@ -11,8 +11,10 @@ RoundedRectangle {
 
     signal clicked
 
-    implicitWidth: contentRow.implicitWidth + 20
-    implicitHeight: Math.max(contentRow.implicitHeight, AppStyle.popupItemHeight)
+    // From the parts, not from the row's size: a row is laid out at the next polish, and the
+    // menu is sized from its entries as it opens.
+    implicitWidth: icon.width + contentRow.spacing + label.implicitWidth + 20
+    implicitHeight: Math.max(icon.height, label.implicitHeight, AppStyle.popupItemHeight)
     color: hovered ? AppStyle.grey95 : "transparent"
 
     Row {

@@ -17,8 +17,11 @@ RoundedRectangle {
 
     signal clicked
 
-    implicitWidth: contentRow.implicitWidth + contentRow.spacing + subMenuArrow.width + 20
-    implicitHeight: Math.max(contentRow.implicitHeight, AppStyle.popupItemHeight)
+    // From the parts, not from the row's size: a row is laid out at the next polish, and the
+    // menu is sized from its entries as it opens.
+    implicitWidth: iconBox.width + 2 * contentRow.spacing + label.implicitWidth + subMenuArrow.width
+                   + 20
+    implicitHeight: Math.max(iconBox.height, label.implicitHeight, AppStyle.popupItemHeight)
     color: selected ? AppStyle.blueRegular
                     : (subMenuShowing || hovered ? AppStyle.grey95 : "transparent")
 
@@ -31,6 +34,7 @@ RoundedRectangle {
         spacing: 8
 
         Item {
+            id: iconBox
             width: 20
             height: 20
             anchors.verticalCenter: parent.verticalCenter

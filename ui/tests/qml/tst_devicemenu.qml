@@ -95,6 +95,37 @@ HarnessRoot {
             tryCompare(deviceMenu.menu, "showing", false);
         }
 
+        // The menu is placed for the entries it holds when it opens, so it never jumps away from
+        // under the mouse once shown, also when the adapter list changed while it was closed.
+        function test_menuOpensWhereItStays() {
+            setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice)]);
+            openMenu();
+            deviceMenu.closeMenus();
+            tryCompare(deviceMenu.menu.internalView, "opacity", 0);
+            setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice, features),
+                         TestBackend.adapterXml("SN-B", 1, subDevice, features),
+                         TestBackend.adapterXml("SN-C", 2, subDevice, features)]);
+            mouseClick(findChild(deviceMenu, "deviceMenuButton"));
+            var placed = Qt.point(deviceMenu.menu.x, deviceMenu.menu.y);
+            var height = deviceMenu.menu.height;
+            tryCompare(deviceMenu.menu.internalView, "opacity", 1);
+            Frames.waitFor(deviceMenu.menu);
+            wait(50);
+            compare(deviceMenu.menu.height, height);
+            compare(Qt.point(deviceMenu.menu.x, deviceMenu.menu.y), placed);
+
+            // The same for the sub-menu, whose entries follow the hovered adapter.
+            var entry = entries()[2];
+            mouseMove(entry, entry.width / 2, entry.height / 2);
+            tryCompare(deviceMenu.subMenu, "showing", true);
+            placed = Qt.point(deviceMenu.subMenu.x, deviceMenu.subMenu.y);
+            height = deviceMenu.subMenu.height;
+            Frames.waitFor(deviceMenu.subMenu);
+            wait(50);
+            compare(deviceMenu.subMenu.height, height);
+            compare(Qt.point(deviceMenu.subMenu.x, deviceMenu.subMenu.y), placed);
+        }
+
         function test_twoOfOneModelAndSelectionBySerial() {
             setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice),
                          TestBackend.adapterXml("SN-B", 1, subDevice)]);
