@@ -333,6 +333,7 @@ Item {
         objectName: "deviceSubMenu"
 
         anchor: Item.Left
+        passOutsidePress: true
         implicitWidth: featureColumn.width + 10 + 2 * control.borderWidth
         // Summed from the shown entries rather than read from the column: while the sub-menu is
         // hidden the column does not hear of its entries being shown or hidden, so its height is

@@ -23,6 +23,9 @@ PopupBase {
     readonly property alias internalView: balloon
     property alias triangleHOffset: balloon.triangleHOffset
     property bool animationEnabled: false
+    // For a drop-down opened from another one: an outside press closes it and goes on to what lies
+    // beneath, so the drop-down below closes in turn or its entry under the mouse takes the click.
+    property bool passOutsidePress: false
 
     default property alias content: balloon.content
 
@@ -160,7 +163,11 @@ PopupBase {
         width: dropDown.rootItem ? dropDown.rootItem.width : 0
         height: dropDown.rootItem ? dropDown.rootItem.height : 0
         acceptedButtons: Qt.AllButtons
-        onPressed: dropDown.close()
+        onPressed: {
+            dropDown.close()
+            if (dropDown.passOutsidePress)
+                mouse.accepted = false
+        }
         onWheel: wheel.accepted = true
     }
 

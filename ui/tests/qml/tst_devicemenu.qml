@@ -126,6 +126,24 @@ HarnessRoot {
             compare(Qt.point(deviceMenu.subMenu.x, deviceMenu.subMenu.y), placed);
         }
 
+        // A click outside both menus closes both at once, and a click on an adapter entry while
+        // the sub-menu shows chooses that adapter: no click is spent on closing the sub-menu.
+        function test_clickWhileTheSubMenuShows() {
+            setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice, features),
+                         TestBackend.adapterXml("SN-B", 1, subDevice, features)]);
+            openSubMenu(1);
+            mouseClick(root, root.width - 20, root.height - 20);
+            tryCompare(deviceMenu.subMenu, "showing", false);
+            tryCompare(deviceMenu.menu, "showing", false);
+
+            openSubMenu(1);
+            mouseClick(entries()[1]);
+            tryCompare(deviceMenu.menu, "showing", false);
+            compare(deviceMenu.subMenu.showing, false);
+            compare(AdapterListModel.currentItem.serial, "SN-B");
+            compare(root.callsNamed("resetScreenIndex").length, 1);
+        }
+
         function test_twoOfOneModelAndSelectionBySerial() {
             setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice),
                          TestBackend.adapterXml("SN-B", 1, subDevice)]);
