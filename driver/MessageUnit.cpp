@@ -18,6 +18,9 @@ constexpr ULONG kWatchWarnMs = 10000;
 constexpr ULONG kWatchFailMs = 300000;
 constexpr ULONG kWatchDrainMs = 1000;
 constexpr int kDefaultBudget = 9999;
+// A request frame: its header, then one entry per scatter/gather element.
+constexpr ULONG kFrameHeaderBytes = 32;
+constexpr ULONG kSgEntryBytes = 16;
 // Least capability page limits a controller can be worked with: one device to address, one
 // request outstanding, and a transfer of one 512-byte block (the size of the driver's own
 // internal requests). A page below any of them (an all-zero page among them) is refused.
@@ -92,7 +95,7 @@ void applyCapabilityPage(MessageUnit *mu, const UCHAR *page)
     // the least that holds one. The outbound floor keeps the sense bytes the driver reads.
     if (page[32] < 9) {
         UCHAR floor = 0;
-        while ((4u << floor) < 32 + 16 * hba->sgElements && floor < 9)
+        while ((4u << floor) < kFrameHeaderBytes + kSgEntryBytes * hba->sgElements && floor < 9)
             ++floor;
         mu->inboundExponent = page[32] < floor ? floor : page[32];
     }
@@ -100,7 +103,7 @@ void applyCapabilityPage(MessageUnit *mu, const UCHAR *page)
         mu->outboundExponent = page[33] < 3 ? 3 : page[33];
     mu->inboundEntrySize = 4u << mu->inboundExponent;
     mu->outboundEntrySize = 4u << mu->outboundExponent;
-    mu->sgPerFrame = (mu->inboundEntrySize - 32) / 16;
+    mu->sgPerFrame = (mu->inboundEntrySize - kFrameHeaderBytes) / kSgEntryBytes;
 
     ULONG depth = page[34];
     if (capability & kCapabilityDepthExponent)
@@ -263,7 +266,7 @@ void MuLayout(HbaExtension *hba, PUCHAR regionVirtual, ULONG64 regionPhysical)
     mu->outboundExponent = 4;
     mu->inboundEntrySize = 4u << 9;
     mu->outboundEntrySize = 4u << 4;
-    mu->sgPerFrame = (mu->inboundEntrySize - 32) / 16;
+    mu->sgPerFrame = (mu->inboundEntrySize - kFrameHeaderBytes) / kSgEntryBytes;
     mu->depth = RingDepth(hba->maxIo);
 
     auto place = [&](ULONG64 physical, PUCHAR *virtualOut) {

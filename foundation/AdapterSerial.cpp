@@ -1,6 +1,7 @@
 #include "AdapterSerial.h"
 
 #include "WideText.h"
+#include "XmlNodeHelpers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,11 +15,11 @@ constexpr wchar_t kReplacement = static_cast<wchar_t>(0xFFFD);
 // "U+" and at most eight hexadecimal digits: a wchar_t's whole value.
 constexpr std::size_t kMaxCodeDigits = 8;
 
+// What XML holds, but CR (which a reader turns into LF) and U+FFFD (which stands for the rest).
 bool isShownAsIs(wchar_t ch)
 {
-    const auto cp = static_cast<std::uint32_t>(ch);
-    return cp == '\t' || cp == '\n' || (cp >= 0x20 && cp <= 0xD7FF) ||
-           (cp >= 0xE000 && cp <= 0xFFFC) || (cp >= 0x10000 && cp <= 0x10FFFF);
+    const auto cp = static_cast<char32_t>(ch);
+    return isXmlCharacter(cp) && cp != '\r' && cp != 0xFFFD;
 }
 
 std::string codeText(wchar_t ch)

@@ -12,12 +12,6 @@ bool isPlainAscii(unsigned char byte)
     return (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\n' || byte == '\r';
 }
 
-bool isXmlCharacter(char32_t cp)
-{
-    return cp == '\t' || cp == '\n' || cp == '\r' || (cp >= 0x20 && cp <= 0xD7FF) ||
-           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
-}
-
 template <typename Values, typename ToText>
 void appendList(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent, const char *listName,
                 const char *itemName, const Values &values, ToText toText)
@@ -31,6 +25,12 @@ void appendList(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent, c
 }
 
 } // namespace
+
+bool isXmlCharacter(char32_t cp)
+{
+    return cp == '\t' || cp == '\n' || cp == '\r' || (cp >= 0x20 && cp <= 0xD7FF) ||
+           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+}
 
 std::string xmlSafeText(const std::string &text)
 {

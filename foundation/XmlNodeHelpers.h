@@ -21,6 +21,10 @@ namespace Nolva {
 // characters are left to the printer, which escapes them.
 std::string xmlSafeText(const std::string &text);
 
+// Whether XML 1.0 can hold the character: tab, LF, CR and everything from the space on but the
+// surrogates, U+FFFE and U+FFFF.
+bool isXmlCharacter(char32_t cp);
+
 // The value's text through xmlSafeText.
 void appendStringElement(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent,
                          const char *name, const std::string &value);

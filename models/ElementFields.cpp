@@ -12,7 +12,6 @@ namespace Models {
 
 ElementFields::ElementFields(const QDomElement &element)
     : m_document(element.ownerDocument())
-    , m_fromDom(true)
 {
     for (QDomElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
@@ -351,7 +350,7 @@ ElementFields::childTexts(const QString &xml, const QString &elementName, const 
 
 bool ElementFields::text(const QString &tag, QString *text) const
 {
-    if (m_fromDom) {
+    if (!m_document.isNull()) {
         const auto found = m_first.constFind(tag);
         if (found == m_first.constEnd())
             return false;
@@ -370,7 +369,7 @@ bool ElementFields::text(const QString &tag, QString *text) const
 QStringList ElementFields::items(const QString &listTag, const QString &itemTag) const
 {
     QStringList result;
-    if (m_fromDom) {
+    if (!m_document.isNull()) {
         for (const QVariant &item :
              XmlAnswerReader::findValueList(m_first.value(listTag), listTag, itemTag))
             result.append(item.toString());

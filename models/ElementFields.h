@@ -64,14 +64,14 @@ private:
 
     ElementFields() = default;
 
-    // From a DOM: its document, which owns every node read from it (an element handle does not
-    // keep its siblings alive), and the first child element of each name.
+    // From a DOM (then the document is not null): its document, which owns every node read from
+    // it (an element handle does not keep its siblings alive), and the first child element of
+    // each name.
     QDomDocument m_document;
     QHash<QString, QDomElement> m_first;
     // From one pass: every child in document order, and the first of each name.
     QVector<Child> m_children;
     QHash<QString, int> m_firstChild;
-    bool m_fromDom = false;
 };
 
 } // namespace Models

@@ -77,9 +77,6 @@ TEST(ControllerTextsHub, HostileControllerTextsCostNoEnclosure)
     const QString arrays = Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD);
     EXPECT_EQ(textsOf(arrays, "PackageVD", "Name"), QStringList{QStringLiteral("Proj\uFFFDects")})
             << arrays.toStdString();
-
-    Bridge::releaseAdapterWrapper();
-    Nolva::Platform::installBackends({});
 }
 
 } // namespace

@@ -12,17 +12,30 @@
 
 // The program's own road at start-up on the default simulated scenario: the simulated platform's
 // back ends, an application object and the hub built from the default family list. A test checks
-// `backends` ("sim") before it asks the hub.
+// `backends` ("sim") before it asks the hub. The hub and the back ends go with the object, also
+// when a failed assertion ends the test early.
 class DefaultScenarioHub
 {
 public:
     explicit DefaultScenarioHub(bool simulatedTaskClock = false)
         : backends(selectSimulatedBackends(simulatedTaskClock))
+        , taskClock(simulatedTaskClock)
         , application(argc, argv)
     {
         Bridge::setBackendFactories(Bridge::defaultBackendFactories());
         Bridge::createAdapterWrapper();
     }
+
+    ~DefaultScenarioHub()
+    {
+        Bridge::releaseAdapterWrapper();
+        if (taskClock)
+            Nolva::Platform::setSimulatedTaskClock(false);
+        Nolva::Platform::installBackends({});
+    }
+
+    DefaultScenarioHub(const DefaultScenarioHub &) = delete;
+    DefaultScenarioHub &operator=(const DefaultScenarioHub &) = delete;
 
     const std::string backends;
 
@@ -37,6 +50,7 @@ private:
         return Nolva::Platform::installSelectedBackends().name;
     }
 
+    const bool taskClock;
     int argc = 1;
     char name[5] = "test";
     char *argv[1] = {name};

@@ -56,10 +56,6 @@ TEST(DeviceLayerThreads, EveryThreadIsNamed)
     const std::vector<std::string> unnamed = unnamedThreads();
     EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " unnamed threads, the first "
                                  << (unnamed.empty() ? "" : unnamed.front());
-
-    Bridge::releaseAdapterWrapper();
-    Nolva::Platform::setSimulatedTaskClock(false);
-    Nolva::Platform::installBackends({});
 }
 
 } // namespace

@@ -32,9 +32,6 @@ TEST(HidLegendDefaultScenario, HubListsBothHidLegendEnclosures)
     ASSERT_TRUE(Bridge::selectAdapter(QStringLiteral("DUNMARROWDEF001")));
     const QString pds = Bridge::getArrayInfo(Bridge::ArrayInfo_PD);
     EXPECT_EQ(2, pds.count(QStringLiteral("<PD>"))) << pds.toStdString();
-
-    Bridge::releaseAdapterWrapper();
-    Nolva::Platform::installBackends({});
 }
 
 } // namespace

@@ -32,9 +32,6 @@ TEST(TwoBayDefaultScenario, HubListsEveryTwoBayFamilyBesideTheController)
     const QString pds = Bridge::getArrayInfo(Bridge::ArrayInfo_PD);
     // Korvel shows its two disks in JBOD.
     EXPECT_EQ(2, pds.count(QStringLiteral("<PD>"))) << pds.toStdString();
-
-    Bridge::releaseAdapterWrapper();
-    Nolva::Platform::installBackends({});
 }
 
 } // namespace

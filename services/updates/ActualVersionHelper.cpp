@@ -275,13 +275,19 @@ void ActualVersionHelper::manifestDownloaded()
         logWarning() << "Downloaded update data is not an update manifest";
         m_errorWhileChecking = true;
     }
-    if (!m_errorWhileChecking && savedCheck(body, m_lastCheck).size() > MaxSavedCheckSize) {
-        logWarning() << "Downloaded update manifest is too large to be saved";
-        m_errorWhileChecking = true;
+    QByteArray saved;
+    if (!m_errorWhileChecking) {
+        saved = savedCheck(body, m_lastCheck);
+        if (saved.size() > MaxSavedCheckSize) {
+            logWarning() << "Downloaded update manifest is too large to be saved";
+            m_errorWhileChecking = true;
+        }
     }
-    if (!m_errorWhileChecking)
+    if (m_errorWhileChecking)
+        saved = savedCheck(m_manifest, m_lastCheck);
+    else
         m_manifest = body;
-    saveCheck();
+    saveCheck(saved);
     emit checkStateChanged();
     parseManifest();
 }
@@ -383,14 +389,14 @@ bool ActualVersionHelper::loadSavedCheck()
     return true;
 }
 
-void ActualVersionHelper::saveCheck()
+void ActualVersionHelper::saveCheck(const QByteArray &text)
 {
     QSaveFile file(SettingsManager::updateFilePath());
     if (!file.open(QIODevice::WriteOnly)) {
         logWarning() << "Couldn't open file for writing!";
         return;
     }
-    file.write(savedCheck(m_manifest, m_lastCheck));
+    file.write(text);
     if (!file.commit())
         logWarning() << "Couldn't open file for writing!";
 }

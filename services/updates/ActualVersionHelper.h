@@ -165,7 +165,7 @@ private:
     void setCurrentAdapter(Models::AdapterItem::Ptr adapter);
     bool parseManifest();
     bool loadSavedCheck();
-    void saveCheck();
+    void saveCheck(const QByteArray &text);
     // update.dat's text for the manifest and the time of the check.
     static QByteArray savedCheck(const QByteArray &manifest, const QDateTime &lastCheck);
     // The private extraction folder named after the application's domain and name.

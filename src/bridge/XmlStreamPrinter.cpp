@@ -1,5 +1,7 @@
 #include "XmlStreamPrinter.h"
 
+#include "Utf8Text.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -8,8 +10,7 @@ namespace {
 // What the escaper does with a byte met outside a run of plain text.
 enum ByteClass : unsigned char {
     PlainByte,   // printed as it is
-    MarkupByte,  // & < > " '
-    ControlByte, // below 0x20
+    EscapedByte, // & < > " ' and the bytes below 0x20
     LeadByte,    // 0x80 and above: printed as it is inside a well-formed UTF-8 sequence
 };
 
@@ -19,9 +20,9 @@ constexpr auto byteClasses = [] {
         ByteClass of[256] = {};
     } table;
     for (int byte = 0; byte < 0x20; ++byte)
-        table.of[byte] = ControlByte;
+        table.of[byte] = EscapedByte;
     for (const char markup : {'&', '<', '>', '"', '\''})
-        table.of[static_cast<unsigned char>(markup)] = MarkupByte;
+        table.of[static_cast<unsigned char>(markup)] = EscapedByte;
     for (int byte = 0x80; byte < 0x100; ++byte)
         table.of[byte] = LeadByte;
     return table;
@@ -35,57 +36,11 @@ ByteClass classOf(char byte)
 // U+FFFD, which stands for every character XML 1.0 cannot hold.
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";
 
-bool isXmlCharacter(unsigned long code)
-{
-    return code == 0x09 || code == 0x0A || code == 0x0D || (code >= 0x20 && code <= 0xD7FF) ||
-           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
-}
-
-// Length of the well-formed UTF-8 sequence that starts at `at` (a byte of 0x80 or above), or 0
-// when none does: a stray continuation byte, a lead byte not followed by its continuation bytes,
-// an overlong form, a surrogate, a code point above U+10FFFF. `isXml` tells whether the
-// sequence is a character XML can hold, which U+FFFE and U+FFFF are not.
-std::size_t sequenceLength(std::string_view text, std::size_t at, bool &isXml)
-{
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(at);
-    std::size_t length = 0;
-    unsigned long code = 0;
-    // The second byte's range excludes overlong forms, surrogates and values above U+10FFFF.
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2;
-        code = first & 0x1F;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3;
-        code = first & 0x0F;
-        low = first == 0xE0 ? 0xA0 : 0x80;
-        high = first == 0xED ? 0x9F : 0xBF;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4;
-        code = first & 0x07;
-        low = first == 0xF0 ? 0x90 : 0x80;
-        high = first == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() - at < length || byte(at + 1) < low || byte(at + 1) > high)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    isXml = code != 0xFFFE && code != 0xFFFF;
-    return length;
-}
-
 // Length of the hexadecimal character reference ("&#x", one to six hexadecimal digits, ";")
 // that starts at `at`, or 0 when none does; `code` is the character it names. Only a complete
 // reference passes unescaped: anything else after "&#x" could carry markup into the document
 // or leave it not well-formed.
-std::size_t hexReferenceLength(std::string_view text, std::size_t at, unsigned long &code)
+std::size_t hexReferenceLength(std::string_view text, std::size_t at, long &code)
 {
     if (text.compare(at, 3, "&#x") != 0)
         return 0;
@@ -94,8 +49,7 @@ std::size_t hexReferenceLength(std::string_view text, std::size_t at, unsigned l
     code = 0;
     while (end < limit && std::isxdigit(static_cast<unsigned char>(text[end]))) {
         const char digit = text[end];
-        code = code * 16 + static_cast<unsigned long>(
-                                   std::isdigit(digit) ? digit - '0' : (digit | 0x20) - 'a' + 10);
+        code = code * 16 + (std::isdigit(digit) ? digit - '0' : (digit | 0x20) - 'a' + 10);
         ++end;
     }
     if (end == at + 3 || end >= text.size() || text[end] != ';')
@@ -112,6 +66,7 @@ void escape(std::string_view text, Plain plain, Escaped escaped)
 {
     static const char hexDigits[] = "0123456789ABCDEF";
     const std::size_t size = text.size();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
     std::size_t i = 0;
     while (i < size) {
         std::size_t end = i;
@@ -120,9 +75,9 @@ void escape(std::string_view text, Plain plain, Escaped escaped)
                 ++end;
             if (end == size || classOf(text[end]) != LeadByte)
                 break;
-            bool isXml = false;
-            const std::size_t length = sequenceLength(text, end, isXml);
-            if (length == 0 || !isXml)
+            std::size_t length = 0;
+            const long code = decodeUtf8(bytes + end, size - end, length);
+            if (code < 0 || !isXmlCharacter(code))
                 break;
             end += length;
         }
@@ -135,15 +90,15 @@ void escape(std::string_view text, Plain plain, Escaped escaped)
         const auto byte = static_cast<unsigned char>(text[i]);
         if (classOf(text[i]) == LeadByte) {
             // U+FFFE or U+FFFF, or a byte outside a well-formed sequence: one U+FFFD each.
-            bool isXml = false;
-            const std::size_t length = sequenceLength(text, i, isXml);
+            std::size_t length = 0;
+            const long code = decodeUtf8(bytes + i, size - i, length);
             escaped(Replacement);
-            i += std::max<std::size_t>(length, 1);
+            i += code < 0 ? 1 : length;
             continue;
         }
         switch (byte) {
         case '&': {
-            unsigned long code = 0;
+            long code = 0;
             if (const std::size_t length = hexReferenceLength(text, i, code)) {
                 if (isXmlCharacter(code))
                     plain(text.substr(i, length));

@@ -1,5 +1,7 @@
 #include "XmlTableStore.h"
 
+#include "Utf8Text.h"
+
 #include "BridgeLog.h"
 #include "DataKey.h"
 #include "DataRow.h"
@@ -140,45 +142,6 @@ public:
     }
 };
 
-// The code point of the UTF-8 sequence at `p` (at most `left` bytes), and its length in
-// `length`; -1 for a sequence that is not well-formed (cut short, overlong, a surrogate or
-// above U+10FFFF).
-long decodeUtf8(const unsigned char *p, std::size_t left, std::size_t &length)
-{
-    const unsigned char first = p[0];
-    long code = 0;
-    long least = 0;
-    if (first < 0x80) {
-        length = 1;
-        return first;
-    }
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2;
-        code = first & 0x1F;
-        least = 0x80;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3;
-        code = first & 0x0F;
-        least = 0x800;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4;
-        code = first & 0x07;
-        least = 0x10000;
-    } else {
-        return -1;
-    }
-    if (length > left)
-        return -1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return -1;
-        code = (code << 6) | (p[i] & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return -1;
-    return code;
-}
-
 // Whether `text` holds no element: nothing but white space and zero bytes, with a byte-order
 // mark at its start and one XML declaration among them at most.
 bool holdsNoElement(std::string_view text)
@@ -246,9 +209,7 @@ bool XmlTableStore::canHold(const std::string &text)
     for (std::size_t i = 0; i < text.size();) {
         std::size_t length = 0;
         const long code = decodeUtf8(bytes + i, text.size() - i, length);
-        const bool allowed = code == 0x09 || code == 0x0A || code == 0x0D ||
-                             (code >= 0x20 && code != 0xFFFE && code != 0xFFFF);
-        if (!allowed)
+        if (code < 0 || !isXmlCharacter(code))
             return false;
         i += length;
     }

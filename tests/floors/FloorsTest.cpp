@@ -38,7 +38,8 @@ const std::vector<std::vector<std::string>> floors = {
 const std::string compositionRoot = "app/application/BackendSelection.cpp";
 const std::string simFolder = "sim";
 
-const std::set<std::string> exemptTopFolders = {"tests", "bench"};
+// Besides every tests/ folder, which isExempt finds wherever it lies.
+const std::set<std::string> exemptTopFolders = {"bench"};
 
 struct Floor
 {
@@ -195,14 +196,18 @@ struct Edge
     std::string target; // the production file it names
 };
 
-std::vector<Edge> edges()
+// Read once, as the tree is.
+const std::vector<Edge> &edges()
 {
-    std::vector<Edge> found;
-    for (const Include &include : tree().includes()) {
-        const std::vector<std::string> named = tree().candidates(include);
-        if (!named.empty())
-            found.push_back({include, resolve(include, named)});
-    }
+    static const std::vector<Edge> found = [] {
+        std::vector<Edge> all;
+        for (const Include &include : tree().includes()) {
+            const std::vector<std::string> named = tree().candidates(include);
+            if (!named.empty())
+                all.push_back({include, resolve(include, named)});
+        }
+        return all;
+    }();
     return found;
 }
 

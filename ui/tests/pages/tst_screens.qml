@@ -259,16 +259,16 @@ HarnessRoot {
         function tabRound(screen, what) {
             var stops = [];
             for (var i = 0; i < 40; ++i) {
+                var before = root.Window.activeFocusItem;
                 keyClick(Qt.Key_Tab);
                 var item = root.Window.activeFocusItem;
                 var inside = false;
                 for (var up = item; up; up = up.parent)
                     inside = inside || up === screen;
                 // A screen without a control that takes the focus leaves it where it was.
-                if (!inside || stops.indexOf(item) >= 0)
+                if (!inside || item === before || stops.indexOf(item) >= 0)
                     return stops;
                 stops.push(item);
-                console.log(what + ": Tab " + (i + 1) + " reaches " + describe(item));
                 verify(focusShown(item, screen), what + ": " + describe(item) + " shows its focus");
             }
             return stops;
@@ -292,18 +292,23 @@ HarnessRoot {
             arraysScene(bay8);
             screen = show(indexComponent, stage);
             var pages = [
-                { "what": "overview", "open": function () { root.sidebar.openPageOverview(); } },
-                { "what": "array page", "open": function () { root.sidebar.openPageArray(0); } },
-                { "what": "device settings", "open": function () { root.sidebar.openPageDeviceSettings(); } },
-                { "what": "app settings", "open": function () { root.sidebar.openPageApplicationSettings(); } },
-                { "what": "notifications", "open": function () { root.sidebar.openPageNotification(); } },
-                { "what": "updates", "open": function () { root.sidebar.openPageUpdates(); } }
+                // The overview's rows (the array's name, its "..." menu) take no focus: Tab
+                // reaches nothing there.
+                { "what": "overview", "reaches": false,
+                  "open": function () { root.sidebar.openPageOverview(); } },
+                { "what": "array page", "reaches": true, "open": function () { root.sidebar.openPageArray(0); } },
+                { "what": "device settings", "reaches": true, "open": function () { root.sidebar.openPageDeviceSettings(); } },
+                { "what": "app settings", "reaches": true, "open": function () { root.sidebar.openPageApplicationSettings(); } },
+                { "what": "notifications", "reaches": true, "open": function () { root.sidebar.openPageNotification(); } },
+                { "what": "updates", "reaches": true, "open": function () { root.sidebar.openPageUpdates(); } }
             ];
             for (var p = 0; p < pages.length; ++p) {
                 pages[p].open();
                 tryCompare(screen.pageLoader, "status", Loader.Ready);
                 Polish.waitFor(testCase, screen);
-                tabRound(screen, pages[p].what);
+                var stops = tabRound(screen, pages[p].what);
+                if (pages[p].reaches)
+                    verify(stops.length > 0, pages[p].what + ": Tab reaches a control");
             }
 
             // The array page's tabs: Tab reaches the tab bar, Right and Left change the tab.

@@ -4,6 +4,7 @@ import QtTest 1.2
 import com.nolva 2.9
 import NolvaTest 1.0
 import "qrc:/qml"
+import "qrc:/qml/Controls"
 import "../qml/harness"
 import "SimPages.js" as Sim
 
@@ -30,12 +31,10 @@ HarnessRoot {
         }
     }
 
-    // What the bell's drop-down lists for the selected enclosure.
-    EventLastNthProxyModel {
-        id: bellEvents
-        sourceModel: EventListModel
-        adapterSN: AdapterListModel.currentItem ? AdapterListModel.currentItem.serial : ""
-        lastNthCount: 10
+    // The header's bell, whose drop-down lists the selected enclosure's newest events.
+    BellNotificationsPopup {
+        id: bell
+        visible: false
     }
 
     TestCase {
@@ -78,9 +77,10 @@ HarnessRoot {
         // The bell's rows that `accept` takes.
         function bellErrors(accept) {
             var found = []
-            for (var row = 0; row < bellEvents.count; ++row) {
-                if (accept(bellEvents.get(row)))
-                    found.push(bellEvents.get(row).description)
+            var events = bell.eventProxy
+            for (var row = 0; row < events.count; ++row) {
+                if (accept(events.get(row)))
+                    found.push(events.get(row).description)
             }
             return found
         }
