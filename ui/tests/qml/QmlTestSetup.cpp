@@ -73,3 +73,8 @@ void QmlTestSetup::applicationAvailable()
             "NolvaTest", 1, 0, "UpdateServer",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new UpdateServer; });
 }
+
+void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    engine->setNetworkAccessManagerFactory(&m_network);
+}

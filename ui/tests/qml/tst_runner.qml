@@ -38,4 +38,13 @@ TestCase {
         verify(log[2].indexOf("selectAdapter(SN-A)") >= 0)
         command.destroy()
     }
+
+    // The runner's engines reach no host but this machine: a check for updates at the built-in
+    // address (no test server attached) fails at once instead of waiting on the machine's
+    // resolver, whose thread would still hold its state when the runner checks for leaks.
+    function test_networkStaysOnThisMachine() {
+        ActualVersionHelper.checkNow()
+        verify(ActualVersionHelper.checkingNow)
+        tryVerify(function() { return !ActualVersionHelper.checkingNow }, 1000)
+    }
 }
