@@ -8,9 +8,9 @@
 // its frames on stdout, five times: the time from launch until a frame with the main screen was
 // drawn, against the empty window's time to its mapped window (goal: at most 1.5x), and the time
 // until a frame with the enclosures listed, also counted from the first frame with content (goal:
-// within 1 s of it, plus the waits the device protocols ask for on the way: the pause before each
-// HID-legend feature report of an enclosure's start-up exchanges, made under the process-wide
-// request lock, and the settle time of the two-bay status commands):
+// within 1 s of it; the first family ready lists its enclosures without waiting for those slowed
+// by the waits their device protocols ask for, the pause before each HID-legend feature report
+// of an enclosure's start-up exchanges and the settle time of the two-bay status commands):
 // "content <r>x enclosures <s>".
 // Without a display it runs itself again under tests/support/test-env --xvfb.
 
@@ -187,8 +187,9 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     printTable();
     std::printf("content %.2fx (goal at most %.1fx)\n", contentRatio, ContentGoal);
-    std::printf("enclosures %.2f s after the first frame with content (goal: within %.1f s, plus "
-                "the HID-legend report pauses and the two-bay command settle times on the way)\n",
+    std::printf("enclosures %.2f s after the first frame with content (goal: within %.1f s; the "
+                "families slowed by the HID-legend report pauses and the two-bay command settle "
+                "times list theirs as they come)\n",
                 enclosuresAfterContent, EnclosuresGoalSeconds);
     std::printf("startup %.2fx memory %.2fx idle-cpu %.2f%% content %.2fx enclosures %.2f\n",
                 startupRatio, memoryRatio, idleCpu, contentRatio, enclosuresSeconds);

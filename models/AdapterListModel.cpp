@@ -131,6 +131,16 @@ bool AdapterListModel::refreshItem(const AdapterItem::Ptr &item) const
 
 bool AdapterListModel::fetchAll()
 {
+    return fetch(true);
+}
+
+bool AdapterListModel::fetchJoined()
+{
+    return fetch(false);
+}
+
+bool AdapterListModel::fetch(bool newcomersAreNews)
+{
     if (Bridge::isFirmwareUploading())
         return true;
     AdapterListModelPrivate *p = d();
@@ -177,6 +187,8 @@ bool AdapterListModel::fetchAll()
         Bridge::selectAdapter(currentSerial);
     updatePostfixes();
     emit currentItemChanged(p->currentItem);
+    if (!newcomersAreNews)
+        newcomers.clear();
     if (p->currentItem) {
         for (const AdapterItem::Ptr &item : newcomers) {
             if (item->serial() != currentSerial)

@@ -43,6 +43,9 @@ public:
     QTimer *refreshTimer() const;
 
     Q_INVOKABLE bool fetchAll();
+    // As fetchAll, for the enclosures of a device family that has just been prepared: they were
+    // attached all along, so they are neither announced nor reported as connected.
+    bool fetchJoined();
     Q_INVOKABLE bool extendItem(int modelIndex);
     Q_INVOKABLE bool extendItem(const QString &serial);
     Q_INVOKABLE bool extendCurrentItem();
@@ -74,6 +77,9 @@ public slots:
 private:
     AdapterListModelPrivate *d() const;
     QVector<AdapterItem::Ptr> fetchItems() const;
+    // newcomersAreNews: enclosures not listed before are announced and, after the first fetch,
+    // reported as connected.
+    bool fetch(bool newcomersAreNews);
     // True when the row read a new single-adapter answer. A failed, empty or childless answer
     // leaves the row as it was.
     bool refreshItem(const AdapterItem::Ptr &item) const;

@@ -18,6 +18,8 @@
 #include "ScheduleListModel.h"
 
 #include <QCoreApplication>
+#include <QQuickWindow>
+#include <QTimer>
 
 namespace {
 
@@ -41,8 +43,10 @@ Application::Application(QQmlEngine *engine, QJSEngine *scriptEngine, QObject *p
 
 Application::~Application()
 {
-    if (d->waitingForDeviceLayer)
+    if (d->waitingForDeviceLayer) {
+        Bridge::whenFamilyJoins(this, {});
         Bridge::whenAdapterWrapperReady(this, {});
+    }
 }
 
 QString Application::name() const
@@ -95,16 +99,85 @@ void Application::init()
         wireAndFetch();
         return;
     }
-    // The builder thread posts the end of the build to this object. A program that ends before
-    // then deletes this object, which withdraws the notice and drops a call already posted.
+    // Each device family's preparing thread posts its joining to this object, the last one the
+    // end of the preparation too; families that join together are listed by one fetch, as a
+    // notice posts no call while one is still to come. A program that ends before then deletes
+    // this object, which withdraws the notices and drops a call already posted.
     d->waitingForDeviceLayer = true;
-    Bridge::whenAdapterWrapperReady(this, [this] {
-        QMetaObject::invokeMethod(this, &Application::wireAndFetch, Qt::QueuedConnection);
+    Bridge::whenFamilyJoins(this, [this] {
+        if (!d->listingPosted.exchange(true))
+            QMetaObject::invokeMethod(this, &Application::familyJoined, Qt::QueuedConnection);
     });
+    Bridge::whenAdapterWrapperReady(this, [this] {
+        QMetaObject::invokeMethod(this, &Application::deviceLayerPrepared, Qt::QueuedConnection);
+    });
+    // Families that joined before this call are listed on the loop's next turn.
+    d->listingPosted = true;
+    QMetaObject::invokeMethod(this, &Application::familyJoined, Qt::QueuedConnection);
+}
+
+void Application::holdListingUntilShown(QQuickWindow *window)
+{
+    // A window started minimized draws nothing: its enclosures are listed (and their events
+    // read) at once.
+    if (!window || !window->isVisible() || window->visibility() == QWindow::Minimized ||
+        !d->waitingForDeviceLayer || d->wired)
+        return;
+    d->listingHeld = true;
+    auto *once = new QObject(this);
+    // The swap is told from the render thread; the listing is posted once more, behind what the
+    // swap itself posted to the GUI thread.
+    connect(window, &QQuickWindow::frameSwapped, once, [this, once] {
+        once->deleteLater();
+        QMetaObject::invokeMethod(this, &Application::releaseListing, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+    // A window that is never exposed (on another desktop, say) holds nothing for long.
+    QTimer::singleShot(ListingHoldLimitMs, once, [this, once] {
+        once->deleteLater();
+        releaseListing();
+    });
+}
+
+void Application::releaseListing()
+{
+    if (!d->listingHeld)
+        return;
+    d->listingHeld = false;
+    familyJoined();
+    if (d->preparedWhileHeld)
+        deviceLayerPrepared();
+}
+
+void Application::familyJoined()
+{
+    d->listingPosted = false;
+    if (!d->waitingForDeviceLayer || d->listingHeld)
+        return;
+    if (!d->wired)
+        wireAndFetch();
+    else
+        Models::AdapterListModel::instance(d->engine, d->scriptEngine)->fetchJoined();
+}
+
+void Application::deviceLayerPrepared()
+{
+    if (!d->waitingForDeviceLayer)
+        return;
+    if (d->listingHeld) {
+        d->preparedWhileHeld = true;
+        return;
+    }
+    // The last family's listing was posted before this call, or runs before it was posted.
+    Bridge::whenFamilyJoins(this, {});
+    if (!d->wired)
+        wireAndFetch();
+    d->waitingForDeviceLayer = false;
+    emit deviceLayerReadyChanged();
 }
 
 void Application::wireAndFetch()
 {
+    d->wired = true;
     auto *adapters = Models::AdapterListModel::instance(d->engine, d->scriptEngine);
     auto *arrays = Models::PackageVDListModel::instance(d->engine, d->scriptEngine);
     auto *disks = Models::PDListModel::instance(d->engine, d->scriptEngine);
@@ -168,11 +241,6 @@ void Application::wireAndFetch()
 
     adapters->fetchAll();
     receiver->init();
-
-    if (d->waitingForDeviceLayer) {
-        d->waitingForDeviceLayer = false;
-        emit deviceLayerReadyChanged();
-    }
 }
 
 EnumTypes::ErrorType Application::execCommand(Commands::AbstractCommand *command)

@@ -13,6 +13,7 @@
 
 class ApplicationPrivate;
 class QJSEngine;
+class QQuickWindow;
 class QQmlEngine;
 
 namespace Commands {
@@ -57,17 +58,23 @@ public:
     // The "minimized" option of the running application's arguments, parsed at every read.
     bool visibilityMinimized() const;
 
-    // False only while init() waits for the device layer being built in the background; it
-    // turns true once init() has wired the singletons and made the first adapter fetch.
+    // False only while the device families of a layer built in the background are still being
+    // prepared; it turns true once the last one has joined and its enclosures are listed.
     bool deviceLayerReady() const;
 
     // Wires the singletons (no guard: a second call connects everything again), fetches the
     // adapter list and starts the event poller. While the device layer is still being built in
     // the background, returns at once and does all of it on the event loop's turn after the
-    // build has ended, so the window works meanwhile and nothing reaches a device before; the
-    // first adapter fetch is then followed by deviceLayerReadyChanged. The telemetry flush on
-    // quit, which needs no device, is connected at once.
+    // first device family has joined, so the window works meanwhile and nothing reaches a device
+    // before; each family that joins later has its enclosures listed as attached all along, and
+    // the last one is followed by deviceLayerReadyChanged. The telemetry flush on quit, which
+    // needs no device, is connected at once.
     Q_INVOKABLE void init();
+    // While init() waits for the device families, the first listing (and the end of the wait)
+    // waits until the window has drawn a frame, so the first frame is behind no device call; at
+    // most ListingHoldLimitMs, and not at all for a window that is hidden or minimized.
+    void holdListingUntilShown(QQuickWindow *window);
+    static constexpr int ListingHoldLimitMs = 2000;
     // 1 for no command, otherwise the Bridge front's result code.
     Q_INVOKABLE EnumTypes::ErrorType execCommand(Commands::AbstractCommand *command);
     // Sends to the adapter of targetAdapterSerial and selects the previous adapter again. A
@@ -83,6 +90,9 @@ signals:
 
 private:
     void wireAndFetch();
+    void familyJoined();
+    void deviceLayerPrepared();
+    void releaseListing();
 
     std::unique_ptr<ApplicationPrivate> d;
 };

@@ -2,6 +2,7 @@
 
 #include <QSharedPointer>
 
+#include <atomic>
 #include <functional>
 
 class DiskFormatter;
@@ -42,6 +43,16 @@ public:
     QSharedPointer<ProxyModels::UpgradeWizardProxyModel> upgradeWizardProxy;
     // Set while init() waits for the device layer being built in the background.
     bool waitingForDeviceLayer = false;
+    // Whether the singletons are wired and the event poller started: at init, or once the
+    // first device family has joined.
+    bool wired = false;
+    // Whether a listing of the families that joined is posted and still to come (set by the
+    // families' threads).
+    std::atomic<bool> listingPosted{false};
+    // Set while the window has not drawn its first frame: the listing waits for it, and so does
+    // the end of the preparation when it comes before.
+    bool listingHeld = false;
+    bool preparedWhileHeld = false;
 
     // Null before "App" is first read and after the clean-up routine.
     static LogUI *logUI;

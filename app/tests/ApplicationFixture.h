@@ -25,22 +25,39 @@ class ApplicationFixture : public ::testing::Test
 protected:
     // Immediate: the routines build the device layer before the application object's
     // constructor returns. GatedInBackground: as the program does, in the background, where the
-    // family's creation waits until the test sets `gate`.
-    enum class Build { Immediate, GatedInBackground };
+    // family's creation waits until the test sets `gate`. SlowSecondFamily: in the background,
+    // with a second family "G" (adapter S3) whose creation waits for `gate`, while "F" is
+    // prepared at once.
+    enum class Build { Immediate, GatedInBackground, SlowSecondFamily };
 
     ApplicationFixture()
         : ApplicationFixture(Build::Immediate)
     {}
     explicit ApplicationFixture(Build build)
+        : fakes(build == Build::SlowSecondFamily ? std::vector<std::string>{"F", "G"}
+                                                 : std::vector<std::string>{"F"})
     {
         std::vector<UniversalAdapterWrapper::Factory> factories = fakes.factories();
-        if (build == Build::GatedInBackground) {
-            const UniversalAdapterWrapper::Factory inner = factories[0];
+        if (build != Build::Immediate) {
+            const std::size_t held = build == Build::SlowSecondFamily ? 1 : 0;
+            const UniversalAdapterWrapper::Factory inner = factories[held];
             const std::shared_future<void> opened = gate.get_future().share();
-            factories[0] = [inner, opened] {
+            const auto created = fakes.fakes;
+            factories[held] = [inner, opened, created, held] {
                 opened.wait();
-                return inner();
+                auto backend = inner();
+                if (held == 1)
+                    (*created)[held]->adapters = adaptersXml({{"S3", 0, 128}});
+                return backend;
             };
+            if (held == 1) {
+                const UniversalAdapterWrapper::Factory first = factories[0];
+                factories[0] = [first, created] {
+                    auto backend = first();
+                    (*created)[0]->adapters = adaptersXml({{"S1", 1, 130}, {"S2", 2, 131}});
+                    return backend;
+                };
+            }
             Bridge::setBuildInBackground(true);
             gated = true;
         }
@@ -98,7 +115,7 @@ protected:
     }
 
     LogCapture log;
-    FakeBackends fakes{{"F"}};
+    FakeBackends fakes;
     std::promise<void> gate;
     bool gated = false;
     int argc = 1;

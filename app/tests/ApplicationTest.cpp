@@ -26,6 +26,7 @@
 #include "TestCertificates.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSettings>
 #include <QTimer>
@@ -352,8 +353,8 @@ TEST_F(ApplicationTest, HardExecCommandSendsToTheTargetAndSelectsThePreviousAgai
 class BackgroundDeviceLayerTest : public ApplicationFixture
 {
 protected:
-    BackgroundDeviceLayerTest()
-        : ApplicationFixture(Build::GatedInBackground)
+    explicit BackgroundDeviceLayerTest(Build build = Build::GatedInBackground)
+        : ApplicationFixture(build)
     {}
 
     // Runs the event loop until init has wired and fetched; false when that took past 10 s.
@@ -511,28 +512,74 @@ TEST_F(BackgroundDeviceLayerTest, QuitDuringTheWaitStillFlushesTelemetry)
     EXPECT_EQ(service.server.requests().size(), 1u) << "the quit did not flush";
 }
 
-// A device call made by a timer during the wait waits for the build and gets its answer.
-TEST_F(BackgroundDeviceLayerTest, DeviceCallDuringTheWaitWaitsForTheBuild)
+// A device call made by a timer while the family is being prepared does not wait for it.
+TEST_F(BackgroundDeviceLayerTest, DeviceCallDuringTheWaitDoesNotWaitForTheFamily)
 {
     QQmlEngine engine;
     std::unique_ptr<QObject> holder;
     auto *application = qobject_cast<Application *>(readApp(engine, holder));
     ASSERT_NE(application, nullptr);
     QString answer;
-    QTimer::singleShot(0, [this, &answer] {
-        std::thread opener([this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            gate.set_value();
-        });
-        answer = Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter);
-        opener.join();
-    });
+    QTimer::singleShot(0, [&answer] { answer = Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter); });
     application->init();
-    ASSERT_TRUE(waitUntilReady(*application));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
     EXPECT_EQ(answer, QStringLiteral("<Adapters/>"));
+    EXPECT_EQ(fakes.log->entries(), Entries{});
+    gate.set_value();
+    ASSERT_TRUE(waitUntilReady(*application));
     const Entries made = calls(*fakes.log, {"init", "getArrayInfo(Adapter)"});
-    ASSERT_GE(made.size(), 3u);
+    ASSERT_GE(made.size(), 2u);
     EXPECT_EQ(made[0], "F:init");
+}
+
+class SlowFamilyTest : public BackgroundDeviceLayerTest
+{
+protected:
+    SlowFamilyTest()
+        : BackgroundDeviceLayerTest(Build::SlowSecondFamily)
+    {}
+};
+
+// A family slow to prepare holds no other back: the enclosures of the family prepared at once
+// are listed, and the first selected, while the slow one is still being prepared. Its enclosure
+// then joins the list as attached all along (no notice of a new enclosure, no "connected"
+// record), the selection stays, and the readiness is announced after it.
+TEST_F(SlowFamilyTest, EnclosuresAreListedWithoutWaitingForAnotherFamily)
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> holder;
+    auto *application = qobject_cast<Application *>(readApp(engine, holder));
+    ASSERT_NE(application, nullptr);
+    auto *adapters = Models::AdapterListModel::instance(&engine, &engine);
+    int notices = 0;
+    int records = 0;
+    QObject::connect(adapters, &Models::AdapterListModel::newAdapterConnected,
+                     [&notices] { ++notices; });
+    QObject::connect(adapters, &Models::AdapterListModel::telemetryRecordFound,
+                     [&records](const std::vector<Telemetry::ActionData::Ptr> &found) {
+                         records += static_cast<int>(found.size());
+                     });
+    application->init();
+    QElapsedTimer waited;
+    waited.start();
+    while (adapters->rowCount() < 2 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(adapters->rowCount(), 2);
+    ASSERT_NE(adapters->currentItem(), nullptr);
+    EXPECT_EQ(adapters->currentItem()->serial(), QStringLiteral("S1"));
+    EXPECT_FALSE(application->deviceLayerReady());
+    EXPECT_TRUE(fakes.log->matching("G:").empty());
+
+    // The first listing tells of every enclosure but the selected one; the window listens only
+    // once the device layer is ready.
+    notices = 0;
+    gate.set_value();
+    ASSERT_TRUE(waitUntilReady(*application));
+    EXPECT_EQ(adapters->rowCount(), 3);
+    EXPECT_EQ(adapters->currentItem()->serial(), QStringLiteral("S1"));
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(records, 0);
 }
 
 } // namespace

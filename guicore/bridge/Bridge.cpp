@@ -7,15 +7,12 @@
 #include "Log.h"
 #include "QuintorBridgeWrapper.h"
 #include "SteadyClock.h"
-#include "ThreadName.h"
 #include "TwoBayFamilies.h"
 #include "ZADUrivuzi2.h"
 
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,17 +38,16 @@ std::vector<UniversalAdapterWrapper::Factory> &factories()
 bool firmwareUploading = false;
 bool buildInBackground = false;
 std::unique_ptr<UniversalAdapterWrapper> wrapper;
-// A hub being built on a worker thread; handed over to `wrapper` by the first call needing it.
-std::future<std::unique_ptr<UniversalAdapterWrapper>> pendingWrapper;
 
-// The notice of the end of a background build. The builder thread makes the call under the
-// lock as its last step, so a withdrawal (under the same lock) ends every call. Never freed: a
-// builder may still end while the program exits.
+// The notices of a hub whose families join as they are prepared. A family's preparing thread
+// makes the calls under the lock, so a withdrawal (under the same lock) ends every call. Never
+// freed: a family may still join while the program exits.
 struct ReadyNotice
 {
     std::mutex lock;
     bool building = false;                                // under lock
     std::map<const void *, std::function<void()>> notify; // under lock, by listener
+    std::map<const void *, std::function<void()>> joined; // under lock, by listener
 };
 
 ReadyNotice &readyNotice()
@@ -60,21 +56,19 @@ ReadyNotice &readyNotice()
     return *notice;
 }
 
-void announceReady()
+void announceJoined(std::size_t stillPreparing)
 {
     ReadyNotice &notice = readyNotice();
     std::lock_guard<std::mutex> guard(notice.lock);
+    for (const auto &listener : notice.joined)
+        listener.second();
+    if (stillPreparing > 0)
+        return;
     notice.building = false;
     const std::map<const void *, std::function<void()>> notify = std::move(notice.notify);
     notice.notify.clear();
     for (const auto &listener : notify)
         listener.second();
-}
-
-std::function<void()> &buildWaitObserver()
-{
-    static std::function<void()> observer;
-    return observer;
 }
 
 QString fromDevice(const std::optional<std::string> &answer)
@@ -235,16 +229,9 @@ void releaseAtExit()
     releaseAdapterWrapper();
 }
 
-// Waits for a hub being built and takes it over; its failure is passed on.
-void takePendingWrapper()
-{
-    if (pendingWrapper.valid())
-        wrapper = pendingWrapper.get();
-}
-
 // Exit handlers run before the destruction of every static object made before their
 // registration, so the back ends' store is made first and the handler is registered once the
-// hub exists or is being built (the handler waits for that build).
+// hub exists (the hub's destructor waits for the families still preparing).
 void makeWrapper(bool background)
 {
     static_cast<void>(Nolva::Platform::installedBackends());
@@ -254,22 +241,14 @@ void makeWrapper(bool background)
             readyNotice().building = true;
         }
         try {
-            pendingWrapper = std::async(std::launch::async, [list = factories()] {
-                Nolva::Platform::setCurrentThreadName("device-setup");
-                // Also when the build fails: the waiting side then meets the failure.
-                struct Announce
-                {
-                    ~Announce() { announceReady(); }
-                } announce;
-                return std::make_unique<UniversalAdapterWrapper>(list);
-            });
+            wrapper = std::make_unique<UniversalAdapterWrapper>(factories(), &announceJoined);
         } catch (const std::system_error &error) {
-            announceReady();
-            logWarning() << "Bridge: no thread for the device layer (" << error.what()
-                         << "), building it now";
+            announceJoined(0);
+            logWarning() << "Bridge: no threads for the device families (" << error.what()
+                         << "), preparing them now";
         }
     }
-    if (!pendingWrapper.valid())
+    if (!wrapper)
         wrapper = std::make_unique<UniversalAdapterWrapper>(factories());
     static const bool registered = std::atexit(releaseAtExit) == 0;
     static_cast<void>(registered);
@@ -279,9 +258,6 @@ void makeWrapper(bool background)
 
 UniversalAdapterWrapper *adapterWrapper()
 {
-    if (buildWaitObserver() && !isAdapterWrapperReady())
-        buildWaitObserver()();
-    takePendingWrapper();
     if (!wrapper)
         makeWrapper(false);
     return wrapper.get();
@@ -289,14 +265,12 @@ UniversalAdapterWrapper *adapterWrapper()
 
 void createAdapterWrapper()
 {
-    takePendingWrapper();
     wrapper.reset();
     makeWrapper(buildInBackground);
 }
 
 void releaseAdapterWrapper()
 {
-    takePendingWrapper();
     wrapper.reset();
 }
 
@@ -322,15 +296,21 @@ void whenAdapterWrapperReady(const void *listener, std::function<void()> ready)
     ready();
 }
 
-void setBuildWaitObserver(std::function<void()> observer)
+void whenFamilyJoins(const void *listener, std::function<void()> joined)
 {
-    buildWaitObserver() = std::move(observer);
+    ReadyNotice &notice = readyNotice();
+    std::lock_guard<std::mutex> guard(notice.lock);
+    if (joined)
+        notice.joined[listener] = std::move(joined);
+    else
+        notice.joined.erase(listener);
 }
 
 bool isAdapterWrapperReady()
 {
-    return !pendingWrapper.valid() ||
-           pendingWrapper.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    ReadyNotice &notice = readyNotice();
+    std::lock_guard<std::mutex> guard(notice.lock);
+    return !notice.building;
 }
 
 std::vector<UniversalAdapterWrapper::Factory> defaultBackendFactories()

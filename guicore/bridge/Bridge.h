@@ -21,9 +21,8 @@ class AbstractCondition;
 // The one door through which the program talks to devices. Each function logs its request and
 // answer, converts Qt text to the device layer's UTF-8 and back, and hands the request to the
 // process-wide hub. While a firmware upload runs, every device call is refused except the
-// upload-progress read. GUI thread only (a hub built in the background is handed over to it);
-// the functions keep no state but the upload flag, the hub, its pending build and the hub's
-// factory list.
+// upload-progress read. GUI thread only; the functions keep no state but the upload flag, the
+// hub, the notices of its families joining and the hub's factory list.
 namespace Bridge {
 
 enum ArrayInfoType {
@@ -65,32 +64,32 @@ QString currentAdapterSerial();
 bool isFirmwareUploading();
 void setFirmwareUploading(bool uploading);
 
-// The process-wide hub, created on first use (also after releaseAdapterWrapper). While a hub
-// is still being built in the background, waits for it.
+// The process-wide hub, created on first use (also after releaseAdapterWrapper). Never waits
+// for a family still being prepared.
 UniversalAdapterWrapper *adapterWrapper();
-// Replaces the hub with a new one; the old one (also one still being built) is deleted first.
-// With building in the background switched on, returns at once while a worker thread builds
-// the hub (the families prepare their enclosures meanwhile); the first call that needs the hub
-// waits for it.
+// Replaces the hub with a new one; the old one is deleted first (after the families it still
+// prepares). With building in the background switched on, returns at once while each family
+// prepares its enclosures on its own thread and joins the hub when it is ready: its enclosures
+// are listed from then on, without waiting for the other families.
 void createAdapterWrapper();
 void releaseAdapterWrapper();
-// Whether createAdapterWrapper builds in the background; off unless switched on. The program
-// switches it on before its application object exists, so its window can show while the
-// enclosures are prepared.
+// Whether createAdapterWrapper lets the families join as they are prepared; off unless switched
+// on (the hub is then made with every family ready). The program switches it on before its
+// application object exists, so its window can show while the enclosures are prepared.
 void setBuildInBackground(bool background);
-// False while a hub is being built in the background, so adapterWrapper() would wait.
+// False while a family of a hub built in the background is still being prepared.
 bool isAdapterWrapperReady();
-// Calls ready once the hub being built in the background is built (or its build has failed):
-// on the builder thread as its last step, or at once on the calling thread when no build is
-// under way. Each listener (any address that names the caller, usually the object to post to)
-// has at most one call pending: a new one replaces the listener's call not yet made; an empty
-// function withdraws it, and no call is made once that has returned. ready runs under the
-// notice's lock: it must not reach the bridge, it is meant to post to the thread that waits.
+// Calls ready once every family of the hub being built in the background has joined (or failed):
+// on the last family's thread, or at once on the calling thread when no build is under way.
+// Each listener (any address that names the caller, usually the object to post to) has at most
+// one call pending: a new one replaces the listener's call not yet made; an empty function
+// withdraws it, and no call is made once that has returned. ready runs under the notice's
+// lock: it must not reach the bridge, it is meant to post to the thread that waits.
 void whenAdapterWrapperReady(const void *listener, std::function<void()> ready);
-// Called on the GUI thread each time a device call is about to wait for a hub still being
-// built (the call then waits). Tests that hold the build use it to see such a wait instead of
-// waiting for ever; empty (the default) for none.
-void setBuildWaitObserver(std::function<void()> observer);
+// Calls joined each time a family of a hub built in the background joins it (the last one
+// too), on that family's thread and under the same lock, until the listener withdraws it with
+// an empty function.
+void whenFamilyJoins(const void *listener, std::function<void()> joined);
 
 // The back-end factories, in family order, that the next hub is built from. Replace them only
 // before the application object exists (tests install fakes this way).

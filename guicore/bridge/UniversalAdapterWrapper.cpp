@@ -3,7 +3,14 @@
 #include "UniversalAdapterWrapperPrivate.h"
 
 UniversalAdapterWrapper::UniversalAdapterWrapper(const std::vector<Factory> &factories)
-    : d_ptr(std::make_unique<UniversalAdapterWrapperPrivate>(factories))
+    : d_ptr(std::make_unique<UniversalAdapterWrapperPrivate>(factories, FamilyJoined{}))
+{
+    d_ptr->joinAll();
+}
+
+UniversalAdapterWrapper::UniversalAdapterWrapper(const std::vector<Factory> &factories,
+                                                 FamilyJoined joined)
+    : d_ptr(std::make_unique<UniversalAdapterWrapperPrivate>(factories, std::move(joined)))
 {}
 
 UniversalAdapterWrapper::~UniversalAdapterWrapper() = default;

@@ -25,11 +25,21 @@ public:
     // Creates one family's back end; its init is called by the hub.
     using Factory = std::function<std::unique_ptr<Nolva::AbstractBridgeWrapper>()>;
 
+    // Called on a family's preparing thread once its back end has joined the hub, with the
+    // number of families still preparing (0 for the last).
+    using FamilyJoined = std::function<void(std::size_t stillPreparing)>;
+
     // Runs one task per factory at once (create, then init) and keeps the back ends in factory
     // order, whatever order the tasks finish in. A task that throws or creates nothing leaves
-    // an inert back end in its place, after an error line.
+    // an inert back end in its place, after an error line. Returns when every back end exists.
     explicit UniversalAdapterWrapper(const std::vector<Factory> &factories);
-    // Releases every back end in order, then deletes every back end in order.
+    // The same tasks, but returns at once: each family joins the hub as soon as its back end is
+    // ready, and joined is called then. Until a family has joined, its enclosures are not
+    // listed and it is asked nothing; the enclosures it lists at its first refresh count as
+    // present from the start (no plug-in events), so no family waits behind a slower one.
+    UniversalAdapterWrapper(const std::vector<Factory> &factories, FamilyJoined joined);
+    // Waits for the families still preparing, then releases every back end in order and
+    // deletes every back end in order.
     ~UniversalAdapterWrapper();
     UniversalAdapterWrapper(const UniversalAdapterWrapper &) = delete;
     UniversalAdapterWrapper &operator=(const UniversalAdapterWrapper &) = delete;

@@ -12,7 +12,9 @@
 #include <array>
 #include <cstring>
 #include <exception>
+#include <chrono>
 #include <future>
+#include <utility>
 
 namespace {
 
@@ -38,21 +40,15 @@ Backend inertBackend()
             std::make_unique<Nolva::InertBridgeWrapperPrivate>());
 }
 
-// What one creation task leaves: the family's back end, initialised, or why there is none.
-struct Created
-{
-    Backend backend;
-    std::string failure;
-};
-
-Created createBackend(const UniversalAdapterWrapper::Factory &factory)
+// Creates one family's back end and initialises it; why there is none otherwise.
+std::pair<Backend, std::string> createBackend(const UniversalAdapterWrapper::Factory &factory)
 {
     try {
         Backend backend = factory ? factory() : nullptr;
         if (!backend)
             return {nullptr, "no back end"};
         backend->init();
-        return {std::move(backend), {}};
+        return {std::move(backend), std::string()};
     } catch (const std::exception &error) {
         return {nullptr, error.what()};
     } catch (...) {
@@ -100,33 +96,33 @@ void appendPlugEvent(XMLDocument &document, XMLElement *events, const AdapterIde
 } // namespace
 
 UniversalAdapterWrapperPrivate::UniversalAdapterWrapperPrivate(
-        const std::vector<UniversalAdapterWrapper::Factory> &factories)
+        const std::vector<UniversalAdapterWrapper::Factory> &factories,
+        UniversalAdapterWrapper::FamilyJoined joinedNotice)
+    : backends(factories.size())
+    , joined(std::move(joinedNotice))
+    , stillPreparing(factories.size())
 {
-    std::vector<std::future<Created>> tasks;
+    prepared.reserve(factories.size());
     tasks.reserve(factories.size());
     for (const UniversalAdapterWrapper::Factory &factory : factories) {
-        tasks.push_back(std::async(std::launch::async, [factory] {
+        auto promise = std::make_shared<std::promise<Created>>();
+        prepared.push_back(promise->get_future());
+        // The back end is handed over before the notice, so a call the notice prompts finds it.
+        tasks.push_back(std::async(std::launch::async, [this, factory, promise] {
             Nolva::Platform::setCurrentThreadName("family-setup");
-            return createBackend(factory);
+            auto [backend, failure] = createBackend(factory);
+            promise->set_value({std::move(backend), std::move(failure)});
+            const std::size_t left = --stillPreparing;
+            if (joined)
+                joined(left);
         }));
-    }
-    // A failed family keeps its position with an inert back end, so one family's fault neither
-    // ends start-up nor shifts the others.
-    backends.reserve(tasks.size());
-    for (std::size_t index = 0; index < tasks.size(); ++index) {
-        Created created = tasks[index].get();
-        if (!created.backend) {
-            logError() << "UniversalAdapterWrapper: back end " << index + 1
-                       << " failed: " << created.failure;
-            created.backend = inertBackend();
-        }
-        backends.push_back(std::move(created.backend));
     }
 }
 
 UniversalAdapterWrapperPrivate::~UniversalAdapterWrapperPrivate()
 {
     logInfo() << "UniversalAdapterWrapper: free resources";
+    joinAll();
     history.clear();
     serialMap.clear();
     selectedSerial.clear();
@@ -134,6 +130,40 @@ UniversalAdapterWrapperPrivate::~UniversalAdapterWrapperPrivate()
         backend->release();
     for (Backend &backend : backends)
         backend.reset();
+}
+
+// A failed family keeps its position with an inert back end, so one family's fault neither
+// ends start-up nor shifts the others.
+void UniversalAdapterWrapperPrivate::join(std::size_t index, Created created)
+{
+    if (!created.backend) {
+        logError() << "UniversalAdapterWrapper: back end " << index + 1
+                   << " failed: " << created.failure;
+        created.backend = inertBackend();
+    }
+    backends[index] = std::move(created.backend);
+    newlyJoined.push_back(backends[index].get());
+}
+
+void UniversalAdapterWrapperPrivate::joinAll()
+{
+    for (std::size_t index = 0; index < prepared.size(); ++index) {
+        if (prepared[index].valid())
+            join(index, prepared[index].get());
+    }
+    for (std::future<void> &task : tasks) {
+        if (task.valid())
+            task.get();
+    }
+}
+
+void UniversalAdapterWrapperPrivate::joinReady()
+{
+    for (std::size_t index = 0; index < prepared.size(); ++index) {
+        if (prepared[index].valid() &&
+            prepared[index].wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            join(index, prepared[index].get());
+    }
 }
 
 Nolva::AbstractBridgeWrapper *UniversalAdapterWrapperPrivate::selectedBackend() const
@@ -149,8 +179,14 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
     merged.InsertEndChild(mergedRoot);
     serialMap.clear();
     AdapterList adapters;
+    AdapterList joinedAdapters;
+    joinReady();
 
     for (const Backend &backend : backends) {
+        if (!backend)
+            continue;
+        const bool newcomer = std::find(newlyJoined.begin(), newlyJoined.end(), backend.get()) !=
+                              newlyJoined.end();
         backend->sendCommand("<Rescan/>");
         const auto answer = backend->getArrayInfo("Adapter");
         if (!answer)
@@ -174,8 +210,16 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
             adapters.push_back({serial->GetText(),
                                 Nolva::parseDecimalInt(id->GetText()).value_or(-1),
                                 Nolva::parseDecimalInt(subDevice->GetText()).value_or(-1)});
+            if (newcomer)
+                joinedAdapters.push_back(adapters.back());
         }
     }
+
+    // A family that has just joined lists what was attached all along: the lists seen before
+    // get its enclosures too, so they make no plug-in events.
+    newlyJoined.clear();
+    for (AdapterList &earlier : history)
+        earlier.insert(earlier.end(), joinedAdapters.begin(), joinedAdapters.end());
 
     if (history.empty() || history.back() != adapters)
         history.push_back(std::move(adapters));

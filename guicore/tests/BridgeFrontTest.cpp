@@ -326,18 +326,26 @@ struct GatedBuild
     std::promise<void> gate;
 };
 
-TEST_F(BridgeFront, BackgroundBuildReturnsAtOnceAndTheFirstDeviceCallWaitsForIt)
+// The device calls made while the family is still being prepared do not wait for it: they
+// answer without it, and its joining is announced; the calls after it reach it.
+TEST_F(BridgeFront, BackgroundBuildReturnsAtOnceAndNoDeviceCallWaitsForAFamily)
 {
     GatedBuild build(fakes);
+    std::promise<void> joined;
+    std::promise<void> ready;
     Bridge::createAdapterWrapper();
+    Bridge::whenFamilyJoins(&build, [&joined] { joined.set_value(); });
+    Bridge::whenAdapterWrapperReady(&build, [&ready] { ready.set_value(); });
     EXPECT_FALSE(Bridge::isAdapterWrapperReady());
+    EXPECT_EQ(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), QStringLiteral("<Adapters/>"));
     EXPECT_EQ(fakes.log->entries(), std::vector<std::string>{});
 
-    std::thread opener([&build] { build.gate.set_value(); });
-    fakes.log->clear();
-    EXPECT_EQ(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), QStringLiteral("<Adapters/>"));
-    opener.join();
+    build.gate.set_value();
+    joined.get_future().wait();
+    ready.get_future().wait();
+    Bridge::whenFamilyJoins(&build, {});
     EXPECT_TRUE(Bridge::isAdapterWrapperReady());
+    EXPECT_EQ(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), QStringLiteral("<Adapters/>"));
     EXPECT_EQ(fakes.log->matching(":"),
               (std::vector<std::string>{"A:init", "A:sendCommand(<Rescan/>)",
                                         "A:getArrayInfo(Adapter)"}));

@@ -6,6 +6,9 @@
 #include <tinyxml2.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -309,6 +312,94 @@ TEST(UniversalAdapterWrapper, FailingFamilyLeavesAnInertBackEndInItsPlace)
               std::vector<std::string>{"UniversalAdapterWrapper: free resources"});
     EXPECT_EQ(fakes.log->entries(),
               (std::vector<std::string>{"A:release", "D:release", "A:~", "D:~"}));
+}
+
+// Families that join as they are prepared: a slow family holds no other back. Until it has
+// joined it is asked nothing; what it lists at its first refresh was attached all along (no
+// plug-in event), while an enclosure plugged in after that is news. The hub's end waits for a
+// family still being prepared and releases it with the others.
+TEST(UniversalAdapterWrapper, FamiliesJoinAsTheyArePrepared)
+{
+    auto log = std::make_shared<FakeCallLog>();
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    FakeBridgeWrapperPrivate *slow = nullptr;
+    const auto family = [&log](const std::string &name, std::vector<FakeAdapter> adapters,
+                               FakeBridgeWrapperPrivate **made, std::shared_future<void> wait) {
+        return [=]() -> std::unique_ptr<Nolva::AbstractBridgeWrapper> {
+            if (wait.valid())
+                wait.wait();
+            auto fake = std::make_unique<FakeBridgeWrapperPrivate>(name, log);
+            fake->adapters = adaptersXml(adapters);
+            if (made)
+                *made = fake.get();
+            return std::make_unique<Nolva::AbstractBridgeWrapper>(std::move(fake));
+        };
+    };
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::size_t> joins;
+    {
+        UniversalAdapterWrapper hub({family("A", {{"S1", 0, 1}}, nullptr, {}),
+                                     family("B", {{"S2", 0, 128}}, &slow, opened),
+                                     family("C", {}, nullptr, {})},
+                                    [&](std::size_t stillPreparing) {
+                                        std::lock_guard<std::mutex> guard(lock);
+                                        joins.push_back(stillPreparing);
+                                        changed.notify_all();
+                                    });
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            ASSERT_TRUE(changed.wait_for(guard, std::chrono::seconds(10),
+                                         [&] { return joins.size() == 2; }));
+            EXPECT_EQ(joins, (std::vector<std::size_t>{2, 1}));
+        }
+        EXPECT_EQ(hub.getArrayInfo("Adapter"),
+                  "<Adapters><Adapter><ID>0</ID><Serial>S1</Serial><SubDevice>1</SubDevice>"
+                  "</Adapter></Adapters>");
+        EXPECT_TRUE(log->matching("B:").empty());
+        EXPECT_TRUE(hub.selectAdapter("S1"));
+        EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{});
+
+        gate.set_value();
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            ASSERT_TRUE(changed.wait_for(guard, std::chrono::seconds(10),
+                                         [&] { return joins.size() == 3; }));
+            EXPECT_EQ(joins.back(), 0u);
+        }
+        EXPECT_EQ(hub.getArrayInfo("Adapter"),
+                  "<Adapters><Adapter><ID>0</ID><Serial>S1</Serial><SubDevice>1</SubDevice>"
+                  "</Adapter><Adapter><ID>0</ID><Serial>S2</Serial><SubDevice>128</SubDevice>"
+                  "</Adapter></Adapters>");
+        EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{})
+                << "the joining family's enclosure was attached all along";
+        EXPECT_TRUE(hub.selectAdapter("S2"));
+        EXPECT_EQ(slow->lastRequest, "");
+        EXPECT_EQ(hub.sendCommand("<Identify/>"), 0);
+        EXPECT_EQ(slow->lastRequest, "<Identify/>");
+
+        slow->adapters = adaptersXml({{"S2", 0, 128}, {"S3", 1, 128}});
+        EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{"in:S3:1:128"});
+    }
+
+    // A hub ended while a family is still being prepared waits for it and releases it.
+    log->clear();
+    std::promise<void> lateGate;
+    const std::shared_future<void> lateOpened = lateGate.get_future().share();
+    std::thread opener;
+    {
+        UniversalAdapterWrapper hub({family("A", {}, nullptr, {}),
+                                     family("B", {}, nullptr, lateOpened)},
+                                    [](std::size_t) {});
+        EXPECT_EQ(hub.getArrayInfo("Adapter"), "<Adapters/>");
+        opener = std::thread([&lateGate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            lateGate.set_value();
+        });
+    }
+    opener.join();
+    EXPECT_EQ(log->matching("release"), (std::vector<std::string>{"A:release", "B:release"}));
 }
 
 } // namespace

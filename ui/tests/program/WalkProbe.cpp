@@ -101,20 +101,21 @@ Action openDevices()
     return {Action::OpenDevices, nullptr, nullptr, Qt::Key_unknown};
 }
 
-// The enclosure and wizard walks hold the device layer's build until their first step has looked
-// at the window: the first family waits for this gate.
+// The enclosure and wizard walks hold the device families' preparation until their first step
+// has looked at the window: every family waits for this gate.
 std::promise<void> devicesGate;
 bool devicesHeld = false;
 
 std::vector<UniversalAdapterWrapper::Factory> heldFactories()
 {
     std::vector<UniversalAdapterWrapper::Factory> factories = Bridge::defaultBackendFactories();
-    const UniversalAdapterWrapper::Factory first = factories.front();
     const std::shared_future<void> opened = devicesGate.get_future().share();
-    factories.front() = [first, opened] {
-        opened.wait();
-        return first();
-    };
+    for (UniversalAdapterWrapper::Factory &factory : factories) {
+        factory = [family = factory, opened] {
+            opened.wait();
+            return family();
+        };
+    }
     devicesHeld = true;
     return factories;
 }
@@ -125,18 +126,6 @@ void openDevicesGate()
         devicesGate.set_value();
     } catch (const std::future_error &) {
     }
-}
-
-// A device call on the GUI thread that would wait for the held devices: said once, and the
-// gate opens, so that the walk's checks of the waiting state fail instead of both sides
-// waiting for each other.
-void noteWaitForDevices()
-{
-    static bool said = false;
-    if (!said && devicesHeld)
-        say(QStringLiteral("the GUI thread waits for the device layer"));
-    said = true;
-    openDevicesGate();
 }
 
 bool screenShown()
@@ -851,7 +840,6 @@ int main(int argc, char **argv)
 
     if (walkName == "enclosures" || walkName == "wizards") {
         Bridge::setBackendFactories(heldFactories());
-        Bridge::setBuildWaitObserver(noteWaitForDevices);
     }
     RefusingPrompter prompter;
     return runProgram(argc, argv, prompter,
