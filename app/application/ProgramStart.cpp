@@ -18,8 +18,10 @@ int runProgram(int &argc, char **argv, InstancePrompter &prompter, const BeforeE
     Nolva::Platform::setSimulatedTaskClock(true);
     return programMain(argc, argv, prompter, timing,
                        [&watch](QtSingleApplication &app, QObject *root) {
-                           Application::instance(nullptr, nullptr)
-                                   ->holdListingUntilShown(qobject_cast<QQuickWindow *>(root));
+                           // The main document has read "App" when its window exists.
+                           if (auto *window = qobject_cast<QQuickWindow *>(root))
+                               Application::instance(nullptr, nullptr)
+                                       ->holdListingUntilShown(window);
                            // Scheduled maintenance runs while the program runs.
                            (new ScheduleChecker(&app))->start();
                            if (watch)
