@@ -144,7 +144,8 @@ void Application::releaseListing()
         return;
     d->listingHeld = false;
     familyJoined();
-    if (d->preparedWhileHeld)
+    // The end of the preparation, when it came during the hold.
+    if (Bridge::isAdapterWrapperReady())
         deviceLayerPrepared();
 }
 
@@ -161,12 +162,8 @@ void Application::familyJoined()
 
 void Application::deviceLayerPrepared()
 {
-    if (!d->waitingForDeviceLayer)
+    if (!d->waitingForDeviceLayer || d->listingHeld)
         return;
-    if (d->listingHeld) {
-        d->preparedWhileHeld = true;
-        return;
-    }
     // The last family's listing was posted before this call, or runs before it was posted.
     Bridge::whenFamilyJoins(this, {});
     if (!d->wired)

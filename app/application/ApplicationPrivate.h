@@ -52,7 +52,6 @@ public:
     // Set while the window has not drawn its first frame: the listing waits for it, and so does
     // the end of the preparation when it comes before.
     bool listingHeld = false;
-    bool preparedWhileHeld = false;
 
     // Null before "App" is first read and after the clean-up routine.
     static LogUI *logUI;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <future>
@@ -383,8 +384,10 @@ TEST(UniversalAdapterWrapper, FamiliesJoinAsTheyArePrepared)
         EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{"in:S3:1:128"});
     }
 
-    // A hub ended while a family is still being prepared waits for it and releases it.
+    // A hub ended while a family is still being prepared waits for it and releases it: the
+    // family is let through only once the hub's end has begun.
     log->clear();
+    LogCapture records;
     std::promise<void> lateGate;
     const std::shared_future<void> lateOpened = lateGate.get_future().share();
     std::thread opener;
@@ -393,8 +396,14 @@ TEST(UniversalAdapterWrapper, FamiliesJoinAsTheyArePrepared)
                                      family("B", {}, nullptr, lateOpened)},
                                     [](std::size_t) {});
         EXPECT_EQ(hub.getArrayInfo("Adapter"), "<Adapters/>");
-        opener = std::thread([&lateGate] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        opener = std::thread([&lateGate, &records] {
+            const auto ended = [&records] {
+                const std::vector<std::string> infos = records.texts(LogCapture::Info);
+                return std::find(infos.begin(), infos.end(),
+                                 "UniversalAdapterWrapper: free resources") != infos.end();
+            };
+            while (!ended())
+                std::this_thread::yield();
             lateGate.set_value();
         });
     }
