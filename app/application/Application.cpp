@@ -144,15 +144,16 @@ void Application::releaseListing()
         return;
     d->listingHeld = false;
     familyJoined();
-    // The end of the preparation, when it came during the hold.
+    // The end of the preparation, when it came during the hold or during that listing.
     if (Bridge::isAdapterWrapperReady())
         deviceLayerPrepared();
 }
 
 void Application::familyJoined()
 {
-    d->listingPosted = false;
-    if (!d->waitingForDeviceLayer || d->listingHeld)
+    // Held: the release lists. Not posted: a call made since has listed every family that
+    // joined before it.
+    if (d->listingHeld || !d->listingPosted.exchange(false))
         return;
     if (!d->wired)
         wireAndFetch();
@@ -164,8 +165,11 @@ void Application::deviceLayerPrepared()
 {
     if (!d->waitingForDeviceLayer || d->listingHeld)
         return;
-    // The last family's listing was posted before this call, or runs before it was posted.
     Bridge::whenFamilyJoins(this, {});
+    // A family that joined during the last listing, after the hub read its adapters, has its
+    // listing posted and still to come: it runs now, so the layer reads ready only once every
+    // family's enclosures are listed.
+    familyJoined();
     if (!d->wired)
         wireAndFetch();
     d->waitingForDeviceLayer = false;

@@ -27,6 +27,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QEventLoop>
 #include <QSettings>
 #include <QTimer>
@@ -36,6 +38,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <future>
 #include <string>
 #include <thread>
@@ -581,5 +584,105 @@ TEST_F(SlowFamilyTest, EnclosuresAreListedWithoutWaitingForAnotherFamily)
     EXPECT_EQ(notices, 0);
     EXPECT_EQ(records, 0);
 }
+
+// Where the slow family joins, relative to the first listing, which waits for the window's first
+// frame.
+enum class JoinPoint { BeforeTheHoldEnds, DuringTheListing, AfterTheListing };
+
+std::ostream &operator<<(std::ostream &out, JoinPoint point)
+{
+    static const char *const names[] = {"BeforeTheHoldEnds", "DuringTheListing",
+                                        "AfterTheListing"};
+    return out << names[static_cast<int>(point)];
+}
+
+class JoinPointTest : public SlowFamilyTest, public ::testing::WithParamInterface<JoinPoint>
+{
+protected:
+    // Lets the slow family be prepared and waits until it has joined the hub.
+    void joinNow()
+    {
+        gate.set_value();
+        while (!Bridge::isAdapterWrapperReady())
+            std::this_thread::yield();
+    }
+};
+
+// Whenever the slow family joins, its enclosure is listed without a rescan, as attached all
+// along (no notice of a new enclosure, no "connected" record), and the device layer reads ready
+// only once it is listed.
+TEST_P(JoinPointTest, EveryEnclosureIsListedOnceWithoutARescan)
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> holder;
+    auto *application = qobject_cast<Application *>(readApp(engine, holder));
+    ASSERT_NE(application, nullptr);
+    auto *adapters = Models::AdapterListModel::instance(&engine, &engine);
+    int notices = 0;
+    int records = 0;
+    int rowsWhenReady = -1;
+    QObject::connect(adapters, &Models::AdapterListModel::telemetryRecordFound,
+                     [&records](const std::vector<Telemetry::ActionData::Ptr> &found) {
+                         records += static_cast<int>(found.size());
+                     });
+    // As the window does, notices are heard from the readiness on.
+    QObject::connect(application, &Application::deviceLayerReadyChanged,
+                     [&rowsWhenReady, &notices, adapters] {
+                         rowsWhenReady = adapters->rowCount();
+                         QObject::connect(adapters, &Models::AdapterListModel::newAdapterConnected,
+                                          [&notices] { ++notices; });
+                     });
+
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(64, 64);
+    window.show();
+    application->init();
+    application->holdListingUntilShown(&window);
+
+    bool joined = false;
+    switch (GetParam()) {
+    case JoinPoint::BeforeTheHoldEnds:
+        joinNow();
+        break;
+    case JoinPoint::DuringTheListing:
+        // The listing's first read of the adapter list, on the GUI thread.
+        fakes.log->setObserver([this, &joined](const std::string &entry) {
+            if (entry == "F:getArrayInfo(Adapter)" && !joined) {
+                joined = true;
+                joinNow();
+            }
+        });
+        break;
+    case JoinPoint::AfterTheListing:
+        break;
+    }
+    const auto waitForRows = [adapters](int rows) {
+        QElapsedTimer waited;
+        waited.start();
+        while (adapters->rowCount() < rows && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    waitForRows(2);
+    ASSERT_GE(adapters->rowCount(), 2);
+    if (GetParam() == JoinPoint::AfterTheListing)
+        joinNow();
+    waitForRows(3);
+    ASSERT_TRUE(waitUntilReady(*application));
+    turnEventLoop();
+    fakes.log->setObserver({});
+
+    EXPECT_EQ(adapters->rowCount(), 3);
+    EXPECT_EQ(rowsWhenReady, 3);
+    ASSERT_NE(adapters->currentItem(), nullptr);
+    EXPECT_EQ(adapters->currentItem()->serial(), QStringLiteral("S1"));
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(records, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachPoint, JoinPointTest,
+                         ::testing::Values(JoinPoint::BeforeTheHoldEnds,
+                                           JoinPoint::DuringTheListing,
+                                           JoinPoint::AfterTheListing));
 
 } // namespace

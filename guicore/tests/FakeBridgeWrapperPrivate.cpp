@@ -4,8 +4,20 @@
 
 void FakeCallLog::add(std::string entry)
 {
+    std::function<void(const std::string &)> observer;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries.push_back(entry);
+        observer = m_observer;
+    }
+    if (observer)
+        observer(entry);
+}
+
+void FakeCallLog::setObserver(std::function<void(const std::string &entry)> observer)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_entries.push_back(std::move(entry));
+    m_observer = std::move(observer);
 }
 
 std::vector<std::string> FakeCallLog::entries() const

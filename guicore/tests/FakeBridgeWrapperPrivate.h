@@ -4,6 +4,7 @@
 #include "AbstractBridgeWrapperPrivate.h"
 #include "UniversalAdapterWrapper.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,9 @@ class FakeCallLog
 {
 public:
     void add(std::string entry);
+    // Called with each entry once it is logged, on the thread that made the call, outside the
+    // log's lock; tests use it to hold or release another party at a chosen call.
+    void setObserver(std::function<void(const std::string &entry)> observer);
     std::vector<std::string> entries() const;
     // The entries that contain text, in order.
     std::vector<std::string> matching(const std::string &text) const;
@@ -25,6 +29,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_entries;
+    std::function<void(const std::string &)> m_observer;
 };
 
 // A scriptable back end. The test keeps a pointer to it (the hub owns it) and changes its
