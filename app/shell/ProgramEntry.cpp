@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "MessageHandler.h"
 #include "QtSingleApplication.h"
+#include "TerminationSignals.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -136,10 +137,12 @@ int programMain(int &argc, char **argv, InstancePrompter &prompter, const Instan
     }
     QObject *root = engine->rootObjects().first();
     app->setActivationTarget(qobject_cast<QQuickWindow *>(root), false);
+    auto terminationSignals = std::make_unique<TerminationSignals>(qobject_cast<QWindow *>(root));
     if (beforeEventLoop)
         beforeEventLoop(*app, root);
 
     const int exitCode = app->exec();
+    terminationSignals.reset();
     engine.reset();
     app.reset();
     return exitCode;

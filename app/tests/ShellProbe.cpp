@@ -3,6 +3,7 @@
 //   "ask close", "warn close failed"     the prompter's questions
 //   "log <level>: <text>"                 every log record
 //   "running"                             the event loop is about to run
+//   "about to quit"                       the application's quit work runs
 //   "window visible <true|false>"         the main window's visibility changed
 //   "exit <code>"                         the flow returned
 // Environment: NOLVA_PROBE_ANSWER "yes", "no" (default) or "close" (the box closed);
@@ -77,6 +78,8 @@ int main(int argc, char **argv)
                     if (qgetenv("NOLVA_PROBE_HIDE") == "1")
                         window->hide();
                 }
+                QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                                 [] { say("about to quit"); });
                 if (qgetenv("NOLVA_PROBE_QUIT") == "1")
                     QTimer::singleShot(0, &app, &QCoreApplication::quit);
                 say("running");

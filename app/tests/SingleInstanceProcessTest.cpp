@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -188,6 +189,26 @@ TEST_F(SingleInstanceProcessTest, KilledCopyIsReplacedWithoutAsking)
     Probe third(QStringLiteral("no"));
     EXPECT_EQ(third.waitForExit(), 0) << third.output();
     EXPECT_TRUE(second.waitForLine("log warning: ActivateInstanceCmd")) << second.output();
+}
+
+// A desktop that logs out sends SIGTERM; a terminal sends SIGINT or SIGHUP. Each ends the copy
+// as closing its window does: the quit work runs, the exit is normal, and the lock is released,
+// so a later copy starts without asking.
+TEST_F(SingleInstanceProcessTest, TerminationSignalEndsTheCopyAsAWindowCloseDoes)
+{
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signalNumber));
+        Probe first;
+        ASSERT_TRUE(first.waitForLine("running")) << first.output();
+        ASSERT_EQ(::kill(pid_t(first.pid()), signalNumber), 0);
+        EXPECT_EQ(first.waitForExit(), 0) << first.output();
+        EXPECT_TRUE(first.hasLine("about to quit")) << first.output();
+        EXPECT_TRUE(first.hasLine("exit 0")) << first.output();
+
+        Probe second;
+        ASSERT_TRUE(second.waitForLine("running")) << second.output();
+        EXPECT_FALSE(second.hasLine("ask close"));
+    }
 }
 
 // The highest descriptor number the process holds.
