@@ -52,7 +52,8 @@ bool xmlChar(char32_t c)
 
 // The end of the reference that starts at c (on its '&'), or nullptr when it is not one of the
 // forms both readers read alike: a predefined entity, or a decimal or lower-case hexadecimal
-// character reference without white space, of a character XML holds.
+// character reference without white space, of a character XML holds below U+10000 (the DOM
+// keeps the low 16 bits of a reference above: "&#x10032;" reads as "2").
 const QChar *referenceEnd(const QChar *c, const QChar *end)
 {
     static const QLatin1String predefined[] = {QLatin1String("amp;"), QLatin1String("lt;"),
@@ -88,7 +89,7 @@ const QChar *referenceEnd(const QChar *c, const QChar *end)
             return nullptr;
         value = value * (hex ? 16 : 10) + char32_t(digit);
     }
-    if (c == end || digits == 0 || !xmlChar(value))
+    if (c == end || digits == 0 || value > 0xFFFF || !xmlChar(value))
         return nullptr;
     return c + 1;
 }
@@ -198,7 +199,7 @@ bool readAlike(const QString &xml)
 
 // Whether both readers take the name alike: ASCII letters, digits, '_', '-' and '.', starting
 // with a letter or '_', with at most one ':' between two such parts. The stream reader takes
-// names the DOM refuses (a middle dot, for one).
+// names the DOM refuses (a middle dot, '$', '@', '~' or DEL, for some).
 bool plainName(const QStringRef &name)
 {
     bool partStart = true;
@@ -217,8 +218,24 @@ bool plainName(const QStringRef &name)
     return !partStart;
 }
 
+// Whether plainName takes the names of every attribute of the start tag the reader is on, and
+// the prefix of every namespace it declares.
+bool plainAttributeNames(const QXmlStreamReader &reader)
+{
+    for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+        if (!plainName(attribute.qualifiedName()))
+            return false;
+    }
+    for (const QXmlStreamNamespaceDeclaration &declaration : reader.namespaceDeclarations()) {
+        if (!declaration.prefix().isEmpty() && !plainName(declaration.prefix()))
+            return false;
+    }
+    return true;
+}
+
 // One stream pass over xml with the refusals both readers share: a text whose characters, names
-// or references the DOM reads otherwise (readAlike, plainName), nesting past the bound, a DTD or
+// (of elements, attributes, namespace prefixes and instruction targets) or references the DOM
+// reads otherwise (readAlike, plainName), nesting past the bound, a DTD or
 // an entity reference (declared entities read differently in the DOM: the full reader decides),
 // text of Unicode spaces only between markup (the DOM drops it, the stream reader keeps it: the
 // one pass does not guess which chunks are the DOM's), a reader error, an unbalanced end.
@@ -238,7 +255,7 @@ bool scan(const QString &xml, Start onStart, End onEnd, Text onText, Instruction
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             if (++depth > XmlDepthLimit::maxDepth || !plainName(reader.qualifiedName()) ||
-                !onStart(reader, depth))
+                !plainAttributeNames(reader) || !onStart(reader, depth))
                 return false;
             break;
         case QXmlStreamReader::EndElement:

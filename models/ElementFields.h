@@ -29,7 +29,8 @@ public:
     // QXmlStreamReader reads it) whose elements nest at most XmlDepthLimit::maxDepth levels and
     // whose document element is named elementName. Nothing where Qt's DOM may read the text
     // otherwise: a document type declaration, a carriage return, a character XML cannot hold,
-    // a reference other than a predefined entity or a plain character reference, a name of
+    // a reference other than a predefined entity or a plain character reference below U+10000,
+    // a name (of an element, an attribute, a namespace prefix or an instruction's target) of
     // other than ASCII letters, digits, '_', '-', '.' and one ':', text of Unicode spaces only
     // between markup. The caller then reads the text with XmlAnswerReader, which refuses (and
     // logs) what does not read, so a deep or malformed text is never read past the depth bound

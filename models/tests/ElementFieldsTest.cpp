@@ -168,9 +168,9 @@ QString withChar(const char *before, char16_t c, const char *after)
 
 // Characters put in place of a text's characters: the markup's own, the ones XML cannot hold,
 // and the Unicode spaces and name characters on which Qt's two readers differ.
-const char16_t mutations[] = {0x0000, 0x0001, u'<',   u'>',   u'&',   u'#',   u';',
-                              u']',   u'?',   u'!',   u'-',   u'/',   u' ',   u'x',
-                              u'\r',  0x00A0, 0x2028, 0x00B7, 0xFEFF, 0xFFFE, 0xD800};
+const char16_t mutations[] = {0x0000, 0x0001, u'<',   u'>',   u'&',   u'#',   u';',  u']',
+                              u'?',   u'!',   u'-',   u'/',   u' ',   u'x',   u'\r', u'$',
+                              0x007F, 0x00A0, 0x2028, 0x00B7, 0xFEFF, 0xFFFE, 0xD800};
 constexpr int mutationCount = int(sizeof mutations / sizeof mutations[0]);
 
 // The seed with one character replaced, for every position: by every mutation character in a
@@ -195,9 +195,24 @@ void everyMutation(const QString &seed, bool everyCharacter, Check check)
 
 struct RecordCase
 {
-    const char *name;
+    std::string name;
     QString xml;
 };
+
+// The ASCII characters that Qt's stream reader takes in a name and its DOM does not.
+const char16_t notInADomName[] = {u'$', u'@', u'\\', u'`', u'{', u'}', u'~', 0x007F};
+
+// The sample once for each of those characters, put in place of its marker '%'.
+QVector<RecordCase> withNamesTheDomRefuses(const char *name, const char *sample)
+{
+    QVector<RecordCase> cases;
+    for (const char16_t c : notInADomName) {
+        QString xml = QString::fromUtf8(sample);
+        xml.replace(QLatin1Char('%'), QChar(c));
+        cases.append({std::string(name) + " U+" + QString::number(c, 16).toStdString(), xml});
+    }
+    return cases;
+}
 
 // The answers on which the one-pass record read was seen to differ from the DOM, and the DOM's
 // own reading after the one pass declines.
@@ -234,8 +249,18 @@ TEST(ElementFieldsTest, RecordReadsAgreeWithTheDom)
             {"instruction-as-item",
              QStringLiteral("<PD><SMARTID><?ID x?><ID>1</ID></SMARTID><ID><?ID?>2</ID></PD>")},
             {"instruction-name", QString::fromUtf8("<PD><SMARTID><?I\u00B7D?></SMARTID></PD>")},
+            // Qt's DOM keeps the low 16 bits of a character reference: "12", and U+FFFE, a
+            // character XML cannot hold.
+            {"reference-above-ffff", QStringLiteral("<PD><ID>1&#x10032;</ID></PD>")},
+            {"decimal-reference-above-ffff", QStringLiteral("<PD><ID>1&#65586;</ID></PD>")},
+            {"reference-to-fffe-plus-10000", QStringLiteral("<PD><Model>&#x1FFFE;</Model></PD>")},
     };
-    for (const RecordCase &row : cases) {
+    QVector<RecordCase> rows(std::begin(cases), std::end(cases));
+    for (const char *sample :
+         {"<PD><ID a%b=\"1\">2</ID></PD>", "<PD %=\"1\"><ID>2</ID></PD>",
+          "<PD xmlns:a%=\"urn:a\"><ID>2</ID></PD>", "<PD><S><ID a%=\"1\">2</ID></S></PD>"})
+        rows += withNamesTheDomRefuses("attribute-name", sample);
+    for (const RecordCase &row : qAsConst(rows)) {
         SCOPED_TRACE(row.name);
         const auto [fast, dom] = readBoth(row.xml, QStringLiteral("PD"));
         EXPECT_EQ(shown(fast), shown(dom));
@@ -255,8 +280,17 @@ TEST(ElementFieldsTest, ListIdsAgreeWithTheRows)
             {"name-middle-dot",
              QString::fromUtf8("<PDs><PD><I\u00B7D>1</I\u00B7D><ID>2</ID></PD></PDs>")},
             {"instruction", QStringLiteral("<PDs><PD><?ID x?><ID>4</ID></PD></PDs>")},
+            // The rows read id 12 where the one pass read "1" and U+10032, disk 0 to the list; a
+            // reference to U+1FFFE reads as U+FFFE in the DOM, and its row then does not read.
+            {"reference-above-ffff", QStringLiteral("<PDs><PD><ID>1&#x10032;</ID></PD></PDs>")},
+            {"reference-to-fffe-plus-10000",
+             QStringLiteral("<PDs><PD><Model>&#x1FFFE;</Model><ID>1</ID></PD></PDs>")},
     };
-    for (const RecordCase &row : cases) {
+    QVector<RecordCase> rows(std::begin(cases), std::end(cases));
+    for (const char *sample :
+         {"<PDs><PD><ID a%b=\"1\">2</ID></PD></PDs>", "<PDs x%=\"1\"><PD><ID>2</ID></PD></PDs>"})
+        rows += withNamesTheDomRefuses("attribute-name", sample);
+    for (const RecordCase &row : qAsConst(rows)) {
         SCOPED_TRACE(row.name);
         const std::optional<QString> fast = onePassIds(row.xml, "PD", "ID");
         if (fast) {

@@ -9,12 +9,15 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <sstream>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -400,6 +403,56 @@ TEST_F(DiskPartLoopTest, RefusesALoopDiskUnderAStackedLoopDevice)
         p.untilPrompt();
         const std::string answer = p.send("select disk " + sequenceOf(candidate));
         EXPECT_NE(std::string::npos, answer.find("refused")) << answer;
+        for (const std::string &line : {std::string("clean"), std::string("convert GPT")})
+            EXPECT_EQ("There is no disk selected.\n" + prompt, p.send(line));
+        EXPECT_EQ("Leaving DiskPart...\n", p.send("exit"));
+        EXPECT_EQ(0, p.wait());
+        EXPECT_EQ("kept", firstLine((held / "keep").string()));
+        EXPECT_NE(std::string::npos,
+                  run({"blkid", "-p", "-o", "export", stacked}).find("TYPE=ext4"));
+        EXPECT_EQ(std::string::npos, peerLog().find("run: "));
+    }
+}
+
+// A loop device attached through a second name of what the candidate holds, the name removed
+// once attached, with its file system mounted: a device node of the candidate made with mknod,
+// or a hard link to the candidate's image. The loop's backing path no longer names anything,
+// yet wiping the candidate would wipe the volume, so the candidate is refused and the volume
+// stays as it was.
+TEST_F(DiskPartLoopTest, RefusesALoopDiskUnderALoopDeviceOnARemovedName)
+{
+    for (const bool throughNode : {true, false}) {
+        SCOPED_TRACE(throughNode ? "through a device node of the disk"
+                                 : "through a link to the image");
+        const std::string candidate = attach("images");
+        ASSERT_FALSE(candidate.empty());
+        const fs::path name = m_root / "elsewhere" / ("name" + std::to_string(m_nodes.size()));
+        if (throughNode) {
+            unsigned major = 0, minor = 0;
+            ASSERT_EQ(2,
+                      std::sscanf(firstLine("/sys/block/" + candidate.substr(5) + "/dev").c_str(),
+                                  "%u:%u", &major, &minor));
+            ASSERT_EQ(0, mknod(name.c_str(), S_IFBLK | 0600, makedev(major, minor)))
+                    << strerror(errno);
+        } else {
+            fs::create_hard_link(m_root / "images" /
+                                         ("disk" + std::to_string(m_nodes.size() - 1) + ".img"),
+                                 name);
+        }
+        const std::string stacked = attachImage(name);
+        ASSERT_FALSE(stacked.empty());
+        fs::remove(name);
+        ASSERT_EQ("", run({"mkfs.ext4", "-q", stacked}).substr(0, 7));
+        const fs::path held = m_root / ("held" + std::to_string(throughNode));
+        fs::create_directories(held);
+        ASSERT_EQ(0, mount(stacked.c_str(), held.c_str(), "ext4", 0, nullptr)) << strerror(errno);
+        std::ofstream(held / "keep") << "kept";
+
+        Peer p = peer();
+        p.untilPrompt();
+        const std::string answer = p.send("select disk " + sequenceOf(candidate));
+        EXPECT_NE(std::string::npos, answer.find("refused")) << answer;
+        EXPECT_NE(std::string::npos, answer.find(stacked.substr(5))) << answer;
         for (const std::string &line : {std::string("clean"), std::string("convert GPT")})
             EXPECT_EQ("There is no disk selected.\n" + prompt, p.send(line));
         EXPECT_EQ("Leaving DiskPart...\n", p.send("exit"));

@@ -232,8 +232,8 @@ TEST(TelemetryPayloads, PayloadForTable)
     }
 }
 
-// The Part's example, whole: a RAID 5 array of four disks created on a Thunderbolt enclosure,
-// in stream mode, on pinned clocks.
+// One whole message, byte for byte: the stream-mode report of a RAID 5 array of four disks
+// created on a Thunderbolt enclosure, on pinned clocks.
 TEST(TelemetryPayloads, GoldenRaid5StreamMessage)
 {
     const MessageContext c = context({QStringLiteral("SN-42"), 130, 0});

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 #include <linux/fs.h>
+#include <linux/loop.h>
 #include <set>
 #include <sstream>
 #include <sys/ioctl.h>
@@ -131,14 +132,59 @@ bool sameFile(const std::string &a, const std::string &b)
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-// The device number ("major:minor") of the block device at path; empty for any other file.
+// A device number as sysfs writes it, "major:minor".
+std::string numberText(dev_t number)
+{
+    return std::to_string(major(number)) + ":" + std::to_string(minor(number));
+}
+
+// The device number of the block device at path; empty for any other file.
 std::string blockNumber(const std::string &path)
 {
     struct stat info
     {};
     if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISBLK(info.st_mode))
         return {};
-    return std::to_string(major(info.st_rdev)) + ":" + std::to_string(minor(info.st_rdev));
+    return numberText(info.st_rdev);
+}
+
+// What the kernel records of the file under a loop device: the file system and inode of the
+// file, and the device it names when it is a device node (0 for a plain file). The record still
+// holds once the name the file was attached through is removed, when the path sysfs shows for
+// the loop names nothing.
+struct LoopBacking
+{
+    dev_t fileSystem = 0;
+    ino_t inode = 0;
+    dev_t named = 0;
+
+    bool sameFileAs(const LoopBacking &other) const
+    {
+        return (fileSystem == other.fileSystem && inode == other.inode) ||
+               (named != 0 && named == other.named);
+    }
+};
+
+// The record of the loop device called name, asked through its node under paths.dev once that
+// node is seen to be the device sysfs lists under the name; nothing when it is not, when the
+// loop device is not attached, or when the kernel does not answer.
+std::optional<LoopBacking> loopBacking(const SystemPaths &paths, const std::string &name)
+{
+    const std::string number = readFirstLine(paths.sys + "/block/" + name + "/dev");
+    const int fd = open((paths.dev + "/" + name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info
+    {};
+    loop_info64 status{};
+    const bool known = fstat(fd, &info) == 0 && S_ISBLK(info.st_mode) &&
+                       numberText(info.st_rdev) == number &&
+                       ioctl(fd, LOOP_GET_STATUS64, &status) == 0;
+    close(fd);
+    if (!known)
+        return std::nullopt;
+    return LoopBacking{static_cast<dev_t>(status.lo_device), static_cast<ino_t>(status.lo_inode),
+                       static_cast<dev_t>(status.lo_rdevice)};
 }
 
 bool safeUuid(const std::string &uuid)
@@ -350,10 +396,15 @@ std::string Session::refusalFor(const Disk &disk) const
         if (backing.empty() || folder.empty() ||
             backing.compare(0, folder.size() + 1, folder + "/"))
             return "the loop disk's backing file lies outside " + *m_options.loopOnly;
-        // Wiping this disk wipes the image under every other loop device over the same file.
+        // Wiping this disk wipes the image under every other loop device over the same file,
+        // whichever name that device was attached through, also one renamed or removed since.
+        const std::optional<LoopBacking> own = loopBacking(m_options.paths, disk.name);
         const std::string block = m_options.paths.sys + "/block/";
         for (const std::string &name : entries(block)) {
-            if (name == disk.name || name.compare(0, 4, "loop") != 0 ||
+            if (name == disk.name || name.compare(0, 4, "loop") != 0)
+                continue;
+            const std::optional<LoopBacking> other = loopBacking(m_options.paths, name);
+            if (!(own && other && own->sameFileAs(*other)) &&
                 !sameFile(canonical(readFirstLine(block + name + "/loop/backing_file")), backing))
                 continue;
             const std::string reason = useOf(diskNamed(name));
@@ -388,14 +439,16 @@ std::string Session::useOf(const Disk &disk) const
         return "the disk is in use by another device";
 
     // A loop device over the disk or one of its partitions (named by its node or by any other
-    // node of the same device) shows what wiping the disk would wipe; loop devices list no
-    // holders.
+    // node of the same device, also one renamed or removed since: the kernel's record of the
+    // loop names the device) shows what wiping the disk would wipe; loop devices list no holders.
     const std::string block = m_options.paths.sys + "/block/";
     for (const std::string &name : entries(block)) {
         if (name == disk.name || name.compare(0, 4, "loop") != 0)
             continue;
+        const std::optional<LoopBacking> record = loopBacking(m_options.paths, name);
         const std::string backing = readFirstLine(block + name + "/loop/backing_file");
-        if (!backing.empty() && (nodes.count(backing) || numbers.count(blockNumber(backing))))
+        if ((record && record->named != 0 && numbers.count(numberText(record->named))) ||
+            (!backing.empty() && (nodes.count(backing) || numbers.count(blockNumber(backing)))))
             return "the disk backs the loop device " + name;
     }
 
