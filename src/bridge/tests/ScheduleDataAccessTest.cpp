@@ -214,8 +214,9 @@ TEST_F(ScheduleDataAccessTest, AnAddThatCannotWriteSaysSo)
 }
 
 // A db.xml that holds no element (a save cut short by a full disk or a crash leaves 0 bytes or
-// zero bytes; an editor leaves blanks, a BOM or a bare declaration) holds nothing to keep: the
-// list reads empty and an add writes a whole document over it.
+// zero bytes; an editor leaves blanks, a BOM, a bare declaration, comments, processing
+// instructions or a document type) holds nothing to keep: the list reads empty and an add
+// writes a whole document over it.
 TEST_F(ScheduleDataAccessTest, AFileWithoutAnElementTakesAnAdd)
 {
     const std::string bom = "\xEF\xBB\xBF";
@@ -224,7 +225,12 @@ TEST_F(ScheduleDataAccessTest, AFileWithoutAnElementTakesAnAdd)
          {std::string(), std::string(" \n\t\r\n"), bom, bom + "\n", declaration,
           bom + declaration + "\r\n", std::string(4096, '\0'),
           declaration + std::string("\n\0\0\0", 4), std::string("\0\0 \n", 4) + declaration,
-          std::string("<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n")}) {
+          std::string("<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n"),
+          std::string("<!-- no schedules yet -->"), std::string("<?editor keep?>\n"),
+          std::string("<!DOCTYPE root>"), declaration + "\n<!-- a > b -->\n",
+          bom + declaration + "<!DOCTYPE root SYSTEM \"a>b.dtd\" [ <!ELEMENT root ANY> ]>" +
+                  "<?pi x?><!---->",
+          std::string("<!-- c -->\0\0 ", 13)}) {
         SCOPED_TRACE(testing::PrintToString(text));
         writeFile(m_settings.path, text);
         EXPECT_TRUE(all().empty());
@@ -243,7 +249,12 @@ TEST_F(ScheduleDataAccessTest, ADamagedFileIsRefusedAndKept)
          {std::string("<?xml version=\"1.0\"?><root><BGASchedules><Sch><index>1</index>"),
           std::string("<?xml version=\"1.0\"?>garbage"), std::string("\0\0x", 3),
           std::string("<?xml version=\"1.0\""), std::string("<!-- c --><root"),
-          std::string("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<")}) {
+          std::string("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<"),
+          std::string("<!-- c --><BGASchedules/"), std::string("<!-- c -->\0<root/>", 18),
+          std::string("<!-- no end"), std::string("<?pi no end"), std::string("<!DOCTYPE root"),
+          std::string("<!DOCTYPE root [ <!ELEMENT root ANY> >"),
+          std::string("<!DOCTYPE root SYSTEM \"a>"), std::string("<!-- c -->text"),
+          std::string("<!-- c --><![CDATA[x]]>")}) {
         SCOPED_TRACE(testing::PrintToString(text));
         writeFile(m_settings.path, text);
         EXPECT_TRUE(all().empty());
