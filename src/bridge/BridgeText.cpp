@@ -92,9 +92,20 @@ std::string adapterSerial(const uint8_t *field, std::size_t size)
     return std::string(reinterpret_cast<const char *>(field) + begin, end - begin);
 }
 
-std::string scheduleSerial(const uint8_t *field, std::size_t size)
+std::string earlierScheduleSerial(const uint8_t *field, std::size_t size)
 {
-    std::string serial = adapterSerial(field, size);
+    // The bytes as the serial field holds them, up to the first NUL and without white space at
+    // either end, whatever form adapterSerial gives them.
+    const auto isSpace = [](uint8_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t end = 0;
+    while (end < size && field[end] != 0)
+        ++end;
+    std::size_t begin = 0;
+    while (begin < end && isSpace(field[begin]))
+        ++begin;
+    while (end > begin && isSpace(field[end - 1]))
+        --end;
+    std::string serial(reinterpret_cast<const char *>(field) + begin, end - begin);
     for (char &c : serial) {
         if (c < ' ' || c > '~')
             c = '?';

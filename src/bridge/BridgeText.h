@@ -29,6 +29,7 @@ std::string trimLeadingBlanks(const uint8_t *field, std::size_t size);
 // one text, and so does the program, which trims every serial it reads.
 std::string adapterSerial(const uint8_t *field, std::size_t size);
 
-// An adapter's serial as a schedule stores it and as the due check compares it: adapterSerial
-// with every byte outside printable ASCII (space to tilde) as "?".
-std::string scheduleSerial(const uint8_t *field, std::size_t size);
+// An adapter's serial in the form schedules stored it before they kept adapterSerial:
+// adapterSerial with every byte outside printable ASCII (space to tilde) as "?". Lossy: the due
+// check matches a schedule stored in this form only where it names one attached adapter.
+std::string earlierScheduleSerial(const uint8_t *field, std::size_t size);

@@ -27,6 +27,9 @@ const char *const ListPath = "root/BGASchedules";
 const char *const ListElement = "BGASchedules";
 const char *const RowElement = "Sch";
 const char *const KeyColumn = "index";
+// Marks a row whose "SN" holds adapterSerial; rows without it hold earlierScheduleSerial.
+const char *const SerialFormCell = "SF";
+const char *const KeySerialForm = "key";
 
 std::mutex &settingsMutex()
 {
@@ -63,6 +66,7 @@ ScheduleDataAccess::Settings ScheduleDataAccess::defaultSettings()
     settings.path = ScheduleFileLocation::path();
     settings.clock = Schedule::systemClock();
     settings.random = drawRandom;
+    settings.loggedOnce = std::make_shared<LoggedOnce>();
     settings.lockTimeout = XmlTableStore::DefaultLockTimeout;
     settings.makeCommand = [](const std::string &name) -> std::unique_ptr<CommandInterface> {
         // Fresh objects: a start must not reuse what a host's request left in the registered
@@ -88,6 +92,12 @@ void ScheduleDataAccess::setCurrentSettings(Settings settings)
 {
     std::lock_guard<std::mutex> lock(settingsMutex());
     settingsSlot() = std::move(settings);
+}
+
+bool ScheduleDataAccess::LoggedOnce::first(const std::string &notice)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_logged.insert(notice).second;
 }
 
 ScheduleDataAccess::ScheduleDataAccess()
@@ -132,6 +142,22 @@ void ScheduleDataAccess::GetAllScheduleInfo(ScheduleRecord *records, uint8_t &co
         }
     }
     m_log->endLine();
+
+    // An earlier-form serial differs from the key only where it holds a "?"; such a row is
+    // listed under the key of the one adapter it names, so its enclosure's page shows it.
+    for (uint8_t i = 0; i < count; ++i) {
+        std::string &serial = records[i].fields[ScheduleRecord::AdapterSN];
+        if (serial.find('?') == std::string::npos)
+            continue;
+        DataKey key;
+        key.set(KeyColumn, records[i][ScheduleRecord::Index]);
+        const DataRow *row = m_pScheduleTable->findRow(key);
+        if (!row || row->get(SerialFormCell) == KeySerialForm)
+            continue;
+        const AdapterMatch match = findAdapter(*row, false);
+        if (match.adapter < attachedSerials().size())
+            serial = attachedSerials()[match.adapter].key;
+    }
 }
 
 bool ScheduleDataAccess::GetScheduleInfoByID(ScheduleRecord &record, uint16_t index)
@@ -220,6 +246,7 @@ ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleReco
         row.set("R", "0");
         row.set("VM", std::string());
         row.set("VS", std::string());
+        row.set(SerialFormCell, KeySerialForm);
         DataKey key;
         key.set(KeyColumn, index);
 
@@ -305,18 +332,29 @@ std::size_t ScheduleDataAccess::checkBgaSchedules(std::vector<uint16_t> &indexes
         if (!isDue(*row, now))
             continue;
         // Marked, a schedule would take part in no later check until it is started; so one
-        // whose adapter is away stays as it is.
-        const std::string serial = row->get("SN");
-        const std::string adapterId = row->get("A");
-        if (findAdapter(serial, adapterId, false) == ZrApi::NoAdapter) {
-            m_log->entry(BridgeLog::ApiData, "checkBgaSchedules");
-            if (serial.empty() && !adapterId.empty())
-                m_log->fragment("schedule %s missed: no adapter is attached",
-                                row->get(KeyColumn).c_str());
-            else
-                m_log->fragment("schedule %s missed: no attached adapter is %s",
-                                row->get(KeyColumn).c_str(), serial.c_str());
-            m_log->endLine();
+        // whose adapter is away, or not known for certain, stays as it is.
+        const AdapterMatch match = findAdapter(*row, false);
+        if (match.adapter == ZrApi::NoAdapter) {
+            const std::string index = row->get(KeyColumn);
+            const std::string serial = row->get("SN");
+            // A run-once schedule stays due: its miss is one notice for the run. A recurring one
+            // misses each occurrence (at most one a day) on its own.
+            const std::string occurrence =
+                    Schedule::readNumber<int>(Schedule::padLeft(row->get("ST"), 1)) == 0
+                            ? std::string()
+                            : Schedule::getNow(now).substr(0, 8);
+            const std::string notice = index + "\n" + serial + "\n" + occurrence;
+            if (match.ambiguous) {
+                const std::string text = "schedule " + index + " ambiguous: " + serial +
+                                         " is several attached adapters, none started";
+                logOnce("ambiguous\n" + notice, text);
+            } else if (serial.empty() && !row->get("A").empty()) {
+                logOnce("missed\n" + notice,
+                        "schedule " + index + " missed: no adapter is attached");
+            } else {
+                logOnce("missed\n" + notice,
+                        "schedule " + index + " missed: no attached adapter is " + serial);
+            }
             continue;
         }
         row->set("S", "1");
@@ -347,7 +385,16 @@ void ScheduleDataAccess::RunSchedule()
         runOne(index);
 }
 
-const std::vector<std::string> &ScheduleDataAccess::attachedSerials()
+void ScheduleDataAccess::logOnce(const std::string &notice, const std::string &text)
+{
+    if (m_settings.loggedOnce && !m_settings.loggedOnce->first(notice))
+        return;
+    m_log->entry(BridgeLog::ApiData, "checkBgaSchedules");
+    m_log->fragment("%s", text.c_str());
+    m_log->endLine();
+}
+
+const std::vector<ScheduleDataAccess::AttachedSerial> &ScheduleDataAccess::attachedSerials()
 {
     if (m_attached)
         return *m_attached;
@@ -362,36 +409,53 @@ const std::vector<std::string> &ScheduleDataAccess::attachedSerials()
         return *m_attached;
     }
     count = static_cast<uint8_t>(std::min<std::size_t>(count, MaxAdapters));
-    for (std::size_t d = 0; d < count; ++d)
-        m_attached->push_back(scheduleSerial(adapters.data() + d * ZrApi::AdapterInfo::Size +
-                                                     ZrApi::AdapterInfo::Serial,
-                                             ZrApi::AdapterInfo::SerialLength));
+    for (std::size_t d = 0; d < count; ++d) {
+        const uint8_t *serial =
+                adapters.data() + d * ZrApi::AdapterInfo::Size + ZrApi::AdapterInfo::Serial;
+        m_attached->push_back({adapterSerial(serial, ZrApi::AdapterInfo::SerialLength),
+                               earlierScheduleSerial(serial, ZrApi::AdapterInfo::SerialLength)});
+    }
     return *m_attached;
 }
 
-uint8_t ScheduleDataAccess::findAdapter(const std::string &serial, const std::string &adapterId,
-                                        bool log)
+ScheduleDataAccess::AdapterMatch ScheduleDataAccess::findAdapter(const DataRow &row, bool log)
 {
-    const std::vector<std::string> &attached = attachedSerials();
+    const std::string serial = row.get("SN");
+    const std::string adapterId = row.get("A");
+    const bool keyForm = row.get(SerialFormCell) == KeySerialForm;
+    const std::vector<AttachedSerial> &attached = attachedSerials();
+    AdapterMatch match;
     for (std::size_t d = 0; d < attached.size(); ++d) {
+        const std::string &local = keyForm ? attached[d].key : attached[d].earlier;
         if (log)
-            m_log->fragment("schedule %s, local %s", serial.c_str(), attached[d].c_str());
+            m_log->fragment("schedule %s, local %s", serial.c_str(), local.c_str());
         if (serial.empty() && !adapterId.empty())
-            return static_cast<uint8_t>(Schedule::readNumber<long long>(adapterId));
-        if (serial == attached[d])
-            return static_cast<uint8_t>(d);
+            return {static_cast<uint8_t>(Schedule::readNumber<long long>(adapterId)), false};
+        if (serial != local)
+            continue;
+        if (keyForm)
+            return {static_cast<uint8_t>(d), false};
+        // An earlier-form serial may stand for several adapters; it names one only when no
+        // other attached adapter has it.
+        if (match.adapter != ZrApi::NoAdapter)
+            return {ZrApi::NoAdapter, true};
+        match.adapter = static_cast<uint8_t>(d);
     }
-    return ZrApi::NoAdapter;
+    return match;
 }
 
 void ScheduleDataAccess::runOne(uint16_t index)
 {
     ScheduleRecord schedule;
     GetScheduleInfoByID(schedule, index);
+    DataKey key;
+    key.set(KeyColumn, schedule[ScheduleRecord::Index]);
+    DataRow *row = m_pScheduleTable->findRow(key);
+    if (!row)
+        return;
 
     m_log->entry(BridgeLog::Util, "ScheduleDataAccess::RunSchedule");
-    const uint8_t adapter = findAdapter(schedule[ScheduleRecord::AdapterSN],
-                                        schedule[ScheduleRecord::AdapterID], true);
+    const uint8_t adapter = findAdapter(*row, true).adapter;
     m_log->fragment("found adapter: %d", adapter);
     m_log->endLine();
     if (adapter == ZrApi::NoAdapter)
@@ -426,11 +490,6 @@ void ScheduleDataAccess::runOne(uint16_t index)
     command->run();
     const uint8_t status = command->status();
 
-    DataKey key;
-    key.set(KeyColumn, schedule[ScheduleRecord::Index]);
-    DataRow *row = m_pScheduleTable->findRow(key);
-    if (!row)
-        return;
     row->set("start", Schedule::getNow(Schedule::localTime(m_settings.clock())));
     row->set("S", "2");
     row->set("R", decimal(status));

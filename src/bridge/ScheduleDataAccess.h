@@ -4,12 +4,16 @@
 #include "Schedule.h"
 #include "ScheduleRecord.h"
 
+#include <zr_api.h>
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,19 @@ class ScheduleDataAccess
 public:
     static constexpr std::size_t MaxSchedules = 32;
 
+    // The notices (a missed schedule, an ambiguous serial) already logged in one run of the
+    // process, so that a condition that lasts is logged once, not at every check. Thread-safe.
+    class LoggedOnce
+    {
+    public:
+        // True the first time `notice` is given.
+        bool first(const std::string &notice);
+
+    private:
+        std::mutex m_mutex;
+        std::set<std::string> m_logged;
+    };
+
     // What an access object depends on; tests replace the parts they control.
     struct Settings
     {
@@ -36,9 +53,13 @@ public:
         // Makes the command that starts a task: "CheckPackageVD", "InitPackageVD" or
         // "MediaPatrolPD"; null when there is none.
         std::function<std::unique_ptr<CommandInterface>(const std::string &)> makeCommand;
+        // Shared by every copy of these settings, that is by every access object of one run;
+        // null logs each notice at every check.
+        std::shared_ptr<LoggedOnce> loggedOnce;
     };
     // The process's settings: db.xml where ScheduleFileLocation puts it, the system clock, a
-    // private generator seeded once from the clock, a bound of 1000 ms, the library's commands.
+    // private generator seeded once from the clock, a bound of 1000 ms, the library's commands,
+    // a fresh record of logged notices.
     static Settings defaultSettings();
     // The settings that access objects made without explicit ones use; replaceable for tests.
     static Settings currentSettings();
@@ -64,12 +85,15 @@ public:
     const std::string &path() const { return m_settings.path; }
 
     // Fills up to 32 of `records` with the stored schedules in key (text) order; `count` is
-    // the number filled.
+    // the number filled. A schedule stored in the earlier serial form that names exactly one
+    // attached adapter is given that adapter's serial (adapterSerial), the one the adapter
+    // answer lists; every other field is as stored.
     void GetAllScheduleInfo(ScheduleRecord *records, uint8_t &count);
-    // Fills `record` from the first schedule whose index reads as `index`; leaves it untouched
-    // and returns false when there is none.
+    // Fills `record` from the first schedule whose index reads as `index`, as stored; leaves it
+    // untouched and returns false when there is none.
     bool GetScheduleInfoByID(ScheduleRecord &record, uint16_t index);
-    // Adds a schedule made of the record's request fields with a new, unique index.
+    // Adds a schedule made of the record's request fields with a new, unique index. AdapterSN is
+    // the adapter's serial as adapterSerial gives it; the row is marked as holding that form.
     AddResult AddSchedule(const ScheduleRecord &record);
     // Removes the schedule whose index text is `index`. Returns false only when the store
     // failed; an index that no schedule has succeeds without a change.
@@ -81,22 +105,41 @@ public:
     // for all of them) and appends its index. A due schedule whose adapter is not attached (also
     // when the controller cannot list its adapters) is logged as missed and left as it is: a
     // run-once schedule stays due and starts at the first check that finds its adapter attached,
-    // a recurring one falls due again at its next occurrence. When the marks cannot be saved
-    // nothing is appended and 0 returned, so that no task starts unrecorded.
+    // a recurring one falls due again at its next occurrence. A schedule stored in the earlier
+    // serial form that more than one attached adapter has is left as it is too, and the
+    // ambiguity logged. Each miss and ambiguity is logged once per run (once per occurrence for
+    // a recurring schedule). When the marks cannot be saved nothing is appended and 0 returned,
+    // so that no task starts unrecorded.
     std::size_t checkBgaSchedules(std::vector<uint16_t> &indexes);
 
 private:
+    // An attached adapter's serial in both forms a schedule may hold.
+    struct AttachedSerial
+    {
+        std::string key;     // adapterSerial: what schedules store now
+        std::string earlier; // earlierScheduleSerial: what rows stored before hold
+    };
+    struct AdapterMatch
+    {
+        uint8_t adapter = ZrApi::NoAdapter;
+        bool ambiguous = false; // an earlier-form serial that several attached adapters have
+    };
+
     void loadTable();
     void fillRecord(ScheduleRecord &record, const DataRow &row) const;
     bool isDue(const DataRow &row, const Schedule::LocalTime &now) const;
     uint16_t drawIndex(int millisecond) const;
-    // The serials of the attached adapters by adapter id, each as a schedule stores it; read from
-    // the controller once per access object, empty when it cannot list them.
-    const std::vector<std::string> &attachedSerials();
+    // The serials of the attached adapters by adapter id; read from the controller once per
+    // access object, empty when it cannot list them.
+    const std::vector<AttachedSerial> &attachedSerials();
     // The adapter a schedule's task runs on: with an empty serial and an adapter id, that id
-    // (when any adapter is attached); otherwise the attached adapter whose serial is `serial`.
-    // NoAdapter when there is none. `log` adds the comparisons to the open log line.
-    uint8_t findAdapter(const std::string &serial, const std::string &adapterId, bool log);
+    // (when any adapter is attached); for a row that holds the key form, the attached adapter
+    // whose key is its serial; for a row stored earlier, the one attached adapter whose earlier
+    // form is its serial, none when several have it. `log` adds the comparisons to the open log
+    // line.
+    AdapterMatch findAdapter(const DataRow &row, bool log);
+    // Logs `text` under "checkBgaSchedules" unless `notice` was logged in this run already.
+    void logOnce(const std::string &notice, const std::string &text);
     // Starts the task of the schedule `index` on its attached adapter.
     void runOne(uint16_t index);
 
@@ -104,6 +147,6 @@ private:
     std::unique_ptr<XmlTableStore> m_store;
     std::unique_ptr<DataTable> m_pScheduleTable;
     bool m_loaded = false;
-    std::optional<std::vector<std::string>> m_attached;
+    std::optional<std::vector<AttachedSerial>> m_attached;
     BridgeLog::Holder m_log;
 };

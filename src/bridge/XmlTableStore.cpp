@@ -142,25 +142,68 @@ public:
     }
 };
 
-// Whether `text` holds no element: nothing but white space and zero bytes, with a byte-order
-// mark at its start and one XML declaration among them at most.
+// The length of the document type declaration at the start of `text`, up to and with its
+// closing ">"; npos when it is cut short. A ">" inside a quoted literal, a comment, a processing
+// instruction or the internal subset does not close it.
+std::size_t doctypeLength(std::string_view text)
+{
+    char quote = 0;
+    bool subset = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (subset && text.substr(i, 4) == "<!--") {
+            i = text.find("-->", i + 4);
+            if (i == std::string_view::npos)
+                return i;
+            i += 2;
+        } else if (subset && text.substr(i, 2) == "<?") {
+            i = text.find("?>", i + 2);
+            if (i == std::string_view::npos)
+                return i;
+            i += 1;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[' && !subset) {
+            subset = true;
+        } else if (c == ']' && subset) {
+            subset = false;
+        } else if (c == '>' && !subset) {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Whether `text` holds no element: a byte-order mark at its start at most, then nothing but
+// white space, zero bytes, and whole declarations, processing instructions, comments and
+// document type declarations. Anything else, or one of those cut short, is content.
 bool holdsNoElement(std::string_view text)
 {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
-    const auto skipEmpty = [&text] {
+    const auto lengthUpTo = [&text](std::size_t from, std::string_view close) {
+        const std::size_t at = text.find(close, from);
+        return at == std::string_view::npos ? at : at + close.size();
+    };
+    for (;;) {
         while (!text.empty() && (text.front() == '\0' || isBlank(text.front())))
             text.remove_prefix(1);
-    };
-    skipEmpty();
-    if (text.substr(0, 5) == "<?xml" && text.size() > 5 && isBlank(text[5])) {
-        const std::size_t end = text.find("?>");
-        if (end == std::string_view::npos)
+        if (text.empty())
+            return true;
+        std::size_t length = std::string_view::npos;
+        if (text.substr(0, 2) == "<?")
+            length = lengthUpTo(2, "?>");
+        else if (text.substr(0, 4) == "<!--")
+            length = lengthUpTo(4, "-->");
+        else if (text.substr(0, 9) == "<!DOCTYPE")
+            length = doctypeLength(text);
+        if (length == std::string_view::npos)
             return false;
-        text.remove_prefix(end + 2);
-        skipEmpty();
+        text.remove_prefix(length);
     }
-    return text.empty();
 }
 
 std::string cellText(const XMLElement *cell)
@@ -301,7 +344,7 @@ bool XmlTableStore::load(XMLDocument &document) const
     }
     ::close(fd);
     // A file without an element (0 bytes or zero bytes from a save cut short, blanks, a bare
-    // declaration) holds nothing to keep: it reads as the empty document.
+    // declaration, comments) holds nothing to keep: it reads as the empty document.
     if (good && holdsNoElement(std::string_view(text.data(), text.size()))) {
         buildEmptyDocument(document);
         return true;

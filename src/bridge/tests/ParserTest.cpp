@@ -132,4 +132,23 @@ TEST(BridgeTextTest, AdapterSerialLosesTheWhiteSpaceAtBothEnds)
     EXPECT_EQ(adapterSerial(field, 3), "ab") << "reads no further than the field";
 }
 
+// The form rows stored before schedules kept the adapter answer's serial: the field's own bytes,
+// trimmed, each outside printable ASCII as "?", whatever text adapterSerial makes of them.
+TEST(BridgeTextTest, EarlierScheduleSerialIsTheTrimmedFieldWithQuestionMarks)
+{
+    const struct
+    {
+        std::string field;
+        std::string text;
+    } cases[] = {
+            {"NV8T23A00117", "NV8T23A00117"}, {std::string(" NV\x07TWIN\r\n\0junk", 15), "NV?TWIN"},
+            {"NV\xC3\xA9TWIN", "NV??TWIN"},   {"NV\xFFTWIN\x7F", "NV?TWIN?"},
+            {"NV?TWIN", "NV?TWIN"},           {"\t\v", ""},
+    };
+    for (const auto &c : cases) {
+        const auto *bytes = reinterpret_cast<const uint8_t *>(c.field.data());
+        EXPECT_EQ(earlierScheduleSerial(bytes, c.field.size()), c.text) << c.field;
+    }
+}
+
 } // namespace

@@ -1,7 +1,9 @@
+#include "BridgeText.h"
 #include "FileLock.h"
 #include "Management.h"
 #include "ScheduleDataAccess.h"
 #include "ScheduleTestSupport.h"
+#include "XmlTableStore.h"
 
 #include <PrivateFolder.h>
 #include <SimController.h>
@@ -225,23 +227,6 @@ TEST_F(ScheduleCommandsTest, WithoutTheFileAddsFailAndChecksChangeNothing)
             << log;
 }
 
-// The schedule stores the serial in its printable form, and the due check knows the adapter by
-// that same form: its schedule starts there.
-TEST_F(ScheduleCommandsTest, UnprintableSerialBytesBecomeQuestionMarks)
-{
-    SimController &sim = SimController::instance();
-    sim.patchBytes(0, SimController::Record::AdapterInfo, 0, 124 + 2, {0x07, 0xE9});
-    ASSERT_EQ(add(Weekly), 0);
-    EXPECT_NE(schedules().find("<AdapterSN>NV??23A00117</AdapterSN>"), std::string::npos);
-
-    ASSERT_EQ(add(DueNow), 0);
-    m_now += 1min;
-    sim.clearCallLog();
-    EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
-    EXPECT_EQ(sim.callCount("ZR_LD_StartConsistencyCheck"), 1u);
-    EXPECT_NE(schedules().find("<Status>2</Status>"), std::string::npos) << schedules();
-}
-
 TEST_F(ScheduleCommandsTest, InitScheduleIgnoresEverything)
 {
     EXPECT_EQ(m_management->command("<InitSchedule><DBPath>/etc/x</DBPath></InitSchedule>"), 0);
@@ -335,6 +320,166 @@ TEST_F(ScheduleCommandsTest, AFailedStartRecordsTheArrayState)
     EXPECT_EQ(child(byArray["9"], "RAID"), "(absent)");
     EXPECT_EQ(child(byArray["9"], "VDStatus"), "4");
     EXPECT_EQ(child(byArray["9"], "Status"), "2");
+}
+
+// An adapter's serial field: `serial` and NUL bytes after it.
+std::vector<uint8_t> serialField(const std::string &serial)
+{
+    std::vector<uint8_t> field(serial.begin(), serial.end());
+    field.resize(20, 0);
+    return field;
+}
+
+// The "Serial" of adapter `id` in its adapter answer: the text the program lists the enclosure
+// by and compares a schedule's "AdapterSN" with.
+std::string listedSerial(Management &management, const std::string &id)
+{
+    const char *answer = nullptr;
+    management.getSingle("Adapter", id.c_str(), &answer);
+    return child(answer ? answer : "", "Serial");
+}
+
+// The consistency checks the controller was asked to start, as "adapter array type".
+std::vector<std::string> checksStarted()
+{
+    std::vector<std::string> starts;
+    for (const SimController::Call &call : SimController::instance().callLog()) {
+        if (call.function != "ZR_LD_StartConsistencyCheck")
+            continue;
+        std::string text;
+        for (const int64_t argument : call.arguments)
+            text += (text.empty() ? "" : " ") + std::to_string(argument);
+        starts.push_back(text);
+    }
+    std::sort(starts.begin(), starts.end());
+    return starts;
+}
+
+// Two enclosures whose serials differ only in bytes outside printable ASCII. Each one's schedule
+// is stored under the serial its adapter answer lists (so the enclosure's page shows it), and its
+// task starts on that enclosure's array, never on the other's. A serial the file cannot hold is
+// refused as any such text is, and then nothing starts anywhere.
+TEST_F(ScheduleCommandsTest, TwinSerialsKeepTheirOwnSchedules)
+{
+    struct Case
+    {
+        const char *name;
+        std::string first;  // adapter 0's serial
+        std::string second; // adapter 2's
+    };
+    const Case cases[] = {
+            {"bell and start of heading", "NV\x07TWIN", "NV\x01TWIN"},
+            {"e acute and u umlaut", "NV\xC3\xA9TWIN", "NV\xC3\xBCTWIN"},
+            {"two invalid bytes", "NV\xFFTWIN", "NV\xFETWIN"},
+            {"a question mark and a control", "NV?TWIN", "NV\x01TWIN"},
+    };
+    // Adapter 0 checks with repair (type 1), adapter 2 checks only (type 0); both on array 0.
+    const std::string due = std::string("<PackageVDID>0</PackageVDID>") + DueNow;
+    SimController &sim = SimController::instance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.reset();
+        std::remove(path().c_str());
+        ASSERT_TRUE(sim.patchBytes(0, SimController::Record::AdapterInfo, 0, 124,
+                                   serialField(c.first)));
+        ASSERT_TRUE(sim.patchBytes(2, SimController::Record::AdapterInfo, 0, 124,
+                                   serialField(c.second)));
+
+        std::vector<std::string> expected;
+        const std::pair<const char *, const std::string &> adapters[] = {{"0", c.first},
+                                                                         {"2", c.second}};
+        for (const auto &[id, serial] : adapters) {
+            const bool fits = XmlTableStore::canHold(
+                    adapterSerial(reinterpret_cast<const uint8_t *>(serial.data()), serial.size()));
+            const std::string task = std::string(id) == "0" ? "2" : "4";
+            const uint8_t answer = add(due + "<VDBGAType>" + task + "</VDBGAType>", id);
+            if (!fits) {
+                EXPECT_EQ(answer, ZrApi::Status::InvalidRequest) << id;
+                continue;
+            }
+            EXPECT_EQ(answer, 0) << id;
+            expected.push_back(std::string(id) + " 0 " + (task == "2" ? "1" : "0"));
+        }
+        const std::vector<std::string> rows = rowsOf(schedules());
+        EXPECT_EQ(rows.size(), expected.size());
+        for (const std::string &row : rows)
+            EXPECT_EQ(child(row, "AdapterSN"), listedSerial(*m_management, child(row, "AdapterID")))
+                    << row;
+
+        sim.clearCallLog();
+        m_now += 1min;
+        EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(checksStarted(), expected);
+    }
+}
+
+// Rows stored before schedules kept the listed serial hold it with every byte outside printable
+// ASCII as "?". Such a row starts where exactly one attached adapter has that form, and the list
+// answer names that adapter's serial, so the row shows on its enclosure's page. Where two have
+// it, the row is kept as it is, never started on a guess, and the ambiguity is logged once.
+TEST_F(ScheduleCommandsTest, EarlierRowsStartOnlyWhereTheirSerialIsUnambiguous)
+{
+    const std::string folder = Nolva::Platform::privateFolder();
+    ASSERT_FALSE(folder.empty());
+    std::remove((folder + "bridge.log").c_str());
+    writeFile(folder + "bridge.ini", "api_data=1\n");
+    m_management.reset(); // the next logger reads the switches
+    m_management = std::make_unique<Management>();
+
+    SimController &sim = SimController::instance();
+    ASSERT_TRUE(sim.patchBytes(0, SimController::Record::AdapterInfo, 0, 124,
+                               serialField("NV\xC3\xA9TWIN")));
+    ASSERT_TRUE(sim.patchBytes(1, SimController::Record::AdapterInfo, 0, 124,
+                               serialField("NV\x01TWIN")));
+    ASSERT_TRUE(
+            sim.patchBytes(2, SimController::Record::AdapterInfo, 0, 124, serialField("NV?TWIN")));
+    const std::string cells = "<BT>2</BT><VDID>0</VDID><ST>0</ST><S>0</S><Date>20260304</Date>"
+                              "<Time>0900</Time><start>202603010800</start><R>0</R><VM/><VS/>";
+    writeFile(path(), "<?xml version=\"1.0\"?><root><BGASchedules>"
+                      "<Sch><index>1</index><A>0</A><SN>NV??TWIN</SN>" +
+                              cells +
+                              "</Sch>"
+                              "<Sch><index>2</index><A>2</A><SN>NV?TWIN</SN>" +
+                              cells +
+                              "</Sch>"
+                              "</BGASchedules></root>");
+
+    std::map<std::string, std::string> byIndex;
+    for (const std::string &row : rowsOf(schedules()))
+        byIndex[child(row, "Index")] = row;
+    ASSERT_EQ(byIndex.size(), 2u);
+    EXPECT_EQ(child(byIndex["1"], "AdapterSN"), listedSerial(*m_management, "0"));
+    EXPECT_EQ(child(byIndex["2"], "AdapterSN"), "NV?TWIN");
+
+    sim.clearCallLog();
+    EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
+    m_now += 1min;
+    EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
+    EXPECT_EQ(checksStarted(), std::vector<std::string>{"0 0 1"});
+    byIndex.clear();
+    for (const std::string &row : rowsOf(schedules()))
+        byIndex[child(row, "Index")] = row;
+    EXPECT_EQ(child(byIndex["1"], "Status"), "2");
+    EXPECT_EQ(child(byIndex["2"], "Status"), "0");
+
+    // Once the twin's serial is another, the earlier row names one adapter and starts there.
+    ASSERT_TRUE(
+            sim.patchBytes(1, SimController::Record::AdapterInfo, 0, 124, serialField("NVOTHER")));
+    sim.clearCallLog();
+    m_now += 1min;
+    EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
+    EXPECT_EQ(checksStarted(), std::vector<std::string>{"2 0 1"});
+
+    m_management.reset();
+    const std::string log = readFile(folder + "bridge.log");
+    std::size_t ambiguities = 0;
+    for (std::size_t at = log.find("schedule 2 ambiguous"); at != std::string::npos;
+         at = log.find("schedule 2 ambiguous", at + 1))
+        ++ambiguities;
+    EXPECT_EQ(ambiguities, 1u) << log;
+    std::remove((folder + "bridge.ini").c_str());
+    std::remove((folder + "bridge.log").c_str());
 }
 
 } // namespace

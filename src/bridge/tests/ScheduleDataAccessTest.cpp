@@ -92,6 +92,7 @@ protected:
     void SetUp() override
     {
         SimController::instance().reset();
+        m_settings = ScheduleDataAccess::defaultSettings();
         m_settings.path = m_folder.file("db.xml");
         m_settings.clock = [this] { return m_now; };
         m_settings.random = [] { return 5u; };
@@ -214,8 +215,9 @@ TEST_F(ScheduleDataAccessTest, AnAddThatCannotWriteSaysSo)
 }
 
 // A db.xml that holds no element (a save cut short by a full disk or a crash leaves 0 bytes or
-// zero bytes; an editor leaves blanks, a BOM or a bare declaration) holds nothing to keep: the
-// list reads empty and an add writes a whole document over it.
+// zero bytes; an editor leaves blanks, a BOM, a bare declaration, comments, processing
+// instructions or a document type) holds nothing to keep: the list reads empty and an add
+// writes a whole document over it.
 TEST_F(ScheduleDataAccessTest, AFileWithoutAnElementTakesAnAdd)
 {
     const std::string bom = "\xEF\xBB\xBF";
@@ -224,7 +226,12 @@ TEST_F(ScheduleDataAccessTest, AFileWithoutAnElementTakesAnAdd)
          {std::string(), std::string(" \n\t\r\n"), bom, bom + "\n", declaration,
           bom + declaration + "\r\n", std::string(4096, '\0'),
           declaration + std::string("\n\0\0\0", 4), std::string("\0\0 \n", 4) + declaration,
-          std::string("<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n")}) {
+          std::string("<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n"),
+          std::string("<!-- no schedules yet -->"), std::string("<?editor keep?>\n"),
+          std::string("<!DOCTYPE root>"), declaration + "\n<!-- a > b -->\n",
+          bom + declaration + "<!DOCTYPE root SYSTEM \"a>b.dtd\" [ <!ELEMENT root ANY> ]>" +
+                  "<?pi x?><!---->",
+          std::string("<!-- c -->\0\0 ", 13)}) {
         SCOPED_TRACE(testing::PrintToString(text));
         writeFile(m_settings.path, text);
         EXPECT_TRUE(all().empty());
@@ -243,7 +250,12 @@ TEST_F(ScheduleDataAccessTest, ADamagedFileIsRefusedAndKept)
          {std::string("<?xml version=\"1.0\"?><root><BGASchedules><Sch><index>1</index>"),
           std::string("<?xml version=\"1.0\"?>garbage"), std::string("\0\0x", 3),
           std::string("<?xml version=\"1.0\""), std::string("<!-- c --><root"),
-          std::string("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<")}) {
+          std::string("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<"),
+          std::string("<!-- c --><BGASchedules/"), std::string("<!-- c -->\0<root/>", 18),
+          std::string("<!-- no end"), std::string("<?pi no end"), std::string("<!DOCTYPE root"),
+          std::string("<!DOCTYPE root [ <!ELEMENT root ANY> >"),
+          std::string("<!DOCTYPE root SYSTEM \"a>"), std::string("<!-- c -->text"),
+          std::string("<!-- c --><![CDATA[x]]>")}) {
         SCOPED_TRACE(testing::PrintToString(text));
         writeFile(m_settings.path, text);
         EXPECT_TRUE(all().empty());
@@ -508,6 +520,55 @@ TEST_F(ScheduleDataAccessTest, AScheduleWhoseEnclosureIsAbsentIsNotLost)
               (std::vector<std::string>{"CheckPackageVD adapter 2 key 0 Schedule CheckType=2",
                                         "CheckPackageVD adapter 2 key 0 Schedule CheckType=2",
                                         "MediaPatrolPD adapter 2 key 0 Schedule"}));
+}
+
+// A run-once schedule whose enclosure stays away is logged as missed at the first check of a
+// run only, not at every check after it; a new run logs it again. A recurring one is logged
+// once for each occurrence it misses.
+TEST_F(ScheduleDataAccessTest, AMissIsLoggedOncePerRun)
+{
+    const std::string folder = Nolva::Platform::privateFolder();
+    ASSERT_FALSE(folder.empty());
+    std::remove((folder + "bridge.log").c_str());
+    writeFile(folder + "bridge.ini", "api_data=1\n");
+    const std::string away = "<SN>AWAY</SN><A>0</A><BT>4</BT>";
+    writeSchedules({"<index>7</index>" + away +
+                            "<ST>0</ST><S>0</S><Date>20260303</Date>"
+                            "<Time>2300</Time><start>202603010800</start>",
+                    "<index>8</index>" + away +
+                            "<ST>1</ST><S>2</S><Date>1</Date>"
+                            "<Time>0955</Time><start>202603030955</start>"});
+    const auto misses = [&folder](const std::string &index) {
+        const std::string log = readFile(folder + "bridge.log");
+        const std::string notice = "schedule " + index + " missed";
+        std::size_t count = 0;
+        for (std::size_t at = log.find(notice); at != std::string::npos;
+             at = log.find(notice, at + 1))
+            ++count;
+        return count;
+    };
+
+    // Wednesday 09:57 to 09:59, then Thursday at 09:57.
+    for (int minute = 0; minute < 3; ++minute) {
+        ScheduleDataAccess(m_settings).RunSchedule();
+        m_now += 1min;
+    }
+    EXPECT_EQ(misses("7"), 1u);
+    EXPECT_EQ(misses("8"), 1u);
+    m_now = testNow() + 24h;
+    ScheduleDataAccess(m_settings).RunSchedule();
+    EXPECT_EQ(misses("7"), 1u);
+    EXPECT_EQ(misses("8"), 2u);
+
+    ScheduleDataAccess::Settings nextRun = ScheduleDataAccess::defaultSettings();
+    nextRun.path = m_settings.path;
+    nextRun.clock = m_settings.clock;
+    ScheduleDataAccess(nextRun).RunSchedule();
+    ScheduleDataAccess(nextRun).RunSchedule();
+    EXPECT_EQ(misses("7"), 2u);
+    EXPECT_TRUE(m_tasks.calls.empty());
+    std::remove((folder + "bridge.ini").c_str());
+    std::remove((folder + "bridge.log").c_str());
 }
 
 // Cells no time of day or number fits, in every cell the due check reads (the sanitizer
