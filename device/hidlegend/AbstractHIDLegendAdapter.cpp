@@ -16,7 +16,13 @@ AbstractHIDLegendAdapter::AbstractHIDLegendAdapter(
     : d(std::move(d))
 {}
 
-AbstractHIDLegendAdapter::~AbstractHIDLegendAdapter() = default;
+// The device side's timer calls its virtual steps until it is released: released here, while the
+// whole object still stands, not in the base part's destructor after the family's part is gone.
+AbstractHIDLegendAdapter::~AbstractHIDLegendAdapter()
+{
+    if (d)
+        d->release();
+}
 
 void AbstractHIDLegendAdapter::release()
 {
