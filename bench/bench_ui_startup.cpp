@@ -11,7 +11,11 @@
 // within 1 s of it; the first family ready lists its enclosures without waiting for those slowed
 // by the waits their device protocols ask for, the pause before each HID-legend feature report
 // of an enclosure's start-up exchanges and the settle time of the two-bay status commands):
-// "content <r>x enclosures <s>".
+// "content <r>x enclosures <s>". The probe also tells when every enclosure of the scenario is
+// listed and the longest time its GUI thread did not answer until then, from the moment its
+// main window exists (a timer's lateness): "all enclosures <s> s, longest GUI wait <ms> ms",
+// medians over the launches that listed them all (goal: no wait over 100 ms), and the longest
+// wait from the first frame with content on.
 // Without a display it runs itself again under tests/support/test-env --xvfb.
 
 #include "program_run.h"
@@ -21,6 +25,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -65,12 +70,16 @@ Run measure(const char *program, bool idle)
     return run;
 }
 
-// Seconds from launch until the probe printed "content" and "enclosures"; negative when it
-// ended first or did not print within 60 s.
+// Seconds from launch until the probe printed "content", "enclosures" and "all enclosures",
+// and the longest GUI wait it reported in ms; negative when it ended first or did not print
+// within 60 s.
 struct Frames
 {
     double content = -1;
     double enclosures = -1;
+    double allEnclosures = -1;
+    double longestWaitMs = -1;
+    double longestWaitAfterContentMs = -1;
 };
 
 Frames measureFrames(const char *program)
@@ -79,11 +88,20 @@ Frames measureFrames(const char *program)
     ReportingProgram probe(program);
     probe.readLines(
             [&frames](const std::string &line, double now) {
+                static const std::string wait = "longest wait ";
+                static const std::string waitAfterContent = "longest wait after content ";
                 if (line == "content" && frames.content < 0)
                     frames.content = now;
                 else if (line == "enclosures" && frames.enclosures < 0)
                     frames.enclosures = now;
-                return frames.enclosures < 0;
+                else if (line == "all enclosures" && frames.allEnclosures < 0)
+                    frames.allEnclosures = now;
+                else if (line.rfind(waitAfterContent, 0) == 0)
+                    frames.longestWaitAfterContentMs =
+                            std::stod(line.substr(waitAfterContent.size()));
+                else if (line.rfind(wait, 0) == 0)
+                    frames.longestWaitMs = std::stod(line.substr(wait.size()));
+                return frames.enclosures < 0 || frames.longestWaitAfterContentMs < 0;
             },
             std::chrono::seconds(60));
     return frames;
@@ -94,6 +112,9 @@ std::vector<Run> programRuns, emptyRuns;
 std::vector<Frames> frameRuns;
 double startupRatio = 0, memoryRatio = 0, idleCpu = 0, settledMemoryRatio = 0;
 double contentRatio = 0, enclosuresSeconds = 0, enclosuresAfterContent = 0;
+double allEnclosuresSeconds = 0, longestWaitMs = 0, longestWaitAfterContentMs = 0;
+int neverAll = 0;
+constexpr double WaitGoalMs = 100;
 constexpr double ContentGoal = 1.5;
 constexpr double EnclosuresGoalSeconds = 1.0;
 
@@ -140,12 +161,23 @@ void BM_UiFirstFrames(benchmark::State &state)
         state.SetIterationTime(frames.content);
         frameRuns.push_back(frames);
     }
-    std::vector<double> content, enclosures, afterContent, empty;
+    std::vector<double> content, enclosures, afterContent, empty, all, waits, waitsAfterContent;
+    neverAll = 0;
     for (const Frames &frames : frameRuns) {
         content.push_back(frames.content);
         enclosures.push_back(frames.enclosures);
         afterContent.push_back(frames.enclosures - frames.content);
+        if (frames.longestWaitAfterContentMs < 0) {
+            ++neverAll;
+            continue;
+        }
+        all.push_back(frames.allEnclosures);
+        waits.push_back(frames.longestWaitMs);
+        waitsAfterContent.push_back(frames.longestWaitAfterContentMs);
     }
+    allEnclosuresSeconds = median(all);
+    longestWaitMs = median(waits);
+    longestWaitAfterContentMs = median(waitsAfterContent);
     for (const Run &run : emptyRuns)
         empty.push_back(run.startup);
     const double emptyStartup = median(empty);
@@ -155,6 +187,9 @@ void BM_UiFirstFrames(benchmark::State &state)
     state.counters["content_ratio"] = contentRatio;
     state.counters["enclosures_s"] = enclosuresSeconds;
     state.counters["enclosures_after_content_s"] = enclosuresAfterContent;
+    state.counters["all_enclosures_s"] = allEnclosuresSeconds;
+    state.counters["longest_gui_wait_ms"] = longestWaitMs;
+    state.counters["longest_gui_wait_after_content_ms"] = longestWaitAfterContentMs;
 }
 BENCHMARK(BM_UiFirstFrames)->UseManualTime()->Iterations(Runs)->Unit(benchmark::kMillisecond);
 
@@ -170,10 +205,13 @@ void printTable()
     }
     std::printf("settled memory %.2fx (the program's at the end of its idle period)\n",
                 settledMemoryRatio);
-    std::printf("%-4s %11s %14s\n", "run", "content ms", "enclosures ms");
+    std::printf("%-4s %11s %14s %18s %12s %20s\n", "run", "content ms", "enclosures ms",
+                "all enclosures ms", "GUI wait ms", "after content ms");
     for (std::size_t i = 0; i < frameRuns.size(); ++i)
-        std::printf("%-4zu %11.1f %14.1f\n", i + 1, frameRuns[i].content * 1000,
-                    frameRuns[i].enclosures * 1000);
+        std::printf("%-4zu %11.1f %14.1f %18.1f %12.1f %20.1f\n", i + 1,
+                    frameRuns[i].content * 1000, frameRuns[i].enclosures * 1000,
+                    frameRuns[i].allEnclosures * 1000, frameRuns[i].longestWaitMs,
+                    frameRuns[i].longestWaitAfterContentMs);
 }
 
 } // namespace
@@ -191,6 +229,14 @@ int main(int argc, char **argv)
                 "families slowed by the HID-legend report pauses and the two-bay command settle "
                 "times list theirs as they come)\n",
                 enclosuresAfterContent, EnclosuresGoalSeconds);
+    std::printf("all enclosures %.2f s, longest GUI wait %.1f ms (goal: at most %.0f ms)\n",
+                allEnclosuresSeconds, longestWaitMs, WaitGoalMs);
+    std::printf("longest GUI wait after the first frame with content %.1f ms (the first frame's "
+                "own work left out)\n",
+                longestWaitAfterContentMs);
+    if (neverAll > 0)
+        std::printf("every enclosure was never listed in %d of %zu launches (left out above)\n",
+                    neverAll, frameRuns.size());
     std::printf("startup %.2fx memory %.2fx idle-cpu %.2f%% content %.2fx enclosures %.2f\n",
                 startupRatio, memoryRatio, idleCpu, contentRatio, enclosuresSeconds);
     return 0;

@@ -1,6 +1,7 @@
 #include "AdapterListModel.h"
 
 #include "AdapterListModelPrivate.h"
+#include "AdapterListing.h"
 #include "Bridge.h"
 #include "DeviceConnectedData.h"
 #include "SystemClock.h"
@@ -143,6 +144,7 @@ bool AdapterListModel::fetch(bool newcomersAreNews)
 {
     if (Bridge::isFirmwareUploading())
         return true;
+    const Bridge::AdapterListing listing;
     AdapterListModelPrivate *p = d();
     const QString rememberedSerial = p->currentItem ? p->currentItem->serial() : QString();
 
@@ -246,6 +248,7 @@ bool AdapterListModel::extendItem(int modelIndex)
         logListError("Index not in range!");
         return false;
     }
+    const Bridge::AdapterListing listing;
     const int reported =
             XmlAnswerReader::splitElements(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter),
                                            AdapterBridgeData::elementName())

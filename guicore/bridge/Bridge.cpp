@@ -38,6 +38,8 @@ std::vector<UniversalAdapterWrapper::Factory> &factories()
 bool firmwareUploading = false;
 bool buildInBackground = false;
 std::unique_ptr<UniversalAdapterWrapper> wrapper;
+// Counts the hubs made, so a listing ends only in the hub it was opened in; 0 names none.
+std::uint64_t wrapperKey = 0;
 
 // The notices of a hub whose families join as they are prepared. A family's preparing thread
 // makes the calls under the lock, so a withdrawal (under the same lock) ends every call. Never
@@ -250,6 +252,7 @@ void makeWrapper(bool background)
     }
     if (!wrapper)
         wrapper = std::make_unique<UniversalAdapterWrapper>(factories());
+    ++wrapperKey;
     static const bool registered = std::atexit(releaseAtExit) == 0;
     static_cast<void>(registered);
 }
@@ -272,6 +275,20 @@ void createAdapterWrapper()
 void releaseAdapterWrapper()
 {
     wrapper.reset();
+}
+
+std::uint64_t beginAdapterListing()
+{
+    if (firmwareUploading)
+        return 0;
+    adapterWrapper()->beginListing();
+    return wrapperKey;
+}
+
+void endAdapterListing(std::uint64_t key)
+{
+    if (key != 0 && wrapper && key == wrapperKey)
+        wrapper->endListing();
 }
 
 void setBuildInBackground(bool background)

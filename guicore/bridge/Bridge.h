@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -63,6 +64,15 @@ QString currentAdapterSerial();
 
 bool isFirmwareUploading();
 void setFirmwareUploading(bool uploading);
+
+// Opens one listing of the adapters in the hub (UniversalAdapterWrapper::beginListing): the
+// adapter reads and selections until it ends share one read of the adapter lists. No device
+// call. Returns the listing's key for endAdapterListing; 0 while a firmware upload runs, which
+// opens nothing (and creates no hub). Held through Bridge::AdapterListing.
+std::uint64_t beginAdapterListing();
+// Ends the listing of key; nothing when key is 0 or the hub it was opened in has since been
+// replaced or released.
+void endAdapterListing(std::uint64_t key);
 
 // The process-wide hub, created on first use (also after releaseAdapterWrapper). Never waits
 // for a family still being prepared.

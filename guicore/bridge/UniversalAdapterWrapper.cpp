@@ -54,3 +54,15 @@ std::optional<std::string> UniversalAdapterWrapper::refreshAdapters(bool withOut
 {
     return d_ptr->refreshAdapters(withOutput);
 }
+
+void UniversalAdapterWrapper::beginListing()
+{
+    ++d_ptr->listingDepth;
+}
+
+void UniversalAdapterWrapper::endListing()
+{
+    if (d_ptr->listingDepth == 0 || --d_ptr->listingDepth > 0)
+        return;
+    d_ptr->listedDocument.reset();
+}

@@ -16,8 +16,9 @@ class UniversalAdapterWrapperPrivate;
 // list changes into plug-in and plug-out events (class 128).
 //
 // Every "Adapter" list or record read, every selection and every event read first sends
-// "<Rescan/>" to every back end; nothing is cached. Without a selected adapter, commands answer
-// 13, lists their empty list document, records their empty record document and false.
+// "<Rescan/>" to every back end and reads every adapter list, but within one listing (below),
+// where the adapter list is read once. Without a selected adapter, commands answer 13, lists
+// their empty list document, records their empty record document and false.
 // Answers are returned by value. All calls come from the GUI thread.
 class UniversalAdapterWrapper
 {
@@ -55,6 +56,16 @@ public:
     // Rescans every back end, rebuilds the serial map and the history; with output, answers
     // the merged "Adapters" document.
     std::optional<std::string> refreshAdapters(bool withOutput);
+
+    // One listing of the adapters: a list read and the record reads, selection and event read
+    // that follow it, over device state that does not change within it. Between beginListing
+    // and endListing (they nest) the first of these calls refreshes as above and those after
+    // it answer from that refresh (its merged document, serial map and history), until a
+    // command or condition is forwarded, which may change what a back end lists; the next call
+    // then refreshes again. A family that becomes ready during a listing joins at the first
+    // refresh after it. An endListing without a listing open does nothing.
+    void beginListing();
+    void endListing();
 
 private:
     std::unique_ptr<UniversalAdapterWrapperPrivate> d_ptr;

@@ -224,9 +224,20 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
     if (history.empty() || history.back() != adapters)
         history.push_back(std::move(adapters));
 
+    if (listingDepth > 0) {
+        listedDocument = Nolva::printDocument(merged);
+        return withOutput ? listedDocument : std::nullopt;
+    }
     if (!withOutput)
         return std::nullopt;
     return Nolva::printDocument(merged);
+}
+
+std::optional<std::string> UniversalAdapterWrapperPrivate::listedAdapters(bool withOutput)
+{
+    if (listingDepth == 0 || !listedDocument)
+        return refreshAdapters(withOutput);
+    return withOutput ? listedDocument : std::nullopt;
 }
 
 std::optional<std::string> UniversalAdapterWrapperPrivate::getArrayInfo(const char *type)
@@ -234,7 +245,7 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getArrayInfo(const ch
     if (!type || !isOneOf(type, listTypes))
         return std::nullopt;
     if (std::strcmp(type, "Adapter") == 0)
-        return refreshAdapters(true);
+        return listedAdapters(true);
     if (Nolva::AbstractBridgeWrapper *backend = selectedBackend())
         return backend->getArrayInfo(type);
     return "<" + std::string(type) + "s/>";
@@ -247,7 +258,7 @@ Nolva::SingleInfoAnswer UniversalAdapterWrapperPrivate::getSingleInfo(const char
         return {};
     Nolva::AbstractBridgeWrapper *backend = nullptr;
     if (std::strcmp(type, "Adapter") == 0) {
-        refreshAdapters(false);
+        listedAdapters(false);
         if (id) {
             const auto found = serialMap.find(id);
             backend = found == serialMap.end() ? nullptr : found->second;
@@ -263,6 +274,7 @@ Nolva::SingleInfoAnswer UniversalAdapterWrapperPrivate::getSingleInfo(const char
 
 std::optional<std::string> UniversalAdapterWrapperPrivate::getCondition(const char *request)
 {
+    listedDocument.reset();
     if (Nolva::AbstractBridgeWrapper *backend = selectedBackend())
         return backend->getCondition(request);
     return std::nullopt;
@@ -270,6 +282,7 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getCondition(const ch
 
 std::uint8_t UniversalAdapterWrapperPrivate::sendCommand(const char *request)
 {
+    listedDocument.reset();
     if (Nolva::AbstractBridgeWrapper *backend = selectedBackend())
         return backend->sendCommand(request);
     return 13;
@@ -277,7 +290,7 @@ std::uint8_t UniversalAdapterWrapperPrivate::sendCommand(const char *request)
 
 bool UniversalAdapterWrapperPrivate::selectAdapter(const char *serial)
 {
-    refreshAdapters(false);
+    listedAdapters(false);
     if (!serial) {
         logError() << "UniversalAdapterWrapper: serial number is null!";
         return false;
@@ -295,7 +308,7 @@ bool UniversalAdapterWrapperPrivate::selectAdapter(const char *serial)
 std::optional<std::string> UniversalAdapterWrapperPrivate::getEvent()
 {
     Nolva::AbstractBridgeWrapper *noted = selectedBackend();
-    refreshAdapters(false);
+    listedAdapters(false);
 
     AdapterList pluggedIn;
     AdapterList pluggedOut;

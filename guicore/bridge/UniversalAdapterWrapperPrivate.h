@@ -31,6 +31,8 @@ public:
     std::optional<std::string> getEvent();
     bool selectAdapter(const char *serial);
     std::optional<std::string> refreshAdapters(bool withOutput);
+    // refreshAdapters, or within a listing the answer of its last refresh when one is valid.
+    std::optional<std::string> listedAdapters(bool withOutput);
 
     // Back end of the selected serial, as the last refresh mapped it; null when none.
     Nolva::AbstractBridgeWrapper *selectedBackend() const;
@@ -42,6 +44,12 @@ public:
     std::vector<std::unique_ptr<Nolva::AbstractBridgeWrapper>> backends;
     // Every distinct adapter list since the last event read, oldest first.
     std::deque<AdapterList> history;
+
+    // Listings open (nested); 0 outside a listing.
+    int listingDepth = 0;
+    // Within a listing: the merged document of a refresh whose answers still hold (no command
+    // or condition forwarded since); none when the next read must refresh.
+    std::optional<std::string> listedDocument;
 
 private:
     // What one preparing task leaves: the family's back end, initialised, or why there is none.

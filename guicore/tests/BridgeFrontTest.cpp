@@ -1,3 +1,4 @@
+#include "AdapterListing.h"
 #include "Bridge.h"
 #include "FakeBridgeWrapperPrivate.h"
 #include "GetOEMStatus.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -306,6 +308,46 @@ TEST_F(BridgeFront, HubIsCreatedOnDemandAndReplacedInFull)
               (std::vector<std::string>{"A:init", "A:release", "A:~", "A:init", "A:release", "A:~",
                                         "A:init", "A:sendCommand(<Rescan/>)",
                                         "A:getArrayInfo(Adapter)"}));
+}
+
+// A listing shares one read of the adapter lists among the reads made while it lives; during
+// an upload it opens nothing and creates no hub, and one that outlives its hub leaves the next
+// hub alone.
+TEST_F(BridgeFront, AdapterListingSharesOneRescan)
+{
+    const auto rescans = [this] {
+        const std::size_t count = fakes.log->matching("sendCommand(<Rescan/>)").size();
+        fakes.log->clear();
+        return count;
+    };
+    Bridge::setFirmwareUploading(true);
+    {
+        const Bridge::AdapterListing listing;
+        EXPECT_EQ(fakes[0], nullptr);
+    }
+    Bridge::setFirmwareUploading(false);
+
+    fake().adapters = adaptersXml({{"S1", 0, 1}});
+    {
+        const Bridge::AdapterListing listing;
+        Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter);
+        Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QStringLiteral("S1"));
+        EXPECT_TRUE(Bridge::selectAdapter(QStringLiteral("S1")));
+    }
+    EXPECT_EQ(rescans(), 1u);
+    Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter);
+    Bridge::selectAdapter(QStringLiteral("S1"));
+    EXPECT_EQ(rescans(), 2u);
+
+    std::optional<Bridge::AdapterListing> before(std::in_place);
+    Bridge::createAdapterWrapper();
+    fake().adapters = adaptersXml({{"S1", 0, 1}});
+    const Bridge::AdapterListing kept;
+    before.reset();
+    rescans();
+    Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter);
+    Bridge::selectAdapter(QStringLiteral("S1"));
+    EXPECT_EQ(rescans(), 1u);
 }
 
 // The family's creation waits for a gate, as a family waits for its enclosures.

@@ -197,6 +197,116 @@ TEST(UniversalAdapterWrapper, RoutesToTheBackEndOfTheSelectedSerial)
     EXPECT_EQ(hub.getArrayInfo(nullptr), std::nullopt);
 }
 
+// Within one listing the adapter lists are read once: the first read refreshes, and the list
+// reads, record reads and selections after it answer from that refresh as a refresh at that
+// moment would, event reads included. A forwarded command or condition may change what a back
+// end lists, so the next read refreshes again and shows it; listings nest, and after the
+// outermost one every read refreshes.
+TEST(UniversalAdapterWrapper, OneListingReadsTheAdapterListsOnce)
+{
+    FakeBackends fakes({"A", "B"});
+    UniversalAdapterWrapper hub(fakes.factories());
+    fakes[0]->adapters = adaptersXml({{"S1", 0, 1}});
+    fakes[1]->adapters = adaptersXml({{"S2", 0, 128}});
+    fakes[1]->singlesByKey["Adapter"]["S2"] = {true, std::string("<Adapter>S2</Adapter>")};
+    const auto rescans = [&fakes] {
+        const std::size_t count = fakes.log->matching("sendCommand(<Rescan/>)").size();
+        fakes.log->clear();
+        return count;
+    };
+    const std::optional<std::string> list = hub.getArrayInfo("Adapter");
+    const Nolva::SingleInfoAnswer record = hub.getSingleInfo("Adapter", "S2");
+    ASSERT_TRUE(record.ok);
+    EXPECT_EQ(rescans(), 4u);
+
+    hub.beginListing();
+    EXPECT_EQ(hub.getArrayInfo("Adapter"), list);
+    EXPECT_EQ(hub.getSingleInfo("Adapter", "S2").answer, record.answer);
+    hub.beginListing();
+    EXPECT_TRUE(hub.selectAdapter("S2"));
+    EXPECT_EQ(hub.getSingleInfo("Adapter", "S2").answer, record.answer);
+    hub.endListing();
+    EXPECT_FALSE(hub.getSingleInfo("Adapter", "S9").ok);
+    EXPECT_EQ(hub.getArrayInfo("Adapter"), list);
+    EXPECT_EQ(rescans(), 2u) << "one rescan of each back end for the whole listing";
+
+    fakes[1]->adapters = adaptersXml({{"S2", 0, 128}, {"S3", 1, 128}});
+    EXPECT_EQ(hub.sendCommand("<AdapterConfig/>"), 0);
+    EXPECT_TRUE(hub.selectAdapter("S3")) << "the command's change shows at the next read";
+    EXPECT_TRUE(hub.getSingleInfo("Adapter", "S3").ok);
+    EXPECT_EQ(rescans(), 2u);
+
+    fakes[1]->adapters = adaptersXml({{"S2", 0, 128}, {"S4", 2, 128}});
+    hub.getCondition("<GetCreateTarget/>");
+    EXPECT_TRUE(hub.selectAdapter("S4"));
+    EXPECT_FALSE(hub.selectAdapter("S3"));
+    EXPECT_EQ(rescans(), 2u);
+
+    EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{"in:S3:1:128"});
+    EXPECT_EQ(rescans(), 0u) << "an event read answers from the listing's refresh too";
+    fakes[1]->adapters = adaptersXml({{"S2", 0, 128}});
+    EXPECT_TRUE(hub.selectAdapter("S4"));
+    EXPECT_EQ(hub.sendCommand("<Identify/>"), 0);
+    EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{"out:S4:2:128"});
+    EXPECT_EQ(rescans(), 2u);
+    EXPECT_EQ(hub.getArrayInfo("Adapter"), list);
+    EXPECT_EQ(rescans(), 0u);
+    hub.endListing();
+
+    hub.getArrayInfo("Adapter");
+    hub.selectAdapter("S1");
+    EXPECT_EQ(rescans(), 4u);
+    hub.endListing();
+    hub.getArrayInfo("Adapter");
+    EXPECT_EQ(rescans(), 2u) << "an end without a listing leaves every read refreshing";
+}
+
+// A family that becomes ready while a listing is open joins at the first refresh after it: the
+// listing's reads neither ask it nor list it, and what it lists then was attached all along.
+TEST(UniversalAdapterWrapper, FamilyReadyDuringAListingJoinsAtTheNextRefresh)
+{
+    FakeBackends fakes({"A", "B"});
+    std::vector<UniversalAdapterWrapper::Factory> list = fakes.factories();
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    const auto scripted = [&list, &fakes](std::size_t index, std::vector<FakeAdapter> adapters,
+                                          std::shared_future<void> wait) {
+        const UniversalAdapterWrapper::Factory inner = list[index];
+        list[index] = [inner, adapters, wait, index, made = fakes.fakes] {
+            if (wait.valid())
+                wait.wait();
+            auto backend = inner();
+            (*made)[index]->adapters = adaptersXml(adapters);
+            return backend;
+        };
+    };
+    scripted(0, {{"S1", 0, 1}}, {});
+    scripted(1, {{"S2", 0, 128}}, opened);
+    std::promise<void> first, last;
+    UniversalAdapterWrapper hub(list, [&first, &last](std::size_t stillPreparing) {
+        (stillPreparing == 0 ? last : first).set_value();
+    });
+    first.get_future().wait();
+    const std::string onlyS1 = "<Adapters><Adapter><ID>0</ID><Serial>S1</Serial>"
+                               "<SubDevice>1</SubDevice></Adapter></Adapters>";
+
+    hub.beginListing();
+    EXPECT_EQ(hub.getArrayInfo("Adapter"), onlyS1);
+    gate.set_value();
+    last.get_future().wait();
+    EXPECT_FALSE(hub.getSingleInfo("Adapter", "S2").ok);
+    EXPECT_TRUE(hub.selectAdapter("S1"));
+    EXPECT_EQ(hub.getArrayInfo("Adapter"), onlyS1);
+    EXPECT_TRUE(fakes.log->matching("B:getArrayInfo").empty());
+    hub.endListing();
+
+    EXPECT_EQ(hub.getArrayInfo("Adapter"),
+              "<Adapters><Adapter><ID>0</ID><Serial>S1</Serial><SubDevice>1</SubDevice>"
+              "</Adapter><Adapter><ID>0</ID><Serial>S2</Serial><SubDevice>128</SubDevice>"
+              "</Adapter></Adapters>");
+    EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{});
+}
+
 TEST(UniversalAdapterWrapper, WithoutSelectionAnswersEmptyDocuments)
 {
     FakeBackends fakes({"A"});

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Models;
 
 namespace {
@@ -199,6 +201,47 @@ TEST_F(AdapterListModelTest, CurrentAdapterLeaves)
     model.fetchAll();
     EXPECT_EQ(model.count(), 0);
     EXPECT_EQ(seen, (std::vector<std::string>{"current null", "selected"}));
+}
+
+// A listing reads the families' adapter lists once: its list read, the single read of every
+// row and its selection share one rescan, while every single answer still comes from the back
+// end. The next listing reads them again, so what changed in between shows.
+TEST_F(AdapterListModelTest, OneListingReadsTheAdapterListsOnce)
+{
+    const QString C = QStringLiteral("SERIAL-C");
+    setAdapters({adapterXml(A, 0, 4), adapterXml(B, 1, 1), adapterXml(C, 2, 1)});
+    AdapterListModel model;
+    const auto count = [this](const std::string &call) {
+        return install.log->matching("L:" + call).size();
+    };
+    struct Step
+    {
+        const char *label;
+        std::function<void()> run;
+        std::size_t singles;
+        std::size_t selections;
+    };
+    const std::vector<Step> steps = {
+            {"first fetch", [&model] { model.fetchAll(); }, 3, 1},
+            {"fetch that changes nothing", [&model] { model.fetchAll(); }, 3, 0},
+            {"a row made current", [&model] { model.extendItem(2); }, 1, 1},
+            {"fetch after one left",
+             [this, &model] {
+                 setAdapters({adapterXml(A, 0, 4), adapterXml(B, 1, 1)});
+                 model.fetchAll();
+             },
+             2, 1},
+    };
+    for (const Step &step : steps) {
+        install.log->clear();
+        step.run();
+        EXPECT_EQ(count("sendCommand(<Rescan/>)"), 1u) << step.label;
+        EXPECT_EQ(count("getArrayInfo(Adapter)"), 1u) << step.label;
+        EXPECT_EQ(count("getSingleInfo(Adapter,"), step.singles) << step.label;
+        EXPECT_EQ(count("selectAdapter("), step.selections) << step.label;
+    }
+    EXPECT_EQ(model.count(), 2);
+    EXPECT_EQ(model.currentItem()->serial(), A);
 }
 
 TEST_F(AdapterListModelTest, ExtendItemWhenTheDeviceLayerReportsFewer)
