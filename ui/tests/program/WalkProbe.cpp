@@ -228,8 +228,8 @@ std::vector<Action> chooseDevice(const char *entryPath)
 // global spare 5), then "Vault" (RAID 1 "Archive" on disks 1-2 under initialisation, SMART on
 // disk 1, free disks 3 and 4), "Travel" (no array, free disks 1 and 2) and the two-bay "Edit
 // Suite". Every sidebar entry of the first three is clicked.
-// The walk starts while the device layer is held back: the main screen is already there, with
-// the overview of no enclosure and its rescan put off until the devices can be asked.
+// The walk starts while the device layer is held back: the main screen is already there, busy,
+// and nothing on it says yet that no enclosure is attached.
 std::vector<Step> enclosureWalk()
 {
     const char *overview = "qrc:///qml/PageOverview.qml";
@@ -241,7 +241,11 @@ std::vector<Step> enclosureWalk()
              {{hubPath, "ready", "false"},
               {"screenLoader", "source", "qrc:///qml/ScreenIndex.qml"},
               page("qrc:///qml/PageOverviewRescan.qml"),
-              {"rescanButton", "enabled", "false"},
+              shown("rescanBusy"),
+              gone("rescanHint"),
+              gone("rescanButton"),
+              {"deviceMenuName", "text", ""},
+              {"statusBarLinkType", "text", ""},
               {hubPath, "ready", "false"}}},
             {nullptr, {openDevices()}, {{hubPath, "ready", "true"}}},
             {"PageOverview",
@@ -327,7 +331,12 @@ std::vector<Step> noEnclosureWalk()
     return {
             {"PageOverviewRescan",
              {},
-             {page("qrc:///qml/PageOverviewRescan.qml"), shown("rescanButton")}},
+             {page("qrc:///qml/PageOverviewRescan.qml"),
+              gone("rescanBusy"),
+              shown("rescanHint"),
+              shown("rescanButton"),
+              {"deviceMenuName", "text", "No Device"},
+              {"statusBarLinkType", "text", "No connection"}}},
     };
 }
 
