@@ -101,8 +101,8 @@ Action openDevices()
     return {Action::OpenDevices, nullptr, nullptr, Qt::Key_unknown};
 }
 
-// The enclosure and wizard walks hold the device families' preparation until their first step
-// has looked at the window: every family waits for this gate.
+// Every walk holds the device families' preparation until its first step has looked at the
+// window: every family waits for this gate.
 std::promise<void> devicesGate;
 bool devicesHeld = false;
 
@@ -326,9 +326,20 @@ std::vector<Step> enclosureWalk()
     };
 }
 
+// No enclosure at all: busy while the device layer is held back; once every family has answered
+// and listed nothing, the same page says so.
 std::vector<Step> noEnclosureWalk()
 {
     return {
+            {nullptr,
+             {},
+             {{hubPath, "ready", "false"},
+              page("qrc:///qml/PageOverviewRescan.qml"),
+              shown("rescanBusy"),
+              gone("rescanHint"),
+              {"deviceMenuName", "text", ""},
+              {hubPath, "ready", "false"}}},
+            {nullptr, {openDevices()}, {{hubPath, "ready", "true"}}},
             {"PageOverviewRescan",
              {},
              {page("qrc:///qml/PageOverviewRescan.qml"),
@@ -847,9 +858,7 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    if (walkName == "enclosures" || walkName == "wizards") {
-        Bridge::setBackendFactories(heldFactories());
-    }
+    Bridge::setBackendFactories(heldFactories());
     RefusingPrompter prompter;
     return runProgram(argc, argv, prompter,
                        [&steps, folder, walkName](QtSingleApplication &app, QObject *root) {
