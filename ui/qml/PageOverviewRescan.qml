@@ -4,18 +4,33 @@ import "Controls"
 import "Styles"
 
 // The overview without any enclosure: a hint and a button that looks for enclosures again. Until
-// the device layer is ready (the first look is still to come) the button is disabled.
+// the device layer is ready some families have not listed yet, so nothing says that no enclosure
+// is attached: the page shows the busy indicator alone.
 ScrollablePage {
     id: page
 
-    bodyWidth: content.implicitWidth
-    bodyHeight: content.implicitHeight
+    readonly property bool searching: !App.deviceLayerReady
+
+    bodyWidth: searching ? busy.width : content.implicitWidth
+    bodyHeight: searching ? busy.height : content.implicitHeight
+
+    AnimatedImage {
+        id: busy
+        objectName: "rescanBusy"
+        anchors.centerIn: parent
+        width: 48
+        height: 48
+        source: AppStyle.loadingIcon
+        visible: page.searching
+        playing: visible
+    }
 
     Column {
         id: content
 
         anchors.centerIn: parent
         spacing: 20
+        visible: !page.searching
 
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -36,7 +51,6 @@ ScrollablePage {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.max(120, implicitWidth)
             caption: qsTr("Rescan")
-            enabled: App.deviceLayerReady
             onClicked: App.fetchAll()
         }
     }

@@ -193,8 +193,10 @@ Item {
             id: nameText
             objectName: "deviceMenuName"
             anchors.verticalCenter: parent.verticalCenter
+            // Until the device layer is ready a family may still list an enclosure: no name
+            // then, rather than "No Device".
             text: control.currentAdapterItem ? control.currentAdapterItem.subDeviceCurrentName
-                                             : qsTr("No Device")
+                                             : App.deviceLayerReady ? qsTr("No Device") : ""
             font.family: AppFonts.latoBlack
             font.weight: Font.Black
             font.pixelSize: 26

@@ -57,7 +57,8 @@ Rectangle {
         anchors.leftMargin: 20
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.PlainText
-        text: !statusBar.adapter ? statusBar.noConnectionText
+        // Nothing until the device layer is ready: a family may still list an enclosure.
+        text: !statusBar.adapter ? (App.deviceLayerReady ? statusBar.noConnectionText : "")
                                  : (statusBar.adapter.adapterLinkType === EnumTypes.AdapterLink_Undefined
                                     ? "" : statusBar.adapter.adapterLinkTypeDescription)
         font.family: AppFonts.latoRegular

@@ -1,9 +1,11 @@
 import QtQuick 2.9
 import "../Styles"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // A time field; a click opens a list of the 96 quarter hours of a day 10 pixels below it.
 // Choosing one sets selectedTime; a click outside, Enter or the field losing the focus closes
-// the list.
+// the list. The list is the only way in: the field takes no typing, shows no cursor and selects
+// nothing, so what it shows is always selectedTime.
 Input {
     id: picker
 
@@ -35,14 +37,25 @@ Input {
     implicitWidth: 100
     width: 100
     readOnly: true
+    selectByMouse: false
+    menu: null
     horizontalAlignment: Text.AlignHCenter
     text: Qt.formatTime(selectedTime, timeFormat)
 
     onAccepted: timePopup.hidePopup()
     onActiveFocusChanged: if (!activeFocus) timePopup.hidePopup()
 
+    // A read-only field still moves its cursor and selects by keys: those keys stop here. Tab
+    // moves on, Return and Enter reach the field (which closes the list), Escape its dialog.
+    Keys.onPressed: {
+        if (!FocusNavigation.isTab(event) && event.key !== Qt.Key_Return
+                && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Escape)
+            event.accepted = true
+    }
+
     MouseArea {
         anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
         onClicked: {
             picker.forceActiveFocus()
             if (timePopup.showing)

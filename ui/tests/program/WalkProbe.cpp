@@ -101,8 +101,8 @@ Action openDevices()
     return {Action::OpenDevices, nullptr, nullptr, Qt::Key_unknown};
 }
 
-// The enclosure and wizard walks hold the device families' preparation until their first step
-// has looked at the window: every family waits for this gate.
+// Every walk holds the device families' preparation until its first step has looked at the
+// window: every family waits for this gate.
 std::promise<void> devicesGate;
 bool devicesHeld = false;
 
@@ -228,8 +228,8 @@ std::vector<Action> chooseDevice(const char *entryPath)
 // global spare 5), then "Vault" (RAID 1 "Archive" on disks 1-2 under initialisation, SMART on
 // disk 1, free disks 3 and 4), "Travel" (no array, free disks 1 and 2) and the two-bay "Edit
 // Suite". Every sidebar entry of the first three is clicked.
-// The walk starts while the device layer is held back: the main screen is already there, with
-// the overview of no enclosure and its rescan put off until the devices can be asked.
+// The walk starts while the device layer is held back: the main screen is already there, busy,
+// and nothing on it says yet that no enclosure is attached.
 std::vector<Step> enclosureWalk()
 {
     const char *overview = "qrc:///qml/PageOverview.qml";
@@ -241,7 +241,11 @@ std::vector<Step> enclosureWalk()
              {{hubPath, "ready", "false"},
               {"screenLoader", "source", "qrc:///qml/ScreenIndex.qml"},
               page("qrc:///qml/PageOverviewRescan.qml"),
-              {"rescanButton", "enabled", "false"},
+              shown("rescanBusy"),
+              gone("rescanHint"),
+              gone("rescanButton"),
+              {"deviceMenuName", "text", ""},
+              {"statusBarLinkType", "text", ""},
               {hubPath, "ready", "false"}}},
             {nullptr, {openDevices()}, {{hubPath, "ready", "true"}}},
             {"PageOverview",
@@ -322,12 +326,28 @@ std::vector<Step> enclosureWalk()
     };
 }
 
+// No enclosure at all: busy while the device layer is held back; once every family has answered
+// and listed nothing, the same page says so.
 std::vector<Step> noEnclosureWalk()
 {
     return {
+            {nullptr,
+             {},
+             {{hubPath, "ready", "false"},
+              page("qrc:///qml/PageOverviewRescan.qml"),
+              shown("rescanBusy"),
+              gone("rescanHint"),
+              {"deviceMenuName", "text", ""},
+              {hubPath, "ready", "false"}}},
+            {nullptr, {openDevices()}, {{hubPath, "ready", "true"}}},
             {"PageOverviewRescan",
              {},
-             {page("qrc:///qml/PageOverviewRescan.qml"), shown("rescanButton")}},
+             {page("qrc:///qml/PageOverviewRescan.qml"),
+              gone("rescanBusy"),
+              shown("rescanHint"),
+              shown("rescanButton"),
+              {"deviceMenuName", "text", "No Device"},
+              {"statusBarLinkType", "text", "No connection"}}},
     };
 }
 
@@ -838,9 +858,7 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    if (walkName == "enclosures" || walkName == "wizards") {
-        Bridge::setBackendFactories(heldFactories());
-    }
+    Bridge::setBackendFactories(heldFactories());
     RefusingPrompter prompter;
     return runProgram(argc, argv, prompter,
                        [&steps, folder, walkName](QtSingleApplication &app, QObject *root) {

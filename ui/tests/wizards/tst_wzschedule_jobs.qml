@@ -51,6 +51,16 @@ HarnessRoot {
             root.resetHarness()
             root.otherWriterArmed = false
             NolvaSim.clearFaults()
+            chooseLanguage("en_US")
+        }
+
+        // The language list's rows follow the catalogues' locale names in sorted order.
+        function chooseLanguage(locale) {
+            var row = ["cs_CZ", "de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "ja_JP", "nl_NL", "pl_PL",
+                       "pt_BR", "ru_RU", "zh_CN", "zh_TW"].indexOf(locale)
+            if (LanguageListModel.currentIndex !== row)
+                LanguageListModel.currentIndex = row
+            compare(Qt.locale().name, locale)
         }
 
         function open(properties) {
@@ -345,6 +355,47 @@ HarnessRoot {
             compare(ScheduleListModel.count, 32)
             compare(jobsOfTime(3, 15).length, 1, "the other writer's job")
             compare(jobsOfTime(7, 45).length, 0)
+        }
+
+        // The time field is a picker: what a keyboard user types or selects in it changes nothing
+        // it shows, and the job is saved at the time it shows, in each language's time format.
+        function test_9c_timeFieldTakesNoTyping_data() {
+            return [{ tag: "en_US" }, { tag: "de_DE" }, { tag: "ja_JP" }]
+        }
+
+        function test_9c_timeFieldTakesNoTyping(data) {
+            clearStore()
+            chooseLanguage(data.tag)
+            var wizard = open({ "modelIndex": 0, "vdBGAType": EnumTypes.VDBGA_CheckOnly,
+                                "scheduleType": EnumTypes.Schedule_Daily })
+            var field = findChild(wizard.currentPage, "scheduleTime")
+            var shown = Qt.formatTime(new Date(2000, 0, 1, 10, 0), Qt.locale().timeFormat(Locale.ShortFormat))
+            compare(field.text, shown)
+            for (var tabs = 0; tabs < 20 && !field.activeFocus; ++tabs)
+                keyClick(Qt.Key_Tab)
+            verify(field.activeFocus, "Tab reaches the time field")
+
+            var keys = [[Qt.Key_1], [Qt.Key_4], [Qt.Key_Colon], [Qt.Key_3], [Qt.Key_0],
+                        [Qt.Key_Backspace], [Qt.Key_Delete], [Qt.Key_Home, Qt.ShiftModifier],
+                        [Qt.Key_Left, Qt.ShiftModifier], [Qt.Key_A, Qt.ControlModifier],
+                        [Qt.Key_X, Qt.ControlModifier]]
+            for (var i = 0; i < keys.length; ++i) {
+                keyClick(keys[i][0], keys[i].length > 1 ? keys[i][1] : Qt.NoModifier)
+                compare(field.text, shown, "after key " + i)
+                compare(field.selectedText, "", "after key " + i)
+            }
+            keyClick(Qt.Key_Return)
+            verify(wizard.visible, "Return in the field creates nothing")
+            keyClick(Qt.Key_Tab)
+            verify(!field.activeFocus)
+            compare(field.text, shown)
+            shoot("ScheduleWizard-time-" + data.tag)
+
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            compare(ScheduleListModel.count, 1)
+            compare(Qt.formatTime(ScheduleListModel.get(0).settingTime, Qt.locale().timeFormat(Locale.ShortFormat)),
+                    shown)
         }
 
         // A full store whose edited job has gone meanwhile: nothing is removed, nothing added.
