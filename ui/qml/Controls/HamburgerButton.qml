@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import com.nolva 2.9
 import "../Styles"
 import "../Popups"
@@ -26,6 +27,9 @@ Item {
     property Item hoveredEntry: null
 
     readonly property alias menu: menuDropDown
+    // Where the menu's balloon begins in the window, measured as it opens: the menu never reaches
+    // past the window's bottom, its list scrolls instead.
+    property real menuTop: 0
     readonly property alias subMenu: featureDropDown
 
     function closeMenus() {
@@ -43,14 +47,13 @@ Item {
         // Entries added while the menu was closed are placed at the next polish: place them now,
         // so that the menu is sized and placed for them and does not move once shown.
         menuColumn.forceLayout();
-        // The anchor is chosen when the menu opens: a drop-down closes when its anchor changes.
-        menuDropDown.anchor = menuAnchor();
+        var arrowBox = arrow.mapToItem(null, 0, 0, arrow.width, arrow.height);
+        menuTop = arrowBox.y + arrowBox.height;
         menuDropDown.open(arrow, menuHOffset(), 0);
         menuDropDown.forceActiveFocus();
     }
 
-    function menuAnchor() {
-        var menuWidth = menuDropDown.implicitWidth;
+    function menuAnchor(menuWidth) {
         if (visibleRow.width >= menuWidth)
             return Item.BottomRight;
         if (visibleRow.width >= menuWidth / 2)
@@ -226,105 +229,136 @@ Item {
         id: menuDropDown
         objectName: "deviceMenu"
 
-        anchor: Item.BottomRight
+        readonly property real windowHeight: rootItem ? rootItem.height
+                                                      : (control.Window.window
+                                                         ? control.Window.window.height : 0)
+
+        // The anchor follows the menu's width also while it shows, as entries come and go; the
+        // menu is then placed again under the arrow instead of closing.
+        anchor: control.menuAnchor(implicitWidth)
+        closeOnAnchorChange: false
         triangleHOffset: anchor === Item.Bottom ? 0 : 10
         animationEnabled: true
         implicitWidth: menuColumn.width + 2 * control.borderWidth
-        implicitHeight: menuColumn.height + 10 + 2 * control.borderWidth
+        implicitHeight: Math.max(0, Math.min(windowHeight - control.menuTop - 16,
+                                             menuColumn.height + 10 + 2 * control.borderWidth))
 
+        onAnchorChanged: {
+            savedOffsetX = control.menuHOffset();
+            if (showing)
+                place();
+        }
         onClosed: {
             control.setHoveredAdapter(null, null);
             if (featureDropDown.showing)
                 featureDropDown.close();
         }
 
-        Column {
-            id: menuColumn
-
-            // Bumped when an entry's natural width changes, so that entryWidth follows.
-            property int widthRevision: 0
-            readonly property real entryWidth: {
-                void (widthRevision);
-                var widest = Math.max(AppStyle.popupItemWidth, scanEntry.implicitWidth);
-                for (var i = 0; i < adapterEntries.count; ++i) {
-                    var entry = adapterEntries.itemAt(i);
-                    if (entry)
-                        widest = Math.max(widest, entry.implicitWidth);
-                }
-                return widest;
-            }
+        Flickable {
+            id: menuList
+            objectName: "deviceMenuList"
 
             x: control.borderWidth
             y: control.borderWidth
-            width: entryWidth
+            width: menuColumn.width
+            height: parent.height - 2 * control.borderWidth
+            contentWidth: width
+            contentHeight: menuColumn.height
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            clip: true
 
-            Repeater {
-                id: adapterEntries
-                objectName: "deviceMenuEntries"
+            Column {
+                id: menuColumn
 
-                model: AdapterListModel
+                // Bumped when an entry's natural width changes, so that entryWidth follows.
+                property int widthRevision: 0
+                readonly property real entryWidth: {
+                    void (widthRevision);
+                    var widest = Math.max(AppStyle.popupItemWidth, scanEntry.implicitWidth);
+                    for (var i = 0; i < adapterEntries.count; ++i) {
+                        var entry = adapterEntries.itemAt(i);
+                        if (entry)
+                            widest = Math.max(widest, entry.implicitWidth);
+                    }
+                    return widest;
+                }
 
-                HamburgerSubMenuButton {
-                    id: adapterEntry
+                width: entryWidth
 
-                    objectName: "deviceMenuEntry"
-                    readonly property string serial: model.serial
-                    readonly property bool features: control.hasFeatures(model)
+                Repeater {
+                    id: adapterEntries
+                    objectName: "deviceMenuEntries"
 
+                    model: AdapterListModel
+
+                    HamburgerSubMenuButton {
+                        id: adapterEntry
+
+                        objectName: "deviceMenuEntry"
+                        readonly property string serial: model.serial
+                        readonly property bool features: control.hasFeatures(model)
+
+                        width: menuColumn.entryWidth
+                        text: model.subDeviceCurrentNamePostfix > 1
+                              ? model.subDeviceCurrentName
+                                + " (%1)".arg(model.subDeviceCurrentNamePostfix)
+                              : model.subDeviceCurrentName
+                        iconSource: AppStyle.arraySimpleIcon
+                        overlayColor: AppStyle.grey40
+                        selected: !!control.currentAdapterItem
+                                  && control.currentAdapterItem.serial === model.serial
+                        isFirst: index === 0
+                        subMenuArrowVisible: features
+                        subMenuShowing: featureDropDown.showing && !!control.hoveredAdapter
+                                        && control.hoveredAdapter.serial === model.serial
+
+                        onImplicitWidthChanged: menuColumn.widthRevision += 1
+                        onHoveredChanged: {
+                            if (hovered)
+                                control.setHoveredAdapter(model, adapterEntry);
+                        }
+                        onFeaturesChanged: {
+                            if (!features && subMenuShowing)
+                                featureDropDown.close();
+                        }
+                        onClicked: control.selectAdapter(index)
+                    }
+                }
+
+                Item {
                     width: menuColumn.entryWidth
-                    text: model.subDeviceCurrentNamePostfix > 1
-                          ? model.subDeviceCurrentName
-                            + " (%1)".arg(model.subDeviceCurrentNamePostfix)
-                          : model.subDeviceCurrentName
-                    iconSource: AppStyle.arraySimpleIcon
-                    overlayColor: AppStyle.grey40
-                    selected: !!control.currentAdapterItem
-                              && control.currentAdapterItem.serial === model.serial
-                    isFirst: index === 0
-                    subMenuArrowVisible: features
-                    subMenuShowing: featureDropDown.showing && !!control.hoveredAdapter
-                                    && control.hoveredAdapter.serial === model.serial
+                    height: 1
+                    visible: adapterEntries.count > 0
 
-                    onImplicitWidthChanged: menuColumn.widthRevision += 1
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.leftMargin: 10
+                        anchors.rightMargin: 10
+                        color: AppStyle.greyDisabled
+                    }
+                }
+
+                HamburgerMenuButton {
+                    id: scanEntry
+                    objectName: "deviceMenuScan"
+                    width: menuColumn.entryWidth
+                    text: qsTr("Scan for new devices")
+                    iconSource: AppStyle.rescanIcon
+                    isFirst: adapterEntries.count === 0
+                    isLast: true
                     onHoveredChanged: {
                         if (hovered)
-                            control.setHoveredAdapter(model, adapterEntry);
+                            control.setHoveredAdapter(null, null);
                     }
-                    onFeaturesChanged: {
-                        if (!features && subMenuShowing)
-                            featureDropDown.close();
-                    }
-                    onClicked: control.selectAdapter(index)
+                    onClicked: control.scanForNewDevices()
                 }
             }
+        }
 
-            Item {
-                width: menuColumn.entryWidth
-                height: 1
-                visible: adapterEntries.count > 0
-
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.leftMargin: 10
-                    anchors.rightMargin: 10
-                    color: AppStyle.greyDisabled
-                }
-            }
-
-            HamburgerMenuButton {
-                id: scanEntry
-                objectName: "deviceMenuScan"
-                width: menuColumn.entryWidth
-                text: qsTr("Scan for new devices")
-                iconSource: AppStyle.rescanIcon
-                isFirst: adapterEntries.count === 0
-                isLast: true
-                onHoveredChanged: {
-                    if (hovered)
-                        control.setHoveredAdapter(null, null);
-                }
-                onClicked: control.scanForNewDevices()
-            }
+        ScrollBar {
+            target: menuList
+            visible: menuList.interactive
         }
     }
 

@@ -126,6 +126,69 @@ HarnessRoot {
             compare(Qt.point(deviceMenu.subMenu.x, deviceMenu.subMenu.y), placed);
         }
 
+        // Every frame drawn while the menu shows has its balloon inside the window, its top at the
+        // bottom of the arrow and its triangle's tip at the arrow's middle: frames are recorded as
+        // they are synchronised, whenever the script looks.
+        function checkFrames(frames, what) {
+            var shown = 0;
+            for (var i = 0; i < frames.length; ++i) {
+                var frame = frames[i];
+                if (!frame.shown)
+                    continue;
+                shown += 1;
+                var box = frame.item, arrow = frame.target, view = frame.properties;
+                var where = what + ", frame " + i + ": balloon " + box + ", arrow " + arrow + ": ";
+                verify(box.x >= -0.5 && box.x + box.width <= frame.windowWidth + 0.5
+                       && box.y + box.height <= frame.windowHeight + 0.5, where + "inside the window");
+                verify(Math.abs(box.y - (arrow.y + arrow.height)) <= 1, where + "under the arrow");
+                var tip = view.triangleBottomLeftAligned ? box.x + view.triangleHOffset + 12
+                        : view.triangleBottomRightAligned ? box.x + box.width - view.triangleHOffset - 12
+                        : box.x + box.width / 2;
+                verify(Math.abs(tip - (arrow.x + arrow.width / 2)) <= 1, where + "pointing at " + tip);
+            }
+            verify(shown > 0, what + ": the menu was drawn");
+        }
+
+        // Entries come and go as the menu opens and while it shows (families joining, an
+        // enclosure unplugged, a name read later): a long name widens it past its button, the
+        // current adapter's new name moves the arrow, twenty entries are taller than the window.
+        function test_menuStaysUnderItsButton() {
+            var named = function (serial, id, alias) {
+                return TestBackend.adapterXml(serial, id, subDevice, "<Alias>" + alias + "</Alias>");
+            };
+            var many = [];
+            for (var i = 0; i < 20; ++i)
+                many.push(named("SN-" + i, i, "Bay " + i));
+            setAdapters([named("SN-A", 0, "Ed")]);
+            var arrow = findChild(deviceMenu, "deviceMenuArrow");
+            var view = deviceMenu.menu.internalView;
+            var properties = ["triangleHOffset", "triangleBottomLeftAligned",
+                              "triangleBottomRightAligned"];
+
+            verify(FrameRecorder.start(view, arrow, properties));
+            mouseClick(findChild(deviceMenu, "deviceMenuButton"));
+            verify(deviceMenu.menu.showing);
+            setAdapters([named("SN-A", 0, "Ed"),
+                         named("SN-B", 1, "A rather long enclosure name for the menu"),
+                         named("SN-C", 2, "Dock")]);
+            Frames.waitFor(deviceMenu);
+            setAdapters([named("SN-A", 0, "Ed"), named("SN-C", 2, "Dock")]);
+            Frames.waitFor(deviceMenu);
+            checkFrames(FrameRecorder.stop(), "as it opens");
+
+            tryCompare(view, "opacity", 1);
+            verify(FrameRecorder.start(view, arrow, properties));
+            setAdapters([named("SN-A", 0, "Edit Bay Studio"),
+                         named("SN-B", 1, "A rather long enclosure name for the menu")].concat(many));
+            Frames.waitFor(deviceMenu);
+            setAdapters([named("SN-A", 0, "Ed"), named("SN-C", 2, "Dock")]);
+            Frames.waitFor(deviceMenu);
+            setAdapters([named("SN-A", 0, "Ed")].concat(many));
+            Frames.waitFor(deviceMenu);
+            checkFrames(FrameRecorder.stop(), "while it shows");
+            verify(deviceMenu.menu.showing);
+        }
+
         // A click outside both menus closes both at once, and a click on an adapter entry while
         // the sub-menu shows chooses that adapter: no click is spent on closing the sub-menu.
         function test_clickWhileTheSubMenuShows() {
