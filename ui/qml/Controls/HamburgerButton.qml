@@ -4,10 +4,13 @@ import com.nolva 2.9
 import "../Styles"
 import "../Popups"
 import "../Utils"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // The device menu of the screen header: names the current adapter, lists every adapter to choose
 // from (matched by serial, never by row), rescans, and offers mute, identify and sleep per adapter
-// in a sub-menu.
+// in a sub-menu. Tab reaches the button, whose frame shows the keyboard focus; Space, Return and
+// Enter open the menu, where Up and Down mark an entry, Return, Enter or Space choose it, Right
+// opens the marked adapter's sub-menu (Left or Escape close it again) and Escape closes the menu.
 Item {
     id: control
 
@@ -31,6 +34,23 @@ Item {
     // past the window's bottom, its list scrolls instead.
     property real menuTop: 0
     readonly property alias subMenu: featureDropDown
+    // The entry the arrow keys marked, by serial so that the mark stays on its adapter as entries
+    // come and go ("" for none), or "Scan for new devices"; its row (adapterEntries.count for the
+    // scan entry, -1 for none); and the marked entry of the sub-menu (an index into its shown
+    // ones).
+    property string markedSerial: ""
+    property bool scanMarked: false
+    readonly property int keyIndex: {
+        if (scanMarked)
+            return adapterEntries.count;
+        for (var i = 0; i < adapterEntries.count; ++i) {
+            var entry = adapterEntries.itemAt(i);
+            if (entry && markedSerial !== "" && entry.serial === markedSerial)
+                return i;
+        }
+        return -1;
+    }
+    property int featureKeyIndex: -1
 
     function closeMenus() {
         if (featureDropDown.showing)
@@ -51,6 +71,74 @@ Item {
         menuTop = arrowBox.y + arrowBox.height;
         menuDropDown.open(arrow, menuHOffset(), 0);
         menuDropDown.forceActiveFocus();
+    }
+
+    function openByKeyboard() {
+        if (menuDropDown.showing)
+            return;
+        toggleMenu();
+        var row = 0;
+        for (var i = 0; i < adapterEntries.count; ++i) {
+            var entry = adapterEntries.itemAt(i);
+            if (entry && entry.selected)
+                row = i;
+        }
+        mark(row);
+    }
+
+    function mark(row) {
+        scanMarked = row >= adapterEntries.count;
+        var entry = scanMarked ? null : adapterEntries.itemAt(row);
+        markedSerial = entry ? entry.serial : "";
+        showEntry(row);
+    }
+
+    function clearMark() {
+        markedSerial = "";
+        scanMarked = false;
+    }
+
+    function markedEntry() {
+        if (keyIndex < 0)
+            return null;
+        return keyIndex < adapterEntries.count ? adapterEntries.itemAt(keyIndex) : scanEntry;
+    }
+
+    function showEntry(index) {
+        var entry = index < adapterEntries.count ? adapterEntries.itemAt(index) : scanEntry;
+        if (!entry)
+            return;
+        if (entry.y < menuList.contentY)
+            menuList.contentY = entry.y;
+        else if (entry.y + entry.height > menuList.contentY + menuList.height)
+            menuList.contentY = entry.y + entry.height - menuList.height;
+    }
+
+    function moveMark(step) {
+        mark(Math.max(0, Math.min(adapterEntries.count, keyIndex + step)));
+    }
+
+    function chooseMarked() {
+        if (scanMarked)
+            scanForNewDevices();
+        else if (keyIndex >= 0)
+            selectAdapter(keyIndex);
+    }
+
+    function openMarkedSubMenu() {
+        var entry = markedEntry();
+        if (!entry || entry === scanEntry || !entry.features)
+            return;
+        setHoveredAdapter(entry.adapter, entry);
+        subMenuTimer.stop();
+        featureDropDown.open(entry, 1, 0);
+        featureKeyIndex = 0;
+    }
+
+    function chooseMarkedFeature() {
+        var entry = featureColumn.shown[featureKeyIndex];
+        if (entry)
+            entry.clicked();
     }
 
     function menuAnchor(menuWidth) {
@@ -154,6 +242,22 @@ Item {
     enabled: oneOrMoreAdapterConnected
     implicitWidth: visibleRow.implicitWidth
     implicitHeight: visibleRow.implicitHeight
+    activeFocusOnTab: true
+
+    Keys.onPressed: {
+        FocusNavigation.noteKey(event);
+        if (event.isAutoRepeat)
+            return;
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true;
+            openByKeyboard();
+        }
+    }
+
+    FocusFrame {
+        target: visibleRow
+        focusOwner: control
+    }
 
     onEnabledChanged: {
         if (!enabled)
@@ -248,7 +352,33 @@ Item {
             if (showing)
                 place();
         }
+        Keys.onPressed: {
+            switch (event.key) {
+            case Qt.Key_Escape:
+                control.closeMenus();
+                break;
+            case Qt.Key_Up:
+                control.moveMark(-1);
+                break;
+            case Qt.Key_Down:
+                control.moveMark(1);
+                break;
+            case Qt.Key_Right:
+                control.openMarkedSubMenu();
+                break;
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
+            case Qt.Key_Space:
+                control.chooseMarked();
+                break;
+            default:
+                return;
+            }
+            event.accepted = true;
+        }
+
         onClosed: {
+            control.clearMark();
             control.setHoveredAdapter(null, null);
             if (featureDropDown.showing)
                 featureDropDown.close();
@@ -297,6 +427,7 @@ Item {
 
                         objectName: "deviceMenuEntry"
                         readonly property string serial: model.serial
+                        readonly property var adapter: model
                         readonly property bool features: control.hasFeatures(model)
 
                         width: menuColumn.entryWidth
@@ -309,6 +440,7 @@ Item {
                         selected: !!control.currentAdapterItem
                                   && control.currentAdapterItem.serial === model.serial
                         isFirst: index === 0
+                        marked: control.markedSerial !== "" && control.markedSerial === model.serial
                         subMenuArrowVisible: features
                         subMenuShowing: featureDropDown.showing && !!control.hoveredAdapter
                                         && control.hoveredAdapter.serial === model.serial
@@ -347,6 +479,7 @@ Item {
                     iconSource: AppStyle.rescanIcon
                     isFirst: adapterEntries.count === 0
                     isLast: true
+                    marked: control.scanMarked
                     onHoveredChanged: {
                         if (hovered)
                             control.setHoveredAdapter(null, null);
@@ -368,6 +501,31 @@ Item {
 
         anchor: Item.Left
         passOutsidePress: true
+
+        Keys.onPressed: {
+            var count = featureColumn.shown.length;
+            switch (event.key) {
+            case Qt.Key_Escape:
+            case Qt.Key_Left:
+                featureDropDown.close();
+                break;
+            case Qt.Key_Up:
+                control.featureKeyIndex = Math.max(0, control.featureKeyIndex - 1);
+                break;
+            case Qt.Key_Down:
+                control.featureKeyIndex = Math.min(count - 1, control.featureKeyIndex + 1);
+                break;
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
+            case Qt.Key_Space:
+                control.chooseMarkedFeature();
+                break;
+            default:
+                return;
+            }
+            event.accepted = true;
+        }
+        onClosed: control.featureKeyIndex = -1
         implicitWidth: featureColumn.width + 10 + 2 * control.borderWidth
         // Summed from the shown entries rather than read from the column: while the sub-menu is
         // hidden the column does not hear of its entries being shown or hidden, so its height is
@@ -404,6 +562,7 @@ Item {
                 visible: featureColumn.hasMute
                 isFirst: featureColumn.shown[0] === muteEntry
                 isLast: featureColumn.shown[featureColumn.shown.length - 1] === muteEntry
+                marked: featureColumn.shown[control.featureKeyIndex] === muteEntry
                 onClicked: control.mute(featureColumn.adapter)
             }
 
@@ -416,6 +575,7 @@ Item {
                 visible: featureColumn.hasIdentify
                 isFirst: featureColumn.shown[0] === identifyEntry
                 isLast: featureColumn.shown[featureColumn.shown.length - 1] === identifyEntry
+                marked: featureColumn.shown[control.featureKeyIndex] === identifyEntry
                 onClicked: control.identify(featureColumn.adapter)
             }
 
@@ -428,6 +588,7 @@ Item {
                 visible: featureColumn.hasSleep
                 isFirst: featureColumn.shown[0] === sleepEntry
                 isLast: featureColumn.shown[featureColumn.shown.length - 1] === sleepEntry
+                marked: featureColumn.shown[control.featureKeyIndex] === sleepEntry
                 onClicked: control.sleep(featureColumn.adapter)
             }
         }

@@ -189,6 +189,68 @@ HarnessRoot {
             verify(deviceMenu.menu.showing);
         }
 
+        // Keys alone: Space opens the menu with the current adapter marked, the mark follows its
+        // adapter when another is listed above it, Right opens its sub-menu, whose entry Return
+        // sends, Left and Escape close, and Return chooses the marked adapter.
+        function test_keys() {
+            setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice, features),
+                         TestBackend.adapterXml("SN-B", 1, subDevice, features)]);
+            deviceMenu.forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            tryCompare(deviceMenu.menu, "showing", true);
+            compare(deviceMenu.keyIndex, 0);
+            verify(entries()[0].marked);
+            keyClick(Qt.Key_Down);
+            compare(deviceMenu.keyIndex, 1);
+
+            setAdapters([TestBackend.adapterXml("SN-C", 2, subDevice, features),
+                         TestBackend.adapterXml("SN-A", 0, subDevice, features),
+                         TestBackend.adapterXml("SN-B", 1, subDevice, features)]);
+            compare(entries()[deviceMenu.keyIndex].serial, "SN-B", "the mark stays on its adapter");
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Down);
+            verify(findChild(deviceMenu.menu, "deviceMenuScan").marked, "the mark stops at the last entry");
+            keyClick(Qt.Key_Up);
+            compare(entries()[deviceMenu.keyIndex].serial, "SN-B");
+
+            keyClick(Qt.Key_Right);
+            tryCompare(deviceMenu.subMenu, "showing", true);
+            verify(findChild(deviceMenu.subMenu, "deviceSubMenuMute").marked);
+            keyClick(Qt.Key_Down);
+            verify(findChild(deviceMenu.subMenu, "deviceSubMenuIdentify").marked);
+            keyClick(Qt.Key_Left);
+            tryCompare(deviceMenu.subMenu, "showing", false);
+            verify(deviceMenu.menu.showing, "Left closes the sub-menu alone");
+            keyClick(Qt.Key_Right);
+            tryCompare(deviceMenu.subMenu, "showing", true);
+            keyClick(Qt.Key_Down);
+            TestBackend.clearCallLog();
+            keyClick(Qt.Key_Return);
+            var sent = sentCommands();
+            compare(sent.length, 1, TestBackend.callLog().join("\n"));
+            verify(sent[0].indexOf("<OEMValue>" + EnumTypes.OEMValue_UserReqIdentify + "</OEMValue>") >= 0, sent[0]);
+            verify(logged("selectAdapter")[0].indexOf("SN-B") >= 0, "sent to the marked adapter");
+            tryCompare(deviceMenu.menu, "showing", false);
+            verify(deviceMenu.activeFocus, "the button has the focus back");
+
+            keyClick(Qt.Key_Return);
+            tryCompare(deviceMenu.menu, "showing", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(deviceMenu.menu, "showing", false);
+            verify(deviceMenu.activeFocus);
+
+            keyClick(Qt.Key_Enter);
+            tryCompare(deviceMenu.menu, "showing", true);
+            compare(entries()[deviceMenu.keyIndex].serial, AdapterListModel.currentItem.serial);
+            var other = AdapterListModel.currentItem.serial === "SN-B" ? Qt.Key_Up : Qt.Key_Down;
+            keyClick(other);
+            var chosen = entries()[deviceMenu.keyIndex].serial;
+            keyClick(Qt.Key_Return);
+            tryCompare(deviceMenu.menu, "showing", false);
+            compare(AdapterListModel.currentItem.serial, chosen);
+            compare(root.callsNamed("resetScreenIndex").length, 1);
+        }
+
         // A click outside both menus closes both at once, and a click on an adapter entry while
         // the sub-menu shows chooses that adapter: no click is spent on closing the sub-menu.
         function test_clickWhileTheSubMenuShows() {
