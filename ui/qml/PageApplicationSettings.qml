@@ -4,6 +4,7 @@ import com.nolva 2.9
 import Telemetry 2.9 as Telemetry
 import "Controls"
 import "Styles"
+import "Utils/FocusNavigation.js" as FocusNavigation
 
 // "App Settings": the interface language, the usage-data consent, the version and the licence
 // notes. Works without an adapter.
@@ -16,7 +17,12 @@ ScrollablePage {
     readonly property alias usageSwitch: telemetrySwitch
 
     // Installs the language at the proxy row, then rebuilds the screen in it and comes back here.
+    // A box that had the focus gives it to the rebuilt page's box, so that a keyboard user goes on
+    // from where they were.
     function chooseLanguage(row) {
+        var hadFocus = languageCombo.activeFocus
+                || (languageCombo.showing && languageCombo.dropDown.previousFocusItem === languageCombo);
+        var byKeyboard = languageCombo.focusByKeyboard;
         languages.currentIndex = row;
         languageCombo.currentIndex = Qt.binding(function () { return languages.currentIndex; });
         var window = typeof mainApplicationWindow !== "undefined" ? mainApplicationWindow : null;
@@ -25,6 +31,13 @@ ScrollablePage {
                                            : (typeof sidebar !== "undefined" ? sidebar : null);
         if (bar)
             bar.openPageApplicationSettings();
+        var rebuilt = bar && bar.shownPage ? bar.shownPage.languageBox : null;
+        if (hadFocus && rebuilt) {
+            if (byKeyboard)
+                FocusNavigation.beginMove();
+            rebuilt.forceActiveFocus();
+            FocusNavigation.endMove();
+        }
     }
 
     function setTelemetryEnabled(enabled) {

@@ -3,6 +3,8 @@ import com.nolva 2.9
 import "Controls"
 import "Styles"
 import "ViewSettings"
+import "Utils"
+import "Utils/FocusNavigation.js" as FocusNavigation
 import "Utils/PageRules.js" as PageRules
 
 // The overview of an enclosure with arrays: one table row per array with its capacity split and
@@ -330,11 +332,28 @@ ScrollablePage {
                 Item {
                     width: page.columnWidth(0)
                     height: parent.height
+                    // Tab reaches the name; Space, Return and Enter open the array's page, as a
+                    // double click on the row does.
                     Text {
+                        id: nameText
                         objectName: "arrayName"
                         x: 10
                         width: parent.width - 20
                         anchors.verticalCenter: parent.verticalCenter
+                        activeFocusOnTab: true
+                        Keys.onPressed: {
+                            FocusNavigation.noteKey(event)
+                            if (event.isAutoRepeat)
+                                return
+                            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
+                                    || event.key === Qt.Key_Enter) {
+                                event.accepted = true
+                                page.openArrayPage(arrayRow.row)
+                            }
+                        }
+                        FocusFrame {
+                            width: Math.min(nameText.contentWidth, nameText.width) + 6
+                        }
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         TextToolTip {
@@ -500,6 +519,9 @@ ScrollablePage {
                     implicitWidth: diskCacheLabel.implicitWidth + diskCacheSwitch.width + 45
                     implicitHeight: 42
                     visible: model.supportPDCache
+                    function activate() {
+                        diskCacheSwitch.toggleByUser()
+                    }
                     Text {
                         id: diskCacheLabel
                         x: 15
@@ -534,6 +556,9 @@ ScrollablePage {
                     implicitWidth: arrayCacheLabel.implicitWidth + arrayCacheSwitch.width + 45
                     implicitHeight: 42
                     visible: model.supportVDCache
+                    function activate() {
+                        arrayCacheSwitch.toggleByUser()
+                    }
                     Text {
                         id: arrayCacheLabel
                         x: 15

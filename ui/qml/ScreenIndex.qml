@@ -3,6 +3,8 @@ import com.nolva 2.9
 import Telemetry 2.9 as Telemetry
 import "Controls"
 import "Styles"
+import "Utils"
+import "Utils/FocusNavigation.js" as FocusNavigation
 import "Wizards/ModifyRAIDRequest"
 
 // The main screen: the device menu, help button and bell in the header, the sidebar beside the
@@ -123,21 +125,13 @@ ScreenShape {
             anchors.leftMargin: 20
             anchors.verticalCenter: parent.verticalCenter
         },
+        // Help and bell in reading order, so that Tab reaches them so.
         Row {
             id: headerRow
             anchors.right: parent.right
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
-            layoutDirection: Qt.RightToLeft
             spacing: 25
-
-            BellNotificationsPopup {
-                id: bell
-                objectName: "notificationBell"
-                width: 24
-                height: 24
-                enabled: !screen.firmwareOutOfDate
-            }
 
             Image {
                 id: helpButton
@@ -146,12 +140,38 @@ ScreenShape {
                 height: 24
                 source: AppStyle.helpIcon
                 sourceSize: Qt.size(24, 24)
+                activeFocusOnTab: true
+
+                function open() {
+                    Qt.openUrlExternally(AppStyle.supportPageUrl);
+                }
+
+                Keys.onPressed: {
+                    FocusNavigation.noteKey(event);
+                    if (event.isAutoRepeat)
+                        return;
+                    if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
+                            || event.key === Qt.Key_Enter) {
+                        event.accepted = true;
+                        helpButton.open();
+                    }
+                }
+
+                FocusFrame {}
 
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: Qt.openUrlExternally(AppStyle.supportPageUrl)
+                    onClicked: helpButton.open()
                 }
+            }
+
+            BellNotificationsPopup {
+                id: bell
+                objectName: "notificationBell"
+                width: 24
+                height: 24
+                enabled: !screen.firmwareOutOfDate
             }
         },
         Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import com.nolva 2.9
 import "Controls"
 import "Styles"
@@ -134,6 +135,21 @@ Flickable {
         contentY = Math.max(0, contentHeight - height);
     }
 
+    // Scrolls the entry with the keyboard focus into view, when one of the column's has it.
+    function showFocusedEntry() {
+        var focused = Window.activeFocusItem;
+        var inside = false;
+        for (var up = focused; up && !inside; up = up.parent)
+            inside = up === column;
+        if (!inside || !interactive)
+            return;
+        var top = focused.mapToItem(column, 0, 0).y;
+        if (top < contentY)
+            contentY = Math.max(0, top);
+        else if (top + focused.height > contentY + height)
+            contentY = Math.min(top + focused.height - height, contentHeight - height);
+    }
+
     function arraySelected(id) {
         return shownSource === Navigation.pageArray && shownPage !== null
                 && !!shownPage.currentPackageVDItem && shownPage.currentPackageVDItem.id === id;
@@ -172,6 +188,13 @@ Flickable {
         target: AdapterListModel
         function onNewAdapterSelected() {
             sidebarRoot.openPageOverview();
+        }
+    }
+
+    Connections {
+        target: sidebarRoot.Window.window
+        function onActiveFocusItemChanged() {
+            sidebarRoot.showFocusedEntry();
         }
     }
 

@@ -2,11 +2,15 @@ import QtQuick 2.9
 import com.nolva 2.9
 import "../Styles"
 import "../Popups"
+import "../Utils"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 import "../Utils/StatusRules.js" as StatusRules
 
 // The bell in the header: a badge shows the count of events inserted since the user last looked
 // (kept by the root window's `newEventsCounter`, which outlives the screen), and a click opens a
-// drop-down of the current adapter's newest events with a link to the notifications page.
+// drop-down of the current adapter's newest events with a link to the notifications page. Tab
+// reaches it while it takes clicks; Space, Return and Enter open the drop-down, where they follow
+// the link, and Escape closes it.
 Item {
     id: bell
 
@@ -53,6 +57,22 @@ Item {
 
     implicitWidth: 24
     implicitHeight: 24
+    activeFocusOnTab: active
+
+    Keys.onPressed: {
+        FocusNavigation.noteKey(event);
+        if (event.isAutoRepeat || !bell.active)
+            return;
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true;
+            bell.toggleDropDown();
+        }
+    }
+
+    FocusFrame {
+        target: bellButton
+        focusOwner: bell
+    }
 
     EventLastNthProxyModel {
         id: lastEvents
@@ -128,6 +148,18 @@ Item {
         animationEnabled: true
         implicitWidth: dropColumn.width + 40
         implicitHeight: dropColumn.height
+
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Escape) {
+                event.accepted = true;
+                dropDown.close();
+            } else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
+                       || event.key === Qt.Key_Enter) {
+                event.accepted = true;
+                if (!event.isAutoRepeat)
+                    bell.openNotifications();
+            }
+        }
 
         Item {
             id: dropColumn

@@ -18,6 +18,9 @@ ComboBoxBase {
     property int delegateVerticalAlignment: Text.AlignVCenter
     property int delegateHorizontalAlignment: Text.AlignHCenter
 
+    // Whether the keyboard gave the box the focus it has, or had when its list opened.
+    readonly property bool focusByKeyboard: focusFrame.byKeyboard
+
     signal activated(var index)
 
     function choose(index) {
@@ -70,6 +73,7 @@ ComboBoxBase {
     }
 
     FocusFrame {
+        id: focusFrame
         target: titleRow
         focusOwner: comboBox
     }

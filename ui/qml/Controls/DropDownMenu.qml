@@ -1,9 +1,13 @@
 import QtQuick 2.9
 import "../Styles"
 import "Internal"
+import "../Utils"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // A text that opens a menu of its model's entries; choosing one closes the menu and emits
-// clicked(index).
+// clicked(index). Tab reaches it, and a frame round its text shows the keyboard focus; Space,
+// Return, Enter or Down open the menu, where Up and Down mark an entry, Return, Enter or Space
+// choose it (a loaded entry's activate(), else its click) and Escape closes.
 DropDownMenuBase {
     id: menu
 
@@ -22,10 +26,44 @@ DropDownMenuBase {
     onDropDownTriggered: {
         if (!enabled)
             return
-        if (dropDown.showing)
+        if (dropDown.showing) {
             dropDown.close()
-        else
+        } else {
+            keyIndex = -1
             openDropDown(titleText)
+        }
+    }
+    onEntryChosen: {
+        var entry = entryAt(index)
+        if (!delegateIsComponentLoader) {
+            dropDown.close()
+            clicked(index)
+        } else if (entry && typeof entry.activate === "function") {
+            entry.activate()
+        } else if (entry && typeof entry.clicked === "function") {
+            entry.clicked()
+        }
+    }
+
+    keyNavigationEnabled: true
+    activeFocusOnTab: true
+    Keys.onPressed: {
+        FocusNavigation.noteKey(event)
+        if (event.isAutoRepeat || count === 0)
+            return
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                || event.key === Qt.Key_Down) {
+            event.accepted = true
+            if (dropDown.showing)
+                return
+            openDropDown(titleText)
+            keyIndex = nextChoosable(-1, 1)
+        }
+    }
+
+    FocusFrame {
+        target: titleRow
+        focusOwner: menu
     }
 
     Row {
@@ -52,6 +90,7 @@ DropDownMenuBase {
         textRole: menu.effectiveTextRole
         isFirst: index === 0
         isLast: index === menu.count - 1
+        marked: menu.showing && index === menu.keyIndex
         width: menu.entryWidth
         horizontalAlignment: menu.delegateHorizontalAlignment
         onClicked: {

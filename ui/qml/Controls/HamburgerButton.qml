@@ -1,12 +1,16 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import com.nolva 2.9
 import "../Styles"
 import "../Popups"
 import "../Utils"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // The device menu of the screen header: names the current adapter, lists every adapter to choose
 // from (matched by serial, never by row), rescans, and offers mute, identify and sleep per adapter
-// in a sub-menu.
+// in a sub-menu. Tab reaches the button, whose frame shows the keyboard focus; Space, Return and
+// Enter open the menu, where Up and Down mark an entry, Return, Enter or Space choose it, Right
+// opens the marked adapter's sub-menu (Left or Escape close it again) and Escape closes the menu.
 Item {
     id: control
 
@@ -26,7 +30,27 @@ Item {
     property Item hoveredEntry: null
 
     readonly property alias menu: menuDropDown
+    // Where the menu's balloon begins in the window, measured as it opens: the menu never reaches
+    // past the window's bottom, its list scrolls instead.
+    property real menuTop: 0
     readonly property alias subMenu: featureDropDown
+    // The entry the arrow keys marked, by serial so that the mark stays on its adapter as entries
+    // come and go ("" for none), or "Scan for new devices"; its row (adapterEntries.count for the
+    // scan entry, -1 for none); and the marked entry of the sub-menu (an index into its shown
+    // ones).
+    property string markedSerial: ""
+    property bool scanMarked: false
+    readonly property int keyIndex: {
+        if (scanMarked)
+            return adapterEntries.count;
+        for (var i = 0; i < adapterEntries.count; ++i) {
+            var entry = adapterEntries.itemAt(i);
+            if (entry && markedSerial !== "" && entry.serial === markedSerial)
+                return i;
+        }
+        return -1;
+    }
+    property int featureKeyIndex: -1
 
     function closeMenus() {
         if (featureDropDown.showing)
@@ -43,14 +67,81 @@ Item {
         // Entries added while the menu was closed are placed at the next polish: place them now,
         // so that the menu is sized and placed for them and does not move once shown.
         menuColumn.forceLayout();
-        // The anchor is chosen when the menu opens: a drop-down closes when its anchor changes.
-        menuDropDown.anchor = menuAnchor();
+        var arrowBox = arrow.mapToItem(null, 0, 0, arrow.width, arrow.height);
+        menuTop = arrowBox.y + arrowBox.height;
         menuDropDown.open(arrow, menuHOffset(), 0);
         menuDropDown.forceActiveFocus();
     }
 
-    function menuAnchor() {
-        var menuWidth = menuDropDown.implicitWidth;
+    function openByKeyboard() {
+        if (menuDropDown.showing)
+            return;
+        toggleMenu();
+        var row = 0;
+        for (var i = 0; i < adapterEntries.count; ++i) {
+            var entry = adapterEntries.itemAt(i);
+            if (entry && entry.selected)
+                row = i;
+        }
+        mark(row);
+    }
+
+    function mark(row) {
+        scanMarked = row >= adapterEntries.count;
+        var entry = scanMarked ? null : adapterEntries.itemAt(row);
+        markedSerial = entry ? entry.serial : "";
+        showEntry(row);
+    }
+
+    function clearMark() {
+        markedSerial = "";
+        scanMarked = false;
+    }
+
+    function markedEntry() {
+        if (keyIndex < 0)
+            return null;
+        return keyIndex < adapterEntries.count ? adapterEntries.itemAt(keyIndex) : scanEntry;
+    }
+
+    function showEntry(index) {
+        var entry = index < adapterEntries.count ? adapterEntries.itemAt(index) : scanEntry;
+        if (!entry)
+            return;
+        if (entry.y < menuList.contentY)
+            menuList.contentY = entry.y;
+        else if (entry.y + entry.height > menuList.contentY + menuList.height)
+            menuList.contentY = entry.y + entry.height - menuList.height;
+    }
+
+    function moveMark(step) {
+        mark(Math.max(0, Math.min(adapterEntries.count, keyIndex + step)));
+    }
+
+    function chooseMarked() {
+        if (scanMarked)
+            scanForNewDevices();
+        else if (keyIndex >= 0)
+            selectAdapter(keyIndex);
+    }
+
+    function openMarkedSubMenu() {
+        var entry = markedEntry();
+        if (!entry || entry === scanEntry || !entry.features)
+            return;
+        setHoveredAdapter(entry.adapter, entry);
+        subMenuTimer.stop();
+        featureDropDown.open(entry, 1, 0);
+        featureKeyIndex = 0;
+    }
+
+    function chooseMarkedFeature() {
+        var entry = featureColumn.shown[featureKeyIndex];
+        if (entry)
+            entry.clicked();
+    }
+
+    function menuAnchor(menuWidth) {
         if (visibleRow.width >= menuWidth)
             return Item.BottomRight;
         if (visibleRow.width >= menuWidth / 2)
@@ -151,6 +242,22 @@ Item {
     enabled: oneOrMoreAdapterConnected
     implicitWidth: visibleRow.implicitWidth
     implicitHeight: visibleRow.implicitHeight
+    activeFocusOnTab: true
+
+    Keys.onPressed: {
+        FocusNavigation.noteKey(event);
+        if (event.isAutoRepeat)
+            return;
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true;
+            openByKeyboard();
+        }
+    }
+
+    FocusFrame {
+        target: visibleRow
+        focusOwner: control
+    }
 
     onEnabledChanged: {
         if (!enabled)
@@ -228,105 +335,165 @@ Item {
         id: menuDropDown
         objectName: "deviceMenu"
 
-        anchor: Item.BottomRight
+        readonly property real windowHeight: rootItem ? rootItem.height
+                                                      : (control.Window.window
+                                                         ? control.Window.window.height : 0)
+
+        // The anchor follows the menu's width also while it shows, as entries come and go; the
+        // menu is then placed again under the arrow instead of closing.
+        anchor: control.menuAnchor(implicitWidth)
+        closeOnAnchorChange: false
         triangleHOffset: anchor === Item.Bottom ? 0 : 10
         animationEnabled: true
         implicitWidth: menuColumn.width + 2 * control.borderWidth
-        implicitHeight: menuColumn.height + 10 + 2 * control.borderWidth
+        implicitHeight: Math.max(0, Math.min(windowHeight - control.menuTop - 16,
+                                             menuColumn.height + 10 + 2 * control.borderWidth))
+
+        onAnchorChanged: {
+            savedOffsetX = control.menuHOffset();
+            if (showing)
+                place();
+        }
+        Keys.onPressed: {
+            switch (event.key) {
+            case Qt.Key_Escape:
+                control.closeMenus();
+                break;
+            case Qt.Key_Up:
+                control.moveMark(-1);
+                break;
+            case Qt.Key_Down:
+                control.moveMark(1);
+                break;
+            case Qt.Key_Right:
+                control.openMarkedSubMenu();
+                break;
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
+            case Qt.Key_Space:
+                control.chooseMarked();
+                break;
+            default:
+                return;
+            }
+            event.accepted = true;
+        }
 
         onClosed: {
+            control.clearMark();
             control.setHoveredAdapter(null, null);
             if (featureDropDown.showing)
                 featureDropDown.close();
         }
 
-        Column {
-            id: menuColumn
-
-            // Bumped when an entry's natural width changes, so that entryWidth follows.
-            property int widthRevision: 0
-            readonly property real entryWidth: {
-                void (widthRevision);
-                var widest = Math.max(AppStyle.popupItemWidth, scanEntry.implicitWidth);
-                for (var i = 0; i < adapterEntries.count; ++i) {
-                    var entry = adapterEntries.itemAt(i);
-                    if (entry)
-                        widest = Math.max(widest, entry.implicitWidth);
-                }
-                return widest;
-            }
+        Flickable {
+            id: menuList
+            objectName: "deviceMenuList"
 
             x: control.borderWidth
             y: control.borderWidth
-            width: entryWidth
+            width: menuColumn.width
+            height: parent.height - 2 * control.borderWidth
+            contentWidth: width
+            contentHeight: menuColumn.height
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            clip: true
 
-            Repeater {
-                id: adapterEntries
-                objectName: "deviceMenuEntries"
+            Column {
+                id: menuColumn
 
-                model: AdapterListModel
+                // Bumped when an entry's natural width changes, so that entryWidth follows.
+                property int widthRevision: 0
+                readonly property real entryWidth: {
+                    void (widthRevision);
+                    var widest = Math.max(AppStyle.popupItemWidth, scanEntry.implicitWidth);
+                    for (var i = 0; i < adapterEntries.count; ++i) {
+                        var entry = adapterEntries.itemAt(i);
+                        if (entry)
+                            widest = Math.max(widest, entry.implicitWidth);
+                    }
+                    return widest;
+                }
 
-                HamburgerSubMenuButton {
-                    id: adapterEntry
+                width: entryWidth
 
-                    objectName: "deviceMenuEntry"
-                    readonly property string serial: model.serial
-                    readonly property bool features: control.hasFeatures(model)
+                Repeater {
+                    id: adapterEntries
+                    objectName: "deviceMenuEntries"
 
+                    model: AdapterListModel
+
+                    HamburgerSubMenuButton {
+                        id: adapterEntry
+
+                        objectName: "deviceMenuEntry"
+                        readonly property string serial: model.serial
+                        readonly property var adapter: model
+                        readonly property bool features: control.hasFeatures(model)
+
+                        width: menuColumn.entryWidth
+                        text: model.subDeviceCurrentNamePostfix > 1
+                              ? model.subDeviceCurrentName
+                                + " (%1)".arg(model.subDeviceCurrentNamePostfix)
+                              : model.subDeviceCurrentName
+                        iconSource: AppStyle.arraySimpleIcon
+                        overlayColor: AppStyle.grey40
+                        selected: !!control.currentAdapterItem
+                                  && control.currentAdapterItem.serial === model.serial
+                        isFirst: index === 0
+                        marked: control.markedSerial !== "" && control.markedSerial === model.serial
+                        subMenuArrowVisible: features
+                        subMenuShowing: featureDropDown.showing && !!control.hoveredAdapter
+                                        && control.hoveredAdapter.serial === model.serial
+
+                        onImplicitWidthChanged: menuColumn.widthRevision += 1
+                        onHoveredChanged: {
+                            if (hovered)
+                                control.setHoveredAdapter(model, adapterEntry);
+                        }
+                        onFeaturesChanged: {
+                            if (!features && subMenuShowing)
+                                featureDropDown.close();
+                        }
+                        onClicked: control.selectAdapter(index)
+                    }
+                }
+
+                Item {
                     width: menuColumn.entryWidth
-                    text: model.subDeviceCurrentNamePostfix > 1
-                          ? model.subDeviceCurrentName
-                            + " (%1)".arg(model.subDeviceCurrentNamePostfix)
-                          : model.subDeviceCurrentName
-                    iconSource: AppStyle.arraySimpleIcon
-                    overlayColor: AppStyle.grey40
-                    selected: !!control.currentAdapterItem
-                              && control.currentAdapterItem.serial === model.serial
-                    isFirst: index === 0
-                    subMenuArrowVisible: features
-                    subMenuShowing: featureDropDown.showing && !!control.hoveredAdapter
-                                    && control.hoveredAdapter.serial === model.serial
+                    height: 1
+                    visible: adapterEntries.count > 0
 
-                    onImplicitWidthChanged: menuColumn.widthRevision += 1
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.leftMargin: 10
+                        anchors.rightMargin: 10
+                        color: AppStyle.greyDisabled
+                    }
+                }
+
+                HamburgerMenuButton {
+                    id: scanEntry
+                    objectName: "deviceMenuScan"
+                    width: menuColumn.entryWidth
+                    text: qsTr("Scan for new devices")
+                    iconSource: AppStyle.rescanIcon
+                    isFirst: adapterEntries.count === 0
+                    isLast: true
+                    marked: control.scanMarked
                     onHoveredChanged: {
                         if (hovered)
-                            control.setHoveredAdapter(model, adapterEntry);
+                            control.setHoveredAdapter(null, null);
                     }
-                    onFeaturesChanged: {
-                        if (!features && subMenuShowing)
-                            featureDropDown.close();
-                    }
-                    onClicked: control.selectAdapter(index)
+                    onClicked: control.scanForNewDevices()
                 }
             }
+        }
 
-            Item {
-                width: menuColumn.entryWidth
-                height: 1
-                visible: adapterEntries.count > 0
-
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.leftMargin: 10
-                    anchors.rightMargin: 10
-                    color: AppStyle.greyDisabled
-                }
-            }
-
-            HamburgerMenuButton {
-                id: scanEntry
-                objectName: "deviceMenuScan"
-                width: menuColumn.entryWidth
-                text: qsTr("Scan for new devices")
-                iconSource: AppStyle.rescanIcon
-                isFirst: adapterEntries.count === 0
-                isLast: true
-                onHoveredChanged: {
-                    if (hovered)
-                        control.setHoveredAdapter(null, null);
-                }
-                onClicked: control.scanForNewDevices()
-            }
+        ScrollBar {
+            target: menuList
+            visible: menuList.interactive
         }
     }
 
@@ -336,6 +503,31 @@ Item {
 
         anchor: Item.Left
         passOutsidePress: true
+
+        Keys.onPressed: {
+            var count = featureColumn.shown.length;
+            switch (event.key) {
+            case Qt.Key_Escape:
+            case Qt.Key_Left:
+                featureDropDown.close();
+                break;
+            case Qt.Key_Up:
+                control.featureKeyIndex = Math.max(0, control.featureKeyIndex - 1);
+                break;
+            case Qt.Key_Down:
+                control.featureKeyIndex = Math.min(count - 1, control.featureKeyIndex + 1);
+                break;
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
+            case Qt.Key_Space:
+                control.chooseMarkedFeature();
+                break;
+            default:
+                return;
+            }
+            event.accepted = true;
+        }
+        onClosed: control.featureKeyIndex = -1
         implicitWidth: featureColumn.width + 10 + 2 * control.borderWidth
         // Summed from the shown entries rather than read from the column: while the sub-menu is
         // hidden the column does not hear of its entries being shown or hidden, so its height is
@@ -372,6 +564,7 @@ Item {
                 visible: featureColumn.hasMute
                 isFirst: featureColumn.shown[0] === muteEntry
                 isLast: featureColumn.shown[featureColumn.shown.length - 1] === muteEntry
+                marked: featureColumn.shown[control.featureKeyIndex] === muteEntry
                 onClicked: control.mute(featureColumn.adapter)
             }
 
@@ -384,6 +577,7 @@ Item {
                 visible: featureColumn.hasIdentify
                 isFirst: featureColumn.shown[0] === identifyEntry
                 isLast: featureColumn.shown[featureColumn.shown.length - 1] === identifyEntry
+                marked: featureColumn.shown[control.featureKeyIndex] === identifyEntry
                 onClicked: control.identify(featureColumn.adapter)
             }
 
@@ -396,6 +590,7 @@ Item {
                 visible: featureColumn.hasSleep
                 isFirst: featureColumn.shown[0] === sleepEntry
                 isLast: featureColumn.shown[featureColumn.shown.length - 1] === sleepEntry
+                marked: featureColumn.shown[control.featureKeyIndex] === sleepEntry
                 onClicked: control.sleep(featureColumn.adapter)
             }
         }

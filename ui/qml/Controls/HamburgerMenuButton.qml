@@ -2,12 +2,14 @@ import QtQuick 2.15
 import QQuickItemsCollection 2.9
 import "../Styles"
 
-// A plain entry of the device menu and its feature sub-menu: icon and text.
+// A plain entry of the device menu and its feature sub-menu: icon and text, highlighted while
+// hovered or marked by the menu's arrow keys.
 RoundedRectangle {
     id: button
 
     property string text
     property url iconSource
+    property bool marked: false
 
     signal clicked
 
@@ -15,7 +17,19 @@ RoundedRectangle {
     // menu is sized from its entries as it opens.
     implicitWidth: icon.width + contentRow.spacing + label.implicitWidth + 20
     implicitHeight: Math.max(icon.height, label.implicitHeight, AppStyle.popupItemHeight)
-    color: hovered ? AppStyle.grey95 : "transparent"
+    color: hovered || marked ? AppStyle.grey95 : "transparent"
+
+    // The mark also shows on the selected (blue) entry.
+    Rectangle {
+        objectName: "menuEntryMark"
+        anchors.fill: parent
+        anchors.margins: 1
+        radius: 4
+        color: "transparent"
+        border.width: 2
+        border.color: AppStyle.bluePressed
+        visible: button.marked
+    }
 
     Row {
         id: contentRow

@@ -3,12 +3,14 @@ import QtGraphicalEffects 1.15
 import QQuickItemsCollection 2.9
 import "../Styles"
 
-// An adapter entry of the device menu: tinted icon, text and the arrow of its feature sub-menu.
+// An adapter entry of the device menu: tinted icon, text and the arrow of its feature sub-menu;
+// highlighted while hovered or marked by the menu's arrow keys.
 RoundedRectangle {
     id: button
 
     property bool subMenuShowing: false
     property bool subMenuArrowVisible: false
+    property bool marked: false
     property color overlayColor: "transparent"
     property string text
     property url iconSource
@@ -23,7 +25,19 @@ RoundedRectangle {
                    + 20
     implicitHeight: Math.max(iconBox.height, label.implicitHeight, AppStyle.popupItemHeight)
     color: selected ? AppStyle.blueRegular
-                    : (subMenuShowing || hovered ? AppStyle.grey95 : "transparent")
+                    : (subMenuShowing || hovered || marked ? AppStyle.grey95 : "transparent")
+
+    // The mark also shows on the selected (blue) entry.
+    Rectangle {
+        objectName: "menuEntryMark"
+        anchors.fill: parent
+        anchors.margins: 1
+        radius: 4
+        color: "transparent"
+        border.width: 2
+        border.color: AppStyle.bluePressed
+        visible: button.marked
+    }
 
     Row {
         id: contentRow

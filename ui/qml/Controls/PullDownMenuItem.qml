@@ -1,7 +1,8 @@
 import QtQuick 2.9
 import "../Styles"
 
-// An entry of a pull-down menu: blue text that turns white on a blue highlight while hovered.
+// An entry of a pull-down menu: blue text that turns white on a blue highlight while hovered or
+// marked by the menu's arrow keys.
 // Only the outer corners of a run of entries are round: "first" squares the bottom, "last" the
 // top, "middle" both.
 Item {
@@ -9,6 +10,9 @@ Item {
 
     property string name: ""
     property real labelWidth: label.implicitWidth
+    // In a menu's list the loader that holds the entry tells whether the arrow keys marked it.
+    property bool marked: !!parent && parent.marked === true
+    readonly property bool highlighted: mouseArea.containsMouse || marked
 
     signal clicked()
 
@@ -25,7 +29,7 @@ Item {
     Item {
         id: highlight
         anchors.fill: parent
-        opacity: mouseArea.containsMouse ? 1 : 0
+        opacity: menuItem.highlighted ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 30 } }
 
         Rectangle {
@@ -57,7 +61,7 @@ Item {
         text: menuItem.name
         font.family: AppFonts.latoRegular
         font.pixelSize: AppStyle.regularFontSize
-        color: mouseArea.containsMouse ? AppStyle.white : AppStyle.blueRegular
+        color: menuItem.highlighted ? AppStyle.white : AppStyle.blueRegular
     }
 
     MouseArea {

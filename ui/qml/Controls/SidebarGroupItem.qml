@@ -1,8 +1,12 @@
 import QtQuick 2.15
 import "../Styles"
 import "Internal"
+import "../Utils"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // A sidebar group: a header with a caption and an arrow that toggles the content column below it.
+// Tab reaches the header, where Space, Return and Enter toggle the content, Right opens and Left
+// closes it; a frame inside the header shows the keyboard focus.
 Item {
     id: group
 
@@ -22,6 +26,29 @@ Item {
         anchors.right: parent.right
         implicitWidth: 20 + caption.implicitWidth + 10 + arrow.width + 20
         height: Math.max(30, caption.implicitHeight)
+        activeFocusOnTab: true
+
+        Keys.onPressed: {
+            FocusNavigation.noteKey(event);
+            if (event.isAutoRepeat)
+                return;
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
+                    || event.key === Qt.Key_Enter) {
+                event.accepted = true;
+                group.expanded = !group.expanded;
+            } else if (event.key === Qt.Key_Right || event.key === Qt.Key_Left) {
+                event.accepted = true;
+                group.expanded = event.key === Qt.Key_Right;
+            }
+        }
+
+        FocusFrame {
+            x: 10
+            y: 0
+            width: header.width - 20
+            height: header.height
+            focusOwner: header
+        }
 
         HeadLabel {
             id: caption

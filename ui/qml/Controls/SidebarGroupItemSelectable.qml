@@ -1,9 +1,13 @@
 import QtQuick 2.15
 import "../Styles"
 import "Internal"
+import "../Utils"
+import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // A sidebar entry that is a page of its own and a group: a click on the arrow toggles the content
-// column (indented 25), a click anywhere else selects the entry.
+// column (indented 25), a click anywhere else selects the entry. Tab reaches the entry's row, where
+// Space, Return and Enter select it, Right opens the content and Left closes it; a frame inside
+// the row shows the keyboard focus.
 Item {
     id: group
 
@@ -30,6 +34,29 @@ Item {
         iconSource: group.iconSource
         selected: group.selected
         trailingWidth: 12 + 9
+        activeFocusOnTab: true
+
+        Keys.onPressed: {
+            FocusNavigation.noteKey(event);
+            if (event.isAutoRepeat)
+                return;
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
+                    || event.key === Qt.Key_Enter) {
+                event.accepted = true;
+                group.clicked();
+            } else if (event.key === Qt.Key_Right || event.key === Qt.Key_Left) {
+                event.accepted = true;
+                group.expanded = event.key === Qt.Key_Right;
+            }
+        }
+
+        FocusFrame {
+            x: 10
+            y: 0
+            width: row.width - 10
+            height: row.height
+            focusOwner: row
+        }
 
         // Below the arrow, so that only a click beside it selects the entry.
         MouseArea {

@@ -22,6 +22,11 @@ Controls1.Switch {
     Keys.onSpacePressed: {
         if (event.isAutoRepeat)
             return
+        toggleByUser()
+    }
+
+    // A change by the user, as a press makes it (Space here, Return on a menu entry holding it).
+    function toggleByUser() {
         checked = !checked
         lastReportedChecked = checked
         userCheckedChanged()

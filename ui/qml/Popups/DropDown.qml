@@ -8,7 +8,9 @@ import "../Styles"
 //
 // anchor is an item corner or edge (Item.TopLeft ... Item.BottomRight). The drop-down's own box
 // is placed against the caller by the anchor; the balloon is drawn just outside that box: below
-// it for the bottom anchors, above it for the top anchors, in it otherwise.
+// it for the bottom anchors, above it for the top anchors, in it otherwise. While it shows, it is
+// placed again in the same turn as its size, its anchor or its caller's geometry changes, so that
+// no frame draws it sized for other contents than the place it has.
 PopupBase {
     id: dropDown
 
@@ -26,17 +28,15 @@ PopupBase {
     // For a drop-down opened from another one: an outside press closes it and goes on to what lies
     // beneath, so the drop-down below closes in turn or its entry under the mouse takes the click.
     property bool passOutsidePress: false
+    // Off for a drop-down whose anchor follows its size: it is then placed again, not closed.
+    property bool closeOnAnchorChange: true
 
     default property alias content: balloon.content
 
-    readonly property bool leftAnchor: anchor === Item.Left || anchor === Item.TopLeft
-                                       || anchor === Item.BottomLeft
-    readonly property bool rightAnchor: anchor === Item.Right || anchor === Item.TopRight
-                                        || anchor === Item.BottomRight
-    readonly property bool topAnchor: anchor === Item.Top || anchor === Item.TopLeft
-                                      || anchor === Item.TopRight
-    readonly property bool bottomAnchor: anchor === Item.Bottom || anchor === Item.BottomLeft
-                                         || anchor === Item.BottomRight
+    readonly property bool leftAnchor: isLeft(anchor)
+    readonly property bool rightAnchor: isRight(anchor)
+    readonly property bool topAnchor: isTop(anchor)
+    readonly property bool bottomAnchor: isBottom(anchor)
     property Item rootItem: null
 
     closeOnResize: true
@@ -45,6 +45,21 @@ PopupBase {
     z: 1000
     visible: balloon.opacity > 0
     state: showing ? "open" : "closed"
+
+    // From the anchor itself: place() runs in the anchor's change signal, before the properties
+    // derived from it need have followed.
+    function isLeft(a) {
+        return a === Item.Left || a === Item.TopLeft || a === Item.BottomLeft
+    }
+    function isRight(a) {
+        return a === Item.Right || a === Item.TopRight || a === Item.BottomRight
+    }
+    function isTop(a) {
+        return a === Item.Top || a === Item.TopLeft || a === Item.TopRight
+    }
+    function isBottom(a) {
+        return a === Item.Bottom || a === Item.BottomLeft || a === Item.BottomRight
+    }
 
     function topmostItem(item) {
         var found = item
@@ -63,68 +78,90 @@ PopupBase {
         rootItem = topmostItem(caller)
         if (parent !== rootItem)
             parent = rootItem
-
-        var origin = caller.mapToItem(rootItem, 0, 0)
-        var callerLeft = origin.x, callerTop = origin.y
-        var callerRight = callerLeft + caller.width, callerBottom = callerTop + caller.height
-        var newX = 0, newY = 0
-        if (leftAnchor)
-            newX = callerLeft
-        else if (rightAnchor)
-            newX = callerRight - width
-        else if (anchor === Item.Center)
-            newX = callerLeft + caller.width / 2 - width / 2
-        if (topAnchor)
-            newY = callerTop
-        else if (anchor === Item.Center)
-            newY = callerTop + caller.height / 2 - height / 2
-        else if (bottomAnchor)
-            newY = callerBottom - height
-
-        if (anchor === Item.Bottom || anchor === Item.Top) {
-            newX = callerLeft + caller.width / 2 - width / 2
-        } else if (anchor === Item.Left) {
-            newX = callerRight
-            newY = callerTop + caller.height / 2 - height / 2
-        }
-
-        newX += offsetX
-        newY += offsetY
-        // Keep the balloon inside the root, 16 pixels from its bottom and right edges.
-        var balloonBottom = newY + balloonY() + height
-        if (balloonBottom > rootItem.height)
-            newY -= balloonBottom - (rootItem.height - 16)
-        if (newX + width > rootItem.width)
-            newX = rootItem.width - 16 - width
-        x = newX
-        y = newY
-
         savedCaller = caller
         savedOffsetX = offsetX
         savedOffsetY = offsetY
+        place()
         showing = true
         forceActiveFocus()
         opened()
     }
 
+    // Places the box against the saved caller by the anchor and the saved offsets, inside the root.
+    function place() {
+        var caller = savedCaller
+        if (!caller || !rootItem)
+            return
+        // The caller's box as the root sees it, also for a turned caller (the device menu's
+        // arrow is an image turned a quarter).
+        var box = caller.mapToItem(rootItem, 0, 0, caller.width, caller.height)
+        var callerLeft = box.x, callerTop = box.y
+        var callerRight = callerLeft + box.width, callerBottom = callerTop + box.height
+        var newX = 0, newY = 0
+        if (isLeft(anchor))
+            newX = callerLeft
+        else if (isRight(anchor))
+            newX = callerRight - width
+        else if (anchor === Item.Center)
+            newX = callerLeft + box.width / 2 - width / 2
+        if (isTop(anchor))
+            newY = callerTop
+        else if (anchor === Item.Center)
+            newY = callerTop + box.height / 2 - height / 2
+        else if (isBottom(anchor))
+            newY = callerBottom - height
+
+        if (anchor === Item.Bottom || anchor === Item.Top) {
+            newX = callerLeft + box.width / 2 - width / 2
+        } else if (anchor === Item.Left) {
+            newX = callerRight
+            newY = callerTop + box.height / 2 - height / 2
+        }
+
+        newX += savedOffsetX
+        newY += savedOffsetY
+        // Keep the balloon inside the root, 16 pixels from its bottom and right edges, and never
+        // past its left edge.
+        var balloonBottom = newY + balloonY() + height
+        if (balloonBottom > rootItem.height)
+            newY -= balloonBottom - (rootItem.height - 16)
+        if (newX + width > rootItem.width)
+            newX = rootItem.width - 16 - width
+        x = Math.max(0, newX)
+        y = newY
+    }
+
     function balloonY() {
-        if (bottomAnchor)
+        if (isBottom(anchor))
             return height
-        if (topAnchor)
+        if (isTop(anchor))
             return -height
         return 0
     }
 
-    onAnchorChanged: if (showing) close()
-    onImplicitWidthChanged: reopen()
-    onImplicitHeightChanged: reopen()
+    onAnchorChanged: {
+        if (!showing)
+            return
+        if (closeOnAnchorChange)
+            close()
+        else
+            place()
+    }
+    onWidthChanged: reopen()
+    onHeightChanged: reopen()
 
     function reopen() {
-        if (showing && restorePositionAfterResizeContents && savedCaller)
-            Qt.callLater(function() {
-                if (showing && savedCaller)
-                    open(savedCaller, savedOffsetX, savedOffsetY)
-            })
+        if (showing && restorePositionAfterResizeContents)
+            place()
+    }
+
+    Connections {
+        target: dropDown.showing && dropDown.restorePositionAfterResizeContents
+                ? dropDown.savedCaller : null
+        function onXChanged() { dropDown.place() }
+        function onYChanged() { dropDown.place() }
+        function onWidthChanged() { dropDown.place() }
+        function onHeightChanged() { dropDown.place() }
     }
 
     Connections {
@@ -183,10 +220,12 @@ PopupBase {
         opacity: 0
     }
 
+    // The balloon keeps the box's size in every state: a transition would hold the size it had as
+    // it began while entries come or go, so only the opacity changes between open and closed.
     states: [
         State {
             name: "open"
-            PropertyChanges { target: balloon; opacity: 1; width: dropDown.width; height: dropDown.height }
+            PropertyChanges { target: balloon; opacity: 1 }
         },
         State {
             name: "closed"
@@ -197,23 +236,12 @@ PopupBase {
         Transition {
             to: "open"
             enabled: dropDown.animationEnabled
-            ParallelAnimation {
-                NumberAnimation { target: balloon; property: "opacity"; duration: 300; easing.type: Easing.InOutQuad }
-                NumberAnimation { target: balloon; property: "width"; duration: 150; easing.type: Easing.InOutQuad }
-                NumberAnimation { target: balloon; property: "height"; duration: 300; easing.type: Easing.InOutQuad }
-            }
+            NumberAnimation { target: balloon; property: "opacity"; duration: 300; easing.type: Easing.InOutQuad }
         },
         Transition {
             to: "closed"
             enabled: dropDown.animationEnabled
-            ParallelAnimation {
-                NumberAnimation { target: balloon; property: "opacity"; duration: 300; easing.type: Easing.InOutQuad }
-                SequentialAnimation {
-                    PauseAnimation { duration: 150 }
-                    NumberAnimation { target: balloon; property: "width"; duration: 150; easing.type: Easing.InOutQuad }
-                }
-                NumberAnimation { target: balloon; property: "height"; duration: 300; easing.type: Easing.InOutQuad }
-            }
+            NumberAnimation { target: balloon; property: "opacity"; duration: 300; easing.type: Easing.InOutQuad }
         }
     ]
 }

@@ -274,16 +274,22 @@ HarnessRoot {
             return stops;
         }
 
-        // On the empty overview the first Tab gives "Create array" the focus and its frame; on the
-        // pages Tab stops only at controls that show their focus.
+        // On the empty overview the first Tab gives the device menu the focus and its frame, and
+        // Tab goes on through the header and the sidebar to "Create array"; on the pages Tab stops
+        // only at controls that show their focus.
         function test_mainScreenTabShowsTheFocus() {
             load([{ "subDevice": bay8 }], [], [{ "id": 1, "status": 1 }, { "id": 2, "status": 1 }]);
             var screen = show(indexComponent, stage);
             tryCompare(screen.pageLoader, "source", "qrc:///qml/PageOverviewEmpty.qml");
             Polish.waitFor(testCase, screen);
             keyClick(Qt.Key_Tab);
+            var menu = findChild(screen, "deviceMenu");
+            verify(menu.activeFocus, "the first Tab reaches the device menu");
+            verify(focusShown(menu, screen), "its focus shows");
             var create = findChild(screen.pageLoader.item, "createArrayButton");
-            verify(create.activeFocus, "the first Tab reaches Create array");
+            for (var k = 0; k < 20 && !create.activeFocus; ++k)
+                keyClick(Qt.Key_Tab);
+            verify(create.activeFocus, "Tab reaches Create array");
             verify(findChild(create, "focusFrame").visible, "its focus shows");
             shoot(root, "ScreenIndex-keyboardFocus");
             shown.destroy();
@@ -292,9 +298,7 @@ HarnessRoot {
             arraysScene(bay8);
             screen = show(indexComponent, stage);
             var pages = [
-                // The overview's rows (the array's name, its "..." menu) take no focus: Tab
-                // reaches nothing there.
-                { "what": "overview", "reaches": false,
+                { "what": "overview", "reaches": true,
                   "open": function () { root.sidebar.openPageOverview(); } },
                 { "what": "array page", "reaches": true, "open": function () { root.sidebar.openPageArray(0); } },
                 { "what": "device settings", "reaches": true, "open": function () { root.sidebar.openPageDeviceSettings(); } },
@@ -307,8 +311,15 @@ HarnessRoot {
                 tryCompare(screen.pageLoader, "status", Loader.Ready);
                 Polish.waitFor(testCase, screen);
                 var stops = tabRound(screen, pages[p].what);
+                var onPage = stops.filter(function (stop) {
+                    for (var up = stop; up; up = up.parent) {
+                        if (up === screen.pageLoader)
+                            return true;
+                    }
+                    return false;
+                });
                 if (pages[p].reaches)
-                    verify(stops.length > 0, pages[p].what + ": Tab reaches a control");
+                    verify(onPage.length > 0, pages[p].what + ": Tab reaches a control of the page");
             }
 
             // The array page's tabs: Tab reaches the tab bar, Right and Left change the tab.

@@ -1,5 +1,6 @@
 #include "QmlTestSetup.h"
 
+#include "FrameRecorder.h"
 #include "FrameWait.h"
 #include "InterfaceFonts.h"
 #include "LayoutProbe.h"
@@ -66,6 +67,9 @@ void QmlTestSetup::applicationAvailable()
     qmlRegisterSingletonType<FrameWait>(
             "NolvaTest", 1, 0, "Frames",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new FrameWait; });
+    qmlRegisterSingletonType<FrameRecorder>(
+            "NolvaTest", 1, 0, "FrameRecorder",
+            [](QQmlEngine *, QJSEngine *) -> QObject * { return new FrameRecorder; });
     qmlRegisterSingletonType<LayoutProbe>(
             "NolvaTest", 1, 0, "LayoutProbe",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new LayoutProbe; });

@@ -126,6 +126,131 @@ HarnessRoot {
             compare(Qt.point(deviceMenu.subMenu.x, deviceMenu.subMenu.y), placed);
         }
 
+        // Every frame drawn while the menu shows has its balloon inside the window, its top at the
+        // bottom of the arrow and its triangle's tip at the arrow's middle: frames are recorded as
+        // they are synchronised, whenever the script looks.
+        function checkFrames(frames, what) {
+            var shown = 0;
+            for (var i = 0; i < frames.length; ++i) {
+                var frame = frames[i];
+                if (!frame.shown)
+                    continue;
+                shown += 1;
+                var box = frame.item, arrow = frame.target, view = frame.properties;
+                var where = what + ", frame " + i + ": balloon " + box + ", arrow " + arrow + ": ";
+                verify(box.x >= -0.5 && box.x + box.width <= frame.windowWidth + 0.5
+                       && box.y + box.height <= frame.windowHeight + 0.5, where + "inside the window");
+                verify(Math.abs(box.y - (arrow.y + arrow.height)) <= 1, where + "under the arrow");
+                var tip = view.triangleBottomLeftAligned ? box.x + view.triangleHOffset + 12
+                        : view.triangleBottomRightAligned ? box.x + box.width - view.triangleHOffset - 12
+                        : box.x + box.width / 2;
+                verify(Math.abs(tip - (arrow.x + arrow.width / 2)) <= 1, where + "pointing at " + tip);
+            }
+            verify(shown > 0, what + ": the menu was drawn");
+        }
+
+        // Entries come and go as the menu opens and while it shows (families joining, an
+        // enclosure unplugged, a name read later): a long name widens it past its button, the
+        // current adapter's new name moves the arrow, twenty entries are taller than the window.
+        function test_menuStaysUnderItsButton() {
+            var named = function (serial, id, alias) {
+                return TestBackend.adapterXml(serial, id, subDevice, "<Alias>" + alias + "</Alias>");
+            };
+            var many = [];
+            for (var i = 0; i < 20; ++i)
+                many.push(named("SN-" + i, i, "Bay " + i));
+            setAdapters([named("SN-A", 0, "Ed")]);
+            var arrow = findChild(deviceMenu, "deviceMenuArrow");
+            var view = deviceMenu.menu.internalView;
+            var properties = ["triangleHOffset", "triangleBottomLeftAligned",
+                              "triangleBottomRightAligned"];
+
+            verify(FrameRecorder.start(view, arrow, properties));
+            mouseClick(findChild(deviceMenu, "deviceMenuButton"));
+            verify(deviceMenu.menu.showing);
+            setAdapters([named("SN-A", 0, "Ed"),
+                         named("SN-B", 1, "A rather long enclosure name for the menu"),
+                         named("SN-C", 2, "Dock")]);
+            Frames.waitFor(deviceMenu);
+            setAdapters([named("SN-A", 0, "Ed"), named("SN-C", 2, "Dock")]);
+            Frames.waitFor(deviceMenu);
+            checkFrames(FrameRecorder.stop(), "as it opens");
+
+            tryCompare(view, "opacity", 1);
+            verify(FrameRecorder.start(view, arrow, properties));
+            setAdapters([named("SN-A", 0, "Edit Bay Studio"),
+                         named("SN-B", 1, "A rather long enclosure name for the menu")].concat(many));
+            Frames.waitFor(deviceMenu);
+            setAdapters([named("SN-A", 0, "Ed"), named("SN-C", 2, "Dock")]);
+            Frames.waitFor(deviceMenu);
+            setAdapters([named("SN-A", 0, "Ed")].concat(many));
+            Frames.waitFor(deviceMenu);
+            checkFrames(FrameRecorder.stop(), "while it shows");
+            verify(deviceMenu.menu.showing);
+        }
+
+        // Keys alone: Space opens the menu with the current adapter marked, the mark follows its
+        // adapter when another is listed above it, Right opens its sub-menu, whose entry Return
+        // sends, Left and Escape close, and Return chooses the marked adapter.
+        function test_keys() {
+            setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice, features),
+                         TestBackend.adapterXml("SN-B", 1, subDevice, features)]);
+            deviceMenu.forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            tryCompare(deviceMenu.menu, "showing", true);
+            compare(deviceMenu.keyIndex, 0);
+            verify(entries()[0].marked);
+            keyClick(Qt.Key_Down);
+            compare(deviceMenu.keyIndex, 1);
+
+            setAdapters([TestBackend.adapterXml("SN-C", 2, subDevice, features),
+                         TestBackend.adapterXml("SN-A", 0, subDevice, features),
+                         TestBackend.adapterXml("SN-B", 1, subDevice, features)]);
+            compare(entries()[deviceMenu.keyIndex].serial, "SN-B", "the mark stays on its adapter");
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Down);
+            verify(findChild(deviceMenu.menu, "deviceMenuScan").marked, "the mark stops at the last entry");
+            keyClick(Qt.Key_Up);
+            compare(entries()[deviceMenu.keyIndex].serial, "SN-B");
+
+            keyClick(Qt.Key_Right);
+            tryCompare(deviceMenu.subMenu, "showing", true);
+            verify(findChild(deviceMenu.subMenu, "deviceSubMenuMute").marked);
+            keyClick(Qt.Key_Down);
+            verify(findChild(deviceMenu.subMenu, "deviceSubMenuIdentify").marked);
+            keyClick(Qt.Key_Left);
+            tryCompare(deviceMenu.subMenu, "showing", false);
+            verify(deviceMenu.menu.showing, "Left closes the sub-menu alone");
+            keyClick(Qt.Key_Right);
+            tryCompare(deviceMenu.subMenu, "showing", true);
+            keyClick(Qt.Key_Down);
+            TestBackend.clearCallLog();
+            keyClick(Qt.Key_Return);
+            var sent = sentCommands();
+            compare(sent.length, 1, TestBackend.callLog().join("\n"));
+            verify(sent[0].indexOf("<OEMValue>" + EnumTypes.OEMValue_UserReqIdentify + "</OEMValue>") >= 0, sent[0]);
+            verify(logged("selectAdapter")[0].indexOf("SN-B") >= 0, "sent to the marked adapter");
+            tryCompare(deviceMenu.menu, "showing", false);
+            verify(deviceMenu.activeFocus, "the button has the focus back");
+
+            keyClick(Qt.Key_Return);
+            tryCompare(deviceMenu.menu, "showing", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(deviceMenu.menu, "showing", false);
+            verify(deviceMenu.activeFocus);
+
+            keyClick(Qt.Key_Enter);
+            tryCompare(deviceMenu.menu, "showing", true);
+            compare(entries()[deviceMenu.keyIndex].serial, AdapterListModel.currentItem.serial);
+            var other = AdapterListModel.currentItem.serial === "SN-B" ? Qt.Key_Up : Qt.Key_Down;
+            keyClick(other);
+            var chosen = entries()[deviceMenu.keyIndex].serial;
+            keyClick(Qt.Key_Return);
+            tryCompare(deviceMenu.menu, "showing", false);
+            compare(AdapterListModel.currentItem.serial, chosen);
+            compare(root.callsNamed("resetScreenIndex").length, 1);
+        }
+
         // A click outside both menus closes both at once, and a click on an adapter entry while
         // the sub-menu shows chooses that adapter: no click is spent on closing the sub-menu.
         function test_clickWhileTheSubMenuShows() {

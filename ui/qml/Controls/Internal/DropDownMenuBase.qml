@@ -31,7 +31,9 @@ Item {
     readonly property alias list: flick
     property bool keySearchEnabled: false
     // With key navigation Up and Down move a mark over the open list's entries (keyIndex), and
-    // Return, Enter or Space choose the marked one (entryChosen).
+    // Return, Enter or Space choose the marked one (entryChosen). A loaded entry may be chosen while
+    // it is visible and enabled; one with a `marked` property shows the mark itself (reading its
+    // loader's), others in a frame.
     property bool keyNavigationEnabled: false
     property int keyIndex: -1
     property real listTop: 0
@@ -52,6 +54,12 @@ Item {
                 return i
         }
         return from
+    }
+
+    // The entry at index as the list shows it: the delegate, or the item a loader loaded.
+    function entryAt(index) {
+        var entry = repeater.itemAt(index)
+        return entry && delegateIsComponentLoader ? entry.item : entry
     }
 
     function openDropDown(caller) {
@@ -103,10 +111,25 @@ Item {
     Component {
         id: loaderDelegate
         Loader {
+            id: entryLoader
+            readonly property bool marked: base.showing && index === base.keyIndex
+            readonly property bool choosable: !!item && item.visible && item.enabled
             x: 1
             width: column.widestEntry
             height: item && item.visible ? item.implicitHeight : 0
             sourceComponent: modelData
+
+            Rectangle {
+                z: 1
+                anchors.fill: parent
+                anchors.margins: 1
+                radius: 4
+                color: "transparent"
+                border.width: 2
+                border.color: AppStyle.bluePressed
+                visible: entryLoader.marked && !!entryLoader.item
+                         && entryLoader.item.marked === undefined
+            }
         }
     }
 
