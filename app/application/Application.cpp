@@ -4,6 +4,7 @@
 #include "AbstractCondition.h"
 #include "ActualVersionHelper.h"
 #include "AdapterListModel.h"
+#include "AdapterListing.h"
 #include "ApplicationPrivate.h"
 #include "BackgroundTaskListModel.h"
 #include "Bridge.h"
@@ -240,6 +241,8 @@ void Application::wireAndFetch()
     connect(adapters, &Models::AdapterListModel::newAdapterSelected, receiver,
             &NotificationReceiver::newAdapterSelected);
 
+    // The poller's first event read shares the first listing's read of the adapter lists.
+    const Bridge::AdapterListing listing;
     adapters->fetchAll();
     receiver->init();
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <string>
@@ -463,6 +464,9 @@ TEST(UniversalAdapterWrapper, FamiliesJoinAsTheyArePrepared)
             std::unique_lock<std::mutex> guard(lock);
             ASSERT_TRUE(changed.wait_for(guard, std::chrono::seconds(10),
                                          [&] { return joins.size() == 2; }));
+            // Two families that end at once may tell of it in either order: each tells the
+            // count its own ending left.
+            std::sort(joins.begin(), joins.end(), std::greater<>());
             EXPECT_EQ(joins, (std::vector<std::size_t>{2, 1}));
         }
         EXPECT_EQ(hub.getArrayInfo("Adapter"),
