@@ -1,11 +1,10 @@
 #include "AdapterSerial.h"
 
+#include "SerialKey.h"
 #include "WideText.h"
-#include "XmlNodeHelpers.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 namespace Nolva {
 
@@ -14,20 +13,6 @@ namespace {
 constexpr wchar_t kReplacement = static_cast<wchar_t>(0xFFFD);
 // "U+" and at most eight hexadecimal digits: a wchar_t's whole value.
 constexpr std::size_t kMaxCodeDigits = 8;
-
-// What XML holds, but CR (which a reader turns into LF) and U+FFFD (which stands for the rest).
-bool isShownAsIs(wchar_t ch)
-{
-    const auto cp = static_cast<char32_t>(ch);
-    return isXmlCharacter(cp) && cp != '\r' && cp != 0xFFFD;
-}
-
-std::string codeText(wchar_t ch)
-{
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "U+%04X", static_cast<unsigned>(ch));
-    return digits;
-}
 
 std::optional<wchar_t> parseCode(const std::wstring &token)
 {
@@ -52,21 +37,7 @@ std::optional<wchar_t> parseCode(const std::wstring &token)
 
 std::string adapterSerial(const std::wstring &deviceSerial)
 {
-    std::wstring shown;
-    std::string codes;
-    shown.reserve(deviceSerial.size());
-    for (const wchar_t ch : deviceSerial) {
-        if (isShownAsIs(ch)) {
-            shown.push_back(ch);
-            continue;
-        }
-        shown.push_back(kReplacement);
-        codes += codes.empty() ? " (" : " ";
-        codes += codeText(ch);
-    }
-    if (codes.empty())
-        return wideToUtf8(shown);
-    return wideToUtf8(shown) + codes + ")";
+    return Platform::serialKey(deviceSerial);
 }
 
 std::optional<std::wstring> deviceSerialOf(const std::string &text)
@@ -94,6 +65,13 @@ std::optional<std::wstring> deviceSerialOf(const std::string &text)
     if (adapterSerial(wide) != text)
         return std::nullopt;
     return wide;
+}
+
+std::string adapterSerialOfText(const std::string &text)
+{
+    if (deviceSerialOf(text))
+        return text;
+    return Platform::serialKeyOfBytes(text);
 }
 
 } // namespace Nolva

@@ -7,7 +7,8 @@ namespace Nolva {
 
 // The text an enclosure's serial is listed, selected and named in events by, in every family.
 // Answers carry it as the adapter's "Serial" and every lookup compares with it; no other form
-// of a serial serves as a key.
+// of a serial serves as a key. The rule is Platform::serialKey (SerialKey.h), which the bridge
+// library applies to the controllers' serial bytes too.
 //
 // A serial made only of characters a document carries as they are is its own text (UTF-8). In
 // any other serial each character that XML 1.0 cannot hold (a control character other than tab
@@ -20,5 +21,10 @@ std::string adapterSerial(const std::wstring &deviceSerial);
 
 // The device serial whose adapterSerial is text; none for a text that no serial gives.
 std::optional<std::wstring> deviceSerialOf(const std::string &text);
+
+// The key of a serial that arrives as text from a back end: the text itself when it is a key
+// (some serial's adapterSerial), otherwise the key of its bytes (Platform::serialKeyOfBytes), so
+// that a carriage return, a control character or a byte outside UTF-8 never reaches a key.
+std::string adapterSerialOfText(const std::string &text);
 
 } // namespace Nolva

@@ -4,6 +4,7 @@
 #include "AdapterListing.h"
 #include "Bridge.h"
 #include "DeviceConnectedData.h"
+#include "Log.h"
 #include "SystemClock.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,17 @@ bool reportAgain(const AdapterListModelPrivate::Connection &last,
         return last.localTime.secsTo(next.localTime) > 10;
     }
     return false;
+}
+
+// Makes the adapter the device layer's target. One that cannot be selected is logged: the
+// device layer then answers nothing for it, so its arrays, disks, schedules and events show
+// empty, never another enclosure's.
+void selectInDeviceLayer(const QString &serial)
+{
+    if (!Bridge::selectAdapter(serial))
+        logWarning() << "Adapter list: the enclosure " << serial
+                     << " cannot be selected in the device layer; it is shown without its "
+                        "arrays, disks, schedules and events";
 }
 
 } // namespace
@@ -186,7 +198,7 @@ bool AdapterListModel::fetch(bool newcomersAreNews)
         p->currentItem = p->rows.first();
     const QString currentSerial = p->currentItem ? p->currentItem->serial() : QString();
     if (!currentSerial.isEmpty())
-        Bridge::selectAdapter(currentSerial);
+        selectInDeviceLayer(currentSerial);
     updatePostfixes();
     emit currentItemChanged(p->currentItem);
     if (!newcomersAreNews)
@@ -261,7 +273,7 @@ bool AdapterListModel::extendItem(int modelIndex)
     const AdapterItem::Ptr row = p->rows.at(modelIndex);
     const QString serial = row ? row->serial() : QString();
     if (!serial.isEmpty())
-        Bridge::selectAdapter(serial);
+        selectInDeviceLayer(serial);
     p->currentItem = row;
     const bool refreshed = refreshRange(modelIndex, modelIndex);
     if (p->currentItem != before)

@@ -10,15 +10,15 @@
 #include <cstdlib>
 #include <string>
 
-// The program's own road at start-up on the default simulated scenario: the simulated platform's
-// back ends, an application object and the hub built from the default family list. A test checks
-// `backends` ("sim") before it asks the hub. The hub and the back ends go with the object, also
-// when a failed assertion ends the test early.
+// The program's own road at start-up on the default simulated scenario (or the scenario file
+// given): the simulated platform's back ends, an application object and the hub built from the
+// default family list. A test checks `backends` ("sim") before it asks the hub. The hub and the
+// back ends go with the object, also when a failed assertion ends the test early.
 class DefaultScenarioHub
 {
 public:
-    explicit DefaultScenarioHub(bool simulatedTaskClock = false)
-        : backends(selectSimulatedBackends(simulatedTaskClock))
+    explicit DefaultScenarioHub(bool simulatedTaskClock = false, const char *scenario = nullptr)
+        : backends(selectSimulatedBackends(simulatedTaskClock, scenario))
         , taskClock(simulatedTaskClock)
         , application(argc, argv)
     {
@@ -40,9 +40,12 @@ public:
     const std::string backends;
 
 private:
-    static std::string selectSimulatedBackends(bool simulatedTaskClock)
+    static std::string selectSimulatedBackends(bool simulatedTaskClock, const char *scenario)
     {
-        ::unsetenv("NOLVA_SIM_SCENARIO");
+        if (scenario)
+            ::setenv("NOLVA_SIM_SCENARIO", scenario, 1);
+        else
+            ::unsetenv("NOLVA_SIM_SCENARIO");
         ::setenv("NOLVA_PLATFORM", "sim", 1);
         Nolva::Quintor::BridgeLibrary::setPath(ZRBRIDGE_LIBRARY);
         if (simulatedTaskClock)

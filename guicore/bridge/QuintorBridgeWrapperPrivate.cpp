@@ -1,6 +1,8 @@
 #include "QuintorBridgeWrapperPrivate.h"
 
+#include "AdapterSerial.h"
 #include "DecimalText.h"
+#include "Log.h"
 #include "XmlNodeHelpers.h"
 
 #include <tinyxml2.h>
@@ -105,6 +107,17 @@ bool isType(const char *type, const char *word)
     return type && std::strcmp(type, word) == 0;
 }
 
+// Whether the request is the library's rescan, the one command that addresses no adapter.
+bool isRescan(const char *request)
+{
+    if (!request)
+        return false;
+    XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    return parseRoot(document, request, "Rescan") != nullptr;
+}
+
+constexpr std::uint8_t errorInvalidAdapterId = 13;
+
 } // namespace
 
 BridgeWrapperPrivate::BridgeWrapperPrivate(const BridgeApi &api)
@@ -121,6 +134,8 @@ std::optional<std::string> BridgeWrapperPrivate::getArrayInfo(const char *type)
 {
     if (isType(type, "Adapter"))
         return refreshAdapters(true);
+    if (!hasTarget())
+        return std::nullopt;
     return libraryArrayInfo(type);
 }
 
@@ -129,8 +144,11 @@ bool BridgeWrapperPrivate::selectAdapter(const char *serial)
     refreshAdapters(false);
     m_current = AdapterEntry();
     const AdapterEntry *entry = findEntry(serial);
-    if (!entry)
+    if (!entry) {
+        logWarning() << "Quintor: no adapter has the serial " << (serial ? serial : "(null)")
+                     << ": none is selected, and requests for one are refused";
         return false;
+    }
     m_current = *entry;
     librarySelect(m_current.id);
     return true;
@@ -140,22 +158,33 @@ SingleInfoAnswer BridgeWrapperPrivate::getSingleInfo(const char *type, const cha
 {
     if (isType(type, "Adapter"))
         return adapterRecord(id);
+    if (!hasTarget())
+        return {false, std::nullopt};
     if (isType(type, "PD") || isType(type, "PackageVD"))
         return recordWithCapabilities(type, id);
+    // The library reads the buzzer of its selected adapter, whatever the key.
     if (isType(type, "Buzzer")) {
-        const AdapterEntry *entry = findEntry(id);
-        return librarySingleInfo(type, std::to_string(entry ? entry->id : -1).c_str());
+        if (!id || m_current.serial != id)
+            return {false, std::nullopt};
+        return librarySingleInfo(type, std::to_string(m_current.id).c_str());
     }
     return librarySingleInfo(type, id);
 }
 
 std::optional<std::string> BridgeWrapperPrivate::getCondition(const char *request)
 {
+    if (!hasTarget())
+        return std::nullopt;
     return libraryCondition(request);
 }
 
 std::uint8_t BridgeWrapperPrivate::sendCommand(const char *request)
 {
+    if (!hasTarget() && !isRescan(request)) {
+        logWarning() << "Quintor: no adapter is selected; the command is not sent: "
+                     << (request ? request : "(null)");
+        return errorInvalidAdapterId;
+    }
     return m_api.sendCommand(request);
 }
 
@@ -166,6 +195,8 @@ std::uint8_t BridgeWrapperPrivate::sendCommandNoCheck(const char *request)
 
 std::optional<std::string> BridgeWrapperPrivate::getEvent()
 {
+    if (!hasTarget())
+        return std::nullopt;
     const char *answer = nullptr;
     m_api.getEvent(&answer);
     return answer ? std::optional<std::string>(answer) : std::nullopt;
@@ -217,10 +248,11 @@ std::optional<std::string> BridgeWrapperPrivate::refreshAdapters(bool withOutput
         const auto id = parseDecimalInt(idText);
         if (!subDevice || !id || *id < 0)
             continue;
-        // The serial is listed, selected and named by the text the answers carry.
+        // The library's serial is the adapter's key; a text that is none is made one, so that
+        // what the hub reads back from this answer is the key the lookups compare.
         const char *recordSerial = childText(record, "Serial");
         const std::string serial =
-                recordSerial ? xmlSafeText(recordSerial) : std::string("QNTR") + idText;
+                recordSerial ? adapterSerialOfText(recordSerial) : std::string("QNTR") + idText;
         if (outputRoot) {
             auto *copy = cloneNodeDeep(adapter, &output)->ToElement();
             appendStringElement(output, copy, "Serial", serial);
@@ -241,7 +273,13 @@ std::optional<std::string> BridgeWrapperPrivate::refreshAdapters(bool withOutput
             entry.lowPowerMode = std::strcmp(oemId, "0") != 0;
     }
 
-    if (m_current.id >= 0)
+    // The chosen adapter is found again by its serial, as a rescan numbers the adapters anew; the
+    // library's selection ends on it, and while it is not listed no request addresses one.
+    if (!m_current.serial.empty()) {
+        const AdapterEntry *chosen = findEntry(m_current.serial.c_str());
+        m_current = chosen ? *chosen : AdapterEntry{-1, m_current.serial, -1, false};
+    }
+    if (hasTarget())
         librarySelect(m_current.id);
 
     if (!outputRoot)

@@ -13,6 +13,11 @@ namespace Nolva::Quintor {
 // capability children by sub-device kind. Each library answer is copied or parsed before the
 // next library call, since the library keeps one result text. No threads, no locks: the hub
 // calls it on the GUI thread.
+//
+// Requests that address the selected adapter (lists and records other than the adapters',
+// conditions, commands other than the rescan, events) reach the library only while the chosen
+// adapter is listed: after a selection that found no adapter, or while the chosen one is gone,
+// they answer nothing and commands return 13 (invalid adapter id), unsent.
 class BridgeWrapperPrivate : public AbstractBridgeWrapperPrivate
 {
 public:
@@ -31,12 +36,16 @@ public:
     bool init() override;
     bool release() override;
 
-    // Rebuilds the entry list from the library's adapters, probes each one's low-power state
-    // and restores the library's selection of the current entry. With output, answers the
-    // library's "Adapters" list with a "Serial" added to each usable adapter.
+    // Rebuilds the entry list from the library's adapters, probes each one's low-power state,
+    // finds the current entry again by its serial and restores the library's selection of it.
+    // With output, answers the library's "Adapters" list with a "Serial" added to each usable
+    // adapter.
     std::optional<std::string> refreshAdapters(bool withOutput);
 
 private:
+    // Whether the chosen adapter is in the library's last list, so that the library's selection
+    // is that adapter.
+    bool hasTarget() const { return m_current.id >= 0; }
     const AdapterEntry *findEntry(const char *serial) const;
     SingleInfoAnswer adapterRecord(const char *serial);
     SingleInfoAnswer recordWithCapabilities(const char *type, const char *id);

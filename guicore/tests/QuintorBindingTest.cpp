@@ -5,6 +5,7 @@
 #include "QuintorBridgeWrapperPrivate.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <string>
 #include <vector>
@@ -202,7 +203,7 @@ TEST(QuintorBinding, SelectionDecidesArrayInitializedStateAndFailsForAGoneSerial
         return at == std::string::npos ? std::string("missing") : answer.substr(at + 27, 1);
     };
 
-    EXPECT_EQ(initializedState(), "1");
+    EXPECT_EQ(initializedState(), "missing") << "no record before a selection";
     ASSERT_TRUE(binding.selectAdapter("A0"));
     EXPECT_EQ(script.selected, "0");
     EXPECT_EQ(initializedState(), "0");
@@ -210,28 +211,145 @@ TEST(QuintorBinding, SelectionDecidesArrayInitializedStateAndFailsForAGoneSerial
     EXPECT_EQ(initializedState(), "1");
     ASSERT_TRUE(binding.selectAdapter("A0"));
 
-    // A0 leaves the library's list: the binding forgets its selection; the library keeps its own.
+    // A0 leaves the library's list: the binding forgets its selection and answers no record of
+    // the adapter the library is left on.
     script.adapterList = "<Adapters><Adapter><ID>1</ID></Adapter></Adapters>";
     EXPECT_FALSE(binding.selectAdapter("A0"));
-    EXPECT_EQ(script.selected, "0");
-    EXPECT_EQ(initializedState(), "1");
+    EXPECT_EQ(initializedState(), "missing");
 }
 
-// A serial as the library prints it with a character a document cannot carry (a character
-// reference to 0x01, or the byte itself): the binding lists it as the safe text, and that text
-// selects the adapter and answers its record, whose Serial is the listed one.
-TEST(QuintorBinding, TheListedSerialSelectsAndNamesItsRecord)
+// After a selection that finds no adapter, nothing that addresses an adapter reaches the
+// library, whichever adapter the library was left on: lists, records, conditions and events
+// answer nothing and a command is refused as for an invalid adapter. The rescan still goes.
+TEST(QuintorBinding, AFailedSelectionReachesNoAdapter)
 {
-    const std::string replaced = "HL\xef\xbf\xbdX";
+    FakeBridgeScript &script = library({
+            {"0", record("0", "<Serial>A0</Serial>", "1")},
+            {"1", record("1", "<Serial>A1</Serial>", "3")},
+    });
+    script.singles["PD|1"] = {1, "<PD><ID>1</ID></PD>"};
+    script.singles["PackageVD|0"] = {1, "<PackageVD><ID>0</ID></PackageVD>"};
+    script.singles["Buzzer|1"] = {1, "<Buzzer/>"};
+    script.singles["UpdateProcess|0"] = {1, "<UpdateProcess/>"};
+    script.singles["VDDistribution|0"] = {1, "<VDDistribution/>"};
+    script.conditions["0"] = "<GetOEMStatus><OEMID>0</OEMID></GetOEMStatus>";
+    script.conditions["1"] = "<GetOEMStatus><OEMID>0</OEMID></GetOEMStatus>";
+    script.events = "<Events/>";
+    BridgeWrapperPrivate binding(FakeBridgeScript::api());
+    ASSERT_TRUE(binding.selectAdapter("A0"));
+
+    for (const char *serial : {"A0\n", "nobody", ""}) {
+        SCOPED_TRACE(serial);
+        EXPECT_FALSE(binding.selectAdapter(serial));
+        for (int pass = 0; pass < 2; ++pass) {
+            script.calls.clear();
+            EXPECT_EQ(binding.getArrayInfo("PD"), std::nullopt);
+            EXPECT_EQ(binding.getArrayInfo("PackageVD"), std::nullopt);
+            EXPECT_EQ(binding.getArrayInfo("Schedule"), std::nullopt);
+            for (const auto &[type, id] :
+                 std::vector<std::pair<const char *, const char *>>{{"PD", "1"},
+                                                                    {"PackageVD", "0"},
+                                                                    {"Buzzer", "A1"},
+                                                                    {"UpdateProcess", "0"},
+                                                                    {"VDDistribution", "0"}}) {
+                const auto single = binding.getSingleInfo(type, id);
+                EXPECT_FALSE(single.ok) << type;
+                EXPECT_EQ(single.answer, std::nullopt) << type;
+            }
+            EXPECT_EQ(binding.getCondition("<GetCreateTarget/>"), std::nullopt);
+            EXPECT_EQ(binding.sendCommand("<DeletePackageVD><ID>0</ID></DeletePackageVD>"), 13);
+            EXPECT_EQ(binding.sendCommandNoCheck("<CheckSchedule/>"), 13);
+            EXPECT_EQ(binding.getEvent(), std::nullopt);
+            EXPECT_EQ(script.calls, std::vector<std::string>{}) << "pass " << pass;
+
+            EXPECT_EQ(binding.sendCommand("<Rescan/>"), 0);
+            EXPECT_EQ(script.calls, std::vector<std::string>{"sendCommand(<Rescan/>)"});
+            // A refresh probes every adapter and leaves none of them the target.
+            binding.refreshAdapters(false);
+        }
+    }
+    ASSERT_TRUE(binding.selectAdapter("A1"));
+    EXPECT_EQ(binding.getSingleInfo("Buzzer", "A1").answer, "<Buzzer/>");
+    EXPECT_EQ(binding.getSingleInfo("Buzzer", "A0").answer, std::nullopt)
+            << "the library answers the buzzer of its selected adapter only";
+}
+
+// A rescan numbers the library's adapters anew: the chosen adapter is found again by its serial
+// and stays the target under its new id; while it is not listed, nothing addresses an adapter.
+TEST(QuintorBinding, TheChosenAdapterIsFollowedByItsSerial)
+{
+    FakeBridgeScript &script = library({
+            {"0", record("0", "<Serial>A0</Serial>", "1")},
+            {"1", record("1", "<Serial>A1</Serial>", "3")},
+    });
+    BridgeWrapperPrivate binding(FakeBridgeScript::api());
+    ASSERT_TRUE(binding.selectAdapter("A1"));
+    EXPECT_EQ(script.selected, "1");
+
+    script.adapterList = "<Adapters><Adapter><ID>0</ID></Adapter></Adapters>";
+    script.singles["Adapter|0"] = {1, record("0", "<Serial>A1</Serial>", "3")};
+    binding.refreshAdapters(false);
+    EXPECT_EQ(script.selected, "0");
+    script.calls.clear();
+    binding.getArrayInfo("PD");
+    EXPECT_EQ(script.calls, std::vector<std::string>{"getArrayInfo(PD)"});
+
+    script.singles["Adapter|0"] = {1, record("0", "<Serial>C0</Serial>", "3")};
+    binding.refreshAdapters(false);
+    script.calls.clear();
+    EXPECT_EQ(binding.getArrayInfo("PD"), std::nullopt);
+    EXPECT_EQ(binding.sendCommand("<DeletePackageVD><ID>0</ID></DeletePackageVD>"), 13);
+    EXPECT_EQ(script.calls, std::vector<std::string>{});
+
+    script.adapterList = "<Adapters><Adapter><ID>0</ID></Adapter><Adapter><ID>1</ID></Adapter>"
+                         "</Adapters>";
+    script.singles["Adapter|1"] = {1, record("1", "<Serial>A1</Serial>", "3")};
+    binding.refreshAdapters(false);
+    EXPECT_EQ(script.selected, "1");
+    script.calls.clear();
+    binding.getArrayInfo("PD");
+    EXPECT_EQ(script.calls, std::vector<std::string>{"getArrayInfo(PD)"});
+}
+
+// The Serial text of each Adapter of a list answer as the hub reads it (tinyxml2).
+std::vector<std::string> serialsReadBack(const std::string &answer)
+{
+    std::vector<std::string> serials;
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (document.Parse(answer.c_str(), answer.size()) != tinyxml2::XML_SUCCESS)
+        return {"(refused)"};
+    for (const auto *adapter = document.RootElement()->FirstChildElement("Adapter"); adapter;
+         adapter = adapter->NextSiblingElement("Adapter")) {
+        const char *serial = adapter->FirstChildElement("Serial")->GetText();
+        serials.push_back(serial ? serial : "");
+    }
+    return serials;
+}
+
+// A serial as the library's answer carries it, also with a character a key cannot hold (a
+// character reference to 0x01 or to a carriage return, the byte itself, a byte outside UTF-8):
+// the binding lists its key, which the hub reads back unchanged, which selects the adapter and
+// names its record. A text that is a key (as the library prints one) stays as it is.
+TEST(QuintorBinding, TheListedSerialIsTheKeyThatSelectsAndNamesItsRecord)
+{
+    const std::string mark = "\xef\xbf\xbd";
     struct Case
     {
         const char *library;
         std::string listed;
     };
-    const Case cases[] = {{"HL&#x1;X", replaced},
-                          {"HL\x02X", replaced},
-                          {"HL\xffX", replaced},
-                          {"HL&#xFFFF;X", replaced},
+    const Case cases[] = {{"HL&#x1;X", "HL" + mark + "X (U+0001)"},
+                          {"HL\x02X", "HL" + mark + "X (U+0002)"},
+                          {"HL\xffX", "HL" + mark + "X (U+DCFF)"},
+                          {"HL\xfeX", "HL" + mark + "X (U+DCFE)"},
+                          {"HL&#xFFFF;X", "HL" + mark + "X (U+FFFF)"},
+                          {"NV&#xD;CR01", "NV" + mark + "CR01 (U+000D)"},
+                          {"NV&#xD;&#xA;CR01", "NV" + mark + "\nCR01 (U+000D)"},
+                          {"NV\xef\xbf\xbd"
+                           "CR01 (U+000D)",
+                           "NV" + mark + "CR01 (U+000D)"},
+                          {"NV\nCR01", "NV\nCR01"},
+                          {"H\xef\xbf\xbd (U+0001) (U+FFFD)", "H" + mark + " (U+0001) (U+FFFD)"},
                           {"AB", "AB"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.library);
@@ -240,8 +358,11 @@ TEST(QuintorBinding, TheListedSerialSelectsAndNamesItsRecord)
                 {"1", record("1", std::string("<Serial>") + c.library + "</Serial>", "3")},
         });
         BridgeWrapperPrivate binding(FakeBridgeScript::api());
-        EXPECT_EQ(binding.getArrayInfo("Adapter"),
+        const auto answer = binding.getArrayInfo("Adapter");
+        EXPECT_EQ(answer,
                   "<Adapters>" + listed("0", "CLEAN") + listed("1", c.listed) + "</Adapters>");
+        EXPECT_EQ(serialsReadBack(answer.value_or("")),
+                  (std::vector<std::string>{"CLEAN", c.listed}));
         ASSERT_TRUE(binding.selectAdapter(c.listed.c_str()));
         EXPECT_EQ(script.selected, "1");
         const auto single = binding.getSingleInfo("Adapter", c.listed.c_str());
@@ -254,11 +375,12 @@ TEST(QuintorBinding, TheListedSerialSelectsAndNamesItsRecord)
 
 TEST(QuintorBinding, RecordsOfDisksAndArraysGetTheirCapabilities)
 {
-    FakeBridgeScript &script = FakeBridgeScript::reset();
+    FakeBridgeScript &script = library({{"0", record("0", "<Serial>A0</Serial>", "3")}});
     script.singles["PD|3"] = {1, "<PD><ID>3</ID></PD>"};
     script.singles["PD|4"] = {0, "<PackageVD/>"};
     script.singles["PackageVD|2"] = {1, "<PackageVD><ID>2</ID></PackageVD>"};
     BridgeWrapperPrivate binding(FakeBridgeScript::api());
+    ASSERT_TRUE(binding.selectAdapter("A0"));
 
     EXPECT_EQ(binding.getSingleInfo("PD", "3").answer,
               "<PD><ID>3</ID><SupportBGAControl>1</SupportBGAControl>"
@@ -302,7 +424,7 @@ TEST(QuintorBinding, OtherRequestsPassThrough)
     EXPECT_EQ(binding.getSingleInfo("Buzzer", "B5").answer, "<Buzzer><ID>5</ID></Buzzer>");
     script.calls.clear();
     EXPECT_FALSE(binding.getSingleInfo("Buzzer", "nobody").ok);
-    EXPECT_EQ(script.calls, std::vector<std::string>{"getSingleInfo(Buzzer,-1)"});
+    EXPECT_EQ(script.calls, std::vector<std::string>{}) << "no adapter's buzzer answers for it";
 
     const auto progress = binding.getSingleInfo("UpdateProcess", "0");
     EXPECT_FALSE(progress.ok);

@@ -244,6 +244,30 @@ TEST_F(AdapterListModelTest, OneListingReadsTheAdapterListsOnce)
     EXPECT_EQ(model.currentItem()->serial(), A);
 }
 
+// An enclosure that the device layer cannot select stays listed and current, and the list logs
+// why its arrays, disks and events are not shown; the same for a choice of another row.
+TEST_F(AdapterListModelTest, AnEnclosureThatCannotBeSelectedIsLoggedAsUnread)
+{
+    setAdapters({adapterXml(A, 0, 4), adapterXml(B, 1, 1)});
+    fake->selectResult = false;
+    AdapterListModel model;
+    LogCapture log;
+
+    model.fetchAll();
+    EXPECT_EQ(model.currentItem()->serial(), A);
+    model.extendItem(B);
+    EXPECT_EQ(model.currentItem()->serial(), B);
+
+    std::vector<std::string> unread;
+    for (const std::string &text : log.texts(LogCapture::Warning)) {
+        if (text.find("cannot be selected") != std::string::npos)
+            unread.push_back(text);
+    }
+    ASSERT_EQ(unread.size(), 2u);
+    EXPECT_NE(unread[0].find("SERIAL-A"), std::string::npos) << unread[0];
+    EXPECT_NE(unread[1].find("SERIAL-B"), std::string::npos) << unread[1];
+}
+
 TEST_F(AdapterListModelTest, ExtendItemWhenTheDeviceLayerReportsFewer)
 {
     setAdapters({adapterXml(A, 0, 4), adapterXml(B, 1, 1)});

@@ -137,7 +137,8 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
     addNumber<uint8_t>(record, "RebuildSpeed", get8(c, AdapterConfig::RebuildSpeed));
     addNumber<uint8_t>(record, "Revision", get8(info, InfoField::Revision));
     addNumber<uint8_t>(record, "SMARTPoll", get8(c, AdapterConfig::SmartPoll));
-    record.addValue("Serial", adapterSerial(info + InfoField::Serial, InfoField::SerialLength));
+    record.addValue("Serial", printedVerbatim(adapterSerial(info + InfoField::Serial,
+                                                            InfoField::SerialLength)));
     addNumber<uint16_t>(record, "SubDevice",
                         singleSubDevice(get16(info, InfoField::SubDevice), maxPd));
     addNumber<uint16_t>(record, "SubVendor", get16(info, InfoField::SubVendorId));

@@ -1,5 +1,7 @@
 #include "BridgeText.h"
 
+#include "SerialKey.h"
+
 #include <zr_api.h>
 
 #include <limits>
@@ -78,7 +80,7 @@ std::string versionText8(const uint8_t *field)
                     [](const uint8_t *f, std::size_t o) { return uint32_t(ZrApi::get8(f, o)); });
 }
 
-std::string adapterSerial(const uint8_t *field, std::size_t size)
+std::string serialBytes(const uint8_t *field, std::size_t size)
 {
     const auto isSpace = [](uint8_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     std::size_t end = 0;
@@ -92,20 +94,27 @@ std::string adapterSerial(const uint8_t *field, std::size_t size)
     return std::string(reinterpret_cast<const char *>(field) + begin, end - begin);
 }
 
+std::string adapterSerial(const uint8_t *field, std::size_t size)
+{
+    return Nolva::Platform::serialKeyOfBytes(serialBytes(field, size));
+}
+
+std::string printedVerbatim(const std::string &text)
+{
+    std::string printed;
+    printed.reserve(text.size());
+    for (const char c : text) {
+        if (c == '&')
+            printed += "&#x26;";
+        else
+            printed += c;
+    }
+    return printed;
+}
+
 std::string earlierScheduleSerial(const uint8_t *field, std::size_t size)
 {
-    // The bytes as the serial field holds them, up to the first NUL and without white space at
-    // either end, whatever form adapterSerial gives them.
-    const auto isSpace = [](uint8_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    std::size_t end = 0;
-    while (end < size && field[end] != 0)
-        ++end;
-    std::size_t begin = 0;
-    while (begin < end && isSpace(field[begin]))
-        ++begin;
-    while (end > begin && isSpace(field[end - 1]))
-        --end;
-    std::string serial(reinterpret_cast<const char *>(field) + begin, end - begin);
+    std::string serial = serialBytes(field, size);
     for (char &c : serial) {
         if (c < ' ' || c > '~')
             c = '?';

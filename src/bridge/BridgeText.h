@@ -23,13 +23,23 @@ std::string versionText8(const uint8_t *field);
 // kept) up to the first NUL or the end of the field.
 std::string trimLeadingBlanks(const uint8_t *field, std::size_t size);
 
-// An adapter's serial from its fixed-size field: the text up to the first NUL or the end of the
+// An adapter's serial bytes from its fixed-size field: up to the first NUL or the end of the
 // field, without white space (blank, tab, line feed, vertical tab, form feed, carriage return)
-// at either end. The adapter answers, the events and the schedules all name an adapter by this
-// one text, and so does the program, which trims every serial it reads.
+// at either end.
+std::string serialBytes(const uint8_t *field, std::size_t size);
+
+// An adapter's key (SerialKey.h) from its fixed-size field: the key of its serialBytes. The
+// adapter answers and the events name an adapter by this one text, and so do the program's
+// families, so it is the adapter's key everywhere; a printable ASCII serial is its own key.
 std::string adapterSerial(const uint8_t *field, std::size_t size);
 
+// The text to hand the answer printer for a value that a reader must read back exactly: the
+// printer copies a complete hexadecimal character reference as it stands, which a reader then
+// decodes, so each "&" is handed over as the reference "&#x26;", which reads as "&". The
+// answers print an adapter's key through here.
+std::string printedVerbatim(const std::string &text);
+
 // An adapter's serial in the form schedules stored it before they kept adapterSerial:
-// adapterSerial with every byte outside printable ASCII (space to tilde) as "?". Lossy: the due
+// serialBytes with every byte outside printable ASCII (space to tilde) as "?". Lossy: the due
 // check matches a schedule stored in this form only where it names one attached adapter.
 std::string earlierScheduleSerial(const uint8_t *field, std::size_t size);

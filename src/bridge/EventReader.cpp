@@ -98,7 +98,7 @@ void EventReader::read(uint8_t adapterId, std::string &result)
     }
     EventSequenceMemory::Key key;
     std::copy_n(info + AdapterInfo::Serial, key.size(), key.begin());
-    const std::string serial = adapterSerial(key.data(), key.size());
+    const std::string serial = printedVerbatim(adapterSerial(key.data(), key.size()));
 
     std::vector<uint8_t> batch(Event::BatchBytes);
     for (unsigned round = 0; round < MaxBatches; ++round) {

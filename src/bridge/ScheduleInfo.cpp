@@ -1,5 +1,6 @@
 #include "ScheduleInfo.h"
 
+#include "BridgeText.h"
 #include "DocumentMiddle.h"
 #include "ScheduleDataAccess.h"
 
@@ -27,7 +28,10 @@ void ScheduleInfo::getArray(uint8_t, std::string &result)
             const std::string &text = records[i].fields[field];
             const bool optional =
                     field == ScheduleRecord::RAID || field == ScheduleRecord::VDStatus;
-            if (!optional || !text.empty())
+            // The adapter's key reads back as it is, as in the adapter answers.
+            if (field == ScheduleRecord::AdapterSN)
+                record.addValue(ScheduleRecord::AnswerNames[field], printedVerbatim(text));
+            else if (!optional || !text.empty())
                 record.addValue(ScheduleRecord::AnswerNames[field], text);
         }
     }

@@ -1,47 +1,14 @@
 #pragma once
 
+#include "SerialKey.h"
+
 #include <cstddef>
 
 // UTF-8 as the bridge's documents hold it, for the answer printer and the table store.
 
-// The code point of the UTF-8 sequence at `p` (at most `left` bytes, at least one), and its
-// length in `length`; -1 for a sequence that is not well-formed (a stray continuation byte, cut
-// short, overlong, a surrogate or above U+10FFFF).
-inline long decodeUtf8(const unsigned char *p, std::size_t left, std::size_t &length)
-{
-    const unsigned char first = p[0];
-    long code = 0;
-    long least = 0;
-    if (first < 0x80) {
-        length = 1;
-        return first;
-    }
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2;
-        code = first & 0x1F;
-        least = 0x80;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3;
-        code = first & 0x0F;
-        least = 0x800;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4;
-        code = first & 0x07;
-        least = 0x10000;
-    } else {
-        return -1;
-    }
-    if (length > left)
-        return -1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return -1;
-        code = (code << 6) | (p[i] & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return -1;
-    return code;
-}
+// The code point of the UTF-8 sequence at `p`, -1 for one that is not well-formed: the reading
+// that the serial key shares.
+using Nolva::Platform::decodeUtf8;
 
 // Whether XML 1.0 can hold the character: tab, LF, CR and everything from the space on but the
 // surrogates, U+FFFE and U+FFFF.

@@ -1,9 +1,14 @@
 #include "BridgeText.h"
 #include "DecimalParser.h"
+#include "XmlStreamPrinter.h"
 
+#include <QString>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace {
@@ -119,10 +124,13 @@ TEST(BridgeTextTest, AdapterSerialLosesTheWhiteSpaceAtBothEnds)
         std::string field;
         std::string text;
     } cases[] = {
-            {"NV8T23A00117  ", "NV8T23A00117"}, {std::string(" NV 42 \0junk ", 13), "NV 42"},
-            {"\t\r\n\v\fNV\f\v\n\r\t", "NV"},   {"   ", ""},
-            {std::string("NV\0   ", 6), "NV"},  {"FULLFIELD", "FULLFIELD"},
-            {"\xA0NV\xA0", "\xA0NV\xA0"},
+            {"NV8T23A00117  ", "NV8T23A00117"},
+            {std::string(" NV 42 \0junk ", 13), "NV 42"},
+            {"\t\r\n\v\fNV\f\v\n\r\t", "NV"},
+            {"   ", ""},
+            {std::string("NV\0   ", 6), "NV"},
+            {"FULLFIELD", "FULLFIELD"},
+            {"\xA0NV\xA0", "\xEF\xBF\xBDNV\xEF\xBF\xBD (U+DCA0 U+DCA0)"},
     };
     for (const auto &c : cases) {
         const auto *bytes = reinterpret_cast<const uint8_t *>(c.field.data());
@@ -148,6 +156,76 @@ TEST(BridgeTextTest, EarlierScheduleSerialIsTheTrimmedFieldWithQuestionMarks)
     for (const auto &c : cases) {
         const auto *bytes = reinterpret_cast<const uint8_t *>(c.field.data());
         EXPECT_EQ(earlierScheduleSerial(bytes, c.field.size()), c.text) << c.field;
+    }
+}
+
+// The serial as the answers print it and as a reader (tinyxml2 for the hub, Qt for the program)
+// reads it back from a printed record.
+std::string printedAndRead(const std::string &serial, bool byQt)
+{
+    std::string answer;
+    {
+        XmlStreamPrinter printer(answer);
+        printer.openElement("Serial");
+        printer.text(printedVerbatim(serial));
+        printer.closeElement("Serial");
+    }
+    if (byQt) {
+        QXmlStreamReader reader(QString::fromStdString(answer));
+        reader.readNextStartElement();
+        const QString text = reader.readElementText();
+        return reader.hasError() ? "(refused)" : text.toStdString();
+    }
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (document.Parse(answer.c_str(), answer.size()) != tinyxml2::XML_SUCCESS)
+        return "(refused)";
+    const char *text = document.RootElement()->GetText();
+    return text ? text : "";
+}
+
+// Each serial field gives one key, which two serials never share and which the printed answers
+// carry unchanged through either reader: a carriage return, a control byte, a byte outside
+// UTF-8 (counted as U+DC00 plus the byte) and a U+FFFD are marked with their values, and a
+// character reference is printed as the text it is.
+TEST(BridgeTextTest, AdapterSerialIsOneKeyPerSerialThatReadersKeep)
+{
+    const std::string mark = "\xEF\xBF\xBD";
+    const struct
+    {
+        std::string field;
+        std::string key;
+    } cases[] = {
+            {"NV8T23A00117", "NV8T23A00117"},
+            {"NV CR01", "NV CR01"},
+            {"caf\xC3\xA9 \xF0\x9F\x98\x80", "caf\xC3\xA9 \xF0\x9F\x98\x80"},
+            {"A&B<C>\"'", "A&B<C>\"'"},
+            {"NV&#x41;", "NV&#x41;"},
+            {"NV&#xD;", "NV&#xD;"},
+            {"NV\rCR01", "NV" + mark + "CR01 (U+000D)"},
+            {"NV\nCR01", "NV\nCR01"},
+            {"NV\r\nCR01", "NV" + mark + "\nCR01 (U+000D)"},
+            {"NV\tCR01", "NV\tCR01"},
+            {"NV\x01TWIN", "NV" + mark + "TWIN (U+0001)"},
+            {"NV\x02TWIN", "NV" + mark + "TWIN (U+0002)"},
+            {"NV\x7FTWIN", "NV\x7FTWIN"},
+            {"NV\xFFTWIN", "NV" + mark + "TWIN (U+DCFF)"},
+            {"NV\xFETWIN", "NV" + mark + "TWIN (U+DCFE)"},
+            {"NV\xC3TWIN", "NV" + mark + "TWIN (U+DCC3)"},
+            {"NV\xED\xA0\x80", "NV" + mark + mark + mark + " (U+DCED U+DCA0 U+DC80)"},
+            {"NV\xEF\xBF\xBETWIN", "NV" + mark + "TWIN (U+FFFE)"},
+            {"NV" + mark + "TWIN", "NV" + mark + "TWIN (U+FFFD)"},
+            // The key of a native enclosure whose serial is "H\x01", spelled by a controller.
+            {"H" + mark + " (U+0001)", "H" + mark + " (U+0001) (U+FFFD)"},
+    };
+    std::set<std::string> keys;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        const auto *bytes = reinterpret_cast<const uint8_t *>(c.field.data());
+        const std::string key = adapterSerial(bytes, c.field.size());
+        EXPECT_EQ(key, c.key);
+        EXPECT_TRUE(keys.insert(key).second) << "two serials share the key " << key;
+        EXPECT_EQ(printedAndRead(key, false), key);
+        EXPECT_EQ(printedAndRead(key, true), key);
     }
 }
 

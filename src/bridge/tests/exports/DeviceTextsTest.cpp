@@ -71,7 +71,8 @@ std::string textOf(const char *answer, const std::string &name)
 }
 
 // Device texts that XML 1.0 cannot carry, as the controller hands them out: every answer of the
-// loaded library still reads with a strict parser, each such character read as U+FFFD.
+// loaded library still reads with a strict parser, each such character read as U+FFFD; the
+// adapter's serial reads as its key, in the records and in the events alike.
 TEST(DeviceTextsTest, EveryAnswerIsWellFormedWhateverTheControllerSays)
 {
     const std::string r = "\xEF\xBF\xBD";
@@ -80,13 +81,19 @@ TEST(DeviceTextsTest, EveryAnswerIsWellFormedWhateverTheControllerSays)
         std::string text;  // as the controller's record holds it
         std::string shown; // as a strict reader reads it from every answer
         std::string event; // an event's array name: the printable bytes up to the first other
+        std::string serial; // the adapter's key, as every answer reads
     } cases[] = {
-            {"A\002B", "A" + r + "B", "A"},         {"x\x01", "x" + r, "x"},
-            {"&#x1;z", r + "z", r + "z"},           {"&#x7;&#xFFFE;", r + r, r + r},
-            {"S\xEF\xBF\xBET", "S" + r + "T", "S"}, {"U\xEF\xBF\xBF", "U" + r, "U"},
-            {"caf\xE9", "caf" + r, "caf"},          {"\xED\xA0\x80!", r + r + r + "!", ""},
-            {"a<&>\"'b", "a<&>\"'b", "a<&>\"'b"},   {"t\tx&#x41;", "t\txA", "t"},
-            {"Caf\xC3\xA9", "Caf\xC3\xA9", "Caf"},
+            {"A\002B", "A" + r + "B", "A", "A" + r + "B (U+0002)"},
+            {"x\x01", "x" + r, "x", "x" + r + " (U+0001)"},
+            {"&#x1;z", r + "z", r + "z", "&#x1;z"},
+            {"&#x7;&#xFFFE;", r + r, r + r, "&#x7;&#xFFFE;"},
+            {"S\xEF\xBF\xBET", "S" + r + "T", "S", "S" + r + "T (U+FFFE)"},
+            {"U\xEF\xBF\xBF", "U" + r, "U", "U" + r + " (U+FFFF)"},
+            {"caf\xE9", "caf" + r, "caf", "caf" + r + " (U+DCE9)"},
+            {"\xED\xA0\x80!", r + r + r + "!", "", r + r + r + "! (U+DCED U+DCA0 U+DC80)"},
+            {"a<&>\"'b", "a<&>\"'b", "a<&>\"'b", "a<&>\"'b"},
+            {"t\tx&#x41;", "t\txA", "t", "t\tx&#x41;"},
+            {"Caf\xC3\xA9", "Caf\xC3\xA9", "Caf", "Caf\xC3\xA9"},
     };
 
     SimController &sim = SimController::instance();
@@ -130,7 +137,7 @@ TEST(DeviceTextsTest, EveryAnswerIsWellFormedWhateverTheControllerSays)
         EXPECT_EQ(textOf(answer, "Alias"), c.shown) << answer;
         getSingleInfo("Adapter", "0", &answer);
         EXPECT_EQ(textOf(answer, "Alias"), c.shown) << answer;
-        EXPECT_EQ(textOf(answer, "Serial"), c.shown) << answer;
+        EXPECT_EQ(textOf(answer, "Serial"), c.serial) << answer;
         getArrayInfo("PD", &answer);
         EXPECT_EQ(strictRead(answer).count("PD"), 5u) << answer;
         getSingleInfo("PD", "1", &answer);
@@ -146,7 +153,7 @@ TEST(DeviceTextsTest, EveryAnswerIsWellFormedWhateverTheControllerSays)
         const auto events = strictRead(answer);
         EXPECT_EQ(events.count("error"), 0u) << answer;
         EXPECT_EQ(events.count("Event"), 2u) << answer;
-        EXPECT_EQ(textOf(answer, "Serial"), c.shown) << answer;
+        EXPECT_EQ(textOf(answer, "Serial"), c.serial) << answer;
         std::vector<std::string> names;
         for (auto [it, end] = events.equal_range("Name"); it != end; ++it)
             names.push_back(it->second);
