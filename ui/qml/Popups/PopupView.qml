@@ -3,7 +3,9 @@ import QtGraphicalEffects 1.0
 import "../Styles"
 
 // The balloon: a rounded box with a small triangle pointing at the caller, drawn on a canvas,
-// over a soft shadow whose strength follows the elevation. Children go into the box.
+// over a soft shadow whose strength follows the elevation. Children go into the box. The canvas
+// and the shadow are made when the balloon is first shown: a window holds balloons that may
+// never open.
 Item {
     id: view
 
@@ -35,8 +37,21 @@ Item {
                                         [0.25, 10, 5], [0.25, 15, 6]]
     readonly property var shadow: shadowTable[Math.max(0, Math.min(elevation, 5))]
 
+    // Set once the balloon has been shown; from then on it keeps its canvas and shadow.
+    property bool drawn: false
+
     function requestPaint() {
-        canvas.requestPaint()
+        if (canvasLoader.item)
+            canvasLoader.item.requestPaint()
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            drawn = true
+    }
+    Component.onCompleted: {
+        if (visible)
+            drawn = true
     }
 
     // The x where the triangle's base starts on the top edge.
@@ -51,75 +66,82 @@ Item {
         return width - s
     }
 
-    RectangularGlow {
-        readonly property real sign: view.elevationInverted ? -1 : 1
-        readonly property real blur: view.shadow[2]
-        visible: view.shadow[0] > 0
-        width: view.width - (view.triangleOnLeft ? 15 : 0) + (view.fullWidth ? 10 : 0)
-        height: view.height - (view.triangleOnTop ? 15 : 0) + (view.fullHeight ? 20 : 0)
-        x: (view.width - width) / 2 + sign * (view.shadow[1] + (view.triangleOnLeft ? 5 : 0))
-        y: (view.height - height) / 2 + sign * (view.triangleOnTop ? 10 : 0)
-        glowRadius: blur
-        spread: 0.05
-        color: "black"
-        opacity: view.shadow[0]
-        cornerRadius: view.borderRadius + 2.5 * blur
+    Loader {
+        active: view.drawn
+        sourceComponent: RectangularGlow {
+            readonly property real sign: view.elevationInverted ? -1 : 1
+            readonly property real blur: view.shadow[2]
+            visible: view.shadow[0] > 0
+            width: view.width - (view.triangleOnLeft ? 15 : 0) + (view.fullWidth ? 10 : 0)
+            height: view.height - (view.triangleOnTop ? 15 : 0) + (view.fullHeight ? 20 : 0)
+            x: (view.width - width) / 2 + sign * (view.shadow[1] + (view.triangleOnLeft ? 5 : 0))
+            y: (view.height - height) / 2 + sign * (view.triangleOnTop ? 10 : 0)
+            glowRadius: blur
+            spread: 0.05
+            color: "black"
+            opacity: view.shadow[0]
+            cornerRadius: view.borderRadius + 2.5 * blur
+        }
     }
 
-    Canvas {
-        id: canvas
+    Loader {
+        id: canvasLoader
         anchors.fill: parent
-        antialiasing: true
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
+        active: view.drawn
+        sourceComponent: Canvas {
+            id: canvas
+            antialiasing: true
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
 
-        onPaint: {
-            var ctx = getContext("2d")
-            ctx.reset()
-            var w = width, h = height, r = view.borderRadius
-            var top = view.triangleOnTop ? view.triangleHeight : 0
-            var left = view.triangleOnLeft ? view.triangleHeight : 0
-            ctx.lineWidth = 1
-            ctx.lineJoin = "round"
-            ctx.strokeStyle = "#ccc"
-            ctx.fillStyle = Qt.tint(view.backgroundColor, view.tintColor)
-            ctx.beginPath()
-            ctx.moveTo(left + r, top + 0.5)
-            if (view.triangleOnTop) {
-                var start = view.triangleBaseStart()
-                ctx.lineTo(start, top + 0.5)
-                ctx.lineTo(start + view.triangleWidth / 2, 0.5)
-                ctx.lineTo(start + view.triangleWidth, top + 0.5)
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.reset()
+                var w = width, h = height, r = view.borderRadius
+                var top = view.triangleOnTop ? view.triangleHeight : 0
+                var left = view.triangleOnLeft ? view.triangleHeight : 0
+                ctx.lineWidth = 1
+                ctx.lineJoin = "round"
+                ctx.strokeStyle = "#ccc"
+                ctx.fillStyle = Qt.tint(view.backgroundColor, view.tintColor)
+                ctx.beginPath()
+                ctx.moveTo(left + r, top + 0.5)
+                if (view.triangleOnTop) {
+                    var start = view.triangleBaseStart()
+                    ctx.lineTo(start, top + 0.5)
+                    ctx.lineTo(start + view.triangleWidth / 2, 0.5)
+                    ctx.lineTo(start + view.triangleWidth, top + 0.5)
+                }
+                ctx.lineTo(w - r - 0.5, top + 0.5)
+                ctx.arcTo(w - 0.5, top + 0.5, w - 0.5, top + r, r)
+                ctx.lineTo(w - 0.5, h - r - 0.5)
+                ctx.arcTo(w - 0.5, h - 0.5, w - r - 0.5, h - 0.5, r)
+                ctx.lineTo(left + r, h - 0.5)
+                ctx.arcTo(left + 0.5, h - 0.5, left + 0.5, h - r - 0.5, r)
+                if (view.triangleOnLeft) {
+                    ctx.lineTo(left + 0.5, h / 2 + view.triangleWidth / 2)
+                    ctx.lineTo(0.5, h / 2)
+                    ctx.lineTo(left + 0.5, h / 2 - view.triangleWidth / 2)
+                }
+                ctx.lineTo(left + 0.5, top + r)
+                ctx.arcTo(left + 0.5, top + 0.5, left + r, top + 0.5, r)
+                ctx.closePath()
+                ctx.fill()
+                ctx.stroke()
             }
-            ctx.lineTo(w - r - 0.5, top + 0.5)
-            ctx.arcTo(w - 0.5, top + 0.5, w - 0.5, top + r, r)
-            ctx.lineTo(w - 0.5, h - r - 0.5)
-            ctx.arcTo(w - 0.5, h - 0.5, w - r - 0.5, h - 0.5, r)
-            ctx.lineTo(left + r, h - 0.5)
-            ctx.arcTo(left + 0.5, h - 0.5, left + 0.5, h - r - 0.5, r)
-            if (view.triangleOnLeft) {
-                ctx.lineTo(left + 0.5, h / 2 + view.triangleWidth / 2)
-                ctx.lineTo(0.5, h / 2)
-                ctx.lineTo(left + 0.5, h / 2 - view.triangleWidth / 2)
-            }
-            ctx.lineTo(left + 0.5, top + r)
-            ctx.arcTo(left + 0.5, top + 0.5, left + r, top + 0.5, r)
-            ctx.closePath()
-            ctx.fill()
-            ctx.stroke()
         }
     }
 
     Connections {
         target: view
-        function onBackgroundColorChanged() { canvas.requestPaint() }
-        function onTintColorChanged() { canvas.requestPaint() }
-        function onTriangleHOffsetChanged() { canvas.requestPaint() }
-        function onTriangleOnTopChanged() { canvas.requestPaint() }
-        function onTriangleOnLeftChanged() { canvas.requestPaint() }
-        function onTriangleBottomLeftAlignedChanged() { canvas.requestPaint() }
-        function onTriangleBottomCenterAlignedChanged() { canvas.requestPaint() }
-        function onTriangleBottomRightAlignedChanged() { canvas.requestPaint() }
+        function onBackgroundColorChanged() { view.requestPaint() }
+        function onTintColorChanged() { view.requestPaint() }
+        function onTriangleHOffsetChanged() { view.requestPaint() }
+        function onTriangleOnTopChanged() { view.requestPaint() }
+        function onTriangleOnLeftChanged() { view.requestPaint() }
+        function onTriangleBottomLeftAlignedChanged() { view.requestPaint() }
+        function onTriangleBottomCenterAlignedChanged() { view.requestPaint() }
+        function onTriangleBottomRightAlignedChanged() { view.requestPaint() }
     }
 
     // Clicks on the balloon never reach what lies under it.

@@ -213,6 +213,33 @@ HarnessRoot {
             dropDown.close()
         }
 
+        function drawingParts(item) {
+            var found = []
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                var type = String(child)
+                if (type.indexOf("QQuickCanvasItem") === 0 || type.indexOf("RectangularGlow") === 0)
+                    found.push(child)
+                found = found.concat(drawingParts(child))
+            }
+            return found
+        }
+
+        // A window holds drop-downs that may never open: a balloon's outline and shadow are made
+        // when it is first shown, and kept from then on.
+        function test_balloonDrawnOnceShown() {
+            var caller = createTemporaryObject(callerComponent, root, { x: 100, y: 100 })
+            var dropDown = createTemporaryObject(dropDownComponent, caller, { anchor: Item.Bottom })
+            Polish.waitFor(testCase, dropDown.internalView)
+            compare(drawingParts(dropDown.internalView).length, 0)
+            dropDown.open(caller)
+            tryVerify(function() { return dropDown.visible })
+            compare(drawingParts(dropDown.internalView).length, 2)
+            dropDown.close()
+            tryVerify(function() { return !dropDown.visible })
+            compare(drawingParts(dropDown.internalView).length, 2)
+        }
+
         function test_placementByAnchor_data() {
             return [
                 { tag: "bottom", anchor: Item.Bottom, x: 100 + 25 - 50, y: 120 },
