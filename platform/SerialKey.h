@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utf8.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,71 +14,12 @@
 // one) and the foundation apply the same rule.
 namespace Nolva::Platform {
 
-// The code point of the UTF-8 sequence at `p` (at most `left` bytes, at least one), and its
-// length in `length`; -1 for a sequence that is not well-formed (a stray continuation byte, cut
-// short, overlong, a surrogate or above U+10FFFF).
-inline long decodeUtf8(const unsigned char *p, std::size_t left, std::size_t &length)
-{
-    const unsigned char first = p[0];
-    long code = 0;
-    long least = 0;
-    if (first < 0x80) {
-        length = 1;
-        return first;
-    }
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2;
-        code = first & 0x1F;
-        least = 0x80;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3;
-        code = first & 0x0F;
-        least = 0x800;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4;
-        code = first & 0x07;
-        least = 0x10000;
-    } else {
-        return -1;
-    }
-    if (length > left)
-        return -1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return -1;
-        code = (code << 6) | (p[i] & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return -1;
-    return code;
-}
-
 // Whether a key shows the value as it is: XML 1.0 holds it, and it is neither a carriage return
 // (a reader turns it into a line feed) nor U+FFFD (which stands for the values not shown).
 constexpr bool isShownInSerialKey(std::uint32_t value)
 {
     return value == 0x09 || value == 0x0A || (value >= 0x20 && value <= 0xD7FF) ||
            (value >= 0xE000 && value <= 0xFFFC) || (value >= 0x10000 && value <= 0x10FFFF);
-}
-
-// The UTF-8 form of a value that isShownInSerialKey or U+FFFD.
-inline void appendSerialKeyCharacter(std::string &out, std::uint32_t value)
-{
-    if (value < 0x80) {
-        out += static_cast<char>(value);
-    } else if (value < 0x800) {
-        out += static_cast<char>(0xC0 | (value >> 6));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    } else if (value < 0x10000) {
-        out += static_cast<char>(0xE0 | (value >> 12));
-        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (value >> 18));
-        out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    }
 }
 
 // The key of a serial given as code values (any values of 32 bits at most, as a range of
@@ -94,10 +37,10 @@ std::string serialKey(const Values &values)
     for (const auto raw : values) {
         const auto value = static_cast<std::uint32_t>(raw);
         if (isShownInSerialKey(value)) {
-            appendSerialKeyCharacter(shown, value);
+            appendUtf8(shown, value);
             continue;
         }
-        appendSerialKeyCharacter(shown, 0xFFFD);
+        appendUtf8(shown, 0xFFFD);
         char digits[16];
         std::snprintf(digits, sizeof digits, "U+%04X", static_cast<unsigned>(value));
         codes += codes.empty() ? " (" : " ";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SerialKey.h"
+#include "Utf8.h"
 
 #include <cstddef>
 
