@@ -352,8 +352,14 @@ TEST_P(UntrustedPeer, RowsStayAndNothingIsSent)
                                                        {"retry.failed.interval", 3600000},
                                                        {"environment", c.environment},
                                                        {"kinesis", c.stream}})));
+    // The client's own workers, idle once its start-up is over.
+    const int idle = Nolva::Test::threadsNamed("telemetry");
     ASSERT_EQ("", Telemetry::sendEvent("WQT", Event));
     ASSERT_EQ("", Telemetry::flushDB());
+    // The upload's worker ends after the flush has its answer, and frees its TLS library's
+    // per-thread state as its thread ends: the test ends after it has, as a thread still ending
+    // when the process exits leaves that state to the leak check.
+    EXPECT_TRUE(waitUntil([idle] { return Nolva::Test::threadsNamed("telemetry") <= idle; }));
     EXPECT_TRUE(service.server.requests().empty());
     EXPECT_TRUE(
             log.contains(std::string(c.stream ? "Kinesis" : "Datacollection") + " curl error: "));

@@ -396,6 +396,8 @@ void HttpsServer::serve(int socket)
                                                     std::min<std::uint64_t>(left, filler.size()));
             written = writeAll(ssl, filler.data(), n);
             left -= answer.endlessBody ? 0 : n;
+            if (written && answer.pauseBetweenParts.count() > 0 && left > 0)
+                pause(answer.pauseBetweenParts);
         }
         written = written && !answer.endlessBody && left == 0;
     }

@@ -30,6 +30,9 @@ struct ScriptedAnswer
     // a length until the peer goes away or the server stops.
     std::uint64_t generatedBodyBytes = 0;
     bool endlessBody = false;
+    // A pause after each 16 KiB of a generated body: a body that arrives in many parts, as over
+    // a real network, however fast the reader is.
+    std::chrono::milliseconds pauseBetweenParts{0};
     // Sent as Content-Length in place of the body's real size: a server that lies about it.
     std::optional<std::uint64_t> declaredLength;
     // After the body is written the connection stays open, silent, until the server stops: a

@@ -314,7 +314,9 @@ TEST(DownloadManagerTest, HashReadOnEveryStepMatchesTheWholeBody)
     Fixture f;
     ASSERT_TRUE(f.ok);
     // The largest body kept in memory; the server's filler is 'x'.
-    const ScriptedAnswer large = generated(DownloadManager::MaxDataBytes);
+    ScriptedAnswer large = generated(DownloadManager::MaxDataBytes);
+    // In parts, so that the body is read in several steps on any machine.
+    large.pauseBetweenParts = std::chrono::milliseconds(1);
     f.serve("/large", large);
     const std::string body(large.generatedBodyBytes, 'x');
     f.downloader->setComparableMD5Hash(md5(body));

@@ -81,8 +81,11 @@ TEST(FirmwareIntegration, FlashThroughTheBridgeLibrary)
     during.setPath(image);
     EXPECT_FALSE(during.valid());
     EXPECT_EQ(during.version(), QString());
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    // The progress is polled by the uploader's timer: the loop runs until a poll has read it.
+    QElapsedTimer polled;
+    polled.start();
+    while (uploader.percentage() == 0 && uploader.inProgress() && polled.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_TRUE(uploader.inProgress());
     EXPECT_GT(uploader.percentage(), 0);
     EXPECT_LT(uploader.percentage(), 100);
