@@ -2,10 +2,12 @@ import QtQuick 2.9
 import "../Styles"
 import "../Utils/FocusNavigation.js" as FocusNavigation
 
-// A time field; a click opens a list of the 96 quarter hours of a day 10 pixels below it.
-// Choosing one sets selectedTime; a click outside, Enter or the field losing the focus closes
-// the list. The list is the only way in: the field takes no typing, shows no cursor and selects
-// nothing, so what it shows is always selectedTime.
+// A time field; a click, Space or Return opens a list of the 96 quarter hours of a day 10 pixels
+// below it, with the quarter hour of selectedTime marked and in view. Up and Down move the mark,
+// Return, Enter or Space choose the marked time; choosing one sets selectedTime and closes the
+// list. A click outside, Escape or the field losing the focus closes the list without choosing.
+// The list is the only way in: the field takes no typing, shows no cursor and selects nothing, so
+// what it shows is always selectedTime. The field keeps the keyboard focus while the list is open.
 Input {
     id: picker
 
@@ -21,11 +23,15 @@ Input {
         return times
     }
     readonly property alias listShowing: timePopup.showing
+    // The row of the open list that Up and Down move and Return chooses.
+    property int markedIndex: 0
 
     function openList() {
         var origin = picker.mapToItem(null, 0, 0)
         globalX = origin.x
         globalY = origin.y
+        var quarter = Math.floor((selectedTime.getHours() * 60 + selectedTime.getMinutes()) / 15)
+        markedIndex = Math.max(0, Math.min(timeList.length - 1, quarter))
         timePopup.showPopup()
     }
 
@@ -42,15 +48,32 @@ Input {
     horizontalAlignment: Text.AlignHCenter
     text: Qt.formatTime(selectedTime, timeFormat)
 
-    onAccepted: timePopup.hidePopup()
     onActiveFocusChanged: if (!activeFocus) timePopup.hidePopup()
 
-    // A read-only field still moves its cursor and selects by keys: those keys stop here. Tab
-    // moves on, Return and Enter reach the field (which closes the list), Escape its dialog.
+    // A read-only field still moves its cursor and selects by keys: those keys stop here, and
+    // the list's keys are taken here, Escape included while the list is open, so that it closes
+    // the list and not the dialog. Tab moves on; Escape on the closed field reaches its dialog.
     Keys.onPressed: {
-        if (!FocusNavigation.isTab(event) && event.key !== Qt.Key_Return
-                && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Escape)
+        if (FocusNavigation.isTab(event))
+            return
+        var choose = event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space
+        if (!timePopup.showing) {
+            if (event.key === Qt.Key_Escape)
+                return
             event.accepted = true
+            if (choose && !event.isAutoRepeat)
+                picker.openList()
+            return
+        }
+        event.accepted = true
+        if (event.key === Qt.Key_Escape)
+            timePopup.hidePopup()
+        else if (event.key === Qt.Key_Up)
+            markedIndex = Math.max(0, markedIndex - 1)
+        else if (event.key === Qt.Key_Down)
+            markedIndex = Math.min(timeList.length - 1, markedIndex + 1)
+        else if (choose && !event.isAutoRepeat)
+            picker.choose(timeList[markedIndex])
     }
 
     MouseArea {
@@ -80,13 +103,23 @@ Input {
 
             ListView {
                 id: timeView
+                objectName: "timeList"
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: picker.timeList
+                currentIndex: picker.markedIndex
+                highlightFollowsCurrentItem: false
+                onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
+                Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Center)
                 delegate: Item {
                     width: timeView.width
                     height: 36
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: index === picker.markedIndex
+                        color: AppStyle.grey93
+                    }
                     LinkItem {
                         anchors.centerIn: parent
                         font.pixelSize: AppStyle.smallFontSize

@@ -398,6 +398,87 @@ HarnessRoot {
                     shown)
         }
 
+        // The time field by keys alone: Space opens the list with the shown time marked and in
+        // view, Escape closes the list and leaves the wizard open, Up and Down move the mark
+        // (never past either end), Return chooses the marked time and closes the list, Return on
+        // the closed field opens it again, and Tab leaves the field with the list closed.
+        function test_9d_timeFieldByKeys_data() {
+            return [{ tag: "en_US" }, { tag: "de_DE" }, { tag: "ja_JP" }]
+        }
+
+        function test_9d_timeFieldByKeys(data) {
+            clearStore()
+            chooseLanguage(data.tag)
+            var wizard = open({ "modelIndex": 0, "vdBGAType": EnumTypes.VDBGA_CheckOnly,
+                                "scheduleType": EnumTypes.Schedule_Daily })
+            var field = findChild(wizard.currentPage, "scheduleTime")
+            var format = Qt.locale().timeFormat(Locale.ShortFormat)
+            compare(field.text, Qt.formatTime(new Date(2000, 0, 1, 10, 0), format))
+            for (var tabs = 0; tabs < 20 && !field.activeFocus; ++tabs)
+                keyClick(Qt.Key_Tab)
+            verify(field.activeFocus, "Tab reaches the time field")
+
+            // The marked row lies wholly inside the list's visible part.
+            function verifyMarkedInView(index) {
+                var view = findChild(root.popupLoader.item, "timeList")
+                verify(view, "the open list")
+                compare(view.currentIndex, index)
+                Frames.waitFor(root)
+                var row = view.currentItem
+                verify(row.y >= view.contentY && row.y + row.height <= view.contentY + view.height,
+                       "row " + index + " in view")
+            }
+
+            keyClick(Qt.Key_Space)
+            verify(field.listShowing, "Space opens the list")
+            verifyMarkedInView(40)
+            keyClick(Qt.Key_Escape)
+            verify(!field.listShowing, "Escape closes the list")
+            compare(root.wizardLoader.item, wizard)
+            verify(wizard.visible, "Escape in the open list leaves the wizard open")
+            verify(field.activeFocus)
+
+            keyClick(Qt.Key_Space)
+            verify(field.listShowing)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            verifyMarkedInView(42)
+            shoot("ScheduleWizard-time-keys-" + data.tag)
+            keyClick(Qt.Key_Return)
+            verify(!field.listShowing, "Return chooses and closes the list")
+            var chosen = Qt.formatTime(new Date(2000, 0, 1, 10, 30), format)
+            compare(field.text, chosen)
+            verify(wizard.visible, "Return in the open list saves nothing")
+            compare(ScheduleListModel.count, 0)
+
+            keyClick(Qt.Key_Return)
+            verify(field.listShowing, "Return on the closed field opens the list")
+            verifyMarkedInView(42)
+            for (var up = 0; up < 50; ++up)
+                keyClick(Qt.Key_Up)
+            verifyMarkedInView(0)
+            for (var down = 0; down < 100; ++down)
+                keyClick(Qt.Key_Down)
+            verifyMarkedInView(95)
+            keyClick(Qt.Key_Escape)
+            verify(!field.listShowing)
+            compare(field.text, chosen, "a closed list chooses nothing")
+
+            keyClick(Qt.Key_Space)
+            verify(field.listShowing)
+            keyClick(Qt.Key_Tab)
+            verify(!field.activeFocus, "Tab leaves the field")
+            verify(!field.listShowing, "leaving the field closes the list")
+            compare(field.text, chosen)
+
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            compare(ScheduleListModel.count, 1)
+            var saved = ScheduleListModel.get(0).settingTime
+            compare(saved.getHours(), 10)
+            compare(saved.getMinutes(), 30)
+        }
+
         // A full store whose edited job has gone meanwhile: nothing is removed, nothing added.
         function test_9b_fullStoreJobGone() {
             fillStore()
