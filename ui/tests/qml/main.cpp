@@ -5,6 +5,50 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <dirent.h>
+#endif
+
+#ifdef __SANITIZE_ADDRESS__
+namespace {
+
+// The names of the process's threads (their ids), sorted.
+std::vector<std::string> threadIds()
+{
+    std::vector<std::string> ids;
+    if (DIR *tasks = ::opendir("/proc/self/task")) {
+        while (const dirent *entry = ::readdir(tasks))
+            ids.emplace_back(entry->d_name);
+        ::closedir(tasks);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// Waits, at most two seconds, until no thread has started or ended for 50 ms: a thread that the
+// libraries let end on its own (a loader, a reader) and that is still ending when the checker
+// stops the threads can crash the checker's tracer.
+void waitForThreadsToSettle()
+{
+    using namespace std::chrono;
+    const auto bound = steady_clock::now() + seconds(2);
+    std::vector<std::string> seen = threadIds();
+    while (steady_clock::now() < bound) {
+        std::this_thread::sleep_for(milliseconds(50));
+        std::vector<std::string> now = threadIds();
+        if (now == seen)
+            return;
+        seen = std::move(now);
+    }
+}
+
+} // namespace
 #endif
 
 // The Qt Quick Test runner. The tests run under a widget application, as the program does: the
@@ -27,6 +71,7 @@ int main(int argc, char **argv)
 #endif
     }
 #ifdef __SANITIZE_ADDRESS__
+    waitForThreadsToSettle();
     __lsan_do_leak_check();
 #endif
     return result;
