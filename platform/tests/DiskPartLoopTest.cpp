@@ -259,6 +259,47 @@ protected:
         return text.str();
     }
 
+    // Makes an ext4 file system on the loop device `stacked`, mounts it at a folder named
+    // `folder` and writes a file into it; the folder, or an empty path when a step failed.
+    fs::path mountVolumeWithAFile(const std::string &stacked, const std::string &folder)
+    {
+        if (!run({"mkfs.ext4", "-q", stacked}).substr(0, 7).empty()) {
+            ADD_FAILURE() << "mkfs.ext4 " << stacked;
+            return {};
+        }
+        const fs::path held = m_root / folder;
+        fs::create_directories(held);
+        if (mount(stacked.c_str(), held.c_str(), "ext4", 0, nullptr) != 0) {
+            ADD_FAILURE() << "mount " << stacked << ": " << strerror(errno);
+            return {};
+        }
+        std::ofstream(held / "keep") << "kept";
+        return held;
+    }
+
+    // Asks the peer to select `candidate` and to clean it: the selection is refused (naming
+    // `named` when it is not empty), nothing is run, and the volume on `stacked` mounted at
+    // `held` keeps its file.
+    void expectRefusedAndKept(const std::string &candidate, const std::string &named,
+                              const std::string &stacked, const fs::path &held)
+    {
+        Peer p = peer();
+        p.untilPrompt();
+        const std::string answer = p.send("select disk " + sequenceOf(candidate));
+        EXPECT_NE(std::string::npos, answer.find("refused")) << answer;
+        if (!named.empty()) {
+            EXPECT_NE(std::string::npos, answer.find(named)) << answer;
+        }
+        for (const std::string &line : {std::string("clean"), std::string("convert GPT")})
+            EXPECT_EQ("There is no disk selected.\n" + prompt, p.send(line));
+        EXPECT_EQ("Leaving DiskPart...\n", p.send("exit"));
+        EXPECT_EQ(0, p.wait());
+        EXPECT_EQ("kept", firstLine((held / "keep").string()));
+        EXPECT_NE(std::string::npos,
+                  run({"blkid", "-p", "-o", "export", stacked}).find("TYPE=ext4"));
+        EXPECT_EQ(std::string::npos, peerLog().find("run: "));
+    }
+
     fs::path m_root;
     std::vector<std::string> m_nodes;
 };
@@ -393,24 +434,9 @@ TEST_F(DiskPartLoopTest, RefusesALoopDiskUnderAStackedLoopDevice)
         }
         const std::string stacked = attachImage(under);
         ASSERT_FALSE(stacked.empty());
-        ASSERT_EQ("", run({"mkfs.ext4", "-q", stacked}).substr(0, 7));
-        const fs::path held = m_root / ("held" + std::to_string(throughAnother));
-        fs::create_directories(held);
-        ASSERT_EQ(0, mount(stacked.c_str(), held.c_str(), "ext4", 0, nullptr)) << strerror(errno);
-        std::ofstream(held / "keep") << "kept";
-
-        Peer p = peer();
-        p.untilPrompt();
-        const std::string answer = p.send("select disk " + sequenceOf(candidate));
-        EXPECT_NE(std::string::npos, answer.find("refused")) << answer;
-        for (const std::string &line : {std::string("clean"), std::string("convert GPT")})
-            EXPECT_EQ("There is no disk selected.\n" + prompt, p.send(line));
-        EXPECT_EQ("Leaving DiskPart...\n", p.send("exit"));
-        EXPECT_EQ(0, p.wait());
-        EXPECT_EQ("kept", firstLine((held / "keep").string()));
-        EXPECT_NE(std::string::npos,
-                  run({"blkid", "-p", "-o", "export", stacked}).find("TYPE=ext4"));
-        EXPECT_EQ(std::string::npos, peerLog().find("run: "));
+        const fs::path held = mountVolumeWithAFile(stacked, "held" + std::to_string(throughAnother));
+        ASSERT_FALSE(held.empty());
+        expectRefusedAndKept(candidate, {}, stacked, held);
     }
 }
 
@@ -442,25 +468,9 @@ TEST_F(DiskPartLoopTest, RefusesALoopDiskUnderALoopDeviceOnARemovedName)
         const std::string stacked = attachImage(name);
         ASSERT_FALSE(stacked.empty());
         fs::remove(name);
-        ASSERT_EQ("", run({"mkfs.ext4", "-q", stacked}).substr(0, 7));
-        const fs::path held = m_root / ("held" + std::to_string(throughNode));
-        fs::create_directories(held);
-        ASSERT_EQ(0, mount(stacked.c_str(), held.c_str(), "ext4", 0, nullptr)) << strerror(errno);
-        std::ofstream(held / "keep") << "kept";
-
-        Peer p = peer();
-        p.untilPrompt();
-        const std::string answer = p.send("select disk " + sequenceOf(candidate));
-        EXPECT_NE(std::string::npos, answer.find("refused")) << answer;
-        EXPECT_NE(std::string::npos, answer.find(stacked.substr(5))) << answer;
-        for (const std::string &line : {std::string("clean"), std::string("convert GPT")})
-            EXPECT_EQ("There is no disk selected.\n" + prompt, p.send(line));
-        EXPECT_EQ("Leaving DiskPart...\n", p.send("exit"));
-        EXPECT_EQ(0, p.wait());
-        EXPECT_EQ("kept", firstLine((held / "keep").string()));
-        EXPECT_NE(std::string::npos,
-                  run({"blkid", "-p", "-o", "export", stacked}).find("TYPE=ext4"));
-        EXPECT_EQ(std::string::npos, peerLog().find("run: "));
+        const fs::path held = mountVolumeWithAFile(stacked, "held" + std::to_string(throughNode));
+        ASSERT_FALSE(held.empty());
+        expectRefusedAndKept(candidate, stacked.substr(5), stacked, held);
     }
 }
 
