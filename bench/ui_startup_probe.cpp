@@ -11,12 +11,9 @@
 #include "probe_main.h"
 
 #include "AdapterListModel.h"
+#include "ScenarioEnclosures.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQuickItem>
 #include <QTimer>
 
@@ -29,16 +26,9 @@ namespace {
 int enclosuresOfScenario()
 {
     const QString named = qEnvironmentVariable("NOLVA_SIM_SCENARIO");
-    QFile file(named.isEmpty() ? QStringLiteral(NOLVA_DEFAULT_SCENARIO) : named);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QJsonObject scenario = QJsonDocument::fromJson(file.readAll()).object();
-    return scenario.value(QStringLiteral("controller"))
-                   .toObject()
-                   .value(QStringLiteral("adapters"))
-                   .toArray()
-                   .size() +
-           scenario.value(QStringLiteral("hid")).toArray().size();
+    return Nolva::Test::scenarioEnclosures(named.isEmpty() ? QStringLiteral(NOLVA_DEFAULT_SCENARIO)
+                                                           : named)
+            .value_or(0);
 }
 
 // A precise timer on the GUI thread, every TickMs: the lateness of each tick against the time

@@ -6,13 +6,10 @@
 #include "AdapterListModel.h"
 #include "Application.h"
 #include "Bridge.h"
+#include "ScenarioEnclosures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -25,15 +22,10 @@ namespace {
 // section's devices.
 int enclosuresOfDefaultScenario()
 {
-    QFile file(QStringLiteral(NOLVA_DEFAULT_SCENARIO));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject scenario = QJsonDocument::fromJson(file.readAll()).object();
-    return scenario.value(QStringLiteral("controller"))
-                   .toObject()
-                   .value(QStringLiteral("adapters"))
-                   .toArray()
-                   .size() +
-           scenario.value(QStringLiteral("hid")).toArray().size();
+    const std::optional<int> count =
+            Nolva::Test::scenarioEnclosures(QStringLiteral(NOLVA_DEFAULT_SCENARIO));
+    EXPECT_TRUE(count);
+    return count.value_or(0);
 }
 
 // Runs the event loop until done() holds or 10 s have passed; the HID families enumerate on
