@@ -125,6 +125,7 @@ int programMain(int &argc, char **argv, InstancePrompter &prompter, const Instan
     if (faces.size() != interfaceFontFaces().size())
         logWarning() << "Interface fonts registered: " << faces.size() << " of "
                      << interfaceFontFaces().size();
+    useInterfaceTextRendering();
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
     engine->load(QUrl(mainDocument));

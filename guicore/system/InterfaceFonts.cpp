@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QQuickWindow>
 #include <QResource>
 
 const QStringList &interfaceFontFaces()
@@ -33,4 +34,9 @@ QStringList registerInterfaceFonts()
             registered.append(face);
     }
     return registered;
+}
+
+void useInterfaceTextRendering()
+{
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 }

@@ -14,3 +14,10 @@ QStringList registerInterfaceFonts();
 // "Black", "BlackItalic", "Bold", "BoldItalic", "Hairline", "HairlineItalic", "Italic", "Light",
 // "LightItalic", "Regular".
 const QStringList &interfaceFontFaces();
+
+// Draws the interface's text as the desktop draws it: glyphs rasterised and hinted by the font
+// engine, kept in a texture for each font and size. Qt Quick's default, distance-field text,
+// keeps one texture for each face and copies it whole into a larger one whenever a frame needs
+// glyphs it has not drawn yet, which with software rendering holds that frame, and the window,
+// for tens of milliseconds; its textures also take more memory. Call before any window exists.
+void useInterfaceTextRendering();

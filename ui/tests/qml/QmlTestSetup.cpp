@@ -47,8 +47,10 @@ QmlTestSetup::QmlTestSetup()
 
 void QmlTestSetup::applicationAvailable()
 {
-    // As the program does before its main document: the style singleton's loaders name them.
+    // As the program does before its main document: the style singleton's loaders name the
+    // faces, and the text is drawn as the program draws it.
     registerInterfaceFonts();
+    useInterfaceTextRendering();
     if (SimTestSetup::requested()) {
         SimTestSetup::registerTypes();
     } else {
