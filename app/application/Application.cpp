@@ -105,16 +105,27 @@ void Application::init()
     // notice posts no call while one is still to come. A program that ends before then deletes
     // this object, which withdraws the notices and drops a call already posted.
     d->waitingForDeviceLayer = true;
+    d->idleListing.setSingleShot(true);
+    d->idleListing.setInterval(0);
+    connect(&d->idleListing, &QTimer::timeout, this, &Application::familyJoined);
     Bridge::whenFamilyJoins(this, [this] {
         if (!d->listingPosted.exchange(true))
-            QMetaObject::invokeMethod(this, &Application::familyJoined, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &Application::listWhenIdle, Qt::QueuedConnection);
     });
     Bridge::whenAdapterWrapperReady(this, [this] {
         QMetaObject::invokeMethod(this, &Application::deviceLayerPrepared, Qt::QueuedConnection);
     });
-    // Families that joined before this call are listed on the loop's next turn.
+    // Families that joined before this call are listed from the loop.
     d->listingPosted = true;
-    QMetaObject::invokeMethod(this, &Application::familyJoined, Qt::QueuedConnection);
+    listWhenIdle();
+}
+
+void Application::listWhenIdle()
+{
+    // A listing reads every joined family's devices on this thread, for tens of milliseconds:
+    // it runs from a timer, so the input, timers and frames that came meanwhile go first, and a
+    // family that joined during a listing is not listed in the same pass of posted calls.
+    d->idleListing.start();
 }
 
 void Application::holdListingUntilShown(QQuickWindow *window)

@@ -90,6 +90,7 @@ signals:
 
 private:
     void wireAndFetch();
+    void listWhenIdle();
     void familyJoined();
     void deviceLayerPrepared();
     void releaseListing();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSharedPointer>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -49,6 +50,9 @@ public:
     // Whether a listing of the families that joined is posted and still to come (set by the
     // families' threads).
     std::atomic<bool> listingPosted{false};
+    // Runs the listing that is still to come: a zero timer, which fires among the loop's timers,
+    // after the posted calls and the input already waiting and the timers due before it.
+    QTimer idleListing;
     // Set while the window has not drawn its first frame: the listing waits for it, and so does
     // the end of the preparation when it comes before.
     bool listingHeld = false;

@@ -585,6 +585,35 @@ TEST_F(SlowFamilyTest, EnclosuresAreListedWithoutWaitingForAnotherFamily)
     EXPECT_EQ(records, 0);
 }
 
+// A family's listing reads every joined family's devices on the GUI thread: it runs when no
+// event waits, not in the pass of posted events that announced the family, so the input and
+// timers that came meanwhile are answered first.
+TEST_F(SlowFamilyTest, AJoiningFamilyIsListedWhenTheLoopIsIdle)
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> holder;
+    auto *application = qobject_cast<Application *>(readApp(engine, holder));
+    ASSERT_NE(application, nullptr);
+    auto *adapters = Models::AdapterListModel::instance(&engine, &engine);
+    // The quick family has joined before the program asks.
+    while (!Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter).contains(QStringLiteral("S1")))
+        std::this_thread::yield();
+    fakes.log->clear();
+    application->init();
+
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(calls(*fakes.log, {"getArrayInfo(Adapter)"}).empty())
+            << "listed in the pass of posted events";
+    EXPECT_EQ(adapters->rowCount(), 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (adapters->rowCount() < 2 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(adapters->rowCount(), 2);
+    gate.set_value();
+    ASSERT_TRUE(waitUntilReady(*application));
+}
+
 // Where the slow family joins, relative to the first listing, which waits for the window's first
 // frame.
 enum class JoinPoint { BeforeTheHoldEnds, DuringTheListing, AfterTheListing };

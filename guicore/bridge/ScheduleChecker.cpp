@@ -21,10 +21,14 @@ bool isControllerKind(int subDevice)
 ScheduleChecker::ScheduleChecker(QObject *parent)
     : QObject(parent)
     , m_timer(this)
+    , m_first(this)
     , m_command(std::make_unique<Commands::CheckSchedule>())
 {
     m_timer.setInterval(IntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &ScheduleChecker::check);
+    m_first.setSingleShot(true);
+    m_first.setInterval(0);
+    connect(&m_first, &QTimer::timeout, this, &ScheduleChecker::check);
 }
 
 ScheduleChecker::~ScheduleChecker()
@@ -45,7 +49,10 @@ void ScheduleChecker::start()
 void ScheduleChecker::begin()
 {
     m_timer.start();
-    check();
+    // The end of the build also lists the last family's enclosures, posted at the same moment;
+    // the check reads every family's adapters once more, and waits its turn behind the input and
+    // the timers that came meanwhile instead of holding them up further.
+    m_first.start();
 }
 
 int ScheduleChecker::check()

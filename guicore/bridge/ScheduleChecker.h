@@ -31,8 +31,8 @@ public:
     explicit ScheduleChecker(QObject *parent = nullptr);
     ~ScheduleChecker() override;
 
-    // Checks at the next turn of the event loop once the device layer is ready (at once when it
-    // is), then every IntervalMs.
+    // Checks once the device layer is ready (at once when it is), from a timer of the event
+    // loop, then every IntervalMs.
     void start();
 
     // The command's result code; -1 when nothing was sent, also while the device layer is
@@ -47,5 +47,8 @@ private:
     static QString controllerSerial(const QString &selected);
 
     QTimer m_timer;
+    // The first check's: a zero timer, which fires among the loop's timers, after the posted
+    // calls and the input already waiting.
+    QTimer m_first;
     const std::unique_ptr<Commands::CheckSchedule> m_command;
 };

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -145,10 +146,28 @@ protected:
         ASSERT_TRUE(Bridge::selectAdapter(QString::fromLatin1(HidEnclosure)));
     }
 
+    // The event loop runs until the checker's first check, which waits for a turn with nothing
+    // else to do, has run.
+    static void firstCheckRuns(ScheduleChecker &checker)
+    {
+        const auto waiting = [&checker] {
+            const QList<QTimer *> timers = checker.findChildren<QTimer *>();
+            return std::any_of(timers.begin(), timers.end(),
+                               [](const QTimer *timer) { return timer->isSingleShot() &&
+                                                                timer->isActive(); });
+        };
+        QCoreApplication::sendPostedEvents();
+        for (int turn = 0; turn < 100 && waiting(); ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(waiting());
+    }
+
     // The checker's minute: its timer, started and running every minute, fires once.
     void minutePasses(ScheduleChecker &checker)
     {
-        QTimer *timer = checker.findChild<QTimer *>();
+        QTimer *timer = nullptr;
+        for (QTimer *child : checker.findChildren<QTimer *>())
+            timer = child->isSingleShot() ? timer : child;
         ASSERT_TRUE(timer);
         ASSERT_TRUE(timer->isActive());
         ASSERT_FALSE(timer->isSingleShot());
@@ -183,7 +202,7 @@ TEST_F(ScheduleCheckTest, ARunOnceCheckStartsWithinAMinuteOfItsTime)
     addCheck(EnumTypes::Schedule_RunOnce, QStringLiteral("20260309"));
     ScheduleChecker checker;
     checker.start();
-    QCoreApplication::processEvents();
+    firstCheckRuns(checker);
     EXPECT_EQ(runningTask(), 0) << "not due at 01:58";
 
     std::vector<int> minutesToStart;
@@ -206,7 +225,7 @@ TEST_F(ScheduleCheckTest, ACheckThatFellDueWhileTheProgramWasClosedStartsAtTheNe
     ScheduleChecker checker;
     checker.start();
     EXPECT_EQ(SimController::instance().callCount(ConsistencyCheck), 0u) << "not before the loop";
-    QCoreApplication::processEvents();
+    firstCheckRuns(checker);
     EXPECT_EQ(runningTask(), EnumTypes::VDBGA_CheckOnly);
     EXPECT_EQ(Bridge::currentAdapterSerial(), QString::fromLatin1(HidEnclosure));
 }
@@ -219,7 +238,7 @@ TEST_F(ScheduleCheckTest, AWeeklyCheckRunsOncePerWeek)
     addCheck(EnumTypes::Schedule_Weekly, QStringLiteral("20260309"), 1);
     ScheduleChecker checker;
     checker.start();
-    QCoreApplication::processEvents();
+    firstCheckRuns(checker);
 
     std::vector<std::string> starts;
     unsigned counted = 0;
@@ -276,7 +295,13 @@ TEST_F(ScheduleCheckTest, ChecksBeginOnceTheDeviceLayerIsReadyWithoutWaitingForI
     open();
     while (!Bridge::isAdapterWrapperReady())
         std::this_thread::yield();
+    // The end of the build posts the last family's listing beside the checker's start: the check
+    // reads every family's adapters too, and runs in a later turn, behind the input and timers
+    // that wait, not in the same pass as that listing.
     QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(SimController::instance().callCount(ConsistencyCheck), 0u)
+            << "checked in the same pass of posted events as the build's end";
+    firstCheckRuns(checker);
     EXPECT_EQ(SimController::instance().callCount(ConsistencyCheck), 1u)
             << "the first check follows the layer's readiness";
 }
