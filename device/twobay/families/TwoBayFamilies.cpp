@@ -3,15 +3,35 @@
 #include "AdapterSerial.h"
 #include "ChangeTracking.h"
 #include "RaidModes.h"
+#include "ThreadName.h"
 #include "XmlNodeHelpers.h"
 
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <future>
+#include <memory>
+#include <system_error>
 
 namespace Nolva {
 
 namespace {
+
+// Runs read on a thread of its own, named for the listings; inline when no thread can start.
+template <typename Read>
+auto readBeside(Read read) -> std::future<decltype(read())>
+{
+    try {
+        return std::async(std::launch::async, [read] {
+            Platform::setCurrentThreadName("2bay-record");
+            return read();
+        });
+    } catch (const std::system_error &) {
+        std::promise<decltype(read())> done;
+        done.set_value(read());
+        return done.get_future();
+    }
+}
 
 constexpr std::uint8_t kUnknown = 15;
 constexpr std::uint8_t kRaidSetupAwaiting = 229;
@@ -206,22 +226,34 @@ std::string XMLGeneratorBase::adaptersXml(const std::vector<AdapterPtr> &adapter
 {
     if (adapters.empty())
         return "<Adapters/>";
-    tinyxml2::XMLDocument document;
-    tinyxml2::XMLElement *root = document.NewElement("Adapters");
-    document.InsertEndChild(root);
+    // Each record reads its enclosure's LED groups, every read after the enclosure's settle
+    // pause: the enclosures are read side by side, each record in a document of its own on a
+    // thread of its own, and the records are put in the list in the adapters' order.
+    std::vector<std::future<std::unique_ptr<tinyxml2::XMLDocument>>> records;
     for (std::size_t i = 0; i < adapters.size(); ++i) {
         const AdapterPtr &adapter = adapters[i];
         if (!adapter || !adapter->hasDeviceInfo())
             continue;
-        tinyxml2::XMLElement *element = document.NewElement("Adapter");
-        root->InsertEndChild(element);
-        appendUIntElement(document, element, "ID", static_cast<std::uint32_t>(i));
-        appendStringElement(document, element, "Serial", adapterSerial(adapter->serialNumber()));
-        appendIntElement(document, element, "SubDevice", constants().subDevice());
-        tinyxml2::XMLElement *platform = appendPlatformSpecific(document, element, *adapter);
-        appendDevicePath(document, platform ? platform : element, *adapter);
-        appendLedConfiguration(document, element, *adapter);
+        auto record = [this, &adapter, i] {
+            auto document = std::make_unique<tinyxml2::XMLDocument>();
+            tinyxml2::XMLElement *element = document->NewElement("Adapter");
+            document->InsertEndChild(element);
+            appendUIntElement(*document, element, "ID", static_cast<std::uint32_t>(i));
+            appendStringElement(*document, element, "Serial",
+                                adapterSerial(adapter->serialNumber()));
+            appendIntElement(*document, element, "SubDevice", constants().subDevice());
+            tinyxml2::XMLElement *platform = appendPlatformSpecific(*document, element, *adapter);
+            appendDevicePath(*document, platform ? platform : element, *adapter);
+            appendLedConfiguration(*document, element, *adapter);
+            return document;
+        };
+        records.push_back(readBeside(record));
     }
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement *root = document.NewElement("Adapters");
+    document.InsertEndChild(root);
+    for (auto &record : records)
+        root->InsertEndChild(record.get()->RootElement()->DeepClone(&document));
     return printDocument(document);
 }
 

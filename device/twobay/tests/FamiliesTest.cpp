@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <vector>
 
 using namespace Nolva;
 
@@ -263,3 +266,78 @@ TEST_F(FamiliesTest, EskvinListCarriesPathAndLedsButNoArrayFields)
     EXPECT_EQ("", generator.pdsXml(adapter));
     adapter->close();
 }
+
+namespace {
+
+// The adapters' clock with a gate on the LED settle pause: a pause waits until `expected`
+// pauses are under way together, or for `limit` of real time. Counts the most pauses seen
+// under way at once.
+class SettleGateClock : public SlicedClock
+{
+public:
+    explicit SettleGateClock(int expected)
+        : m_expected(expected)
+    {}
+
+    void sleepFor(std::chrono::nanoseconds duration) const override
+    {
+        if (duration == std::chrono::milliseconds(15)) {
+            std::unique_lock<std::mutex> hold(m_mutex);
+            ++m_underWay;
+            m_most = std::max(m_most, m_underWay);
+            m_changed.notify_all();
+            m_changed.wait_for(hold, limit, [this] { return m_most >= m_expected; });
+            --m_underWay;
+        }
+        SlicedClock::sleepFor(duration);
+    }
+
+    int most() const
+    {
+        std::lock_guard<std::mutex> hold(m_mutex);
+        return m_most;
+    }
+
+    static constexpr std::chrono::seconds limit{3};
+
+private:
+    const int m_expected;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    mutable int m_underWay = 0;
+    mutable int m_most = 0;
+};
+
+} // namespace
+
+// Each enclosure's record waits out its own LED settle pauses: three enclosures are read side by
+// side, not one after another, and the list keeps the adapters' order.
+TEST_F(FamiliesTest, EskvinListReadsItsEnclosuresSideBySide)
+{
+    constexpr int kEnclosures = 3;
+    SettleGateClock clock(kEnclosures);
+    std::vector<std::shared_ptr<Abstract2BayAdapter>> adapters;
+    const FamilyCase family = familyCase(Sim::SimTwoBayFamily::Eskvin);
+    for (int i = 0; i < kEnclosures; ++i) {
+        const std::string path = "/sim/hid/eskvin" + std::to_string(i);
+        Sim::SimTwoBaySetup setup = Sim::twoBayPreset(Sim::SimTwoBayFamily::Eskvin);
+        addEnclosure(path, "ESK-" + std::to_string(i), setup, family.vendorId, family.productId);
+        adapters.push_back(std::make_shared<Abstract2BayAdapter>(
+                family.make(std::wstring(path.begin(), path.end()), setup.inputReports, clock)));
+        ASSERT_TRUE(adapters.back()->startMinimalCacheReset().get());
+    }
+
+    const std::string xml = Eskvin::XMLGenerator().adaptersXml(adapters);
+
+    EXPECT_EQ(kEnclosures, clock.most()) << "the LED settle pauses ran one after another";
+    std::size_t at = 0;
+    for (int i = 0; i < kEnclosures; ++i) {
+        const std::string record = "<Adapter><ID>" + std::to_string(i) + "</ID><Serial>ESK-" +
+                                   std::to_string(i) + "</Serial>";
+        at = xml.find(record, at);
+        EXPECT_NE(std::string::npos, at) << record << " in order in " << xml;
+    }
+    for (auto &adapter : adapters)
+        adapter->close();
+}
+
