@@ -585,10 +585,10 @@ TEST_F(SlowFamilyTest, EnclosuresAreListedWithoutWaitingForAnotherFamily)
     EXPECT_EQ(records, 0);
 }
 
-// A family's listing reads every joined family's devices on the GUI thread: it runs when no
-// event waits, not in the pass of posted events that announced the family, so the input and
-// timers that came meanwhile are answered first.
-TEST_F(SlowFamilyTest, AJoiningFamilyIsListedWhenTheLoopIsIdle)
+// A family's listing reads every joined family's devices on the GUI thread: it runs from a timer
+// of the event loop, not in the pass of posted calls that announced the family, so the input and
+// the timers that came meanwhile are answered first.
+TEST_F(SlowFamilyTest, AJoiningFamilyIsListedFromATimerOfTheLoop)
 {
     QQmlEngine engine;
     std::unique_ptr<QObject> holder;
