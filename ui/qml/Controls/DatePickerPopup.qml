@@ -5,15 +5,43 @@ import "../Styles"
 
 // A calendar pop-up at (popupX, popupY). Days above the 28th are unavailable in monthly mode,
 // today is unavailable while currentDateLocked; unavailable days are red and cannot be chosen.
-// A click emits clicked(date), a double click also closes, a click beside it closes.
+// A click emits clicked(date), a double click also closes, a click beside it closes. The calendar
+// shows markedDate selected: the control that opened the pop-up, which keeps the keyboard focus,
+// moves the mark by keys (moveMark, moveMarkByMonths) and chooses it (chooseMarked).
 Popup {
     id: datePopup
 
     property bool monthlyMode: false
     property bool currentDateLocked: false
     property date selectedDate: new Date()
+    property date markedDate: new Date()
 
     signal clicked(date date)
+
+    // Opens with day chosen and marked.
+    function open(day) {
+        selectedDate = day
+        markedDate = day
+        showPopup()
+    }
+
+    function moveMark(days) {
+        markedDate = new Date(markedDate.getFullYear(), markedDate.getMonth(),
+                              markedDate.getDate() + days)
+    }
+
+    // The same day of a month `months` away, or that month's last day when it is shorter.
+    function moveMarkByMonths(months) {
+        var first = new Date(markedDate.getFullYear(), markedDate.getMonth() + months, 1)
+        var last = new Date(first.getFullYear(), first.getMonth() + 1, 0).getDate()
+        markedDate = new Date(first.getFullYear(), first.getMonth(),
+                              Math.min(markedDate.getDate(), last))
+    }
+
+    // As a double click on the marked day.
+    function chooseMarked() {
+        return choose(markedDate, true)
+    }
 
     function sameDay(first, second) {
         return first.getFullYear() === second.getFullYear() && first.getMonth() === second.getMonth()
@@ -33,6 +61,7 @@ Popup {
         if (!isAvailable(day))
             return false
         selectedDate = day
+        markedDate = day
         clicked(day)
         if (close)
             hidePopup()
@@ -52,14 +81,22 @@ Popup {
             id: calendar
             anchors.fill: parent
             frameVisible: false
-            selectedDate: datePopup.selectedDate
+            selectedDate: datePopup.markedDate
             onClicked: {
                 if (!datePopup.choose(date, false))
-                    selectedDate = datePopup.selectedDate
+                    selectedDate = datePopup.markedDate
             }
             onDoubleClicked: {
                 if (!datePopup.choose(date, true))
-                    selectedDate = datePopup.selectedDate
+                    selectedDate = datePopup.markedDate
+            }
+
+            // A click assigns the calendar's own date, which ends the binding above.
+            Connections {
+                target: datePopup
+                function onMarkedDateChanged() {
+                    calendar.selectedDate = datePopup.markedDate
+                }
             }
 
             style: Styles1.CalendarStyle {

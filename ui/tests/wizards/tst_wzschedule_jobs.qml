@@ -479,6 +479,78 @@ HarnessRoot {
             compare(saved.getMinutes(), 30)
         }
 
+        // The start date by keys alone: Tab reaches the date button (with its focus frame), Space
+        // opens the calendar with the shown date marked, Escape closes it and leaves the wizard
+        // open, the arrows move the mark by a day or a week and Page Down by a month (to the
+        // month's last day when it is shorter), Return chooses the marked day and closes the
+        // calendar, a day the schedule cannot take is not chosen, and Tab leaves the button with
+        // the calendar closed.
+        function test_9e_startDateByKeys() {
+            clearStore()
+            var wizard = open({ "modelIndex": 0, "vdBGAType": EnumTypes.VDBGA_CheckOnly,
+                                "scheduleType": EnumTypes.Schedule_Daily,
+                                "today": new Date(2027, 0, 20, 9, 0) })
+            var button = findChild(wizard.currentPage, "scheduleDateButton")
+            var picker = wizard.currentPage.datePicker
+            function sameDay(date, year, month, day) {
+                return date.getFullYear() === year && date.getMonth() === month
+                        && date.getDate() === day
+            }
+            for (var tabs = 0; tabs < 20 && !button.activeFocus; ++tabs)
+                keyClick(Qt.Key_Tab)
+            verify(button.activeFocus, "Tab reaches the date button")
+            verify(findChild(button, "focusFrame").visible, "with its focus frame")
+            verify(sameDay(wizard.settingDate, 2027, 0, 20))
+
+            keyClick(Qt.Key_Space)
+            verify(picker.showing, "Space opens the calendar")
+            verify(sameDay(picker.markedDate, 2027, 0, 20), "the shown date is marked")
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Escape)
+            verify(!picker.showing, "Escape closes the calendar")
+            compare(root.wizardLoader.item, wizard)
+            verify(wizard.visible, "Escape in the open calendar leaves the wizard open")
+            verify(button.activeFocus)
+            verify(sameDay(wizard.settingDate, 2027, 0, 20), "a closed calendar chooses nothing")
+
+            keyClick(Qt.Key_Return)
+            verify(picker.showing, "Return opens the calendar")
+            verify(sameDay(picker.markedDate, 2027, 0, 20), "marked afresh from the shown date")
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Right)
+            verify(sameDay(picker.markedDate, 2027, 0, 30))
+            keyClick(Qt.Key_PageDown)
+            verify(sameDay(picker.markedDate, 2027, 1, 28), "the last day of a shorter month")
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Left)
+            verify(sameDay(picker.markedDate, 2027, 1, 20))
+            shoot("ScheduleWizard-date-keys")
+            keyClick(Qt.Key_Return)
+            verify(!picker.showing, "Return chooses and closes the calendar")
+            verify(sameDay(wizard.settingDate, 2027, 1, 20))
+            compare(findChild(wizard.currentPage, "scheduleDateText").text,
+                    new Date(2027, 1, 20).toLocaleDateString(Qt.locale(), "d MMMM yyyy"))
+            verify(wizard.visible, "Return in the open calendar saves nothing")
+
+            // A monthly schedule cannot start above the 28th.
+            wizard.currentPage.frequencyBox.activated(EnumTypes.Schedule_Monthly)
+            keyClick(Qt.Key_Space)
+            verify(picker.showing)
+            keyClick(Qt.Key_PageDown)
+            for (var right = 0; right < 9; ++right)
+                keyClick(Qt.Key_Right)
+            verify(sameDay(picker.markedDate, 2027, 2, 29))
+            keyClick(Qt.Key_Return)
+            verify(picker.showing, "a day above the 28th is not chosen")
+            verify(sameDay(wizard.settingDate, 2027, 1, 20))
+            keyClick(Qt.Key_Tab)
+            verify(!button.activeFocus, "Tab leaves the button")
+            verify(!picker.showing, "leaving the button closes the calendar")
+            verify(sameDay(wizard.settingDate, 2027, 1, 20))
+        }
+
         // A full store whose edited job has gone meanwhile: nothing is removed, nothing added.
         function test_9b_fullStoreJobGone() {
             fillStore()

@@ -3,6 +3,8 @@ import QtQuick.Layouts 1.3
 import com.nolva 2.9
 import "../../Controls"
 import "../../Styles"
+import "../../Utils"
+import "../../Utils/FocusNavigation.js" as FocusNavigation
 import "../../Utils/ScheduleRules.js" as ScheduleRules
 
 // The schedule wizard's page: frequency, day of the week, start date and time and, when editing,
@@ -111,6 +113,10 @@ ButtonsWizardPage {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Start date")
             }
+            // Opens the calendar by a click, Space or Return, and keeps the keyboard focus while
+            // it is open: the arrows move the marked day by a day or a week, Page Up and Page
+            // Down by a month, Return, Enter or Space choose it, and Escape or leaving the button
+            // closes the calendar without choosing.
             Rectangle {
                 id: dateButton
                 objectName: "scheduleDateButton"
@@ -121,6 +127,55 @@ ButtonsWizardPage {
                 border.width: 1
                 border.color: dateMouse.containsMouse ? AppStyle.blueRegular : AppStyle.grey86
                 color: AppStyle.white
+                activeFocusOnTab: true
+
+                function openCalendar() {
+                    var origin = dateButton.mapToItem(null, 0, dateButton.height + 10)
+                    datePicker.popupX = origin.x
+                    datePicker.popupY = origin.y
+                    datePicker.open(page.wizard.settingDate)
+                }
+
+                onActiveFocusChanged: if (!activeFocus) datePicker.hidePopup()
+
+                // Escape on the closed button reaches the wizard; in the open calendar it closes
+                // only the calendar.
+                Keys.onPressed: {
+                    FocusNavigation.noteKey(event)
+                    if (FocusNavigation.isTab(event))
+                        return
+                    var choose = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                            || event.key === Qt.Key_Space
+                    if (!datePicker.showing) {
+                        if (choose && !event.isAutoRepeat) {
+                            event.accepted = true
+                            openCalendar()
+                        }
+                        return
+                    }
+                    event.accepted = true
+                    if (event.key === Qt.Key_Escape)
+                        datePicker.hidePopup()
+                    else if (event.key === Qt.Key_Left)
+                        datePicker.moveMark(-1)
+                    else if (event.key === Qt.Key_Right)
+                        datePicker.moveMark(1)
+                    else if (event.key === Qt.Key_Up)
+                        datePicker.moveMark(-7)
+                    else if (event.key === Qt.Key_Down)
+                        datePicker.moveMark(7)
+                    else if (event.key === Qt.Key_PageUp)
+                        datePicker.moveMarkByMonths(-1)
+                    else if (event.key === Qt.Key_PageDown)
+                        datePicker.moveMarkByMonths(1)
+                    else if (choose && !event.isAutoRepeat)
+                        datePicker.chooseMarked()
+                }
+
+                FocusFrame {
+                    target: dateButton
+                    radius: dateButton.radius + 3
+                }
 
                 Row {
                     id: dateRow
@@ -151,11 +206,8 @@ ButtonsWizardPage {
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
-                        var origin = dateButton.mapToItem(null, 0, dateButton.height + 10)
-                        datePicker.popupX = origin.x
-                        datePicker.popupY = origin.y
-                        datePicker.selectedDate = page.wizard.settingDate
-                        datePicker.showPopup()
+                        dateButton.forceActiveFocus()
+                        dateButton.openCalendar()
                     }
                 }
             }
