@@ -37,3 +37,20 @@ function beginRestore() {
 function endRestore() {
     restoring = false
 }
+
+// For a Tab in an open drop-down, which floats over the window outside the control that opened
+// it: closes the drop-down that holds `focused` (the item or one of its parents), which gives the
+// focus back to the control that had it, and returns the item to move on from: that control, or
+// the drop-down's caller when none had the focus as it opened. Returns focused when no drop-down
+// holds it.
+function leaveDropDown(focused) {
+    for (var item = focused; item; item = item.parent) {
+        if (item.savedCaller !== undefined && item.showing === true && typeof item.close === "function") {
+            var back = item.previousFocusItem
+            var caller = item.savedCaller
+            item.close()
+            return back ? back : caller
+        }
+    }
+    return focused
+}

@@ -208,6 +208,17 @@ Item {
             tryCompare(actions.dropDown, "showing", false)
             compare(focused(), actions, "the menu gives the focus back")
             verify(focusShown(actions), "with its frame")
+            // Tab in the open menu closes it and moves on as from the closed menu; Shift+Tab comes
+            // back.
+            keyClick(Qt.Key_Space)
+            tryCompare(actions.dropDown, "showing", true)
+            keyClick(Qt.Key_Tab)
+            tryCompare(actions.dropDown, "showing", false)
+            var next = focused()
+            verify(next !== actions && inside(next, screen()), "Tab in the open menu moves on")
+            verify(focusShown(next), "with its frame")
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            compare(focused(), actions, "Shift+Tab comes back")
 
             // Notifications, from the sidebar.
             tabTo("Notifications", named("sidebarManagementItem2"))

@@ -551,6 +551,40 @@ HarnessRoot {
             verify(sameDay(wizard.settingDate, 2027, 1, 20))
         }
 
+        // Tab in an open drop-down closes it and moves the focus on from the drop-down's control,
+        // as from the closed control, with the focus frame; Shift+Tab moves back the same way. The
+        // drop-down chooses nothing on the way.
+        function test_9f_tabLeavesAnOpenDropDown() {
+            clearStore()
+            var wizard = open({ "modelIndex": 0, "vdBGAType": EnumTypes.VDBGA_CheckOnly,
+                                "scheduleType": EnumTypes.Schedule_Daily })
+            var box = wizard.currentPage.frequencyBox
+            var after = box.nextItemInFocusChain(true)
+            var before = box.nextItemInFocusChain(false)
+            compare(after, findChild(wizard.currentPage, "scheduleDateButton"))
+            verify(before !== box && before !== after)
+            for (var tabs = 0; tabs < 20 && !box.activeFocus; ++tabs)
+                keyClick(Qt.Key_Tab)
+            verify(box.activeFocus, "Tab reaches the frequency")
+
+            keyClick(Qt.Key_Space)
+            verify(box.showing, "Space opens the drop-down")
+            keyClick(Qt.Key_Tab)
+            verify(!box.showing, "Tab closes the drop-down")
+            verify(after.activeFocus, "and moves on from its control")
+            verify(findChild(after, "focusFrame").visible, "with the focus frame")
+
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(box.activeFocus)
+            keyClick(Qt.Key_Space)
+            verify(box.showing)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(!box.showing, "Shift+Tab closes the drop-down")
+            verify(before.activeFocus, "and moves back from its control")
+            compare(wizard.scheduleType, EnumTypes.Schedule_Daily)
+        }
+
         // A full store whose edited job has gone meanwhile: nothing is removed, nothing added.
         function test_9b_fullStoreJobGone() {
             fillStore()

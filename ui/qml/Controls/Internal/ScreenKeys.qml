@@ -38,7 +38,7 @@ Item {
     // The next (or previous) control of the window's focus chain inside the screen; the chain
     // runs through the whole window, so the walk ends when it comes round.
     function moveFocus(forward) {
-        var focused = screen.Window.activeFocusItem;
+        var focused = FocusNavigation.leaveDropDown(screen.Window.activeFocusItem);
         var from = focused && contains(focused) ? focused : screen;
         var first = null;
         for (var item = from.nextItemInFocusChain(forward); item && item !== from && item !== first;

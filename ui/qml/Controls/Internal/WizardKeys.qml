@@ -56,7 +56,7 @@ Item {
     // The next (or previous) control of the focus chain inside the wizard, from the focused one;
     // the chain runs through the whole window, so the walk ends when it comes round.
     function moveFocus(forward) {
-        var focused = wizard.Window.activeFocusItem;
+        var focused = FocusNavigation.leaveDropDown(wizard.Window.activeFocusItem);
         if (focused && !contains(focused))
             return;
         var from = focused ? focused : wizard;
