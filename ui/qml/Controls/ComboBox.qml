@@ -56,9 +56,7 @@ ComboBoxBase {
         FocusNavigation.noteKey(event)
         if (count === 0)
             return
-        var alt = (event.modifiers & Qt.AltModifier) !== 0
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_F4
-                || (alt && (event.key === Qt.Key_Down || event.key === Qt.Key_Up))) {
+        if (event.key === Qt.Key_Space || FocusNavigation.opensList(event)) {
             event.accepted = true
             if (!event.isAutoRepeat && !dropDown.showing)
                 openList()

@@ -2,12 +2,13 @@ import QtQuick 2.9
 import "../Styles"
 import "../Utils/FocusNavigation.js" as FocusNavigation
 
-// A time field; a click, Space or Return opens a list of the 96 quarter hours of a day 10 pixels
-// below it, with the quarter hour of selectedTime marked and in view. Up and Down move the mark,
-// Return, Enter or Space choose the marked time; choosing one sets selectedTime and closes the
-// list. A click outside, Escape or the field losing the focus closes the list without choosing.
-// The list is the only way in: the field takes no typing, shows no cursor and selects nothing, so
-// what it shows is always selectedTime. The field keeps the keyboard focus while the list is open.
+// A time field; a click, Space, Return, F4 or Alt+Down opens a list of the 96 quarter hours of a
+// day 10 pixels below it, with the quarter hour of selectedTime marked and in view. Up and Down
+// move the mark, Return, Enter or Space choose the marked time; choosing one sets selectedTime and
+// closes the list. A click outside, Escape or the field losing the focus closes the list without
+// choosing. The list is the only way in: the field takes no typing, shows no cursor and selects
+// nothing, so what it shows is always selectedTime. The field keeps the keyboard focus while the
+// list is open.
 Input {
     id: picker
 
@@ -61,7 +62,7 @@ Input {
             if (event.key === Qt.Key_Escape)
                 return
             event.accepted = true
-            if (choose && !event.isAutoRepeat)
+            if ((choose || FocusNavigation.opensList(event)) && !event.isAutoRepeat)
                 picker.openList()
             return
         }

@@ -38,6 +38,13 @@ function endRestore() {
     restoring = false
 }
 
+// The keys that open a closed list as they do a desktop combo box's: F4, Alt+Down and Alt+Up.
+function opensList(event) {
+    var alt = (event.modifiers & Qt.AltModifier) !== 0
+    return event.key === Qt.Key_F4
+            || (alt && (event.key === Qt.Key_Down || event.key === Qt.Key_Up))
+}
+
 // For a Tab in an open drop-down, which floats over the window outside the control that opened
 // it: closes the drop-down that holds `focused` (the item or one of its parents), which gives the
 // focus back to the control that had it, and returns the item to move on from: that control, or
@@ -45,7 +52,8 @@ function endRestore() {
 // holds it.
 function leaveDropDown(focused) {
     for (var item = focused; item; item = item.parent) {
-        if (item.savedCaller !== undefined && item.showing === true && typeof item.close === "function") {
+        if (item.savedCaller !== undefined && item.showing === true
+                && typeof item.close === "function") {
             var back = item.previousFocusItem
             var caller = item.savedCaller
             item.close()

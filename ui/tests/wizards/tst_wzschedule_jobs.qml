@@ -399,7 +399,7 @@ HarnessRoot {
         }
 
         // The time field by keys alone: Space opens the list with the shown time marked and in
-        // view, Escape closes the list and leaves the wizard open, Up and Down move the mark
+        // view (so do F4 and Alt+Down), Escape closes the list and leaves the wizard open, Up and Down move the mark
         // (never past either end), Return chooses the marked time and closes the list, Return on
         // the closed field opens it again, and Tab leaves the field with the list closed.
         function test_9d_timeFieldByKeys_data() {
@@ -464,8 +464,11 @@ HarnessRoot {
             verify(!field.listShowing)
             compare(field.text, chosen, "a closed list chooses nothing")
 
-            keyClick(Qt.Key_Space)
-            verify(field.listShowing)
+            keyClick(Qt.Key_F4)
+            verify(field.listShowing, "F4 opens the list")
+            keyClick(Qt.Key_Escape)
+            keyClick(Qt.Key_Down, Qt.AltModifier)
+            verify(field.listShowing, "Alt+Down opens the list")
             keyClick(Qt.Key_Tab)
             verify(!field.activeFocus, "Tab leaves the field")
             verify(!field.listShowing, "leaving the field closes the list")
@@ -480,7 +483,7 @@ HarnessRoot {
         }
 
         // The start date by keys alone: Tab reaches the date button (with its focus frame), Space
-        // opens the calendar with the shown date marked, Escape closes it and leaves the wizard
+        // opens the calendar with the shown date marked (so do Return, F4 and Alt+Down), Escape closes it and leaves the wizard
         // open, the arrows move the mark by a day or a week and Page Down by a month (to the
         // month's last day when it is shorter), Return chooses the marked day and closes the
         // calendar, a day the schedule cannot take is not chosen, and Tab leaves the button with
@@ -536,8 +539,11 @@ HarnessRoot {
 
             // A monthly schedule cannot start above the 28th.
             wizard.currentPage.frequencyBox.activated(EnumTypes.Schedule_Monthly)
-            keyClick(Qt.Key_Space)
-            verify(picker.showing)
+            keyClick(Qt.Key_F4)
+            verify(picker.showing, "F4 opens the calendar")
+            keyClick(Qt.Key_Escape)
+            keyClick(Qt.Key_Down, Qt.AltModifier)
+            verify(picker.showing, "Alt+Down opens the calendar")
             keyClick(Qt.Key_PageDown)
             for (var right = 0; right < 9; ++right)
                 keyClick(Qt.Key_Right)

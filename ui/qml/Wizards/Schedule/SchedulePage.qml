@@ -113,10 +113,10 @@ ButtonsWizardPage {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Start date")
             }
-            // Opens the calendar by a click, Space or Return, and keeps the keyboard focus while
-            // it is open: the arrows move the marked day by a day or a week, Page Up and Page
-            // Down by a month, Return, Enter or Space choose it, and Escape or leaving the button
-            // closes the calendar without choosing.
+            // Opens the calendar by a click, Space, Return, F4 or Alt+Down, and keeps the keyboard
+            // focus while it is open: the arrows move the marked day by a day or a week, Page Up
+            // and Page Down by a month, Return, Enter or Space choose it, and Escape or leaving the
+            // button closes the calendar without choosing.
             Rectangle {
                 id: dateButton
                 objectName: "scheduleDateButton"
@@ -147,7 +147,7 @@ ButtonsWizardPage {
                     var choose = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
                             || event.key === Qt.Key_Space
                     if (!datePicker.showing) {
-                        if (choose && !event.isAutoRepeat) {
+                        if ((choose || FocusNavigation.opensList(event)) && !event.isAutoRepeat) {
                             event.accepted = true
                             openCalendar()
                         }
