@@ -1,4 +1,5 @@
 #include "XmlNodeHelpers.h"
+#include "Utf8.h"
 #include "WideText.h"
 
 #include <algorithm>
@@ -28,8 +29,7 @@ void appendList(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *parent, c
 
 bool isXmlCharacter(char32_t cp)
 {
-    return cp == '\t' || cp == '\n' || cp == '\r' || (cp >= 0x20 && cp <= 0xD7FF) ||
-           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+    return Platform::isXmlCharacter(static_cast<long>(cp));
 }
 
 std::string xmlSafeText(const std::string &text)

@@ -22,7 +22,8 @@ namespace Nolva {
 std::string xmlSafeText(const std::string &text);
 
 // Whether XML 1.0 can hold the character: tab, LF, CR and everything from the space on but the
-// surrogates, U+FFFE and U+FFFF.
+// surrogates, U+FFFE and U+FFFF. Platform::isXmlCharacter, for the layers that do not read the
+// platform's headers.
 bool isXmlCharacter(char32_t cp);
 
 // The value's text through xmlSafeText.

@@ -18,8 +18,7 @@ namespace Nolva::Platform {
 // (a reader turns it into a line feed) nor U+FFFD (which stands for the values not shown).
 constexpr bool isShownInSerialKey(std::uint32_t value)
 {
-    return value == 0x09 || value == 0x0A || (value >= 0x20 && value <= 0xD7FF) ||
-           (value >= 0xE000 && value <= 0xFFFC) || (value >= 0x10000 && value <= 0x10FFFF);
+    return isXmlCharacter(value) && value != 0x0D && value != 0xFFFD;
 }
 
 // The key of a serial given as code values (any values of 32 bits at most, as a range of

@@ -4,9 +4,18 @@
 #include <cstdint>
 #include <string>
 
-// UTF-8 reading and writing, header-only, so that every layer (the bridge library included,
-// which links none above this one) reads and writes it alike.
+// UTF-8 reading and writing, and the characters an XML 1.0 document holds; header-only, so that
+// every layer (the bridge library included, which links none above this one) reads, writes and
+// checks text alike.
 namespace Nolva::Platform {
+
+// Whether XML 1.0 can hold the character: tab, LF, CR and everything from the space on but the
+// surrogates, U+FFFE and U+FFFF.
+constexpr bool isXmlCharacter(long code)
+{
+    return code == 0x09 || code == 0x0A || code == 0x0D || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
 
 // The code point of the UTF-8 sequence at `p` (at most `left` bytes, at least one), and its
 // length in `length`; -1 for a sequence that is not well-formed (a stray continuation byte, cut

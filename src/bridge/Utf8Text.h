@@ -10,10 +10,5 @@
 // that the serial key shares.
 using Nolva::Platform::decodeUtf8;
 
-// Whether XML 1.0 can hold the character: tab, LF, CR and everything from the space on but the
-// surrogates, U+FFFE and U+FFFF.
-inline bool isXmlCharacter(long code)
-{
-    return code == 0x09 || code == 0x0A || code == 0x0D || (code >= 0x20 && code <= 0xD7FF) ||
-           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
-}
+// Whether XML 1.0 can hold the character.
+using Nolva::Platform::isXmlCharacter;
