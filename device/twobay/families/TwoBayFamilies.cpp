@@ -227,33 +227,40 @@ std::string XMLGeneratorBase::adaptersXml(const std::vector<AdapterPtr> &adapter
     if (adapters.empty())
         return "<Adapters/>";
     // Each record reads its enclosure's LED groups, every read after the enclosure's settle
-    // pause: the enclosures are read side by side, each record in a document of its own on a
-    // thread of its own, and the records are put in the list in the adapters' order.
-    std::vector<std::future<std::unique_ptr<tinyxml2::XMLDocument>>> records;
+    // pause: the enclosures are read side by side, each record in a document of its own (the
+    // last one on this thread, every other one on a thread of its own), and the records are put
+    // in the list in the adapters' order.
+    std::vector<std::size_t> listed;
     for (std::size_t i = 0; i < adapters.size(); ++i) {
-        const AdapterPtr &adapter = adapters[i];
-        if (!adapter || !adapter->hasDeviceInfo())
-            continue;
-        auto record = [this, &adapter, i] {
-            auto document = std::make_unique<tinyxml2::XMLDocument>();
-            tinyxml2::XMLElement *element = document->NewElement("Adapter");
-            document->InsertEndChild(element);
-            appendUIntElement(*document, element, "ID", static_cast<std::uint32_t>(i));
-            appendStringElement(*document, element, "Serial",
-                                adapterSerial(adapter->serialNumber()));
-            appendIntElement(*document, element, "SubDevice", constants().subDevice());
-            tinyxml2::XMLElement *platform = appendPlatformSpecific(*document, element, *adapter);
-            appendDevicePath(*document, platform ? platform : element, *adapter);
-            appendLedConfiguration(*document, element, *adapter);
-            return document;
-        };
-        records.push_back(readBeside(record));
+        if (adapters[i] && adapters[i]->hasDeviceInfo())
+            listed.push_back(i);
     }
+    const auto record = [this, &adapters](std::size_t i) {
+        const Abstract2BayAdapter &adapter = *adapters[i];
+        auto document = std::make_unique<tinyxml2::XMLDocument>();
+        tinyxml2::XMLElement *element = document->NewElement("Adapter");
+        document->InsertEndChild(element);
+        appendUIntElement(*document, element, "ID", static_cast<std::uint32_t>(i));
+        appendStringElement(*document, element, "Serial", adapterSerial(adapter.serialNumber()));
+        appendIntElement(*document, element, "SubDevice", constants().subDevice());
+        tinyxml2::XMLElement *platform = appendPlatformSpecific(*document, element, adapter);
+        appendDevicePath(*document, platform ? platform : element, adapter);
+        appendLedConfiguration(*document, element, adapter);
+        return document;
+    };
+    std::vector<std::future<std::unique_ptr<tinyxml2::XMLDocument>>> beside;
+    for (std::size_t k = 0; k + 1 < listed.size(); ++k)
+        beside.push_back(readBeside([&record, i = listed[k]] { return record(i); }));
+    const std::unique_ptr<tinyxml2::XMLDocument> last =
+            listed.empty() ? nullptr : record(listed.back());
+
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement *root = document.NewElement("Adapters");
     document.InsertEndChild(root);
-    for (auto &record : records)
-        root->InsertEndChild(record.get()->RootElement()->DeepClone(&document));
+    for (auto &other : beside)
+        root->InsertEndChild(other.get()->RootElement()->DeepClone(&document));
+    if (last)
+        root->InsertEndChild(last->RootElement()->DeepClone(&document));
     return printDocument(document);
 }
 
