@@ -596,8 +596,12 @@ TEST_F(SlowFamilyTest, AJoiningFamilyIsListedFromATimerOfTheLoop)
     ASSERT_NE(application, nullptr);
     auto *adapters = Models::AdapterListModel::instance(&engine, &engine);
     // The quick family has joined before the program asks.
-    while (!Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter).contains(QStringLiteral("S1")))
+    QElapsedTimer joining;
+    joining.start();
+    while (!Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter).contains(QStringLiteral("S1")) &&
+           joining.elapsed() < 10000)
         std::this_thread::yield();
+    ASSERT_LT(joining.elapsed(), 10000) << "the quick family never joined";
     fakes.log->clear();
     application->init();
 

@@ -13,14 +13,12 @@ Popup {
 
     property bool monthlyMode: false
     property bool currentDateLocked: false
-    property date selectedDate: new Date()
     property date markedDate: new Date()
 
     signal clicked(date date)
 
-    // Opens with day chosen and marked.
+    // Opens with day marked.
     function open(day) {
-        selectedDate = day
         markedDate = day
         showPopup()
     }
@@ -60,7 +58,6 @@ Popup {
     function choose(day, close) {
         if (!isAvailable(day))
             return false
-        selectedDate = day
         markedDate = day
         clicked(day)
         if (close)

@@ -354,8 +354,7 @@ HarnessRoot {
 
         function test_5_datePicker() {
             var picker = Qt.createQmlObject("import \"qrc:/qml/Controls\"; DatePickerPopup { popupX: 100; popupY: 100; monthlyMode: true }", stage)
-            picker.selectedDate = new Date(2026, 11, 3)
-            picker.showPopup()
+            picker.open(new Date(2026, 11, 3))
             Frames.waitFor(root)
             shoot(root, "datepicker")
             picker.hidePopup()
