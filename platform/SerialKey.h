@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The one rule that gives an enclosure's serial its key: the text by which every device family,
 // the bridge library and the program list, select and name the enclosure, and which every
@@ -50,6 +52,132 @@ std::string serialKey(const Values &values)
     return shown + codes + ")";
 }
 
+// Whether a value is a blank that a serial's key leaves out at the serial's ends: a space, a tab,
+// a line feed, a vertical tab, a form feed or a carriage return.
+constexpr bool isSerialEndBlank(std::uint32_t value)
+{
+    return value == ' ' || (value >= '\t' && value <= '\r');
+}
+
+// The key of a serial exactly as reported, blanks at its ends included: its serialKey where no
+// blank stands at either end; otherwise each end blank is written as a value not shown (U+FFFD,
+// its code in the brackets), which no serial's serialKey shows that way, so the form is no
+// serial's key. "NV1 " is "NV1\uFFFD (U+0020)"; "  " is "\uFFFD\uFFFD (U+0020 U+0020)".
+template <typename Values>
+std::string exactSerialKey(const Values &values)
+{
+    std::u32string codes;
+    for (const auto raw : values)
+        codes.push_back(static_cast<char32_t>(static_cast<std::uint32_t>(raw)));
+    std::size_t begin = 0;
+    std::size_t end = codes.size();
+    while (begin < end && isSerialEndBlank(codes[begin]))
+        ++begin;
+    while (end > begin && isSerialEndBlank(codes[end - 1]))
+        --end;
+    if (begin == 0 && end == codes.size())
+        return serialKey(codes);
+    std::string shown;
+    std::string marks;
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        const auto value = static_cast<std::uint32_t>(codes[at]);
+        if (at >= begin && at < end && isShownInSerialKey(value)) {
+            appendUtf8(shown, value);
+            continue;
+        }
+        appendUtf8(shown, 0xFFFD);
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "U+%04X", static_cast<unsigned>(value));
+        marks += marks.empty() ? " (" : " ";
+        marks += digits;
+    }
+    return shown + marks + ")";
+}
+
+// The key that tells apart the ordinal-th (from 2) of several enclosures attached together
+// whose keys are the same, and the ordinal-th (from 1) of those that report no serial: the key,
+// U+FFFD and " (#<ordinal>)". A key that holds U+FFFD ends with the codes in brackets, so this
+// form is no serial's key nor exact key, and two of them differ wherever their keys or
+// ordinals do.
+inline std::string twinSerialKey(const std::string &key, unsigned ordinal)
+{
+    std::string marked = key;
+    appendUtf8(marked, 0xFFFD);
+    return marked + " (#" + std::to_string(ordinal) + ")";
+}
+
+// The two forms of one enclosure's serial: its key (blanks at the ends left out; empty for a
+// serial that is empty or blank) and its exact key.
+struct SerialForms
+{
+    std::string key;
+    std::string exact;
+};
+
+// The keys by which enclosures attached together are listed, selected and named, in their
+// order, each different from every other:
+//  - its key, where no other enclosure has that key and the key is not empty, so an enclosure
+//    with a serial of its own keeps the key it always had;
+//  - otherwise its exact key, where no other has that exact key and it is not empty (serials
+//    that differ only in blanks at their ends);
+//  - otherwise its exact key as the first of those sharing it, and twinSerialKey of it, with the
+//    enclosure's place among them, for each later one; an empty exact key (no serial at all)
+//    is twinSerialKey from the first. The places follow the order given, so the keys stay the
+//    same while the same enclosures stay attached in the same order.
+inline std::vector<std::string> listedSerialKeys(const std::vector<SerialForms> &forms)
+{
+    const auto count = [&forms](std::string SerialForms::*form, const std::string &text) {
+        std::size_t found = 0;
+        for (const SerialForms &other : forms)
+            found += other.*form == text ? 1 : 0;
+        return found;
+    };
+    std::vector<std::string> listed;
+    listed.reserve(forms.size());
+    for (std::size_t at = 0; at < forms.size(); ++at) {
+        const SerialForms &own = forms[at];
+        if (!own.key.empty() && count(&SerialForms::key, own.key) == 1) {
+            listed.push_back(own.key);
+            continue;
+        }
+        if (!own.exact.empty() && count(&SerialForms::exact, own.exact) == 1) {
+            listed.push_back(own.exact);
+            continue;
+        }
+        unsigned earlier = 0;
+        for (std::size_t before = 0; before < at; ++before)
+            earlier += forms[before].exact == own.exact ? 1 : 0;
+        if (earlier == 0 && !own.exact.empty())
+            listed.push_back(own.exact);
+        else
+            listed.push_back(twinSerialKey(own.exact, earlier + 1));
+    }
+    return listed;
+}
+
+// Keys made different where several lists of keys meet (each family's enclosures listed
+// together): in order, a key that an earlier one already took becomes twinSerialKey of it with
+// the lowest place from 2 that no key takes. Keys that differ stay as they are.
+inline std::vector<std::string> distinctSerialKeys(const std::vector<std::string> &keys)
+{
+    std::set<std::string> taken(keys.begin(), keys.end());
+    std::set<std::string> given;
+    std::vector<std::string> distinct;
+    distinct.reserve(keys.size());
+    for (const std::string &key : keys) {
+        if (given.insert(key).second) {
+            distinct.push_back(key);
+            continue;
+        }
+        unsigned place = 2;
+        while (taken.count(twinSerialKey(key, place)) || given.count(twinSerialKey(key, place)))
+            ++place;
+        distinct.push_back(twinSerialKey(key, place));
+        given.insert(distinct.back());
+    }
+    return distinct;
+}
+
 // The code values of a serial given as bytes: the UTF-8 sequences' code points, and for each
 // byte outside a well-formed sequence U+DC00 plus the byte (U+DC80..U+DCFF, values that no
 // well-formed sequence gives), so two byte serials never share their values.
@@ -77,6 +205,12 @@ inline std::u32string serialCodesOfBytes(std::string_view bytes)
 inline std::string serialKeyOfBytes(std::string_view bytes)
 {
     return serialKey(serialCodesOfBytes(bytes));
+}
+
+// The exact key of a serial given as bytes.
+inline std::string exactSerialKeyOfBytes(std::string_view bytes)
+{
+    return exactSerialKey(serialCodesOfBytes(bytes));
 }
 
 } // namespace Nolva::Platform
