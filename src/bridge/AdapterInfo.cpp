@@ -4,6 +4,7 @@
 #include "APIAdapterInfoData.h"
 #include "APINXPVer.h"
 #include "APIOEMInfo.h"
+#include "AttachedAdapters.h"
 #include "BridgeText.h"
 #include "DocumentMiddle.h"
 #include "NxpVersionCache.h"
@@ -84,6 +85,10 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
     APIAdapterInfoData infoData;
     infoData.requestOne(id);
     const uint8_t *info = infoData.find(id, found)->data();
+    // The listed key tells the adapter from others attached beside it whose key is the same;
+    // an adapter that cannot be read is named by no key.
+    const std::string serial =
+            found ? AttachedAdapters().listedKeyOf(id, info + InfoField::Serial) : std::string();
 
     APIAdapterConfigData configData;
     configData.requestOne(id);
@@ -137,8 +142,7 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
     addNumber<uint8_t>(record, "RebuildSpeed", get8(c, AdapterConfig::RebuildSpeed));
     addNumber<uint8_t>(record, "Revision", get8(info, InfoField::Revision));
     addNumber<uint8_t>(record, "SMARTPoll", get8(c, AdapterConfig::SmartPoll));
-    record.addValue("Serial", printedVerbatim(adapterSerial(info + InfoField::Serial,
-                                                            InfoField::SerialLength)));
+    record.addValue("Serial", printedVerbatim(serial));
     addNumber<uint16_t>(record, "SubDevice",
                         singleSubDevice(get16(info, InfoField::SubDevice), maxPd));
     addNumber<uint16_t>(record, "SubVendor", get16(info, InfoField::SubVendorId));

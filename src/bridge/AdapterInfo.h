@@ -11,7 +11,9 @@ class NxpVersionCache;
 // disk count and sub-device kind.
 //
 // The single query answers for the adapter its key names (the selected adapter is not used)
-// and returns whether that adapter's configuration read succeeded. The NXP version of ids 0
+// and returns whether that adapter's configuration read succeeded. Its "Serial" is the
+// adapter's listed key among the attached adapters (AttachedAdapters), empty when the
+// adapter's information cannot be read. The NXP version of ids 0
 // to 7 comes from the cache, which a successful read fills; larger ids read it every time.
 class AdapterInfo final : public Info
 {

@@ -28,8 +28,8 @@ void AddSchedule::parse(const StructMiddle &request)
         m_status = ZrApi::Status::InvalidAdapter;
         return;
     }
-    m_param[ScheduleRecord::AdapterSN] = adapterSerial(info->bytes + ZrApi::AdapterInfo::Serial,
-                                                       ZrApi::AdapterInfo::SerialLength);
+    m_param[ScheduleRecord::AdapterSN] = exactAdapterSerial(
+            info->bytes + ZrApi::AdapterInfo::Serial, ZrApi::AdapterInfo::SerialLength);
 
     const std::pair<const char *, ScheduleRecord::Field> children[] = {
             {"AdapterID", ScheduleRecord::AdapterID},

@@ -4,9 +4,11 @@
 #include "ScheduleRecord.h"
 
 // "AddSchedule": stores a scheduled background task of an array. The key "AdapterID" names
-// the adapter whose serial the schedule keeps, as the adapter answer lists it (adapterSerial),
-// so that the due check and the enclosure's page know it by that text; the texts of the other
-// children are stored as sent, and a child left out keeps the text of the previous request.
+// the adapter whose serial the schedule keeps, exactly as the adapter reports it
+// (exactAdapterSerial: blanks at the ends marked, empty without a serial), so that the due check
+// tells it from an adapter whose serial differs only there and the schedule answer lists it
+// under that adapter's listed key; the texts of the other children are stored as sent, and a
+// child left out keeps the text of the previous request.
 // Answers 13 when the adapter cannot be read (nothing is stored), 4 when 32 schedules exist, 1
 // when db.xml could not be written (no usable location for it, or its lock not taken within its
 // bound), 6 when a text, the serial included, holds what an XML file cannot (a control

@@ -99,6 +99,20 @@ std::string adapterSerial(const uint8_t *field, std::size_t size)
     return Nolva::Platform::serialKeyOfBytes(serialBytes(field, size));
 }
 
+std::string exactAdapterSerial(const uint8_t *field, std::size_t size)
+{
+    std::size_t end = 0;
+    while (end < size && field[end] != 0)
+        ++end;
+    return Nolva::Platform::exactSerialKeyOfBytes(
+            std::string_view(reinterpret_cast<const char *>(field), end));
+}
+
+Nolva::Platform::SerialForms adapterSerialForms(const uint8_t *field, std::size_t size)
+{
+    return {adapterSerial(field, size), exactAdapterSerial(field, size)};
+}
+
 std::string printedVerbatim(const std::string &text)
 {
     std::string printed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SerialKey.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,10 +30,19 @@ std::string trimLeadingBlanks(const uint8_t *field, std::size_t size);
 // at either end.
 std::string serialBytes(const uint8_t *field, std::size_t size);
 
-// An adapter's key (SerialKey.h) from its fixed-size field: the key of its serialBytes. The
-// adapter answers and the events name an adapter by this one text, and so do the program's
-// families, so it is the adapter's key everywhere; a printable ASCII serial is its own key.
+// An adapter's key (SerialKey.h) from its fixed-size field: the key of its serialBytes, the
+// one text by which the program's families name an enclosure; a printable ASCII serial is its
+// own key. The adapter answers, the events and the schedule answer name an adapter by its
+// listed key (AttachedAdapters), which is this key wherever no other attached adapter has it.
 std::string adapterSerial(const uint8_t *field, std::size_t size);
+
+// An adapter's exact key (SerialKey.h) from its fixed-size field: the exact key of the bytes up
+// to the first NUL or the end of the field, blanks at the ends included, so that two serials
+// that differ only there keep two texts; empty for a field that holds no byte before its NUL.
+std::string exactAdapterSerial(const uint8_t *field, std::size_t size);
+
+// Both forms of an adapter's serial: adapterSerial and exactAdapterSerial.
+Nolva::Platform::SerialForms adapterSerialForms(const uint8_t *field, std::size_t size);
 
 // The text to hand the answer printer for a value that a reader must read back exactly: the
 // printer copies a complete hexadecimal character reference as it stands, which a reader then

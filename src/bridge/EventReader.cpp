@@ -3,6 +3,7 @@
 #include "APIAdapterInfoData.h"
 #include "APIMigrateTargetVDInfoData.h"
 #include "APIVDInfoData.h"
+#include "AttachedAdapters.h"
 #include "BridgeText.h"
 #include "FlatRecord.h"
 #include "Info.h"
@@ -96,9 +97,9 @@ void EventReader::read(uint8_t adapterId, std::string &result)
         printer.closeElement("Events");
         return;
     }
-    EventSequenceMemory::Key key;
-    std::copy_n(info + AdapterInfo::Serial, key.size(), key.begin());
-    const std::string serial = printedVerbatim(adapterSerial(key.data(), key.size()));
+    const EventSequenceMemory::Key key =
+            AttachedAdapters().listedKeyOf(adapterId, info + AdapterInfo::Serial);
+    const std::string serial = printedVerbatim(key);
 
     std::vector<uint8_t> batch(Event::BatchBytes);
     for (unsigned round = 0; round < MaxBatches; ++round) {

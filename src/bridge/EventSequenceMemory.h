@@ -1,20 +1,19 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
 
 class BridgeLog;
 
-// The sequence number of the last controller event reported per adapter serial number (the
-// 20 bytes of the adapter information, compared byte for byte; an empty serial is a key like
-// any other). Holds as many serials as appear while the library is loaded.
+// The sequence number of the last controller event reported per adapter, by the adapter's
+// listed key (AttachedAdapters): adapters attached together whose serials are the same keep
+// their numbers apart. Holds as many keys as appear while the library is loaded.
 class EventSequenceMemory
 {
 public:
-    static constexpr std::size_t KeySize = 20;
-    using Key = std::array<uint8_t, KeySize>;
+    using Key = std::string;
 
     // Whether the event with `sequence` of the adapter `key` is to be reported, remembering it:
     // the first event of a serial is reported and stored; a number below 2 (a restarted log)

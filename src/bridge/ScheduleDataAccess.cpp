@@ -1,7 +1,6 @@
 #include "ScheduleDataAccess.h"
 
 #include "APIVDInfoData.h"
-#include "BridgeText.h"
 #include "CheckPackageVD.h"
 #include "CommandInterface.h"
 #include "DataKey.h"
@@ -27,9 +26,12 @@ const char *const ListPath = "root/BGASchedules";
 const char *const ListElement = "BGASchedules";
 const char *const RowElement = "Sch";
 const char *const KeyColumn = "index";
-// Marks a row whose "SN" holds adapterSerial; rows without it hold earlierScheduleSerial.
+// The form of a row's "SN": "exact" marks exactAdapterSerial (what rows are added with), "key"
+// adapterSerial; rows without the mark hold earlierScheduleSerial. Programs that know only "key"
+// read an "exact" row as one without the mark.
 const char *const SerialFormCell = "SF";
 const char *const KeySerialForm = "key";
+const char *const ExactSerialForm = "exact";
 
 std::mutex &settingsMutex()
 {
@@ -143,20 +145,17 @@ void ScheduleDataAccess::GetAllScheduleInfo(ScheduleRecord *records, uint8_t &co
     }
     m_log->endLine();
 
-    // An earlier-form serial differs from the key only where it holds a "?"; such a row is
-    // listed under the key of the one adapter it names, so its enclosure's page shows it.
+    // Listed under the key of the adapter it belongs to, a row shows on that enclosure's page,
+    // also where its serial is another form of that key (blanks marked, "?", no serial).
     for (uint8_t i = 0; i < count; ++i) {
-        std::string &serial = records[i].fields[ScheduleRecord::AdapterSN];
-        if (serial.find('?') == std::string::npos)
-            continue;
         DataKey key;
         key.set(KeyColumn, records[i][ScheduleRecord::Index]);
         const DataRow *row = m_pScheduleTable->findRow(key);
-        if (!row || row->get(SerialFormCell) == KeySerialForm)
+        if (!row)
             continue;
-        const AdapterMatch match = findAdapter(*row, false);
-        if (match.adapter < attachedSerials().size())
-            serial = attachedSerials()[match.adapter].key;
+        const std::vector<uint8_t> found = candidates(*row, false);
+        if (!found.empty())
+            records[i][ScheduleRecord::AdapterSN] = attached().adapters()[found.front()].listed;
     }
 }
 
@@ -246,7 +245,7 @@ ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleReco
         row.set("R", "0");
         row.set("VM", std::string());
         row.set("VS", std::string());
-        row.set(SerialFormCell, KeySerialForm);
+        row.set(SerialFormCell, ExactSerialForm);
         DataKey key;
         key.set(KeyColumn, index);
 
@@ -345,12 +344,13 @@ std::size_t ScheduleDataAccess::checkBgaSchedules(std::vector<uint16_t> &indexes
                             : Schedule::getNow(now).substr(0, 8);
             const std::string notice = index + "\n" + serial + "\n" + occurrence;
             if (match.ambiguous) {
-                const std::string text = "schedule " + index + " ambiguous: " + serial +
+                const std::string named = serial.empty() ? "no serial" : serial;
+                const std::string text = "schedule " + index + " ambiguous: " + named +
                                          " is several attached adapters, none started";
                 logOnce("ambiguous\n" + notice, text);
-            } else if (serial.empty() && !row->get("A").empty()) {
+            } else if (serial.empty()) {
                 logOnce("missed\n" + notice,
-                        "schedule " + index + " missed: no adapter is attached");
+                        "schedule " + index + " missed: no attached adapter is without a serial");
             } else {
                 logOnce("missed\n" + notice,
                         "schedule " + index + " missed: no attached adapter is " + serial);
@@ -394,54 +394,46 @@ void ScheduleDataAccess::logOnce(const std::string &notice, const std::string &t
     m_log->endLine();
 }
 
-const std::vector<ScheduleDataAccess::AttachedSerial> &ScheduleDataAccess::attachedSerials()
+const AttachedAdapters &ScheduleDataAccess::attached()
 {
     if (m_attached)
         return *m_attached;
     m_attached.emplace();
-    constexpr std::size_t MaxAdapters = ZrApi::AdapterInfo::MaxAdapters;
-    std::vector<uint8_t> adapters(MaxAdapters * ZrApi::AdapterInfo::Size);
-    uint8_t count = MaxAdapters;
-    if (ZR_Adapter_GetInfo(ZrApi::NoAdapter, &count, adapters.data()) != 0) {
+    if (!m_attached->listed()) {
         m_log->entry(BridgeLog::ApiData, "checkBgaSchedules");
         m_log->fragment(" the adapter list cannot be read: no adapter counts as attached");
         m_log->endLine();
-        return *m_attached;
-    }
-    count = static_cast<uint8_t>(std::min<std::size_t>(count, MaxAdapters));
-    for (std::size_t d = 0; d < count; ++d) {
-        const uint8_t *serial =
-                adapters.data() + d * ZrApi::AdapterInfo::Size + ZrApi::AdapterInfo::Serial;
-        m_attached->push_back({adapterSerial(serial, ZrApi::AdapterInfo::SerialLength),
-                               earlierScheduleSerial(serial, ZrApi::AdapterInfo::SerialLength)});
     }
     return *m_attached;
 }
 
-ScheduleDataAccess::AdapterMatch ScheduleDataAccess::findAdapter(const DataRow &row, bool log)
+std::vector<uint8_t> ScheduleDataAccess::candidates(const DataRow &row, bool log)
 {
     const std::string serial = row.get("SN");
-    const std::string adapterId = row.get("A");
-    const bool keyForm = row.get(SerialFormCell) == KeySerialForm;
-    const std::vector<AttachedSerial> &attached = attachedSerials();
-    AdapterMatch match;
-    for (std::size_t d = 0; d < attached.size(); ++d) {
-        const std::string &local = keyForm ? attached[d].key : attached[d].earlier;
+    const std::string form = row.get(SerialFormCell);
+    const std::vector<AttachedAdapters::Adapter> &adapters = attached().adapters();
+    std::vector<uint8_t> found;
+    for (std::size_t d = 0; d < adapters.size(); ++d) {
+        const std::string &local = form == ExactSerialForm ? adapters[d].forms.exact
+                                   : form == KeySerialForm ? adapters[d].forms.key
+                                                           : adapters[d].earlier;
         if (log)
             m_log->fragment("schedule %s, local %s", serial.c_str(), local.c_str());
-        if (serial.empty() && !adapterId.empty())
-            return {static_cast<uint8_t>(Schedule::readNumber<long long>(adapterId)), false};
-        if (serial != local)
-            continue;
-        if (keyForm)
-            return {static_cast<uint8_t>(d), false};
-        // An earlier-form serial may stand for several adapters; it names one only when no
-        // other attached adapter has it.
-        if (match.adapter != ZrApi::NoAdapter)
-            return {ZrApi::NoAdapter, true};
-        match.adapter = static_cast<uint8_t>(d);
+        if (serial == local)
+            found.push_back(static_cast<uint8_t>(d));
     }
-    return match;
+    return found;
+}
+
+ScheduleDataAccess::AdapterMatch ScheduleDataAccess::findAdapter(const DataRow &row, bool log)
+{
+    // A serial names an adapter only when no other attached adapter has it: twins, and
+    // adapters without a serial, cannot be told apart, and the adapter number kept beside the
+    // serial changes at every rescan.
+    const std::vector<uint8_t> found = candidates(row, log);
+    if (found.size() == 1)
+        return {found.front(), false};
+    return {ZrApi::NoAdapter, found.size() > 1};
 }
 
 void ScheduleDataAccess::runOne(uint16_t index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AttachedAdapters.h"
 #include "BridgeLog.h"
 #include "Schedule.h"
 #include "ScheduleRecord.h"
@@ -85,15 +86,17 @@ public:
     const std::string &path() const { return m_settings.path; }
 
     // Fills up to 32 of `records` with the stored schedules in key (text) order; `count` is
-    // the number filled. A schedule stored in the earlier serial form that names exactly one
-    // attached adapter is given that adapter's serial (adapterSerial), the one the adapter
-    // answer lists; every other field is as stored.
+    // the number filled. A schedule's serial is answered as the listed key (AttachedAdapters)
+    // of the first attached adapter whose serial it holds, the key the adapter answer names
+    // that adapter by, so that the schedule shows on that enclosure's page; where no attached
+    // adapter has it, as stored. Every other field is as stored.
     void GetAllScheduleInfo(ScheduleRecord *records, uint8_t &count);
     // Fills `record` from the first schedule whose index reads as `index`, as stored; leaves it
     // untouched and returns false when there is none.
     bool GetScheduleInfoByID(ScheduleRecord &record, uint16_t index);
     // Adds a schedule made of the record's request fields with a new, unique index. AdapterSN is
-    // the adapter's serial as adapterSerial gives it; the row is marked as holding that form.
+    // the adapter's serial as exactAdapterSerial gives it (empty for an adapter without one);
+    // the row is marked as holding that form.
     AddResult AddSchedule(const ScheduleRecord &record);
     // Removes the schedule whose index text is `index`. Returns false only when the store
     // failed; an index that no schedule has succeeds without a change.
@@ -102,41 +105,39 @@ public:
     // start (the due check below).
     void RunSchedule();
     // The due check: marks each due schedule whose adapter is attached "1" in the file (one save
-    // for all of them) and appends its index. A due schedule whose adapter is not attached (also
-    // when the controller cannot list its adapters) is logged as missed and left as it is: a
-    // run-once schedule stays due and starts at the first check that finds its adapter attached,
-    // a recurring one falls due again at its next occurrence. A schedule stored in the earlier
-    // serial form that more than one attached adapter has is left as it is too, and the
-    // ambiguity logged. Each miss and ambiguity is logged once per run (once per occurrence for
-    // a recurring schedule). When the marks cannot be saved nothing is appended and 0 returned,
-    // so that no task starts unrecorded.
+    // for all of them) and appends its index. A schedule's adapter is the one attached adapter
+    // whose serial, in the form the row holds, is the row's serial; an empty serial names an
+    // adapter without one, and the adapter number the row also keeps names none (a rescan
+    // numbers the adapters anew). A due schedule whose adapter is not attached (also when the
+    // controller cannot list its adapters) is logged as missed and left as it is: a run-once
+    // schedule stays due and starts at the first check that finds its adapter attached, a
+    // recurring one falls due again at its next occurrence. A schedule whose serial more than one
+    // attached adapter has is left as it is too, and the ambiguity logged. Each miss and
+    // ambiguity is logged once per run (once per occurrence for a recurring schedule). When the
+    // marks cannot be saved nothing is appended and 0 returned, so that no task starts
+    // unrecorded.
     std::size_t checkBgaSchedules(std::vector<uint16_t> &indexes);
 
 private:
-    // An attached adapter's serial in both forms a schedule may hold.
-    struct AttachedSerial
-    {
-        std::string key;     // adapterSerial: what schedules store now
-        std::string earlier; // earlierScheduleSerial: what rows stored before hold
-    };
     struct AdapterMatch
     {
         uint8_t adapter = ZrApi::NoAdapter;
-        bool ambiguous = false; // an earlier-form serial that several attached adapters have
+        bool ambiguous = false; // a serial that several attached adapters have
     };
 
     void loadTable();
     void fillRecord(ScheduleRecord &record, const DataRow &row) const;
     bool isDue(const DataRow &row, const Schedule::LocalTime &now) const;
     uint16_t drawIndex(int millisecond) const;
-    // The serials of the attached adapters by adapter id; read from the controller once per
-    // access object, empty when it cannot list them.
-    const std::vector<AttachedSerial> &attachedSerials();
-    // The adapter a schedule's task runs on: with an empty serial and an adapter id, that id
-    // (when any adapter is attached); for a row that holds the key form, the attached adapter
-    // whose key is its serial; for a row stored earlier, the one attached adapter whose earlier
-    // form is its serial, none when several have it. `log` adds the comparisons to the open log
-    // line.
+    // The attached adapters by adapter id; read from the controller once per access object,
+    // none when it cannot list them.
+    const AttachedAdapters &attached();
+    // The ids of the attached adapters whose serial, in the form the row holds ("exact":
+    // exactAdapterSerial, "key": adapterSerial, none: earlierScheduleSerial), is the row's
+    // serial, in id order. `log` adds the comparisons to the open log line.
+    std::vector<uint8_t> candidates(const DataRow &row, bool log);
+    // The adapter a schedule's task runs on: its one candidate; none when it has none or
+    // several (ambiguous).
     AdapterMatch findAdapter(const DataRow &row, bool log);
     // Logs `text` under "checkBgaSchedules" unless `notice` was logged in this run already.
     void logOnce(const std::string &notice, const std::string &text);
@@ -147,6 +148,6 @@ private:
     std::unique_ptr<XmlTableStore> m_store;
     std::unique_ptr<DataTable> m_pScheduleTable;
     bool m_loaded = false;
-    std::optional<std::vector<AttachedSerial>> m_attached;
+    std::optional<AttachedAdapters> m_attached;
     BridgeLog::Holder m_log;
 };

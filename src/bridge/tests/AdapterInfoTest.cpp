@@ -31,6 +31,7 @@ TEST_F(AdapterAnswerTest, GoldenAnswersOfTheAdapterFixture)
               "<Adapter><Alias></Alias><ID>2</ID><MaxPD>0</MaxPD><SubDevice>2</SubDevice></Adapter>"
               "</Adapters>");
 
+    // Adapter 0 reports no serial: its key is that of the first adapter without one.
     bool answered = false;
     EXPECT_EQ(single("Adapter", "0", &answered),
               "<Adapter><AdapterLinkType>0</AdapterLinkType><AlarmStatus>0</AlarmStatus>"
@@ -40,7 +41,7 @@ TEST_F(AdapterAnswerTest, GoldenAnswersOfTheAdapterFixture)
               "<InitSpeed>0</InitSpeed><MaxPD>12</MaxPD><MaxParityDisks>2</MaxParityDisks>"
               "<MigrateSpeed>0</MigrateSpeed><PortCount>0</PortCount>"
               "<RebuildSpeed>0</RebuildSpeed><Revision>0</Revision><SMARTPoll>0</SMARTPoll>"
-              "<Serial></Serial><SubDevice>4</SubDevice><SubVendor>0</SubVendor>"
+              "<Serial>\xEF\xBF\xBD (#1)</Serial><SubDevice>4</SubDevice><SubVendor>0</SubVendor>"
               "<SupportIdentify>0</SupportIdentify><SupportRAIDMode><RAID>0</RAID><RAID>1</RAID>"
               "<RAID>17</RAID><RAID>5</RAID><RAID>6</RAID><RAID>16</RAID><RAID>80</RAID>"
               "<RAID>96</RAID></SupportRAIDMode><SupportStripeSize><StripeSize>32</StripeSize>"

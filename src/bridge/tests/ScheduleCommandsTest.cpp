@@ -1,9 +1,7 @@
-#include "BridgeText.h"
 #include "FileLock.h"
 #include "Management.h"
 #include "ScheduleDataAccess.h"
 #include "ScheduleTestSupport.h"
-#include "XmlTableStore.h"
 
 #include <PrivateFolder.h>
 #include <SimController.h>
@@ -339,6 +337,14 @@ std::string listedSerial(Management &management, const std::string &id)
     return child(answer ? answer : "", "Serial");
 }
 
+std::size_t occurrences(const std::string &text, const std::string &part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 // The consistency checks the controller was asked to start, as "adapter array type".
 std::vector<std::string> checksStarted()
 {
@@ -356,9 +362,9 @@ std::vector<std::string> checksStarted()
 }
 
 // Two enclosures whose serials differ only in bytes outside printable ASCII. Each one's schedule
-// is stored under the serial its adapter answer lists (so the enclosure's page shows it), and its
-// task starts on that enclosure's array, never on the other's. A serial the file cannot hold is
-// refused as any such text is, and then nothing starts anywhere.
+// is stored under its own serial and listed under the key its adapter answer lists (so the
+// enclosure's page shows it), and its task starts on that enclosure's array, never on the
+// other's. Every such serial has a key and an exact key that an XML file holds.
 TEST_F(ScheduleCommandsTest, TwinSerialsKeepTheirOwnSchedules)
 {
     struct Case
@@ -366,12 +372,16 @@ TEST_F(ScheduleCommandsTest, TwinSerialsKeepTheirOwnSchedules)
         const char *name;
         std::string first;  // adapter 0's serial
         std::string second; // adapter 2's
+        uint8_t firstAnswer;
+        uint8_t secondAnswer;
+        std::vector<std::string> starts; // "adapter array type"
     };
+    const std::vector<std::string> both = {"0 0 1", "2 0 0"};
     const Case cases[] = {
-            {"bell and start of heading", "NV\x07TWIN", "NV\x01TWIN"},
-            {"e acute and u umlaut", "NV\xC3\xA9TWIN", "NV\xC3\xBCTWIN"},
-            {"two invalid bytes", "NV\xFFTWIN", "NV\xFETWIN"},
-            {"a question mark and a control", "NV?TWIN", "NV\x01TWIN"},
+            {"bell and start of heading", "NV\x07TWIN", "NV\x01TWIN", 0, 0, both},
+            {"e acute and u umlaut", "NV\xC3\xA9TWIN", "NV\xC3\xBCTWIN", 0, 0, both},
+            {"two invalid bytes", "NV\xFFTWIN", "NV\xFETWIN", 0, 0, both},
+            {"a question mark and a control", "NV?TWIN", "NV\x01TWIN", 0, 0, both},
     };
     // Adapter 0 checks with repair (type 1), adapter 2 checks only (type 0); both on array 0.
     const std::string due = std::string("<PackageVDID>0</PackageVDID>") + DueNow;
@@ -385,23 +395,10 @@ TEST_F(ScheduleCommandsTest, TwinSerialsKeepTheirOwnSchedules)
         ASSERT_TRUE(sim.patchBytes(2, SimController::Record::AdapterInfo, 0, 124,
                                    serialField(c.second)));
 
-        std::vector<std::string> expected;
-        const std::pair<const char *, const std::string &> adapters[] = {{"0", c.first},
-                                                                         {"2", c.second}};
-        for (const auto &[id, serial] : adapters) {
-            const bool fits = XmlTableStore::canHold(
-                    adapterSerial(reinterpret_cast<const uint8_t *>(serial.data()), serial.size()));
-            const std::string task = std::string(id) == "0" ? "2" : "4";
-            const uint8_t answer = add(due + "<VDBGAType>" + task + "</VDBGAType>", id);
-            if (!fits) {
-                EXPECT_EQ(answer, ZrApi::Status::InvalidRequest) << id;
-                continue;
-            }
-            EXPECT_EQ(answer, 0) << id;
-            expected.push_back(std::string(id) + " 0 " + (task == "2" ? "1" : "0"));
-        }
+        EXPECT_EQ(add(due + "<VDBGAType>2</VDBGAType>", "0"), c.firstAnswer);
+        EXPECT_EQ(add(due + "<VDBGAType>4</VDBGAType>", "2"), c.secondAnswer);
         const std::vector<std::string> rows = rowsOf(schedules());
-        EXPECT_EQ(rows.size(), expected.size());
+        EXPECT_EQ(rows.size(), c.starts.size());
         for (const std::string &row : rows)
             EXPECT_EQ(child(row, "AdapterSN"), listedSerial(*m_management, child(row, "AdapterID")))
                     << row;
@@ -409,15 +406,62 @@ TEST_F(ScheduleCommandsTest, TwinSerialsKeepTheirOwnSchedules)
         sim.clearCallLog();
         m_now += 1min;
         EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(checksStarted(), expected);
+        EXPECT_EQ(checksStarted(), c.starts);
     }
+}
+
+// An enclosure whose key no other attached one shares is listed by its key, as always. Rows of
+// every form start on it: those that hold its key ("key"), those stored before that form (no
+// mark) and new ones, which hold its serial exactly as reported, blanks at the ends marked
+// ("exact"); the schedule answer names each by the enclosure's listed key.
+TEST_F(ScheduleCommandsTest, RowsOfEveryFormStartOnAnEnclosureWithAKeyOfItsOwn)
+{
+    SimController &sim = SimController::instance();
+    ASSERT_TRUE(sim.patchBytes(2, SimController::Record::AdapterInfo, 0, 124,
+                               serialField("NV12T24C0021 ")));
+    const std::string cells = "<VDID>0</VDID><ST>0</ST><S>0</S><Date>20260304</Date>"
+                              "<Time>0900</Time><start>202603010800</start><R>0</R><VM/><VS/>";
+    // The adapter numbers are not the enclosures' own: a row belongs to its serial.
+    writeFile(path(), "<?xml version=\"1.0\"?><root><BGASchedules>"
+                      "<Sch><index>1</index><A>1</A><SN>NV8T23A00117</SN><BT>2</BT>" +
+                              cells + "<SF>key</SF></Sch>" +
+                              "<Sch><index>2</index><A>1</A><SN>NV8T23A00117</SN><BT>4</BT>" +
+                              cells +
+                              "</Sch>"
+                              "<Sch><index>3</index><A>0</A><SN>NV12T24C0021</SN><BT>4</BT>" +
+                              cells + "<SF>key</SF></Sch></BGASchedules></root>");
+    EXPECT_EQ(listedSerial(*m_management, "0"), "NV8T23A00117");
+    EXPECT_EQ(listedSerial(*m_management, "2"), "NV12T24C0021");
+    const std::string due =
+            std::string("<PackageVDID>0</PackageVDID><VDBGAType>2</VDBGAType>") + DueNow;
+    ASSERT_EQ(add(due, "0"), 0);
+    ASSERT_EQ(add(due, "2"), 0);
+    const std::string stored = readFile(path());
+    EXPECT_EQ(occurrences(stored, "<SF>exact</SF>"), 2u) << stored;
+    EXPECT_EQ(occurrences(stored, "<SN>NV8T23A00117</SN>"), 3u) << stored;
+    EXPECT_EQ(occurrences(stored, "<SN>NV12T24C0021\xEF\xBF\xBD (U+0020)</SN>"), 1u) << stored;
+
+    std::map<std::string, std::string> shown;
+    for (const std::string &row : rowsOf(schedules()))
+        shown[child(row, "AdapterID") + " " + child(row, "VDBGAType")] = child(row, "AdapterSN");
+    EXPECT_EQ(shown, (std::map<std::string, std::string>{{"1 2", "NV8T23A00117"},
+                                                         {"1 4", "NV8T23A00117"},
+                                                         {"0 4", "NV12T24C0021"},
+                                                         {"0 2", "NV8T23A00117"},
+                                                         {"2 2", "NV12T24C0021"}}));
+
+    sim.clearCallLog();
+    m_now += 1min;
+    EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
+    EXPECT_EQ(checksStarted(),
+              (std::vector<std::string>{"0 0 0", "0 0 1", "0 0 1", "2 0 0", "2 0 1"}));
 }
 
 // Rows stored before schedules kept the listed serial hold it with every byte outside printable
 // ASCII as "?". Such a row starts where exactly one attached adapter has that form, and the list
 // answer names that adapter's serial, so the row shows on its enclosure's page. Where two have
-// it, the row is kept as it is, never started on a guess, and the ambiguity is logged once.
+// it, the row is kept as it is, never started on a guess, and the ambiguity is logged once; the
+// list answer names the first of them.
 TEST_F(ScheduleCommandsTest, EarlierRowsStartOnlyWhereTheirSerialIsUnambiguous)
 {
     const std::string folder = Nolva::Platform::privateFolder();
@@ -450,7 +494,7 @@ TEST_F(ScheduleCommandsTest, EarlierRowsStartOnlyWhereTheirSerialIsUnambiguous)
         byIndex[child(row, "Index")] = row;
     ASSERT_EQ(byIndex.size(), 2u);
     EXPECT_EQ(child(byIndex["1"], "AdapterSN"), listedSerial(*m_management, "0"));
-    EXPECT_EQ(child(byIndex["2"], "AdapterSN"), "NV?TWIN");
+    EXPECT_EQ(child(byIndex["2"], "AdapterSN"), listedSerial(*m_management, "1"));
 
     sim.clearCallLog();
     EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);

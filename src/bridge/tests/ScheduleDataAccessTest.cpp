@@ -352,7 +352,8 @@ TEST_F(ScheduleDataAccessTest, TheDueCheckFollowsTheScheduleRules)
     };
     std::vector<std::string> rows;
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        rows.push_back("<index>" + std::to_string(100 + i) + "</index><A>0</A>" + cases[i].cells);
+        rows.push_back("<index>" + std::to_string(100 + i) +
+                       "</index><SN>NV8T23A00117</SN><A>0</A>" + cases[i].cells);
     writeSchedules(rows);
 
     std::vector<uint16_t> due;
@@ -386,9 +387,11 @@ TEST_F(ScheduleDataAccessTest, DueSchedulesStartTheirTasksOnTheirAdapters)
     writeSchedules({
             "<index>1</index><SN>NV8T23A00117</SN><A>2</A><BT>2</BT><VDID>0</VDID>" + due,
             "<index>2</index><SN>NV12T24C0021</SN><BT>16</BT><VDID>0</VDID>" + due,
-            "<index>3</index><SN></SN><A>1</A><BT>33</BT><VDID>1</VDID>" + due,
+            "<index>3</index><SN>NV5T23B00342</SN><A>0</A><BT>33</BT><VDID>1</VDID>" + due,
             "<index>4</index><SN>UNKNOWN</SN><A>0</A><BT>4</BT><VDID>0</VDID>" + due,
             "<index>5</index><SN>NV8T23A00117</SN><BT>7</BT><VDID>0</VDID>" + due,
+            // No attached adapter is without a serial; the number names none.
+            "<index>6</index><SN></SN><A>1</A><BT>33</BT><VDID>1</VDID>" + due,
     });
     m_now += std::chrono::minutes(3);
     ScheduleDataAccess(m_settings).RunSchedule();
@@ -399,8 +402,8 @@ TEST_F(ScheduleDataAccessTest, DueSchedulesStartTheirTasksOnTheirAdapters)
                                      "MediaPatrolPD adapter 1 key 1 Schedule",
                              }));
     ScheduleDataAccess after(m_settings);
-    const std::pair<uint16_t, const char *> statuses[] = {
-            {1, "2"}, {2, "2"}, {3, "2"}, {4, "0"}, {5, "1"}};
+    const std::pair<uint16_t, const char *> statuses[] = {{1, "2"}, {2, "2"}, {3, "2"},
+                                                          {4, "0"}, {5, "1"}, {6, "0"}};
     for (const auto &[index, status] : statuses) {
         ScheduleRecord record;
         after.GetScheduleInfoByID(record, index);
@@ -441,7 +444,7 @@ TEST_F(ScheduleDataAccessTest, AFailedStartRecordsTheArrayState)
 // schedule starts at the next check that reads the list.
 TEST_F(ScheduleDataAccessTest, WithoutTheAdapterListNothingStarts)
 {
-    writeSchedules({"<index>1</index><SN></SN><A>0</A><BT>2</BT><ST>0</ST><S>0</S>"
+    writeSchedules({"<index>1</index><SN>NV8T23A00117</SN><A>0</A><BT>2</BT><ST>0</ST><S>0</S>"
                     "<Date>20260101</Date><Time>0000</Time><start>202601010000</start><R>0</R>"});
     SimController::instance().failNext("ZR_Adapter_GetInfo", 13);
     ScheduleDataAccess(m_settings).RunSchedule();
@@ -577,8 +580,8 @@ TEST_F(ScheduleDataAccessTest, AMissIsLoggedOncePerRun)
 TEST_F(ScheduleDataAccessTest, DamagedCellsAreNeverDueAndNeverOverflow)
 {
     const std::string huge = "-99999999999999999999";
-    const std::string recurring =
-            "<A>0</A><ST>1</ST><S>0</S><Date>1</Date><start>202603040800</start>";
+    const std::string recurring = "<SN>NV8T23A00117</SN><A>0</A><ST>1</ST><S>0</S>"
+                                  "<Date>1</Date><start>202603040800</start>";
     std::vector<std::string> rows;
     int index = 1;
     for (const std::string &time :
@@ -596,7 +599,8 @@ TEST_F(ScheduleDataAccessTest, DamagedCellsAreNeverDueAndNeverOverflow)
                  "<ST>3</ST><S>2</S><DS>99999999999999999999</DS><Date>4294967295</Date>"
                  "<Time>0955</Time><start>99999999999999999999</start>",
                  "<ST>99999999999999999999</ST><S>0</S><Time>0955</Time>"})
-        rows.push_back("<index>" + std::to_string(index++) + "</index><A>0</A>" + cells);
+        rows.push_back("<index>" + std::to_string(index++) + "</index><SN>NV8T23A00117</SN>" +
+                       cells);
     writeSchedules(rows);
 
     std::vector<uint16_t> due;
@@ -610,7 +614,8 @@ TEST_F(ScheduleDataAccessTest, DamagedCellsAreNeverDueAndNeverOverflow)
 // One pass of the due check replaces db.xml once, however many rows it marks.
 TEST_F(ScheduleDataAccessTest, MarkingSeveralDueRowsSavesTheFileOnce)
 {
-    const std::string due = "<A>0</A><ST>0</ST><S>0</S><Date>20260101</Date><Time>0000</Time>";
+    const std::string due = "<SN>NV8T23A00117</SN><ST>0</ST><S>0</S><Date>20260101</Date>"
+                            "<Time>0000</Time>";
     writeSchedules({"<index>1</index>" + due, "<index>2</index>" + due,
                     "<index>3</index><ST>0</ST><S>2</S><Date>20260101</Date><Time>0</Time>",
                     "<index>4</index>" + due});
