@@ -40,7 +40,12 @@ std::string adapterSerial(const std::wstring &deviceSerial)
     return Platform::serialKey(deviceSerial);
 }
 
-std::optional<std::wstring> deviceSerialOf(const std::string &text)
+namespace {
+
+// The values of a text as adapterSerial or Platform::exactSerialKey write them: each U+FFFD
+// replaced, in order, by the value its "U+" code in the closing brackets gives; none when the
+// codes do not match the marks. A text without U+FFFD is its own values.
+std::optional<std::wstring> markedValues(const std::string &text)
 {
     std::wstring wide = utf8ToWide(text);
     // The values stand after the last " (": they hold no parenthesis themselves.
@@ -61,15 +66,60 @@ std::optional<std::wstring> deviceSerialOf(const std::string &text)
             start = end + 1;
         }
     }
+    return wide;
+}
+
+// The length of text without a closing twin mark (U+FFFD, " (#", an ordinal from 1 without
+// leading zeros, ")", as Platform::twinSerialKey writes it); none when it has none.
+std::optional<std::size_t> withoutTwinMark(const std::string &text)
+{
+    if (text.size() < 2 || text.back() != ')')
+        return std::nullopt;
+    std::size_t digits = text.size() - 1;
+    while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9')
+        --digits;
+    const std::size_t count = text.size() - 1 - digits;
+    if (count == 0 || text[digits] == '0')
+        return std::nullopt;
+    static const std::string opening = "\xef\xbf\xbd (#";
+    if (digits < opening.size() || text.compare(digits - opening.size(), opening.size(), opening))
+        return std::nullopt;
+    return digits - opening.size();
+}
+
+// Whether text is a form by which enclosures attached together are listed
+// (Platform::listedSerialKeys, Platform::distinctSerialKeys): some serial's key or exact key,
+// or a twin key of such a form or of the empty key.
+bool isListedSerialForm(const std::string &text)
+{
+    std::size_t length = text.size();
+    bool twin = false;
+    while (const std::optional<std::size_t> inner = withoutTwinMark(text.substr(0, length))) {
+        length = *inner;
+        twin = true;
+    }
+    const std::string base = text.substr(0, length);
+    if (base.empty())
+        return twin;
+    const std::optional<std::wstring> values = markedValues(base);
+    return values &&
+           (Platform::serialKey(*values) == base || Platform::exactSerialKey(*values) == base);
+}
+
+} // namespace
+
+std::optional<std::wstring> deviceSerialOf(const std::string &text)
+{
+    std::optional<std::wstring> wide = markedValues(text);
     // Whatever the text, only one that adapterSerial gives names a serial.
-    if (adapterSerial(wide) != text)
+    if (!wide || adapterSerial(*wide) != text)
         return std::nullopt;
     return wide;
 }
 
 std::string adapterSerialOfText(const std::string &text)
 {
-    if (deviceSerialOf(text))
+    if (isListedSerialForm(text))
         return text;
     return Platform::serialKeyOfBytes(text);
 }

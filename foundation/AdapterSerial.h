@@ -23,8 +23,10 @@ std::string adapterSerial(const std::wstring &deviceSerial);
 std::optional<std::wstring> deviceSerialOf(const std::string &text);
 
 // The key of a serial that arrives as text from a back end: the text itself when it is a key
-// (some serial's adapterSerial), otherwise the key of its bytes (Platform::serialKeyOfBytes), so
-// that a carriage return, a control character or a byte outside UTF-8 never reaches a key.
+// (some serial's adapterSerial) or a form by which enclosures whose keys meet are listed (some
+// serial's Platform::exactSerialKey, or a Platform::twinSerialKey of such a form or of the empty
+// key), otherwise the key of its bytes (Platform::serialKeyOfBytes), so that a carriage return,
+// a control character or a byte outside UTF-8 never reaches a key.
 std::string adapterSerialOfText(const std::string &text);
 
 } // namespace Nolva

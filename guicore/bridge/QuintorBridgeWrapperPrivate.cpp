@@ -3,6 +3,7 @@
 #include "AdapterSerial.h"
 #include "DecimalText.h"
 #include "Log.h"
+#include "SerialKey.h"
 #include "XmlNodeHelpers.h"
 
 #include <tinyxml2.h>
@@ -130,10 +131,17 @@ std::string BridgeWrapperPrivate::getBridgeVersion()
     return version ? std::string(version) : std::string();
 }
 
+void BridgeWrapperPrivate::relistAfterRescan()
+{
+    if (m_rescanned)
+        refreshAdapters(false);
+}
+
 std::optional<std::string> BridgeWrapperPrivate::getArrayInfo(const char *type)
 {
     if (isType(type, "Adapter"))
         return refreshAdapters(true);
+    relistAfterRescan();
     if (!hasTarget())
         return std::nullopt;
     return libraryArrayInfo(type);
@@ -156,6 +164,7 @@ bool BridgeWrapperPrivate::selectAdapter(const char *serial)
 
 SingleInfoAnswer BridgeWrapperPrivate::getSingleInfo(const char *type, const char *id)
 {
+    relistAfterRescan();
     if (isType(type, "Adapter"))
         return adapterRecord(id);
     if (!hasTarget())
@@ -173,6 +182,7 @@ SingleInfoAnswer BridgeWrapperPrivate::getSingleInfo(const char *type, const cha
 
 std::optional<std::string> BridgeWrapperPrivate::getCondition(const char *request)
 {
+    relistAfterRescan();
     if (!hasTarget())
         return std::nullopt;
     return libraryCondition(request);
@@ -180,7 +190,13 @@ std::optional<std::string> BridgeWrapperPrivate::getCondition(const char *reques
 
 std::uint8_t BridgeWrapperPrivate::sendCommand(const char *request)
 {
-    if (!hasTarget() && !isRescan(request)) {
+    if (isRescan(request)) {
+        const std::uint8_t code = m_api.sendCommand(request);
+        m_rescanned = true;
+        return code;
+    }
+    relistAfterRescan();
+    if (!hasTarget()) {
         logWarning() << "Quintor: no adapter is selected; the command is not sent: "
                      << (request ? request : "(null)");
         return errorInvalidAdapterId;
@@ -195,6 +211,7 @@ std::uint8_t BridgeWrapperPrivate::sendCommandNoCheck(const char *request)
 
 std::optional<std::string> BridgeWrapperPrivate::getEvent()
 {
+    relistAfterRescan();
     if (!hasTarget())
         return std::nullopt;
     const char *answer = nullptr;
@@ -218,6 +235,7 @@ bool BridgeWrapperPrivate::release()
 
 std::optional<std::string> BridgeWrapperPrivate::refreshAdapters(bool withOutput)
 {
+    m_rescanned = false;
     m_entries.clear();
     const auto list = libraryArrayInfo("Adapter");
     if (!list)
@@ -231,6 +249,7 @@ std::optional<std::string> BridgeWrapperPrivate::refreshAdapters(bool withOutput
     XMLElement *outputRoot = withOutput ? output.NewElement("Adapters") : nullptr;
     if (outputRoot)
         output.InsertEndChild(outputRoot);
+    unsigned withoutSerial = 0;
 
     for (const XMLElement *adapter = listRoot->FirstChildElement("Adapter"); adapter;
          adapter = adapter->NextSiblingElement("Adapter")) {
@@ -244,15 +263,20 @@ std::optional<std::string> BridgeWrapperPrivate::refreshAdapters(bool withOutput
         const XMLElement *record = parseRoot(recordDocument, *single.answer, "Adapter");
         if (!record)
             continue;
+        // The library's serial is the adapter's key, the forms it lists where keys meet
+        // included; a text that is none is made one, so that what the hub reads back from this
+        // answer is the key the lookups compare. An adapter without serial gets a key that no
+        // serial has, by its place among those without one in the library's list.
+        const char *recordSerial = childText(record, "Serial");
+        if (!recordSerial)
+            ++withoutSerial;
         const auto subDevice = controllerSubDevice(record);
         const auto id = parseDecimalInt(idText);
         if (!subDevice || !id || *id < 0)
             continue;
-        // The library's serial is the adapter's key; a text that is none is made one, so that
-        // what the hub reads back from this answer is the key the lookups compare.
-        const char *recordSerial = childText(record, "Serial");
-        const std::string serial =
-                recordSerial ? adapterSerialOfText(recordSerial) : std::string("QNTR") + idText;
+        const std::string serial = recordSerial
+                                           ? adapterSerialOfText(recordSerial)
+                                           : Platform::twinSerialKey(std::string(), withoutSerial);
         if (outputRoot) {
             auto *copy = cloneNodeDeep(adapter, &output)->ToElement();
             appendStringElement(output, copy, "Serial", serial);

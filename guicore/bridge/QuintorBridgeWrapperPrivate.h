@@ -8,16 +8,19 @@
 
 namespace Nolva::Quintor {
 
-// Passes requests to the bridge library and enriches its answers: a serial for every adapter
-// ("QNTR" and the id when the library has none), the low-power state, and the Support*
-// capability children by sub-device kind. Each library answer is copied or parsed before the
+// Passes requests to the bridge library and enriches its answers: a key for every adapter
+// (Platform::twinSerialKey of the empty key, by its place among them, for those the library
+// gives no serial), the low-power state, and the Support* capability children by sub-device
+// kind. Each library answer is copied or parsed before the
 // next library call, since the library keeps one result text. No threads, no locks: the hub
 // calls it on the GUI thread.
 //
 // Requests that address the selected adapter (lists and records other than the adapters',
 // conditions, commands other than the rescan, events) reach the library only while the chosen
 // adapter is listed: after a selection that found no adapter, or while the chosen one is gone,
-// they answer nothing and commands return 13 (invalid adapter id), unsent.
+// they answer nothing and commands return 13 (invalid adapter id), unsent. A rescan passed on
+// numbers the library's adapters anew: the next of those requests first lists them again and
+// finds the chosen one by its key.
 class BridgeWrapperPrivate : public AbstractBridgeWrapperPrivate
 {
 public:
@@ -46,6 +49,8 @@ private:
     // Whether the chosen adapter is in the library's last list, so that the library's selection
     // is that adapter.
     bool hasTarget() const { return m_current.id >= 0; }
+    // refreshAdapters when a rescan has been passed on since the last one.
+    void relistAfterRescan();
     const AdapterEntry *findEntry(const char *serial) const;
     SingleInfoAnswer adapterRecord(const char *serial);
     SingleInfoAnswer recordWithCapabilities(const char *type, const char *id);
@@ -57,6 +62,8 @@ private:
     BridgeApi m_api;
     std::vector<AdapterEntry> m_entries;
     AdapterEntry m_current;
+    // A rescan was passed on after the last refresh: the library's ids may name other adapters.
+    bool m_rescanned = false;
 };
 
 } // namespace Nolva::Quintor

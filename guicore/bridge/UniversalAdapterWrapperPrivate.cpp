@@ -3,6 +3,7 @@
 #include "DecimalText.h"
 #include "InertBridgeWrapperPrivate.h"
 #include "Log.h"
+#include "SerialKey.h"
 #include "ThreadName.h"
 #include "XmlNodeHelpers.h"
 
@@ -56,23 +57,64 @@ std::pair<Backend, std::string> createBackend(const UniversalAdapterWrapper::Fac
     }
 }
 
-bool containsSerial(const UniversalAdapterWrapperPrivate::AdapterList &list,
-                    const std::string &serial)
+bool containsEnclosure(const UniversalAdapterWrapperPrivate::AdapterList &list,
+                       const AdapterIdentity &enclosure)
 {
-    return std::any_of(list.begin(), list.end(), [&serial](const AdapterIdentity &record) {
-        return record.serial == serial;
+    return std::any_of(list.begin(), list.end(), [&enclosure](const AdapterIdentity &record) {
+        return record.isSameEnclosure(enclosure);
     });
 }
 
-// Records of `from` whose serial `other` lacks, in order.
+// Records of `from` whose enclosure `other` lacks, in order.
 void collectMissing(const UniversalAdapterWrapperPrivate::AdapterList &from,
                     const UniversalAdapterWrapperPrivate::AdapterList &other,
                     UniversalAdapterWrapperPrivate::AdapterList &into)
 {
     for (const AdapterIdentity &record : from) {
-        if (!containsSerial(other, record.serial))
+        if (!containsEnclosure(other, record))
             into.push_back(record);
     }
+}
+
+// Where an answer names adapters: under its root `root`, in the `child` element of each `record`
+// element (of the root itself when record is null).
+struct AdapterNaming
+{
+    const char *root;
+    const char *record;
+    const char *child;
+};
+constexpr AdapterNaming adapterRecordNaming{"Adapter", nullptr, "Serial"};
+constexpr AdapterNaming eventNaming{"Events", "Event", "Serial"};
+constexpr AdapterNaming scheduleNaming{"Schedules", "Schedule", "AdapterSN"};
+
+// The answer with each adapter it names by a key in `names` named by the key that maps to; as it
+// is (byte for byte) where names is null, where it names none of them and where it is no
+// readable document.
+std::optional<std::string> renameAdapters(std::optional<std::string> answer,
+                                          const std::map<std::string, std::string> *names,
+                                          const AdapterNaming &naming)
+{
+    if (!answer || !names)
+        return answer;
+    XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (document.Parse(answer->c_str(), answer->size()) != tinyxml2::XML_SUCCESS)
+        return answer;
+    XMLElement *root = document.RootElement();
+    if (!root || std::strcmp(root->Name(), naming.root) != 0)
+        return answer;
+    bool renamed = false;
+    for (XMLElement *record = naming.record ? root->FirstChildElement(naming.record) : root; record;
+         record = naming.record ? record->NextSiblingElement(naming.record) : nullptr) {
+        XMLElement *named = record->FirstChildElement(naming.child);
+        const char *text = named ? named->GetText() : nullptr;
+        const auto found = names->find(text ? text : "");
+        if (found == names->end() || found->first == found->second)
+            continue;
+        named->SetText(found->second.c_str());
+        renamed = true;
+    }
+    return renamed ? Nolva::printDocument(document) : answer;
 }
 
 void appendPlugEvent(XMLDocument &document, XMLElement *events, const AdapterIdentity &record,
@@ -125,7 +167,9 @@ UniversalAdapterWrapperPrivate::~UniversalAdapterWrapperPrivate()
     joinAll();
     history.clear();
     serialMap.clear();
+    renamed.clear();
     selectedSerial.clear();
+    selected = Route();
     for (const Backend &backend : backends)
         backend->release();
     for (Backend &backend : backends)
@@ -169,7 +213,14 @@ void UniversalAdapterWrapperPrivate::joinReady()
 Nolva::AbstractBridgeWrapper *UniversalAdapterWrapperPrivate::selectedBackend() const
 {
     const auto found = serialMap.find(selectedSerial);
-    return found == serialMap.end() ? nullptr : found->second;
+    return found != serialMap.end() && found->second == selected ? selected.backend : nullptr;
+}
+
+const std::map<std::string, std::string> *
+UniversalAdapterWrapperPrivate::renamedKeys(const Nolva::AbstractBridgeWrapper *backend) const
+{
+    const auto found = renamed.find(backend);
+    return found == renamed.end() ? nullptr : &found->second;
 }
 
 std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool withOutput)
@@ -178,10 +229,19 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
     XMLElement *mergedRoot = merged.NewElement("Adapters");
     merged.InsertEndChild(mergedRoot);
     serialMap.clear();
-    AdapterList adapters;
-    AdapterList joinedAdapters;
+    renamed.clear();
     joinReady();
 
+    // The usable adapters in family order: each one's Serial element in the merged document.
+    struct Listed
+    {
+        AdapterIdentity identity;
+        Nolva::AbstractBridgeWrapper *backend;
+        XMLElement *serial;
+        bool newcomer;
+    };
+    std::vector<Listed> listed;
+    std::vector<std::string> familyKeys;
     for (const Backend &backend : backends) {
         if (!backend)
             continue;
@@ -199,19 +259,56 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
             continue;
         for (const XMLElement *adapter = root->FirstChildElement("Adapter"); adapter;
              adapter = adapter->NextSiblingElement("Adapter")) {
-            mergedRoot->InsertEndChild(Nolva::cloneNodeDeep(adapter, &merged));
+            XMLElement *copy = Nolva::cloneNodeDeep(adapter, &merged)->ToElement();
+            mergedRoot->InsertEndChild(copy);
             const XMLElement *id = adapter->FirstChildElement("ID");
             const XMLElement *serial = adapter->FirstChildElement("Serial");
             const XMLElement *subDevice = adapter->FirstChildElement("SubDevice");
             if (!id || !id->GetText() || !serial || !serial->GetText() || !subDevice ||
                 !subDevice->GetText())
                 continue;
-            serialMap[serial->GetText()] = backend.get();
-            adapters.push_back({serial->GetText(),
-                                Nolva::parseDecimalInt(id->GetText()).value_or(-1),
-                                Nolva::parseDecimalInt(subDevice->GetText()).value_or(-1)});
-            if (newcomer)
-                joinedAdapters.push_back(adapters.back());
+            familyKeys.push_back(serial->GetText());
+            listed.push_back(
+                    {{serial->GetText(), Nolva::parseDecimalInt(id->GetText()).value_or(-1),
+                      Nolva::parseDecimalInt(subDevice->GetText()).value_or(-1), backend.get(),
+                      serial->GetText()},
+                     backend.get(),
+                     copy->FirstChildElement("Serial"),
+                     newcomer});
+        }
+    }
+
+    // Enclosures of several families may share a key: each is listed under a key of its own, the
+    // first in family order under the family's key.
+    const std::vector<std::string> keys = Nolva::Platform::distinctSerialKeys(familyKeys);
+    std::map<const Nolva::AbstractBridgeWrapper *, std::map<std::string, std::string>> keysOf;
+    AdapterList adapters;
+    AdapterList joinedAdapters;
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        AdapterIdentity &identity = listed[index].identity;
+        Nolva::AbstractBridgeWrapper *backend = listed[index].backend;
+        keysOf[backend].emplace(identity.familySerial, keys[index]);
+        if (keys[index] != identity.familySerial) {
+            listed[index].serial->SetText(keys[index].c_str());
+            renamed[backend];
+        }
+        identity.serial = keys[index];
+        serialMap.emplace(keys[index], Route{backend, identity.familySerial});
+        adapters.push_back(identity);
+        if (listed[index].newcomer)
+            joinedAdapters.push_back(identity);
+    }
+    for (auto &[backend, names] : renamed)
+        names = std::move(keysOf[backend]);
+
+    // The selection follows its enclosure to the key it is listed by now.
+    if (selected.backend && !selectedBackend()) {
+        for (const AdapterIdentity &identity : adapters) {
+            if (identity.family == selected.backend &&
+                identity.familySerial == selected.familySerial) {
+                selectedSerial = identity.serial;
+                break;
+            }
         }
     }
 
@@ -246,8 +343,12 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getArrayInfo(const ch
         return std::nullopt;
     if (std::strcmp(type, "Adapter") == 0)
         return listedAdapters(true);
-    if (Nolva::AbstractBridgeWrapper *backend = selectedBackend())
+    if (Nolva::AbstractBridgeWrapper *backend = selectedBackend()) {
+        if (std::strcmp(type, "Schedule") == 0)
+            return renameAdapters(backend->getArrayInfo(type), renamedKeys(backend),
+                                  scheduleNaming);
         return backend->getArrayInfo(type);
+    }
     return "<" + std::string(type) + "s/>";
 }
 
@@ -256,18 +357,30 @@ Nolva::SingleInfoAnswer UniversalAdapterWrapperPrivate::getSingleInfo(const char
 {
     if (!type || !isOneOf(type, singleTypes))
         return {};
-    Nolva::AbstractBridgeWrapper *backend = nullptr;
     if (std::strcmp(type, "Adapter") == 0) {
         listedAdapters(false);
-        if (id) {
-            const auto found = serialMap.find(id);
-            backend = found == serialMap.end() ? nullptr : found->second;
+        const auto found = id ? serialMap.find(id) : serialMap.end();
+        if (found != serialMap.end()) {
+            Nolva::AbstractBridgeWrapper *backend = found->second.backend;
+            Nolva::SingleInfoAnswer record =
+                    backend->getSingleInfo(type, found->second.familySerial.c_str());
+            record.answer = renameAdapters(std::move(record.answer), renamedKeys(backend),
+                                           adapterRecordNaming);
+            return record;
         }
-    } else {
-        backend = selectedBackend();
-    }
-    if (backend)
+    } else if (Nolva::AbstractBridgeWrapper *backend = selectedBackend()) {
+        // A buzzer is asked by its enclosure's key: the family's own, and only of the selected
+        // back end's enclosures.
+        if (std::strcmp(type, "Buzzer") == 0 && id) {
+            const auto found = serialMap.find(id);
+            if (found != serialMap.end()) {
+                if (found->second.backend != backend)
+                    return {false, Nolva::printEmptyRootDocument(type)};
+                return backend->getSingleInfo(type, found->second.familySerial.c_str());
+            }
+        }
         return backend->getSingleInfo(type, id);
+    }
     logError() << "Current interface not selected!";
     return {false, Nolva::printEmptyRootDocument(type)};
 }
@@ -299,10 +412,12 @@ bool UniversalAdapterWrapperPrivate::selectAdapter(const char *serial)
     if (found == serialMap.end()) {
         logError() << "Adapter not found with serial " << serial;
         selectedSerial.clear();
+        selected = Route();
         return false;
     }
     selectedSerial = serial;
-    return found->second->selectAdapter(serial);
+    selected = found->second;
+    return selected.backend->selectAdapter(selected.familySerial.c_str());
 }
 
 std::optional<std::string> UniversalAdapterWrapperPrivate::getEvent()
@@ -324,13 +439,25 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getEvent()
 
     if (pluggedIn.empty() && pluggedOut.empty()) {
         if (noted)
-            return noted->getEvent();
+            return renameAdapters(noted->getEvent(), renamedKeys(noted), eventNaming);
         return std::string("<Events/>");
     }
 
+    AdapterIdentity selectedEnclosure;
+    selectedEnclosure.family = selected.backend;
+    selectedEnclosure.familySerial = selected.familySerial;
     std::optional<std::string> answer;
-    if (noted && containsSerial(pluggedOut, selectedSerial))
-        answer = noted->getEvent();
+    if (noted && containsEnclosure(pluggedOut, selectedEnclosure)) {
+        // Its events name the enclosure gone by the key it was listed by.
+        std::map<std::string, std::string> names;
+        if (const auto *listed = renamedKeys(noted))
+            names = *listed;
+        for (const AdapterIdentity &record : pluggedOut) {
+            if (record.family == noted)
+                names.emplace(record.familySerial, record.serial);
+        }
+        answer = renameAdapters(noted->getEvent(), &names, eventNaming);
+    }
 
     // The plug events are never dropped: a missing or unreadable answer of the selected back
     // end gives way to an empty Events document.

@@ -34,12 +34,34 @@ public:
     // refreshAdapters, or within a listing the answer of its last refresh when one is valid.
     std::optional<std::string> listedAdapters(bool withOutput);
 
-    // Back end of the selected serial, as the last refresh mapped it; null when none.
+    // Back end of the selected enclosure while the last refresh listed it; null otherwise.
     Nolva::AbstractBridgeWrapper *selectedBackend() const;
 
-    // Serial of an adapter -> the back end that reported it in the last refresh (not owning).
-    std::map<std::string, Nolva::AbstractBridgeWrapper *> serialMap;
+    // Where a listed key leads: the back end that reported the enclosure (not owning) and the
+    // key its family lists it by.
+    struct Route
+    {
+        Nolva::AbstractBridgeWrapper *backend = nullptr;
+        std::string familySerial;
+
+        bool operator==(const Route &other) const
+        {
+            return backend == other.backend && familySerial == other.familySerial;
+        }
+    };
+    // Listed key of an adapter -> its route, as the last refresh listed them. The listed keys
+    // are the families' keys made distinct in family order (Platform::distinctSerialKeys): a key
+    // that no other family lists is its own listed key.
+    std::map<std::string, Route> serialMap;
+    // Per back end that lists an enclosure under another key: each key the family lists -> the
+    // first listed key given to it. No entry for a back end whose keys are all listed as they
+    // are, whose answers then pass unchanged.
+    std::map<const Nolva::AbstractBridgeWrapper *, std::map<std::string, std::string>> renamed;
+    // The listed key of the selected enclosure (empty: none); a refresh that lists the enclosure
+    // under another key moves it there.
     std::string selectedSerial;
+    // The selected enclosure; no back end when none is selected.
+    Route selected;
     // In family order; null where the family is still preparing.
     std::vector<std::unique_ptr<Nolva::AbstractBridgeWrapper>> backends;
     // Every distinct adapter list since the last event read, oldest first.
@@ -52,6 +74,11 @@ public:
     std::optional<std::string> listedDocument;
 
 private:
+    // The family key -> listed key map of a back end that lists an enclosure under another
+    // key; null when it lists every one as it is.
+    const std::map<std::string, std::string> *
+    renamedKeys(const Nolva::AbstractBridgeWrapper *backend) const;
+
     // What one preparing task leaves: the family's back end, initialised, or why there is none.
     struct Created
     {

@@ -74,6 +74,12 @@ std::optional<std::string> FakeBridgeWrapperPrivate::getArrayInfo(const char *ty
     log(std::string("getArrayInfo(") + type + ")");
     if (std::string(type) == "Adapter")
         return adapters;
+    const auto forSelected = arraysBySelected.find(selected);
+    if (forSelected != arraysBySelected.end()) {
+        const auto answer = forSelected->second.find(type);
+        if (answer != forSelected->second.end())
+            return answer->second;
+    }
     const auto found = arrays.find(type);
     return found == arrays.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
@@ -81,6 +87,7 @@ std::optional<std::string> FakeBridgeWrapperPrivate::getArrayInfo(const char *ty
 bool FakeBridgeWrapperPrivate::selectAdapter(const char *serial)
 {
     log(std::string("selectAdapter(") + serial + ")");
+    selected = serial;
     return selectResult;
 }
 
@@ -108,8 +115,10 @@ std::optional<std::string> FakeBridgeWrapperPrivate::getCondition(const char *re
 std::uint8_t FakeBridgeWrapperPrivate::sendCommand(const char *request)
 {
     log(std::string("sendCommand(") + request + ")");
-    if (std::string(request) != "<Rescan/>")
+    if (std::string(request) != "<Rescan/>") {
         lastRequest = request;
+        lastRequestTarget = selected;
+    }
     const auto code = commandCodes.find(rootElementName(request));
     return code == commandCodes.end() ? commandCode : code->second;
 }

@@ -56,9 +56,11 @@ public:
     bool init() override;
     bool release() override;
 
-    // The "Adapter" list answer; other list types answer arrays[type] when set.
+    // The "Adapter" list answer; other list types answer arraysBySelected[selected][type] when
+    // set, else arrays[type] when set.
     std::optional<std::string> adapters;
     std::map<std::string, std::string> arrays;
+    std::map<std::string, std::map<std::string, std::string>> arraysBySelected;
     // The answers by request. A request that none of these maps names gets the default below:
     //   singlesByKey[type][id]         the single answer for a type word and id (serial or
     //                                  decimal object id);
@@ -76,8 +78,11 @@ public:
     std::uint8_t commandCode = 0;
     std::optional<std::string> events;
     bool selectResult = true;
-    // The last non-Rescan command request, as received.
+    // The serial of the last selectAdapter call.
+    std::string selected;
+    // The last non-Rescan command request, as received, and what was selected when it came.
     std::string lastRequest;
+    std::string lastRequestTarget;
     std::string lastSingleId;
 
 private:

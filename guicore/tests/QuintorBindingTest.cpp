@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,39 @@ TEST(QuintorBinding, ListAnswerKeepsUsableAdaptersWithTheirSerials)
     });
     BridgeWrapperPrivate binding(FakeBridgeScript::api());
 
-    EXPECT_EQ(binding.getArrayInfo("Adapter"), "<Adapters>" + listed("0", "A0") +
-                                                       listed("1", "QNTR1") + listed("2", "QNTR2") +
-                                                       listed("6", "S6") + "</Adapters>");
+    const std::string mark = "\xef\xbf\xbd";
+    EXPECT_EQ(binding.getArrayInfo("Adapter"),
+              "<Adapters>" + listed("0", "A0") + listed("1", mark + " (#1)") +
+                      listed("2", mark + " (#2)") + listed("6", "S6") + "</Adapters>");
+}
+
+// An adapter whose record holds no serial gets a key that no serial has, numbered by its place
+// among those without one in the library's list, not by its id: a real serial "QNTR<id>" beside
+// it keeps its adapter, and each selects its own.
+TEST(QuintorBinding, AnAdapterWithoutSerialGetsAKeyNoSerialHas)
+{
+    const std::string mark = "\xef\xbf\xbd";
+    FakeBridgeScript &script = library({
+            {"0", record("0", "<Serial>QNTR1</Serial>", "1")},
+            {"1", record("1", "<Serial></Serial>", "3")},
+            {"2", record("2", "<Serial>QNTR2</Serial>", "3")},
+            {"5", record("5", "", "2")},
+    });
+    BridgeWrapperPrivate binding(FakeBridgeScript::api());
+    EXPECT_EQ(binding.getArrayInfo("Adapter"),
+              "<Adapters>" + listed("0", "QNTR1") + listed("1", mark + " (#1)") +
+                      listed("2", "QNTR2") + listed("5", mark + " (#2)") + "</Adapters>");
+    for (const auto &[serial, id] : std::vector<std::pair<std::string, std::string>>{
+                 {"QNTR1", "0"}, {mark + " (#1)", "1"}, {"QNTR2", "2"}, {mark + " (#2)", "5"}}) {
+        SCOPED_TRACE(serial);
+        ASSERT_TRUE(binding.selectAdapter(serial.c_str()));
+        EXPECT_EQ(script.selected, id);
+        const std::string answer =
+                binding.getSingleInfo("Adapter", serial.c_str()).answer.value_or("");
+        EXPECT_EQ(answer.rfind("<Adapter><ID>" + id + "</ID>", 0), 0u) << answer;
+        EXPECT_NE(answer.find("<Serial>" + serial + "</Serial>"), std::string::npos) << answer;
+    }
+    EXPECT_FALSE(binding.selectAdapter("QNTR5"));
 }
 
 TEST(QuintorBinding, ListAnswerOfNoUsableLibraryListIsNone)
@@ -105,12 +136,12 @@ TEST(QuintorBinding, AdapterRecordCapabilitiesBySubDevice)
             "<SupportOEMCommandImmediatelyExecuting>0</SupportOEMCommandImmediatelyExecuting>"
             "</Adapter>");
 
-    // The record's empty Serial gets the same made-up serial as the list.
-    const auto third = binding.getSingleInfo("Adapter", "QNTR1");
+    // The record's empty Serial gets the same made-up key as the list.
+    const auto third = binding.getSingleInfo("Adapter", "\xef\xbf\xbd (#1)");
     EXPECT_TRUE(third.ok);
     EXPECT_EQ(
             third.answer,
-            "<Adapter><ID>1</ID><Serial>QNTR1</Serial><SubDevice>3</SubDevice>"
+            "<Adapter><ID>1</ID><Serial>\xef\xbf\xbd (#1)</Serial><SubDevice>3</SubDevice>"
             "<LowPowerMode>0</LowPowerMode><SupportAlias>1</SupportAlias>"
             "<SupportAudibleAlarm>1</SupportAudibleAlarm><SupportAutoRebuild>1</SupportAutoRebuild>"
             "<SupportMute>1</SupportMute><SupportNXPFirmwareUpdate>1</SupportNXPFirmwareUpdate>"
@@ -311,6 +342,69 @@ TEST(QuintorBinding, TheChosenAdapterIsFollowedByItsSerial)
     EXPECT_EQ(script.calls, std::vector<std::string>{"getArrayInfo(PD)"});
 }
 
+// A rescan passed on to the library numbers its adapters anew: before anything else addresses an
+// adapter, the binding lists them again and finds the chosen one by its key, under its new id,
+// or addresses none while it is not listed.
+TEST(QuintorBinding, AfterARescanTheChosenAdapterIsFoundAgainBeforeAnyRequest)
+{
+    FakeBridgeScript &script = library({
+            {"0", record("0", "<Serial>A0</Serial>", "1")},
+            {"1", record("1", "<Serial>A1</Serial>", "3")},
+    });
+    script.conditions["0"] = "<GetCreateTarget/>";
+    script.events = "<Events/>";
+    BridgeWrapperPrivate binding(FakeBridgeScript::api());
+    ASSERT_TRUE(binding.selectAdapter("A1"));
+    const std::vector<std::string> relisted = {"getArrayInfo(Adapter)", "getSingleInfo(Adapter,0)",
+                                               "selectAdapter(0)", probe};
+
+    // A1 is gone and A0 has its number.
+    script.adapterList = "<Adapters><Adapter><ID>1</ID></Adapter></Adapters>";
+    script.singles["Adapter|1"] = {1, record("1", "<Serial>A0</Serial>", "1")};
+    const std::vector<std::function<void()>> requests = {
+            [&] {
+                EXPECT_EQ(binding.sendCommand("<DeletePackageVD><ID>0</ID></DeletePackageVD>"), 13);
+            },
+            [&] { EXPECT_EQ(binding.sendCommandNoCheck("<CheckSchedule/>"), 13); },
+            [&] { EXPECT_EQ(binding.getArrayInfo("PD"), std::nullopt); },
+            [&] { EXPECT_FALSE(binding.getSingleInfo("PD", "1").ok); },
+            [&] { EXPECT_EQ(binding.getCondition("<GetCreateTarget/>"), std::nullopt); },
+            [&] { EXPECT_EQ(binding.getEvent(), std::nullopt); },
+    };
+    for (std::size_t index = 0; index < requests.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(binding.sendCommand("<Rescan/>"), 0);
+        script.calls.clear();
+        requests[index]();
+        EXPECT_EQ(script.calls,
+                  (std::vector<std::string>{"getArrayInfo(Adapter)", "getSingleInfo(Adapter,1)",
+                                            "selectAdapter(1)", probe}));
+    }
+
+    // A1 is back under number 0: it is the target again once the rescan has been passed on.
+    script.adapterList = "<Adapters><Adapter><ID>0</ID></Adapter></Adapters>";
+    script.singles["Adapter|0"] = {1, record("0", "<Serial>A1</Serial>", "3")};
+    EXPECT_EQ(binding.sendCommand("<Rescan></Rescan>"), 0);
+    script.calls.clear();
+    EXPECT_EQ(binding.getCondition("<GetCreateTarget/>"), "<GetCreateTarget/>");
+    std::vector<std::string> expected = relisted;
+    expected.insert(expected.end(), {"selectAdapter(0)", "getCondition(<GetCreateTarget/>)"});
+    EXPECT_EQ(script.calls, expected);
+    script.calls.clear();
+    EXPECT_EQ(binding.sendCommand("<DeletePackageVD><ID>0</ID></DeletePackageVD>"), 0);
+    EXPECT_EQ(
+            script.calls,
+            std::vector<std::string>{"sendCommand(<DeletePackageVD><ID>0</ID></DeletePackageVD>)"})
+            << "listed once per rescan";
+
+    // A listing of the adapters after the rescan is the one the next request needs.
+    EXPECT_EQ(binding.sendCommand("<Rescan/>"), 0);
+    binding.getArrayInfo("Adapter");
+    script.calls.clear();
+    binding.getArrayInfo("PD");
+    EXPECT_EQ(script.calls, std::vector<std::string>{"getArrayInfo(PD)"});
+}
+
 // The Serial text of each Adapter of a list answer as the hub reads it (tinyxml2).
 std::vector<std::string> serialsReadBack(const std::string &answer)
 {
@@ -338,19 +432,42 @@ TEST(QuintorBinding, TheListedSerialIsTheKeyThatSelectsAndNamesItsRecord)
         const char *library;
         std::string listed;
     };
-    const Case cases[] = {{"HL&#x1;X", "HL" + mark + "X (U+0001)"},
-                          {"HL\x02X", "HL" + mark + "X (U+0002)"},
-                          {"HL\xffX", "HL" + mark + "X (U+DCFF)"},
-                          {"HL\xfeX", "HL" + mark + "X (U+DCFE)"},
-                          {"HL&#xFFFF;X", "HL" + mark + "X (U+FFFF)"},
-                          {"NV&#xD;CR01", "NV" + mark + "CR01 (U+000D)"},
-                          {"NV&#xD;&#xA;CR01", "NV" + mark + "\nCR01 (U+000D)"},
-                          {"NV\xef\xbf\xbd"
-                           "CR01 (U+000D)",
-                           "NV" + mark + "CR01 (U+000D)"},
-                          {"NV\nCR01", "NV\nCR01"},
-                          {"H\xef\xbf\xbd (U+0001) (U+FFFD)", "H" + mark + " (U+0001) (U+FFFD)"},
-                          {"AB", "AB"}};
+    const Case cases[] = {
+            {"HL&#x1;X", "HL" + mark + "X (U+0001)"},
+            {"HL\x02X", "HL" + mark + "X (U+0002)"},
+            {"HL\xffX", "HL" + mark + "X (U+DCFF)"},
+            {"HL\xfeX", "HL" + mark + "X (U+DCFE)"},
+            {"HL&#xFFFF;X", "HL" + mark + "X (U+FFFF)"},
+            {"NV&#xD;CR01", "NV" + mark + "CR01 (U+000D)"},
+            {"NV&#xD;&#xA;CR01", "NV" + mark + "\nCR01 (U+000D)"},
+            {"NV\xef\xbf\xbd"
+             "CR01 (U+000D)",
+             "NV" + mark + "CR01 (U+000D)"},
+            {"NV\nCR01", "NV\nCR01"},
+            {"H\xef\xbf\xbd (U+0001) (U+FFFD)", "H" + mark + " (U+0001) (U+FFFD)"},
+            {"AB", "AB"},
+            // The forms the library lists where keys meet stay as they are: an
+            // exact key, a twin key, a twin of an exact key, the keys of serials
+            // that are blank or missing.
+            {"NV1\xef\xbf\xbd (U+0020)", "NV1" + mark + " (U+0020)"},
+            {"\xef\xbf\xbd"
+             "NV1\xef\xbf\xbd (U+0009 U+0020)",
+             mark + "NV1" + mark + " (U+0009 U+0020)"},
+            {"\xef\xbf\xbd\xef\xbf\xbd (U+0020 U+0020)", mark + mark + " (U+0020 U+0020)"},
+            {"\xef\xbf\xbd (U+0020)", mark + " (U+0020)"},
+            {"AB\xef\xbf\xbd (#2)", "AB" + mark + " (#2)"},
+            {"AB\xef\xbf\xbd (#12)", "AB" + mark + " (#12)"},
+            {"\xef\xbf\xbd (#1)", mark + " (#1)"},
+            {"NV1\xef\xbf\xbd (U+0020)\xef\xbf\xbd (#3)",
+             "NV1" + mark + " (U+0020)" + mark + " (#3)"},
+            {"H\xef\xbf\xbdX (U+0001)\xef\xbf\xbd (#2)",
+             "H" + mark + "X (U+0001)" + mark + " (#2)"},
+            // Look-alikes that no listing gives are made keys.
+            {"AB\xef\xbf\xbd (#0)", "AB" + mark + " (#0) (U+FFFD)"},
+            {"AB\xef\xbf\xbd (#02)", "AB" + mark + " (#02) (U+FFFD)"},
+            {"AB\xef\xbf\xbd (#)", "AB" + mark + " (#) (U+FFFD)"},
+            {"AB (#2)", "AB (#2)"},
+            {"N\xef\xbf\xbdV (U+0020)", "N" + mark + "V (U+0020) (U+FFFD)"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.library);
         FakeBridgeScript &script = library({

@@ -347,19 +347,148 @@ TEST(UniversalAdapterWrapper, WithoutSelectionAnswersEmptyDocuments)
                                         "UniversalAdapterWrapper: serial number is null!"}));
 }
 
-TEST(UniversalAdapterWrapper, LaterFamilyWinsADuplicateSerial)
+// The Serial of each Adapter of an adapter list, in order.
+std::vector<std::string> listedSerials(const std::optional<std::string> &answer)
 {
+    std::vector<std::string> serials;
+    tinyxml2::XMLDocument document;
+    if (!answer || document.Parse(answer->c_str()) != tinyxml2::XML_SUCCESS)
+        return {"unreadable"};
+    for (auto *adapter = document.RootElement()->FirstChildElement("Adapter"); adapter;
+         adapter = adapter->NextSiblingElement("Adapter")) {
+        const auto *serial = adapter->FirstChildElement("Serial");
+        serials.push_back(serial && serial->GetText() ? serial->GetText() : "");
+    }
+    return serials;
+}
+
+// Enclosures of several families that share a key are each listed under a key of their own (the
+// first in family order keeps it, each later one gets a twin key that no other takes), and are
+// each reached as themselves: the hub selects, asks and commands an enclosure's back end by the
+// family's own key, and names it by its listed key in what that back end answers (records,
+// events, schedules) and in its own plug events.
+TEST(UniversalAdapterWrapper, EnclosuresOfFamiliesThatShareAKeyAreEachReachable)
+{
+    const std::string mark = "\xef\xbf\xbd";
+    const std::string twin2 = "S1" + mark + " (#2)";
+    const std::string twin3 = "S1" + mark + " (#3)";
+    const std::string twin4 = "S1" + mark + " (#4)";
     FakeBackends fakes({"A", "B", "C"});
     UniversalAdapterWrapper hub(fakes.factories());
     fakes[0]->adapters = adaptersXml({{"S1", 0, 1}});
-    fakes[1]->adapters = adaptersXml({{"S1", 0, 128}});
-    fakes[2]->adapters = adaptersXml({{"S2", 0, 130}});
+    fakes[1]->adapters = adaptersXml({{"S1", 0, 128}, {twin2, 1, 128}});
+    fakes[2]->adapters = adaptersXml({{"S1", 0, 130}, {"S2", 1, 130}});
+    for (std::size_t family = 0; family < 3; ++family) {
+        const std::string name = fakes.names[family];
+        fakes[family]->commandCode = static_cast<std::uint8_t>(family + 1);
+        for (const std::string &key : {std::string("S1"), twin2, std::string("S2")}) {
+            fakes[family]->singlesByKey["Adapter"][key] = {
+                    true, "<Adapter><Serial>" + key + "</Serial><Alias>" + name + key +
+                                  "</Alias></Adapter>"};
+        }
+    }
+    EXPECT_EQ(listedSerials(hub.getArrayInfo("Adapter")),
+              (std::vector<std::string>{"S1", twin3, twin2, twin4, "S2"}));
+
+    struct Reach
+    {
+        std::string listed;
+        std::size_t family;
+        std::string own;
+    };
+    for (const Reach &reach : {Reach{"S1", 0, "S1"}, Reach{twin3, 1, "S1"}, Reach{twin2, 1, twin2},
+                               Reach{twin4, 2, "S1"}, Reach{"S2", 2, "S2"}}) {
+        SCOPED_TRACE(reach.listed);
+        FakeBridgeWrapperPrivate &fake = *fakes[reach.family];
+        const std::string name = fakes.names[reach.family];
+        fakes.log->clear();
+        ASSERT_TRUE(hub.selectAdapter(reach.listed.c_str()));
+        EXPECT_EQ(hub.selectedAdapterSerial(), reach.listed);
+        EXPECT_EQ(fakes.log->matching("selectAdapter"),
+                  std::vector<std::string>{name + ":selectAdapter(" + reach.own + ")"});
+        EXPECT_EQ(int(hub.sendCommand("<Identify/>")), int(reach.family) + 1);
+        EXPECT_EQ(fakes.log->matching("Identify"),
+                  std::vector<std::string>{name + ":sendCommand(<Identify/>)"});
+        EXPECT_EQ(fake.lastRequestTarget, reach.own);
+        EXPECT_EQ(hub.getSingleInfo("Adapter", reach.listed.c_str()).answer,
+                  "<Adapter><Serial>" + reach.listed + "</Serial><Alias>" + name + reach.own +
+                          "</Alias></Adapter>");
+
+        // What the selected back end answers names the enclosure by its listed key; a key that
+        // the family does not list (an enclosure gone) stays as the family gave it.
+        fake.events = "<Events><Event><Code>5</Code><Serial>" + reach.own +
+                      "</Serial></Event><Event><Serial>gone</Serial></Event></Events>";
+        EXPECT_EQ(hub.getEvent(), "<Events><Event><Code>5</Code><Serial>" + reach.listed +
+                                          "</Serial></Event><Event><Serial>gone</Serial>"
+                                          "</Event></Events>");
+        fake.arrays["Schedule"] = "<Schedules><Schedule><Index>1</Index><AdapterSN>" + reach.own +
+                                  "</AdapterSN></Schedule><Schedule><AdapterSN>gone</AdapterSN>"
+                                  "</Schedule></Schedules>";
+        EXPECT_EQ(hub.getArrayInfo("Schedule"),
+                  "<Schedules><Schedule><Index>1</Index><AdapterSN>" + reach.listed +
+                          "</AdapterSN></Schedule><Schedule><AdapterSN>gone</AdapterSN>"
+                          "</Schedule></Schedules>");
+        fakes.log->clear();
+        hub.getSingleInfo("Buzzer", reach.listed.c_str());
+        EXPECT_EQ(fakes.log->matching("Buzzer"),
+                  std::vector<std::string>{name + ":getSingleInfo(Buzzer," + reach.own + ")"});
+        // A disk's serial is no enclosure's key.
+        fake.arrays["PD"] = "<PDs><PD><Serial>" + reach.own + "</Serial></PD></PDs>";
+        EXPECT_EQ(hub.getArrayInfo("PD"), fake.arrays["PD"]);
+    }
+
+    // The buzzer of another family's enclosure is not read through the selected back end.
     ASSERT_TRUE(hub.selectAdapter("S1"));
-    EXPECT_EQ(fakes.log->matching("selectAdapter"),
-              std::vector<std::string>{"B:selectAdapter(S1)"});
-    hub.sendCommand("<Rescan2/>");
-    EXPECT_EQ(fakes.log->matching("Rescan2"),
-              std::vector<std::string>{"B:sendCommand(<Rescan2/>)"});
+    fakes.log->clear();
+    EXPECT_FALSE(hub.getSingleInfo("Buzzer", twin3.c_str()).ok);
+    EXPECT_TRUE(fakes.log->matching("Buzzer").empty());
+
+    // A's enclosure leaves: the others' keys follow the family order again, the plug-out names
+    // it by the key it was listed by, and a selection follows its enclosure to its new key.
+    ASSERT_TRUE(hub.selectAdapter(twin4.c_str()));
+    hub.getEvent();
+    fakes[0]->adapters = adaptersXml({});
+    fakes[2]->events = std::nullopt;
+    EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{"out:S1:0:1"});
+    EXPECT_EQ(listedSerials(hub.getArrayInfo("Adapter")),
+              (std::vector<std::string>{"S1", twin2, twin3, "S2"}));
+    EXPECT_EQ(hub.selectedAdapterSerial(), twin3);
+    EXPECT_EQ(hub.sendCommand("<Identify/>"), 3);
+    EXPECT_EQ(fakes[2]->lastRequestTarget, "S1");
+
+    // It comes back: the plug-in names it by its listed key, the others take theirs again.
+    fakes[0]->adapters = adaptersXml({{"S1", 0, 1}});
+    EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{"in:S1:0:1"});
+    EXPECT_EQ(hub.selectedAdapterSerial(), twin4);
+
+    // While the selected enclosure is not listed nothing reaches a back end, even where another
+    // enclosure now has its listed key.
+    ASSERT_TRUE(hub.selectAdapter("S1"));
+    fakes[0]->adapters = adaptersXml({});
+    hub.refreshAdapters(false);
+    fakes.log->clear();
+    EXPECT_EQ(hub.sendCommand("<Identify/>"), 13);
+    EXPECT_TRUE(fakes.log->matching("Identify").empty());
+
+    // Where no keys meet, every answer passes as the back end gave it, byte for byte.
+    fakes[0]->adapters = adaptersXml({});
+    fakes[1]->adapters = adaptersXml({});
+    ASSERT_TRUE(hub.selectAdapter("S1"));
+    EXPECT_EQ(listedSerials(hub.getArrayInfo("Adapter")), (std::vector<std::string>{"S1", "S2"}));
+    hub.getEvent();
+    for (const std::string &answer :
+         {std::string("<Events><Event><Serial>S2</Serial></Event></Events>\n"),
+          std::string("<Events><Event><Serial>S1&#x26;</Serial></Event>"),
+          std::string("<Schedules>\n <Schedule><AdapterSN>S1</AdapterSN></Schedule>\n"
+                      "</Schedules>")}) {
+        SCOPED_TRACE(answer);
+        fakes[2]->events = answer;
+        fakes[2]->arrays["Schedule"] = answer;
+        fakes[2]->singlesByKey["Adapter"]["S1"] = {true, answer};
+        EXPECT_EQ(hub.getEvent(), answer);
+        EXPECT_EQ(hub.getArrayInfo("Schedule"), answer);
+        EXPECT_EQ(hub.getSingleInfo("Adapter", "S1").answer, answer);
+    }
 }
 
 TEST(UniversalAdapterWrapper, BackEndsKeepFamilyOrderWhateverOrderTheyFinishIn)

@@ -1,0 +1,367 @@
+#include "AddSchedule.h"
+#include "Bridge.h"
+#include "CheckPackageVD.h"
+#include "FakeBridgeWrapperPrivate.h"
+#include "QuintorBridgeWrapper.h"
+#include "Rescan.h"
+
+#include "Management.h"
+#include "ScheduleDataAccess.h"
+#include "SimController.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Nolva::Sim::SimController;
+
+// The bridge library's code in this process, called as its exports are.
+Management *theBridge = nullptr;
+
+Nolva::Quintor::BridgeApi bridgeApi()
+{
+    Nolva::Quintor::BridgeApi api;
+    api.getBridgeVersion = [] { return Management::bridgeVersion(); };
+    api.selectAdapter = [](const char *id) { theBridge->select(id); };
+    api.getSingleInfo = [](const char *name, const char *key, const char **answer) {
+        return static_cast<unsigned char>(theBridge->getSingle(name, key, answer) ? 1 : 0);
+    };
+    api.getArrayInfo = [](const char *name, const char **answer) {
+        theBridge->getArray(name, answer);
+    };
+    api.getCondition = [](const char *request, const char **answer) {
+        theBridge->condition(request, answer);
+    };
+    api.sendCommand = [](const char *request) { return theBridge->command(request); };
+    api.getEvent = [](const char **answer) { theBridge->getEvent(answer); };
+    return api;
+}
+
+const char *const ConsistencyCheck = "ZR_LD_StartConsistencyCheck";
+const std::string mark = "\xef\xbf\xbd";
+
+// The texts of every `child` of each `record` element under the root of an answer, in order;
+// none for no answer.
+std::vector<std::string> texts(const QString &answer, const char *record, const char *child)
+{
+    const std::string text = answer.toStdString();
+    if (text.empty())
+        return {};
+    tinyxml2::XMLDocument document;
+    if (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS ||
+        !document.RootElement())
+        return {"unreadable: " + text};
+    std::vector<std::string> found;
+    for (const auto *element = document.RootElement()->FirstChildElement(record); element;
+         element = element->NextSiblingElement(record)) {
+        for (const auto *value = element->FirstChildElement(child); value;
+             value = value->NextSiblingElement(child))
+            found.push_back(value->GetText() ? value->GetText() : "");
+    }
+    return found;
+}
+
+// The serials of the selected enclosure's disks: from the disk list, or where it has none from
+// each disk's record, as the disk page reads them.
+std::vector<std::string> diskSerials()
+{
+    const QString list = Bridge::getArrayInfo(Bridge::ArrayInfo_PD);
+    std::vector<std::string> serials = texts(list, "PD", "Serial");
+    if (!serials.empty())
+        return serials;
+    for (const std::string &id : texts(list, "PD", "ID")) {
+        const QString record =
+                Bridge::getSingleInfo(Bridge::SingleInfo_PD, QString::fromStdString(id));
+        for (const std::string &serial : texts("<PDs>" + record + "</PDs>", "PD", "Serial"))
+            serials.push_back(serial);
+    }
+    return serials;
+}
+
+// A simulated controller enclosure tagged `tag`: its alias is the tag, its disks' serials are
+// "<tag>-D1" and "<tag>-D2", and its RAID 1 array is named "<tag>-Array".
+std::string controllerAdapter(const std::string &serial, const std::string &tag)
+{
+    return R"({"serial": ")" + serial + R"(", "alias": ")" + tag +
+           R"(", "subDevice": 1, "raidLevels": [1],
+              "disks": [{"id": 1, "sizeKiB": 1000000, "serial": ")" +
+           tag + R"(-D1"}, {"id": 2, "sizeKiB": 1000000, "serial": ")" + tag + R"(-D2"}],
+              "arrays": [{"dgId": 0, "name": ")" +
+           tag + R"(-Array", "raid": 1, "members": [1, 2]}]})";
+}
+
+// The controller binding over the bridge code and the simulated controller, beside device
+// families whose back ends are fakes, all through the Bridge front and the program's hub.
+class HubSerialKeysTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
+        settings.path = std::string(std::getenv("XDG_DATA_HOME")) + "/db.xml";
+        ScheduleDataAccess::setCurrentSettings(std::move(settings));
+    }
+
+    void TearDown() override
+    {
+        Bridge::releaseAdapterWrapper();
+        native.reset();
+        familyKeys.clear();
+        theBridge = nullptr;
+        management.reset();
+        ScheduleDataAccess::setCurrentSettings(ScheduleDataAccess::defaultSettings());
+        SimController::instance().reset();
+    }
+
+    // Enclosures of the controller (by serial, tagged "C<index>") and of fake families (each a
+    // list of the keys the family lists, tagged "F<family>E<index>"); the families come before
+    // the controller when familiesFirst. Returns the tags in the hub's order.
+    std::vector<std::string> attach(const std::vector<std::string> &controller,
+                                    const std::vector<std::vector<std::string>> &families,
+                                    bool familiesFirst)
+    {
+        // The bridge code initialises the controller with its default scenario first.
+        management = std::make_unique<Management>();
+        theBridge = management.get();
+        std::string scenario = R"({"controller": {"adapters": [)";
+        std::vector<std::string> controllerTags;
+        for (std::size_t index = 0; index < controller.size(); ++index) {
+            controllerTags.push_back("C" + std::to_string(index));
+            scenario += (index ? "," : "") +
+                        controllerAdapter(controller[index], controllerTags.back());
+        }
+        std::string error;
+        EXPECT_TRUE(SimController::instance().loadScenarioText(scenario + "]}}", &error)) << error;
+
+        std::vector<std::string> names;
+        for (std::size_t family = 0; family < families.size(); ++family)
+            names.push_back("F" + std::to_string(family));
+        native = std::make_unique<FakeBackends>(names);
+        std::vector<UniversalAdapterWrapper::Factory> factories = native->factories();
+        const Nolva::Quintor::BridgeApi api = bridgeApi();
+        factories.insert(familiesFirst ? factories.end() : factories.begin(),
+                         [api] { return std::make_unique<Nolva::Quintor::BridgeWrapper>(api); });
+        Bridge::setBackendFactories(factories);
+        Bridge::createAdapterWrapper();
+
+        std::vector<std::string> familyTags;
+        for (std::size_t family = 0; family < families.size(); ++family) {
+            FakeBridgeWrapperPrivate &fake = *(*native)[family];
+            std::vector<FakeAdapter> listed;
+            for (std::size_t index = 0; index < families[family].size(); ++index) {
+                const std::string &key = families[family][index];
+                const std::string tag = names[family] + "E" + std::to_string(index);
+                familyTags.push_back(tag);
+                familyKeys[tag] = key;
+                listed.push_back({key, static_cast<int>(index), 128});
+                fake.singlesByKey["Adapter"][key] = {
+                        true, "<Adapter><ID>" + std::to_string(index) + "</ID><Serial>" + key +
+                                      "</Serial><Alias>" + tag + "</Alias></Adapter>"};
+                fake.arraysBySelected[key]["PD"] =
+                        "<PDs><PD><Serial>" + tag + "-D1</Serial></PD></PDs>";
+                fake.arraysBySelected[key]["PackageVD"] =
+                        "<PackageVDs><PackageVD><ID>0</ID><Name>" + tag +
+                        "-Array</Name></PackageVD></PackageVDs>";
+            }
+            fake.adapters = adaptersXml(listed);
+        }
+        std::vector<std::string> tags = familiesFirst ? familyTags : controllerTags;
+        const std::vector<std::string> &after = familiesFirst ? controllerTags : familyTags;
+        tags.insert(tags.end(), after.begin(), after.end());
+        return tags;
+    }
+
+    // Selects the enclosure listed as `listed` and checks that everything the program reads of
+    // it is its own, and that a consistency check started from it reaches its own array only: a
+    // controller enclosure's under the library's adapter id `adapterId`, a family's under the
+    // key its family lists.
+    void reachesItself(const std::string &listed, const std::string &tag, int adapterId = -1)
+    {
+        SCOPED_TRACE(tag + " listed as " + listed);
+        const QString key = QString::fromStdString(listed);
+        ASSERT_TRUE(Bridge::selectAdapter(key));
+        EXPECT_EQ(Bridge::currentAdapterSerial(), key);
+
+        const QString record = Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, key);
+        EXPECT_EQ(texts("<Records>" + record + "</Records>", "Adapter", "Serial"),
+                  std::vector<std::string>{listed});
+        EXPECT_EQ(texts("<Records>" + record + "</Records>", "Adapter", "Alias"),
+                  std::vector<std::string>{tag});
+
+        const bool controller = tag[0] == 'C';
+        std::vector<std::string> disks = {tag + "-D1"};
+        if (controller)
+            disks.push_back(tag + "-D2");
+        EXPECT_EQ(diskSerials(), disks);
+        EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD), "PackageVD", "Name"),
+                  std::vector<std::string>{tag + "-Array"});
+
+        SimController::instance().clearCallLog();
+        native->log->clear();
+        Commands::CheckPackageVD check;
+        check.setPackageVDID(0);
+        check.setCheckType(EnumTypes::Check_CheckOnly);
+        EXPECT_EQ(Bridge::sendCommand(&check), 0);
+        std::vector<int64_t> controllerChecks;
+        for (const SimController::Call &call : SimController::instance().callLog()) {
+            if (call.function == ConsistencyCheck)
+                controllerChecks.push_back(call.arguments.at(0));
+        }
+        const std::vector<std::string> familyChecks = native->log->matching("CheckPackageVD");
+        if (controller) {
+            EXPECT_EQ(controllerChecks, std::vector<int64_t>{adapterId})
+                    << "the adapter id the check reached";
+            EXPECT_EQ(familyChecks, std::vector<std::string>{});
+            return;
+        }
+        EXPECT_EQ(controllerChecks, std::vector<int64_t>{});
+        const std::string family = tag.substr(0, tag.find('E'));
+        EXPECT_EQ(familyChecks.size(), 1u);
+        EXPECT_EQ(familyChecks.empty() ? "" : familyChecks[0].substr(0, family.size() + 1),
+                  family + ":");
+        EXPECT_EQ((*native)[std::stoul(family.substr(1))]->lastRequestTarget, familyKeys[tag]);
+    }
+
+    int argc = 1;
+    char name[5] = "test";
+    char *argv[1] = {name};
+    QCoreApplication application{argc, argv};
+    std::unique_ptr<FakeBackends> native;
+    // The key each family enclosure's family lists, by tag.
+    std::map<std::string, std::string> familyKeys;
+    std::unique_ptr<Management> management;
+};
+
+// Pairs of enclosures whose keys meet, in one family or across families: each is listed under a
+// key of its own and reached as itself.
+TEST_F(HubSerialKeysTest, EachEnclosureWhoseKeyMeetsAnotherIsReachedAsItself)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> controller;
+        std::vector<std::vector<std::string>> families;
+        bool familiesFirst;
+        std::vector<std::string> listed;
+    };
+    const std::vector<Case> cases = {
+            {"a blank at the end of the controller's serial, the controller first",
+             {"ABC "},
+             {{"ABC"}},
+             false,
+             {"ABC", "ABC" + mark + " (#2)"}},
+            {"a blank at the start of the controller's serial, the family first",
+             {" ABC"},
+             {{"ABC"}},
+             true,
+             {"ABC", "ABC" + mark + " (#2)"}},
+            {"one serial in three families",
+             {"NV42"},
+             {{"NV42"}, {"NV42"}},
+             false,
+             {"NV42", "NV42" + mark + " (#2)", "NV42" + mark + " (#3)"}},
+            {"twins of one family beside the controller",
+             {"TW"},
+             {{"TW", "TW" + mark + " (#2)"}},
+             false,
+             {"TW", "TW" + mark + " (#3)", "TW" + mark + " (#2)"}},
+            {"controller enclosures without serial beside a family's",
+             {"", "A1", ""},
+             {{mark + " (#1)"}},
+             false,
+             {mark + " (#1)", "A1", mark + " (#2)", mark + " (#1)" + mark + " (#2)"}},
+            {"a real QNTR<id> serial beside an enclosure without serial",
+             {"QNTR1", ""},
+             {},
+             false,
+             {"QNTR1", mark + " (#1)"}},
+            {"no key meets another", {"Q1", "Q2"}, {{"H1"}}, true, {"H1", "Q1", "Q2"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> tags = attach(c.controller, c.families, c.familiesFirst);
+        EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"),
+                  c.listed);
+        for (std::size_t index = 0; index < tags.size() && index < c.listed.size(); ++index) {
+            const std::string &tag = tags[index];
+            reachesItself(c.listed[index], tag, tag[0] == 'C' ? std::stoi(tag.substr(1)) : -1);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// A schedule made on a controller enclosure whose key the hub listed under another names it by
+// that listed key, the one its page compares, and so shows on its page alone.
+TEST_F(HubSerialKeysTest, AScheduleNamesItsEnclosureByItsListedKey)
+{
+    attach({" ABC", "ABC2"}, {{"ABC"}}, true);
+    const std::string renamed = "ABC" + mark + " (#2)";
+    ASSERT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"),
+              (std::vector<std::string>{"ABC", renamed, "ABC2"}));
+    for (const auto &[listed, id] :
+         std::vector<std::pair<std::string, int>>{{renamed, 0}, {"ABC2", 1}}) {
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(listed)));
+        Commands::AddSchedule schedule;
+        schedule.setAdapterID(id);
+        schedule.setPackageVDID(0);
+        schedule.setVDBGAType(EnumTypes::VDBGA_CheckOnly);
+        schedule.setScheduleType(EnumTypes::Schedule_RunOnce);
+        schedule.setSettingDate(QStringLiteral("20300309"));
+        schedule.setSettingTime(QStringLiteral("0200"));
+        schedule.setSettingDateSupplement(-1);
+        ASSERT_EQ(Bridge::sendCommand(&schedule), 0);
+    }
+    // Each row as "<its adapter id> <its key>", in the order of the ids.
+    for (const std::string &listed : {renamed, std::string("ABC2")}) {
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(listed)));
+        const QString answer = Bridge::getArrayInfo(Bridge::ArrayInfo_Schedule);
+        const std::vector<std::string> ids = texts(answer, "Schedule", "AdapterID");
+        const std::vector<std::string> keys = texts(answer, "Schedule", "AdapterSN");
+        ASSERT_EQ(ids.size(), keys.size());
+        std::vector<std::string> rows;
+        for (std::size_t index = 0; index < ids.size(); ++index)
+            rows.push_back(ids[index] + " " + keys[index]);
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, (std::vector<std::string>{"0 " + renamed, "1 ABC2"}));
+    }
+}
+
+// A rescan passed through the hub numbers the controller's adapters anew. With the chosen
+// enclosure unplugged, another one takes its number: nothing sent afterwards reaches it, nor any
+// other enclosure, until an enclosure is chosen again.
+TEST_F(HubSerialKeysTest, ARescanWithTheChosenEnclosureGoneReachesNoOtherEnclosure)
+{
+    attach({"R0", "R1"}, {{"H0"}}, false);
+    ASSERT_TRUE(Bridge::selectAdapter(QStringLiteral("R0")));
+    ASSERT_TRUE(SimController::instance().unplugAtRescan(0));
+    Commands::Rescan rescan;
+    EXPECT_EQ(Bridge::sendCommand(&rescan), 0);
+    ASSERT_EQ(SimController::instance().adapterCount(), 1);
+
+    SimController::instance().clearCallLog();
+    native->log->clear();
+    Commands::CheckPackageVD check;
+    check.setPackageVDID(0);
+    check.setCheckType(EnumTypes::Check_CheckOnly);
+    EXPECT_EQ(Bridge::sendCommand(&check), 13);
+    EXPECT_FALSE(Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD).contains("C1-Array"));
+    EXPECT_EQ(diskSerials(), std::vector<std::string>{});
+    EXPECT_EQ(SimController::instance().callCount(ConsistencyCheck), 0u);
+    EXPECT_EQ(native->log->matching("CheckPackageVD"), std::vector<std::string>{});
+
+    // The enclosure that took the number is reached once it is chosen, under its own key.
+    reachesItself("R1", "C1", 0);
+}
+
+} // namespace
