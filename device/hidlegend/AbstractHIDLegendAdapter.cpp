@@ -1,5 +1,6 @@
 #include "AbstractHIDLegendAdapter.h"
 
+#include "AdapterSerial.h"
 #include "RaidModes.h"
 
 namespace Nolva {
@@ -42,6 +43,22 @@ std::wstring AbstractHIDLegendAdapter::devicePath() const
 std::wstring AbstractHIDLegendAdapter::serialNumber() const
 {
     return d->serialNumber();
+}
+
+std::string AbstractHIDLegendAdapter::serialKey() const
+{
+    {
+        std::lock_guard<std::mutex> lock(m_keyMutex);
+        if (m_serialKey)
+            return *m_serialKey;
+    }
+    return adapterSerial(serialNumber());
+}
+
+void AbstractHIDLegendAdapter::setSerialKey(const std::string &key)
+{
+    std::lock_guard<std::mutex> lock(m_keyMutex);
+    m_serialKey = key;
 }
 
 bool AbstractHIDLegendAdapter::isMinConfigurationValid() const

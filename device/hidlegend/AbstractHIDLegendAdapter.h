@@ -3,6 +3,9 @@
 #include "AbstractHIDLegendAdapterPrivate.h"
 
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 
 namespace Nolva {
 
@@ -26,6 +29,11 @@ public:
     // The HID interface's identity, fixed at construction (no lock).
     std::wstring devicePath() const;
     std::wstring serialNumber() const;
+    // The key the back end lists, selects and names the enclosure by (its events' Serial too):
+    // the one setSerialKey gave, else the adapterSerial of serialNumber. Any thread.
+    std::string serialKey() const;
+    // Set by the back end as it caches the adapter, before any other part is handed it.
+    void setSerialKey(const std::string &key);
     bool isMinConfigurationValid() const;       // shared
     bool isFullCacheReady() const;              // shared
     bool refreshStatus(bool *changed);          // exclusive
@@ -113,6 +121,8 @@ protected:
 
 private:
     std::unique_ptr<AbstractHIDLegendAdapterPrivate> d;
+    mutable std::mutex m_keyMutex;
+    std::optional<std::string> m_serialKey;
 };
 
 } // namespace Nolva

@@ -6,12 +6,14 @@
 #include "AbstractHIDLegendEventAggregator.h"
 #include "AbstractHIDLegendXMLGenerator.h"
 #include "AdapterSerial.h"
+#include "FamilySerialKey.h"
 #include "HIDDeviceEnumeration.h"
 #include "HIDHotPlugWatcher.h"
 #include "Log.h"
 #include "ThreadName.h"
 #include "XmlNodeHelpers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <initializer_list>
@@ -195,7 +197,7 @@ std::optional<std::string> AbstractHIDLegendBridgeWrapperPrivate::getEvent()
     const std::uint8_t id = adapterId(serial);
     if (const AdapterPtr adapter = findAdapter(serial))
         return m_eventAggregator->getEvent(adapter, id);
-    return m_eventAggregator->getEvent(deviceSerialOf(serial).value_or(std::wstring()), id);
+    return m_eventAggregator->getEvent(serial, id);
 }
 
 void AbstractHIDLegendBridgeWrapperPrivate::broadcastToAdapters(int a, int b, int c, int d, int e)
@@ -299,10 +301,15 @@ AbstractHIDLegendBridgeWrapperPrivate::selectedAdapter() const
 void AbstractHIDLegendBridgeWrapperPrivate::scanAdapters(std::uint16_t vendorId,
                                                          std::uint16_t productId)
 {
-    for (const HIDDeviceInfo &info : enumerateHIDDevices(vendorId, productId)) {
-        if (info.serialNumber.empty())
+    // In device path order, so that enclosures sharing a serial take the same places at every
+    // start.
+    std::vector<HIDDeviceInfo> found = enumerateHIDDevices(vendorId, productId);
+    std::stable_sort(
+            found.begin(), found.end(),
+            [](const HIDDeviceInfo &a, const HIDDeviceInfo &b) { return a.path < b.path; });
+    for (const HIDDeviceInfo &info : found) {
+        if (isPathCached(info.path))
             continue;
-        const std::string serial = adapterSerial(info.serialNumber);
         const AdapterPtr adapter = makeNewAdapter(info.path);
         if (!adapter)
             continue;
@@ -316,7 +323,7 @@ void AbstractHIDLegendBridgeWrapperPrivate::scanAdapters(std::uint16_t vendorId,
         }
         if (!minimal.get())
             adapter->startFullCacheReset();
-        if (!insertAdapter(serial, adapter)) {
+        if (!insertAdapter(info.serialNumber, adapter)) {
             wlogInfo() << "Adapter already cached, releasing the second one: "
                        << adapter->devicePath();
             adapter->release();
@@ -329,10 +336,10 @@ void AbstractHIDLegendBridgeWrapperPrivate::scanAdapters(std::uint16_t vendorId,
 void AbstractHIDLegendBridgeWrapperPrivate::onAdapterArrival(const std::wstring &devicePath,
                                                              const std::wstring &serial)
 {
-    if (devicePath.empty() || serial.empty())
+    if (devicePath.empty())
         return;
     logInfo() << "AbstractHIDLegendBridge: arrival handler";
-    if (findAdapter(adapterSerial(serial))) {
+    if (isPathCached(devicePath)) {
         wlogInfo() << "Reconnect adapter: " << devicePath << " " << serial;
         return;
     }
@@ -340,10 +347,15 @@ void AbstractHIDLegendBridgeWrapperPrivate::onAdapterArrival(const std::wstring 
     const AdapterPtr adapter = makeNewAdapter(devicePath);
     if (!adapter)
         return;
+    if (!adapter->isAvailable()) {
+        wlogInfo() << "Newly connected adapter cannot be opened: " << devicePath;
+        adapter->release();
+        return;
+    }
     adapter->startFullCacheReset();
     const std::wstring ownSerial = adapter->serialNumber();
     wlogInfo() << "Insert new adapter into cache: " << adapter->devicePath() << " " << ownSerial;
-    if (!insertAdapter(adapterSerial(ownSerial), adapter)) {
+    if (!insertAdapter(ownSerial, adapter)) {
         wlogInfo() << "Adapter already cached, releasing the second one: " << devicePath;
         adapter->release();
     }
@@ -374,14 +386,31 @@ void AbstractHIDLegendBridgeWrapperPrivate::onAdapterRemoval(const std::wstring 
     }
 }
 
-bool AbstractHIDLegendBridgeWrapperPrivate::insertAdapter(const std::string &serial,
+bool AbstractHIDLegendBridgeWrapperPrivate::insertAdapter(const std::wstring &deviceSerial,
                                                           const AdapterPtr &adapter)
 {
     Exclusive lock(m_stateLock);
-    if (!m_adapters.emplace(serial, adapter).second)
-        return false;
+    const std::wstring path = adapter->devicePath();
+    for (const auto &entry : m_adapters)
+        if (entry.second->devicePath() == path)
+            return false;
+    const std::string key =
+            familySerialKey(adapterSerial(deviceSerial), [this](const std::string &taken) {
+                return m_adapters.count(taken) != 0;
+            });
+    adapter->setSerialKey(key);
+    m_adapters.emplace(key, adapter);
     registerAdapterCallbacks();
     return true;
+}
+
+bool AbstractHIDLegendBridgeWrapperPrivate::isPathCached(const std::wstring &devicePath) const
+{
+    Shared lock(m_stateLock);
+    for (const auto &entry : m_adapters)
+        if (entry.second->devicePath() == devicePath)
+            return true;
+    return false;
 }
 
 void AbstractHIDLegendBridgeWrapperPrivate::registerAdapterCallbacks()

@@ -22,12 +22,16 @@ class AbstractHIDLegendXMLGenerator;
 class HIDHotPlugWatcher;
 
 // The back end of one HID-legend family: finds the family's HID interfaces, follows their
-// arrival and removal, keeps one adapter per enclosure keyed by its adapterSerial (the text its
-// answers list it by, so the listed serial is the one every lookup takes) and answers the bridge
-// requests through the family's XML generator, executors and event aggregator.
+// arrival and removal, keeps one adapter per HID interface (device path) keyed by its serial
+// key (the text its answers list it by, so the listed key is the one every lookup takes) and
+// answers the bridge requests through the family's XML generator, executors and event
+// aggregator. The key is familySerialKey of the adapterSerial, given as the adapter is cached
+// (the scan's in device path order, then arrivals in their order): an enclosure whose serial
+// no other has keeps its adapterSerial, one that shares it or reports none a twin key. Each
+// keeps its key while it stays attached, when its twin leaves too.
 //
-// The adapter id of an enclosure is the 1-based position of its serial in the serial-ordered
-// cache (0 when absent), so it changes when a smaller serial arrives or leaves.
+// The adapter id of an enclosure is the 1-based position of its key in the key-ordered cache
+// (0 when absent), so it changes when a smaller key arrives or leaves.
 //
 // Threads: requests from the GUI thread; the scan on a pool thread while init waits; arrivals
 // and removals on the watcher's notifier thread. m_stateLock guards the cache: shared for
@@ -59,15 +63,15 @@ public:
     void broadcastToAdapters(int a, int b, int c, int d, int e) override;
     void broadcastPairToAdapters(int a, int b) override;
     // Watches for arrivals and removals first, then scans what is attached: an enclosure that
-    // arrives during the scan is cached once (the first adapter made for a serial stays, any
-    // later one is released).
+    // arrives during the scan is cached once (the first adapter made for a device path stays,
+    // any later one is released).
     bool init() override;
     bool release() override;
 
     // The family's adapter for one HID interface, made but not started; null for none.
     virtual AdapterPtr makeNewAdapter(const std::wstring &devicePath) = 0;
 
-    // Cache functions (shared lock); serial is an adapterSerial.
+    // Cache functions (shared lock); serial is an adapter's key.
     AdapterPtr findAdapter(const std::string &serial) const;
     std::uint8_t adapterId(const std::string &serial) const;
     std::vector<AdapterPtr> allAdapters() const;
@@ -84,9 +88,12 @@ private:
     std::uint8_t adapterIdLocked(const std::string &serial) const;
     AdapterPtr selectedAdapter() const;
     std::string selectedSerial() const;
-    // Inserts under the exclusive lock unless the serial is cached, then installs the
-    // notifiers; false when the serial was cached (the caller releases its adapter).
-    bool insertAdapter(const std::string &serial, const AdapterPtr &adapter);
+    // Under the exclusive lock, unless an adapter of its device path is cached: gives the
+    // adapter the key of deviceSerial that no cached adapter has (familySerialKey), caches it
+    // and installs the notifiers. False when its path was cached (the caller releases it).
+    bool insertAdapter(const std::wstring &deviceSerial, const AdapterPtr &adapter);
+    // Whether an adapter of the device path is cached (shared lock).
+    bool isPathCached(const std::wstring &devicePath) const;
     // Called with the exclusive lock held.
     void registerAdapterCallbacks();
 

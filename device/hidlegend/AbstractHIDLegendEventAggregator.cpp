@@ -57,7 +57,7 @@ struct AbstractHIDLegendEventAggregator::Data
     void advanceRaidSetup(AbstractHIDLegendAdapter &adapter);
     bool scan(AbstractHIDLegendAdapter &adapter);
     void capture(const AbstractHIDLegendAdapter &adapter, EventStateQueues &queues);
-    std::string render(const std::wstring &serial, std::uint8_t adapterId);
+    std::string render(const std::string &key, std::uint8_t adapterId);
     std::int64_t stamp() const { return eventClock ? eventClock() : currentEventTimestamp(); }
 
     const PackageVDIdentity packageVD;
@@ -65,9 +65,10 @@ struct AbstractHIDLegendEventAggregator::Data
     const EventClock eventClock;
 
     std::mutex snapshotMutex;
-    std::unordered_map<std::wstring, EventStateQueues> snapshots;
+    // Keyed by the adapter's serialKey.
+    std::unordered_map<std::string, EventStateQueues> snapshots;
     // True while the adapter has been found unavailable; it is refreshed once it answers.
-    std::map<std::wstring, bool> unavailable;
+    std::map<std::string, bool> unavailable;
 
     std::mutex queueMutex;
     std::condition_variable wakeUp;
@@ -133,9 +134,9 @@ bool AbstractHIDLegendEventAggregator::Data::scan(AbstractHIDLegendAdapter &adap
         adapter.refreshStatus(nullptr);
         return false;
     }
-    // The serial the adapter is cached, listed and selected by: its history stays reachable
+    // The key the adapter is cached, listed and selected by: its history stays reachable
     // after the adapter object is gone, and it does not depend on the unit serial being read.
-    const std::wstring key = adapter.serialNumber();
+    const std::string key = adapter.serialKey();
     std::lock_guard<std::mutex> lock(snapshotMutex);
     auto entry = snapshots.find(key);
     if (entry == snapshots.end()) {
@@ -235,16 +236,16 @@ void AbstractHIDLegendEventAggregator::Data::run()
     }
 }
 
-std::string AbstractHIDLegendEventAggregator::Data::render(const std::wstring &serial,
+std::string AbstractHIDLegendEventAggregator::Data::render(const std::string &key,
                                                            std::uint8_t adapterId)
 {
-    if (serial.empty())
+    if (key.empty())
         return printEmptyRootDocument("Events");
     std::lock_guard<std::mutex> lock(snapshotMutex);
-    const auto entry = snapshots.find(serial);
+    const auto entry = snapshots.find(key);
     if (entry == snapshots.end())
         return printEmptyRootDocument("Events");
-    return renderEventQueues(entry->second, serial, adapterId, packageVD, hidLegendEventEmitters());
+    return renderEventQueues(entry->second, key, adapterId, packageVD, hidLegendEventEmitters());
 }
 
 AbstractHIDLegendEventAggregator::AbstractHIDLegendEventAggregator(
@@ -297,13 +298,13 @@ std::string AbstractHIDLegendEventAggregator::getEvent(const AdapterPtr &adapter
 {
     if (!adapter)
         return printEmptyRootDocument("Events");
-    return d->render(adapter->serialNumber(), adapterId);
+    return d->render(adapter->serialKey(), adapterId);
 }
 
-std::string AbstractHIDLegendEventAggregator::getEvent(const std::wstring &serial,
+std::string AbstractHIDLegendEventAggregator::getEvent(const std::string &key,
                                                        std::uint8_t adapterId)
 {
-    return d->render(serial, adapterId);
+    return d->render(key, adapterId);
 }
 
 bool AbstractHIDLegendEventAggregator::scanAdapter(const AdapterPtr &adapter)

@@ -48,13 +48,13 @@ public:
     void onRaidSetupChange(const std::shared_ptr<AbstractHIDLegendAdapter> &adapter);
 
     // The compact "Events" document of the pairs queued for the adapter, with adapterId as
-    // AdapterID and the adapter's serialNumber (its HID serial, the one the back end caches and
-    // selects it by) as each event's Serial; the history is keyed by that serial, so the serial
-    // form reaches it after the adapter has gone. The history is consumed, each kind keeping its
-    // newest snapshot. A null adapter, an empty serial or one never scanned gives "<Events/>".
+    // AdapterID and the adapter's serialKey (the key the back end caches, lists and selects it
+    // by) as each event's Serial; the history is keyed by that key, so the key reaches it after
+    // the adapter has gone. The history is consumed, each kind keeping its newest snapshot. A
+    // null adapter, an empty key or one never scanned gives "<Events/>".
     std::string getEvent(const std::shared_ptr<AbstractHIDLegendAdapter> &adapter,
                          std::uint8_t adapterId);
-    std::string getEvent(const std::wstring &serial, std::uint8_t adapterId);
+    std::string getEvent(const std::string &key, std::uint8_t adapterId);
 
     // One scan of the adapter as the worker runs it (tests and the worker): true when it found
     // changes.

@@ -1,7 +1,6 @@
 #include "AbstractHIDLegendXMLGenerator.h"
 
 #include "AbstractHIDLegendAdapter.h"
-#include "AdapterSerial.h"
 #include "NativeXml.h"
 #include "RaidModes.h"
 #include "StringTrim.h"
@@ -113,7 +112,7 @@ AbstractHIDLegendXMLGenerator::adaptersXml(const std::vector<AdapterPtr> &adapte
         appendStringElement(document, element, "Alias", adapter->alias());
         appendUIntElement(document, element, "ID", static_cast<std::uint32_t>(i));
         appendUInt8Element(document, element, "MaxPD", adapter->hddCount());
-        appendStringElement(document, element, "Serial", adapterSerial(adapter->serialNumber()));
+        appendStringElement(document, element, "Serial", adapter->serialKey());
         appendIntElement(document, element, "SubDevice", m_constants->subDevice());
     }
     return documentToString(document);
@@ -135,7 +134,7 @@ std::string AbstractHIDLegendXMLGenerator::adapterXml(const AdapterPtr &adapter,
     appendStringElement(document, root, "NXPVersion", adapter->firmwareVersion());
     appendUInt8Element(document, root, "PortCount", adapter->hddCount());
     appendIntElement(document, root, "Revision", 0);
-    appendStringElement(document, root, "Serial", adapterSerial(adapter->serialNumber()));
+    appendStringElement(document, root, "Serial", adapter->serialKey());
     appendIntElement(document, root, "SubDevice", m_constants->subDevice());
     appendUInt16Element(document, root, "SubVendor", m_constants->productId());
     appendUInt8Element(document, root, "SupportIdentify", adapter->deviceInfoFlag1());

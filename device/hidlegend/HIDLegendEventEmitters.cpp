@@ -47,7 +47,7 @@ const TransitionTable &hddTable()
 
 int emitHIDLegendHDDStates(const AbstractEventState &older, const AbstractEventState &newer,
                            tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                           const std::wstring &serial, std::uint8_t adapterId,
+                           const std::string &serial, std::uint8_t adapterId,
                            const PackageVDIdentity &)
 {
     if (!events || typeid(older) != typeid(newer))

@@ -14,7 +14,7 @@ namespace Nolva {
 // of both maps compared in step up to the shorter map; HD class events, DeviceID i + 1.
 int emitHIDLegendHDDStates(const AbstractEventState &older, const AbstractEventState &newer,
                            tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                           const std::wstring &serial, std::uint8_t adapterId,
+                           const std::string &serial, std::uint8_t adapterId,
                            const PackageVDIdentity &packageVD);
 
 // The family's emitters in kind order.

@@ -21,14 +21,15 @@ struct Abstract2BayEventAggregator::Data
     {}
 
     bool update(Abstract2BayEventSource &adapter);
-    EventAnswer render(const std::wstring &serial, std::uint8_t adapterId);
+    EventAnswer render(const std::string &key, std::uint8_t adapterId);
     void takeSnapshots(Abstract2BayEventSource &adapter, EventStateQueues &queues);
     std::int64_t stamp() const { return eventClock ? eventClock() : currentEventTimestamp(); }
 
     std::unique_ptr<Abstract2BayConstants> constants;
-    std::unordered_map<std::wstring, EventStateQueues> queues;
+    // Keyed by the adapter's serialKey.
+    std::unordered_map<std::string, EventStateQueues> queues;
     // True: the adapter was found unavailable and is refreshed completely once it answers.
-    std::map<std::wstring, bool> reconnectPending;
+    std::map<std::string, bool> reconnectPending;
 
     const Platform::SteadyClock &steadyClock;
     const EventClock eventClock;
@@ -105,7 +106,7 @@ bool Abstract2BayEventAggregator::Data::update(Abstract2BayEventSource &adapter)
 {
     if (!adapter.isMinConfigurationValid())
         return false;
-    const std::wstring serial = adapter.serialNumber();
+    const std::string serial = adapter.serialKey();
     auto entry = queues.find(serial);
     if (entry == queues.end()) {
         EventStateQueues fresh;
@@ -156,12 +157,12 @@ bool Abstract2BayEventAggregator::Data::update(Abstract2BayEventSource &adapter)
     return true;
 }
 
-EventAnswer Abstract2BayEventAggregator::Data::render(const std::wstring &serial,
+EventAnswer Abstract2BayEventAggregator::Data::render(const std::string &key,
                                                       std::uint8_t adapterId)
 {
-    if (serial.empty())
+    if (key.empty())
         return emptyAnswer();
-    const auto entry = queues.find(serial);
+    const auto entry = queues.find(key);
     if (entry == queues.end())
         return emptyAnswer();
     PackageVDIdentity packageVD;
@@ -169,7 +170,7 @@ EventAnswer Abstract2BayEventAggregator::Data::render(const std::wstring &serial
         packageVD.id = constants->packageVDId();
         packageVD.name = constants->packageVDName();
     }
-    return EventAnswer{true, renderEventQueues(entry->second, serial, adapterId, packageVD)};
+    return EventAnswer{true, renderEventQueues(entry->second, key, adapterId, packageVD)};
 }
 
 Abstract2BayEventAggregator::Abstract2BayEventAggregator(
@@ -196,14 +197,14 @@ Abstract2BayEventAggregator::getEvent(const std::shared_ptr<Abstract2BayEventSou
         return emptyAnswer();
     std::lock_guard<std::mutex> lock(d->mutex);
     d->update(*adapter);
-    return d->render(adapter->serialNumber(), adapterId);
+    return d->render(adapter->serialKey(), adapterId);
 }
 
-EventAnswer Abstract2BayEventAggregator::getEventWithoutRefresh(const std::wstring &serial,
+EventAnswer Abstract2BayEventAggregator::getEventWithoutRefresh(const std::string &key,
                                                                 std::uint8_t adapterId)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
-    return d->render(serial, adapterId);
+    return d->render(key, adapterId);
 }
 
 } // namespace Nolva

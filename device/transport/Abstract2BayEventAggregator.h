@@ -20,9 +20,10 @@ struct EventAnswer
     std::string events;
 };
 
-// The event engine of the two-bay families; each back end owns one. Per adapter serial it keeps
-// the thirteen snapshot queues, takes a snapshot pass whenever the adapter's state may have
-// changed, and renders the pairs queued since the last request as one "Events" document.
+// The event engine of the two-bay families; each back end owns one. Per adapter key (its
+// serialKey, the Serial of its events) it keeps the thirteen snapshot queues, takes a snapshot
+// pass whenever the adapter's state may have changed, and renders the pairs queued since the
+// last request as one "Events" document.
 //
 // Threads: it has none. The back end's periodic job, its removal handler and the GUI thread may
 // call at the same time; one mutex keeps update, getEvent (its update and its render together)
@@ -59,9 +60,9 @@ public:
     EventAnswer getEvent(const std::shared_ptr<Abstract2BayEventSource> &adapter,
                          std::uint8_t adapterId);
 
-    // Renders the pairs still queued for serial without taking a pass: for an adapter that is
-    // gone. An empty or unknown serial gives "<Events/>" and false.
-    EventAnswer getEventWithoutRefresh(const std::wstring &serial, std::uint8_t adapterId);
+    // Renders the pairs still queued for the adapter key (a serialKey) without taking a pass:
+    // for an adapter that is gone. An empty or unknown key gives "<Events/>" and false.
+    EventAnswer getEventWithoutRefresh(const std::string &key, std::uint8_t adapterId);
 
 private:
     struct Data;

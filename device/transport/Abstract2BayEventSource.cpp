@@ -1,5 +1,7 @@
 #include "Abstract2BayEventSource.h"
 
+#include "AdapterSerial.h"
+
 namespace Nolva {
 
 FeatureSupportList collectFeatureSupport(const std::vector<std::uint8_t> &features,
@@ -13,5 +15,10 @@ FeatureSupportList collectFeatureSupport(const std::vector<std::uint8_t> &featur
 }
 
 Abstract2BayEventSource::~Abstract2BayEventSource() = default;
+
+std::string Abstract2BayEventSource::serialKey() const
+{
+    return adapterSerial(serialNumber());
+}
 
 } // namespace Nolva

@@ -29,8 +29,12 @@ public:
     virtual bool isAvailable() const = 0;
     // Drains one batch of queued device reports into the caches; true when a report was taken.
     virtual bool processPendingChanges() = 0;
-    // The adapter serial: the aggregator's key and the Serial of its events.
+    // The device serial the enclosure reports.
     virtual std::wstring serialNumber() const = 0;
+    // The key the family lists the enclosure by: the aggregator's key and the Serial of its
+    // events. Here the adapterSerial of serialNumber; an adapter that its back end names
+    // otherwise (enclosures sharing a serial) answers that key.
+    virtual std::string serialKey() const;
     // Re-reads RAID mode, array state, alias, disk states and acknowledge mode; changed (may be
     // null) is ORed with whether a value changed.
     virtual bool refreshStatus(bool *changed) = 0;

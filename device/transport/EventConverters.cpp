@@ -1,5 +1,6 @@
 #include "EventConverters.h"
 
+#include "AdapterSerial.h"
 #include "EventElementWriter.h"
 #include "EventStates.h"
 #include "RaidModes.h"
@@ -83,7 +84,7 @@ class EventOutput
 {
 public:
     EventOutput(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                const std::wstring &serial, std::uint8_t adapterId,
+                const std::string &serial, std::uint8_t adapterId,
                 const PackageVDIdentity &packageVD, std::int64_t timestamp)
         : m_document(document)
         , m_events(events)
@@ -132,7 +133,7 @@ public:
 private:
     tinyxml2::XMLDocument &m_document;
     tinyxml2::XMLElement *m_events;
-    const std::wstring &m_serial;
+    const std::string &m_serial;
     std::uint8_t m_adapterId;
     const PackageVDIdentity &m_packageVD;
     std::int64_t m_timestamp;
@@ -215,8 +216,8 @@ template <typename State>
 int convertMapState(const AbstractEventState &older, const AbstractEventState &newer,
                     const TransitionTable &table, std::int32_t eventClass,
                     std::int32_t firstDeviceId, tinyxml2::XMLDocument &document,
-                    tinyxml2::XMLElement *events, const std::wstring &serial,
-                    std::uint8_t adapterId, const PackageVDIdentity &packageVD)
+                    tinyxml2::XMLElement *events, const std::string &serial, std::uint8_t adapterId,
+                    const PackageVDIdentity &packageVD)
 {
     const State *o = nullptr;
     const State *n = nullptr;
@@ -388,7 +389,7 @@ std::uint8_t raidTypeByte(std::uint8_t raidMode)
 
 int convertFanStates(const AbstractEventState &older, const AbstractEventState &newer,
                      tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                     const std::wstring &serial, std::uint8_t adapterId,
+                     const std::string &serial, std::uint8_t adapterId,
                      const PackageVDIdentity &packageVD)
 {
     return convertMapState<FanEventState>(older, newer, fanTable(), kClassOEM, 0, document, events,
@@ -397,7 +398,7 @@ int convertFanStates(const AbstractEventState &older, const AbstractEventState &
 
 int convertHDDStates(const AbstractEventState &older, const AbstractEventState &newer,
                      tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                     const std::wstring &serial, std::uint8_t adapterId,
+                     const std::string &serial, std::uint8_t adapterId,
                      const PackageVDIdentity &packageVD)
 {
     return convertMapState<HDDEventState>(older, newer, hddTable(), kClassHD, 1, document, events,
@@ -406,7 +407,7 @@ int convertHDDStates(const AbstractEventState &older, const AbstractEventState &
 
 int convertTemperatureStates(const AbstractEventState &older, const AbstractEventState &newer,
                              tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                             const std::wstring &serial, std::uint8_t adapterId,
+                             const std::string &serial, std::uint8_t adapterId,
                              const PackageVDIdentity &packageVD)
 {
     return convertMapState<TemperatureEventState>(older, newer, temperatureTable(), kClassOEM, 0,
@@ -415,7 +416,7 @@ int convertTemperatureStates(const AbstractEventState &older, const AbstractEven
 
 int convertPowerMode(const AbstractEventState &older, const AbstractEventState &newer,
                      tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                     const std::wstring &serial, std::uint8_t adapterId,
+                     const std::string &serial, std::uint8_t adapterId,
                      const PackageVDIdentity &packageVD)
 {
     const PowerModeEventState *o = nullptr;
@@ -434,7 +435,7 @@ int convertPowerMode(const AbstractEventState &older, const AbstractEventState &
 
 int convertAcknowledge(const AbstractEventState &older, const AbstractEventState &newer,
                        tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                       const std::wstring &serial, std::uint8_t adapterId,
+                       const std::string &serial, std::uint8_t adapterId,
                        const PackageVDIdentity &packageVD)
 {
     const AcknowledgeEventState *o = nullptr;
@@ -474,7 +475,7 @@ int convertAcknowledge(const AbstractEventState &older, const AbstractEventState
 
 int convertPackageVD(const AbstractEventState &older, const AbstractEventState &newer,
                      tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                     const std::wstring &serial, std::uint8_t adapterId,
+                     const std::string &serial, std::uint8_t adapterId,
                      const PackageVDIdentity &packageVD)
 {
     const PackageVDEventState *o = nullptr;
@@ -487,7 +488,7 @@ int convertPackageVD(const AbstractEventState &older, const AbstractEventState &
 
 int convertRebuildProgress(const AbstractEventState &older, const AbstractEventState &newer,
                            tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                           const std::wstring &serial, std::uint8_t adapterId,
+                           const std::string &serial, std::uint8_t adapterId,
                            const PackageVDIdentity &packageVD)
 {
     const PackageVDRebuildProgressEventState *o = nullptr;
@@ -507,7 +508,7 @@ int convertRebuildProgress(const AbstractEventState &older, const AbstractEventS
 
 int convertPackageVDModification(const AbstractEventState &older, const AbstractEventState &newer,
                                  tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                                 const std::wstring &serial, std::uint8_t adapterId,
+                                 const std::string &serial, std::uint8_t adapterId,
                                  const PackageVDIdentity &packageVD)
 {
     const PackageVDEventState *o = nullptr;
@@ -526,7 +527,7 @@ int convertPackageVDModification(const AbstractEventState &older, const Abstract
 
 int convertAdapterFeatures(const AbstractEventState &older, const AbstractEventState &newer,
                            tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                           const std::wstring &serial, std::uint8_t adapterId,
+                           const std::string &serial, std::uint8_t adapterId,
                            const PackageVDIdentity &packageVD)
 {
     const AdapterFeatureEventState *o = nullptr;
@@ -549,7 +550,7 @@ int convertAdapterFeatures(const AbstractEventState &older, const AbstractEventS
 
 int convertVDRefresh(const AbstractEventState &older, const AbstractEventState &newer,
                      tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                     const std::wstring &serial, std::uint8_t adapterId,
+                     const std::string &serial, std::uint8_t adapterId,
                      const PackageVDIdentity &packageVD)
 {
     const ForceUpdateVDEventState *o = nullptr;
@@ -562,7 +563,7 @@ int convertVDRefresh(const AbstractEventState &older, const AbstractEventState &
 
 int convertPDRefresh(const AbstractEventState &older, const AbstractEventState &newer,
                      tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                     const std::wstring &serial, std::uint8_t adapterId,
+                     const std::string &serial, std::uint8_t adapterId,
                      const PackageVDIdentity &packageVD)
 {
     const ForceUpdatePDEventState *o = nullptr;
@@ -579,7 +580,7 @@ int convertPDRefresh(const AbstractEventState &older, const AbstractEventState &
 
 int convertAlias(const AbstractEventState &older, const AbstractEventState &newer,
                  tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                 const std::wstring &serial, std::uint8_t adapterId,
+                 const std::string &serial, std::uint8_t adapterId,
                  const PackageVDIdentity &packageVD)
 {
     const AdapterAliasEventState *o = nullptr;
@@ -592,7 +593,7 @@ int convertAlias(const AbstractEventState &older, const AbstractEventState &newe
 
 int convertRebuildPowerMode(const AbstractEventState &older, const AbstractEventState &newer,
                             tinyxml2::XMLDocument &document, tinyxml2::XMLElement *events,
-                            const std::wstring &serial, std::uint8_t adapterId,
+                            const std::string &serial, std::uint8_t adapterId,
                             const PackageVDIdentity &packageVD)
 {
     const RebuildProcessAffectedByPowerModeEventState *o = nullptr;
@@ -629,14 +630,15 @@ int classifyAcknowledgeState(std::uint8_t code)
     return code == 0 || code == 1 || code == 3 ? 0 : 2;
 }
 
-std::string renderEventQueues(EventStateQueues &queues, const std::wstring &serial,
+std::string renderEventQueues(EventStateQueues &queues, const std::string &serial,
                               std::uint8_t adapterId, const PackageVDIdentity &packageVD,
                               const EventConverterTable &converters)
 {
     // Most polls find no pair queued: their answer is the empty element, with no tree to build,
     // print and free.
-    const bool anyPair = std::any_of(queues.begin(), queues.end(),
-                                     [](const EventStateQueue &queue) { return queue.size() >= 2; });
+    const bool anyPair =
+            std::any_of(queues.begin(), queues.end(),
+                        [](const EventStateQueue &queue) { return queue.size() >= 2; });
     if (!anyPair)
         return kEmptyEventsDocument;
     tinyxml2::XMLDocument document;
@@ -652,6 +654,13 @@ std::string renderEventQueues(EventStateQueues &queues, const std::wstring &seri
         }
     }
     return events->NoChildren() ? std::string(kEmptyEventsDocument) : documentToString(document);
+}
+
+std::string renderEventQueues(EventStateQueues &queues, const std::wstring &deviceSerial,
+                              std::uint8_t adapterId, const PackageVDIdentity &packageVD,
+                              const EventConverterTable &converters)
+{
+    return renderEventQueues(queues, adapterSerial(deviceSerial), adapterId, packageVD, converters);
 }
 
 } // namespace Nolva

@@ -38,7 +38,8 @@ struct EventRecord
     // The newer snapshot's time stamp.
     std::int64_t timestamp = 0;
     std::uint8_t adapterId = 0;
-    std::wstring serial;
+    // The enclosure's key as its family lists it, written as Serial unchanged.
+    std::string serial;
     // Adapter, fan, sensor, disk slot or array, written in decimal.
     std::int32_t deviceId = 0;
     // EnumTypes::EvtClassType: 0 ADAPTER, 1 VD, 2 HD, 12 MISC, 15 OEM, 129 INTERNAL_FORCE_UPDATE.

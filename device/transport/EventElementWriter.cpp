@@ -1,6 +1,5 @@
 #include "EventElementWriter.h"
 
-#include "AdapterSerial.h"
 #include "XmlNodeHelpers.h"
 
 namespace Nolva {
@@ -32,10 +31,10 @@ void appendCode(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *event,
 }
 
 void finishEvent(tinyxml2::XMLDocument &document, tinyxml2::XMLElement *event,
-                 std::int64_t timestamp, const std::wstring &serial)
+                 std::int64_t timestamp, const std::string &serial)
 {
     appendInt64Element(document, event, "TimeStamp", timestamp);
-    appendStringElement(document, event, "Serial", adapterSerial(serial));
+    appendStringElement(document, event, "Serial", serial);
 }
 
 } // namespace
@@ -49,7 +48,7 @@ tinyxml2::XMLElement *writeEventElement(const EventRecord &record)
 }
 
 tinyxml2::XMLElement *appendEventElement(tinyxml2::XMLDocument &document, std::int64_t timestamp,
-                                         std::uint8_t adapterId, const std::wstring &serial,
+                                         std::uint8_t adapterId, const std::string &serial,
                                          std::int32_t deviceId, std::int32_t eventClass,
                                          const EventDescriptor &descriptor,
                                          const std::vector<std::int32_t> &params)
@@ -62,7 +61,7 @@ tinyxml2::XMLElement *appendEventElement(tinyxml2::XMLDocument &document, std::i
 }
 
 tinyxml2::XMLElement *writeVDEventElement(tinyxml2::XMLDocument &document, std::int64_t timestamp,
-                                          std::uint8_t adapterId, const std::wstring &serial,
+                                          std::uint8_t adapterId, const std::string &serial,
                                           const EventDescriptor &descriptor,
                                           const std::vector<std::uint8_t> &params,
                                           const PackageVDIdentity &packageVD)

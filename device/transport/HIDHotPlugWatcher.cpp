@@ -19,9 +19,11 @@ void HIDHotPlugWatcher::ArrivalFilter::operator()(const std::wstring &path) cons
     if ((vendorId != 0 && ids.vendorId != vendorId) ||
         (productId != 0 && ids.productId != productId))
         return;
+    // An interface that reports no serial still arrives (with an empty one): its family lists
+    // it under a key of its own.
     std::string serialNumber;
     if (device->serialNumber(serialNumber) != 0)
-        return;
+        serialNumber.clear();
     if (callback)
         callback(path, utf8ToWide(serialNumber));
 }

@@ -31,8 +31,8 @@ public:
     HIDHotPlugWatcher();
     ~HIDHotPlugWatcher();
 
-    // On each arrival of an interface whose ids match and whose serial number can be read,
-    // calls back with its path and serial number. Always true.
+    // On each arrival of an interface whose ids match, calls back with its path and serial
+    // number (empty when it cannot be read). Always true.
     bool setArrivalCallback(uint16_t vendorId, uint16_t productId, ArrivalCallback callback);
     // On each removal of any HID interface, calls back with its path. Always true.
     bool setRemovalCallback(RemovalCallback callback);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -39,6 +41,11 @@ public:
     // Lifecycle and refresh.
     bool isAvailable() const override;
     std::wstring serialNumber() const override;
+    // The key the back end lists, selects and names the enclosure by (its events' Serial too):
+    // the one setSerialKey gave, else the adapterSerial of serialNumber. Any thread.
+    std::string serialKey() const override;
+    // Set by the back end as it caches the adapter, before any other part is handed it.
+    void setSerialKey(const std::string &key);
     std::wstring devicePath() const;
     std::shared_future<bool> startMinimalCacheReset();
     std::shared_future<bool> startFullCacheReset();
@@ -130,6 +137,8 @@ protected:
 
 private:
     std::unique_ptr<Abstract2BayAdapterPrivate> m_d;
+    mutable std::mutex m_keyMutex;
+    std::optional<std::string> m_serialKey;
 };
 
 // Number of volumes an array of mode holds: 1 for RAID 0 and 1, the present disks for JBOD,

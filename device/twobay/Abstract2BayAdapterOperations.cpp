@@ -3,6 +3,7 @@
 #include "Abstract2BayAdapterPrivate.h"
 #include "Abstract2BayXMLGenerator.h"
 #include "AdapterConfigCommandParser.h"
+#include "AdapterSerial.h"
 #include "RaidModes.h"
 
 #include <algorithm>
@@ -194,6 +195,22 @@ bool Abstract2BayAdapter::isAvailable() const
 std::wstring Abstract2BayAdapter::serialNumber() const
 {
     return d().serialNumber();
+}
+
+std::string Abstract2BayAdapter::serialKey() const
+{
+    {
+        std::lock_guard<std::mutex> lock(m_keyMutex);
+        if (m_serialKey)
+            return *m_serialKey;
+    }
+    return adapterSerial(serialNumber());
+}
+
+void Abstract2BayAdapter::setSerialKey(const std::string &key)
+{
+    std::lock_guard<std::mutex> lock(m_keyMutex);
+    m_serialKey = key;
 }
 
 std::wstring Abstract2BayAdapter::devicePath() const

@@ -7,6 +7,7 @@
 #include "Abstract2BayEventAggregator.h"
 #include "Abstract2BayXMLGenerator.h"
 #include "AdapterSerial.h"
+#include "FamilySerialKey.h"
 #include "HIDDeviceEnumeration.h"
 #include "HIDHotPlugWatcher.h"
 #include "Log.h"
@@ -15,6 +16,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <mutex>
@@ -222,10 +224,7 @@ std::optional<std::string> Abstract2BayBridgeWrapperPrivate::getEvent()
     // The removal handler's last update may not have run yet: its reports are taken here.
     if (leaving)
         m_eventAggregator->update(leaving);
-    return m_eventAggregator
-            ->getEventWithoutRefresh(deviceSerialOf(m_selectedSerial).value_or(std::wstring()),
-                                     present)
-            .events;
+    return m_eventAggregator->getEventWithoutRefresh(m_selectedSerial, present).events;
 }
 
 void Abstract2BayBridgeWrapperPrivate::broadcastToAdapters(int a, int b, int c, int d, int e)
@@ -263,18 +262,22 @@ bool Abstract2BayBridgeWrapperPrivate::init()
     m_hotPlugWatcher->setRemovalCallback([this](const std::wstring &path) { onRemoval(path); });
     m_watching = true;
 
-    // Enclosures that arrived while the scan ran stay cached; for a serial both found, the
-    // scan's adapter is kept.
-    AdapterMap found = scanned.get();
+    // Enclosures that arrived while the scan ran stay cached, after the scanned ones (which
+    // were attached first), in the order of their keys; for an interface both found, the
+    // scan's adapter is kept. The arrivals' keys are given again: no bridge call has seen them,
+    // and the periodic job has not started.
+    AdapterList found = scanned.get();
     std::vector<AdapterPtr> duplicates;
     {
         ExclusiveLock hold(m_adaptersLock);
-        for (auto &entry : m_adapters) {
-            auto inserted = found.emplace(entry.first, entry.second);
-            if (!inserted.second)
+        AdapterMap arrived;
+        arrived.swap(m_adapters);
+        for (const AdapterPtr &adapter : found)
+            insertLocked(adapterSerial(adapter->serialNumber()), adapter);
+        for (auto &entry : arrived) {
+            if (!insertLocked(untwinnedSerialKey(entry.first), entry.second))
                 duplicates.push_back(std::move(entry.second));
         }
-        m_adapters.swap(found);
     }
     for (const AdapterPtr &adapter : duplicates)
         adapter->close();
@@ -314,14 +317,17 @@ Abstract2BayBridgeWrapperPrivate::makeNewAdapter(const std::wstring &)
     return {};
 }
 
-Abstract2BayBridgeWrapperPrivate::AdapterMap
+Abstract2BayBridgeWrapperPrivate::AdapterList
 Abstract2BayBridgeWrapperPrivate::scan(std::uint16_t vendorId, std::uint16_t productId)
 {
-    AdapterMap found;
-    for (const HIDDeviceInfo &record : enumerateHIDDevices(vendorId, productId)) {
-        if (record.serialNumber.empty())
-            continue;
-        const std::string key = adapterSerial(record.serialNumber);
+    // In device path order, so that enclosures sharing a serial take the same places at every
+    // start.
+    std::vector<HIDDeviceInfo> records = enumerateHIDDevices(vendorId, productId);
+    std::stable_sort(
+            records.begin(), records.end(),
+            [](const HIDDeviceInfo &a, const HIDDeviceInfo &b) { return a.path < b.path; });
+    AdapterList found;
+    for (const HIDDeviceInfo &record : records) {
         AdapterPtr adapter = makeNewAdapter(record.path);
         if (!adapter)
             continue;
@@ -329,8 +335,7 @@ Abstract2BayBridgeWrapperPrivate::scan(std::uint16_t vendorId, std::uint16_t pro
                     << adapter->devicePath() << L" " << adapter->serialNumber();
         if (!adapter->startMinimalCacheReset().get())
             adapter->startFullCacheReset();
-        if (!found.emplace(key, adapter).second)
-            adapter->close();
+        found.push_back(std::move(adapter));
     }
     return found;
 }
@@ -352,25 +357,34 @@ bool Abstract2BayBridgeWrapperPrivate::hasAdapter(const std::string &key) const
 void Abstract2BayBridgeWrapperPrivate::onArrival(const std::wstring &path,
                                                  const std::wstring &serial)
 {
-    if (path.empty() || serial.empty())
+    if (path.empty())
         return;
-    if (hasAdapter(adapterSerial(serial))) {
-        wlogError() << L"Reconnect adapter: " << path << L" " << serial;
-        return;
+    {
+        SharedLock hold(m_adaptersLock);
+        for (const auto &entry : m_adapters) {
+            if (entry.second->devicePath() == path) {
+                wlogError() << L"Reconnect adapter: " << path << L" " << serial;
+                return;
+            }
+        }
     }
     wlogError() << L"Found newly connected adapter: " << path << L" " << serial;
     AdapterPtr adapter = makeNewAdapter(path);
     if (!adapter)
         return;
+    if (!adapter->isAvailable()) {
+        wlogError() << L"Newly connected adapter cannot be opened: " << path;
+        adapter->close();
+        return;
+    }
     adapter->startFullCacheReset();
     const std::wstring ownSerial = adapter->serialNumber();
     wlogError() << L"Insert new adapter into cache: " << adapter->devicePath() << L" " << ownSerial;
     // A device whose serial cannot be read again keeps the one it arrived with.
-    const std::string key = adapterSerial(ownSerial.empty() ? serial : ownSerial);
     bool inserted = false;
     {
         ExclusiveLock hold(m_adaptersLock);
-        inserted = m_adapters.emplace(key, adapter).second;
+        inserted = insertLocked(adapterSerial(ownSerial.empty() ? serial : ownSerial), adapter);
     }
     if (!inserted)
         adapter->close();
@@ -403,6 +417,20 @@ void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring &path)
         if (leaving != m_leaving.end() && leaving->second == adapter)
             m_leaving.erase(leaving);
     }
+}
+
+bool Abstract2BayBridgeWrapperPrivate::insertLocked(const std::string &serialKey,
+                                                    const AdapterPtr &adapter)
+{
+    const std::wstring path = adapter->devicePath();
+    for (const auto &entry : m_adapters)
+        if (entry.second->devicePath() == path)
+            return false;
+    const std::string key = familySerialKey(
+            serialKey, [this](const std::string &taken) { return m_adapters.count(taken) != 0; });
+    adapter->setSerialKey(key);
+    m_adapters.emplace(key, adapter);
+    return true;
 }
 
 void Abstract2BayBridgeWrapperPrivate::runPeriodicJob()

@@ -24,9 +24,13 @@ class HIDHotPlugWatcher;
 class TimerScheduler;
 
 // The bridge back end shared by the two-bay families: finds the family's enclosures, keeps one
-// adapter per serial number (following hot plug) keyed by its adapterSerial, the text its answers
-// list it by and every lookup takes, answers the bridge calls through the family's generator
-// and executors, and lets the event aggregator take snapshots every second.
+// adapter per HID interface (device path, following hot plug) keyed by its serial key, the text
+// its answers list it by and every lookup takes, answers the bridge calls through the family's
+// generator and executors, and lets the event aggregator take snapshots every second. The key
+// is familySerialKey of the adapterSerial, given as the adapter is cached (those that arrive
+// while init scans first, then the scan's in device path order, then later arrivals in their
+// order): an enclosure whose serial no other has keeps its adapterSerial, one that shares it or
+// reports none a twin key. Each keeps its key while it stays attached, when its twin leaves too.
 //
 // Threads: the GUI thread (bridge calls), the scan task while init waits, the hot-plug
 // watcher's thread (arrival, removal) and the scheduler's worker (the periodic job). Lock
@@ -38,6 +42,7 @@ class Abstract2BayBridgeWrapperPrivate : public AbstractBridgeWrapperPrivate
 public:
     using AdapterPtr = std::shared_ptr<Abstract2BayAdapter>;
     using AdapterMap = std::map<std::string, AdapterPtr>;
+    using AdapterList = std::vector<AdapterPtr>;
 
     // Takes the parts; the condition executor and the aggregator may be null (no conditions,
     // no events, no periodic job). The clock times the periodic job and must outlive this.
@@ -69,10 +74,10 @@ public:
     virtual AdapterPtr makeNewAdapter(const std::wstring &devicePath);
 
 protected:
-    // Enumerates the family's interfaces and prepares one adapter per serial number (the
-    // first interface of a serial wins); touches neither the cache nor its lock.
-    virtual AdapterMap scan(std::uint16_t vendorId, std::uint16_t productId);
-    // The adapter cached under key (an adapterSerial), and whether the key is cached.
+    // Enumerates the family's interfaces and prepares one adapter per interface, in device path
+    // order; touches neither the cache nor its lock.
+    virtual AdapterList scan(std::uint16_t vendorId, std::uint16_t productId);
+    // The adapter cached under key (an adapter's key), and whether the key is cached.
     AdapterPtr findAdapter(const std::string &key) const;
     bool hasAdapter(const std::string &key) const;
     // True once init has set up the hot-plug callbacks.
@@ -83,6 +88,10 @@ protected:
 
 private:
     std::uint8_t send(const char *request, bool noCheck);
+    // With the map lock held exclusively: caches the adapter under the key of serialKey (an
+    // adapterSerial) that no cached adapter has (familySerialKey); false, caching nothing, when
+    // an adapter of its device path is cached.
+    bool insertLocked(const std::string &serialKey, const AdapterPtr &adapter);
     void runPeriodicJob();
 
     std::string m_selectedSerial;

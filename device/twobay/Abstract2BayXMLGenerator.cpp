@@ -1,7 +1,6 @@
 #include "Abstract2BayXMLGenerator.h"
 
 #include "Abstract2BayAdapter.h"
-#include "AdapterSerial.h"
 #include "CompactXmlWriter.h"
 #include "NativeXml.h"
 #include "RaidModes.h"
@@ -142,7 +141,7 @@ std::string Abstract2BayXMLGenerator::adaptersXml(const std::vector<AdapterPtr> 
         writer.text("Alias", adapter->alias(true));
         writer.unsignedNumber("ID", static_cast<std::uint32_t>(i));
         writer.unsignedNumber("MaxPD", adapter->bayCount(true));
-        writer.text("Serial", adapterSerial(adapter->serialNumber()));
+        writer.text("Serial", adapter->serialKey());
         writer.number("SubDevice", m_constants->subDevice());
         writer.close("Adapter");
     }
@@ -171,7 +170,7 @@ std::string Abstract2BayXMLGenerator::adapterDocument(const AdapterPtr &adapter,
     writer.text("NXPVersion", adapter->nxpVersionText(true));
     writer.unsignedNumber("PortCount", bays);
     writer.unsignedNumber("Revision", adapter->nxpRevision(true));
-    writer.text("Serial", adapterSerial(adapter->serialNumber()));
+    writer.text("Serial", adapter->serialKey());
     writer.number("SubDevice", m_constants->subDevice());
     writer.unsignedNumber("SubVendor", m_constants->productId());
     writer.unsignedNumber("SupportIdentify", adapter->supportsIdentify(true));

@@ -1,5 +1,6 @@
 #include "FakeSteadyClock.h"
 #include "HidLegendConstants.h"
+#include "SerialKey.h"
 #include "SimHidLegendEnclosure.h"
 #include "TransportFixture.h"
 #include "ZADUrivuzi2.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Nolva;
 
@@ -177,13 +179,17 @@ TEST_F(HIDLegendBridgeWrapperTest, ReconnectsAndStaleAdaptersOnRemoval)
     const auto a = b.findAdapter("A");
     ASSERT_TRUE(a);
 
-    // An arrival of a cached serial changes nothing.
-    b.onAdapterArrival(L"/sim/hid/elsewhere", L"A");
+    // An arrival of a cached interface changes nothing, nor does one without a path.
+    b.onAdapterArrival(L"/sim/hid/legendA", L"A");
     EXPECT_EQ(b.findAdapter("A"), a);
-    EXPECT_EQ(b.made.size(), 2u);
     b.onAdapterArrival(L"", L"C");
-    b.onAdapterArrival(L"/sim/hid/c", L"");
     EXPECT_EQ(b.made.size(), 2u);
+    // One that cannot be opened is not cached, whatever its serial.
+    b.onAdapterArrival(L"/sim/hid/elsewhere", L"A");
+    b.onAdapterArrival(L"/sim/hid/c", L"");
+    EXPECT_EQ(b.made.size(), 4u);
+    EXPECT_EQ(b.allAdapters().size(), 2u);
+    EXPECT_EQ(b.findAdapter("A"), a);
 
     // A removal of an unknown path still drops adapters that are no longer available.
     b.findAdapter("B")->release();
@@ -221,3 +227,111 @@ TEST_F(HIDLegendBridgeWrapperTest, AnAdapterMadeTwiceForOneSerialIsKeptOnce)
     EXPECT_TRUE(arrived->isAvailable());
     EXPECT_EQ(b.allAdapters().size(), 1u);
 }
+
+namespace {
+
+std::string aliasConfig(const std::string &alias)
+{
+    return "<AdapterConfig><AlarmOn>0</AlarmOn><Alias>" + alias +
+           "</Alias><AutoRebuild>0</AutoRebuild><DiskCheckSpeed>1</DiskCheckSpeed>"
+           "<InitSpeed>1</InitSpeed><MigrateSpeed>1</MigrateSpeed><RebuildSpeed>1</RebuildSpeed>"
+           "<SMARTPoll>0</SMARTPoll><SyncSpeed>1</SyncSpeed></AdapterConfig>";
+}
+
+std::size_t occurrences(const std::string &text, const std::string &part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// Enclosures that report one serial (cheap ones do, and some report none) are each listed under
+// a key of their own: the first of a serial keeps the serial's key, a later one its twin key,
+// one without a serial the twin key of "" from the first. Each key selects, shows and commands
+// its own enclosure only, and stays when its twin leaves.
+class HIDLegendTwinSerialTest
+    : public HIDLegendBridgeWrapperTest
+    , public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(HIDLegendTwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
+{
+    const bool scanned = GetParam();
+    struct Case
+    {
+        std::string path;
+        std::string serial;
+        std::string key;
+    };
+    const std::vector<Case> cases = {
+            {"/sim/hid/twin-1", "TWIN", "TWIN"},
+            {"/sim/hid/twin-2", "TWIN", Platform::twinSerialKey("TWIN", 2)},
+            {"/sim/hid/blank-1", "", Platform::twinSerialKey("", 1)},
+            {"/sim/hid/blank-2", "", Platform::twinSerialKey("", 2)},
+            {"/sim/hid/solo", "SOLO", "SOLO"},
+    };
+    // Found by the scan (in path order) or plugged one by one after the back end started (in
+    // arrival order): either order gives the places above.
+    HookedBackend &b = makeBackend();
+    if (scanned) {
+        for (const Case &c : cases)
+            plugEnclosure(c.path, c.serial);
+        ASSERT_TRUE(b.init());
+    } else {
+        ASSERT_TRUE(b.init());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            plugEnclosure(cases[i].path, cases[i].serial);
+            ASSERT_TRUE(eventually([&] { return b.allAdapters().size() == i + 1; }))
+                    << cases[i].path;
+        }
+    }
+    ASSERT_EQ(cases.size(), b.allAdapters().size());
+
+    // Each is listed once its cache is read.
+    std::string list;
+    ASSERT_TRUE(eventually([&] {
+        list = b.getArrayInfo("Adapter").value_or("");
+        return occurrences(list, "<Adapter>") == cases.size();
+    })) << list;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(1u, occurrences(list, "<Serial>" + c.key + "</Serial>")) << list;
+        ASSERT_TRUE(b.selectAdapter(c.key.c_str()));
+        ASSERT_TRUE(b.findAdapter(c.key));
+        EXPECT_EQ(std::wstring(c.path.begin(), c.path.end()), b.findAdapter(c.key)->devicePath());
+        const std::string alias = "Own-" + std::to_string(i);
+        ASSERT_TRUE(eventually([&] { return b.sendCommand(aliasConfig(alias).c_str()) == 0; }));
+        for (std::size_t j = 0; j < cases.size(); ++j)
+            EXPECT_EQ(j == i ? alias : (j < i ? "Own-" + std::to_string(j) : std::string()),
+                      enclosures[j]->alias())
+                    << "enclosure " << j;
+        const std::string single = b.getSingleInfo("Adapter", c.key.c_str()).answer.value_or("");
+        EXPECT_TRUE(contains(single, "<Serial>" + c.key + "</Serial>")) << single;
+        EXPECT_TRUE(eventually([&] {
+            return contains(b.getSingleInfo("Adapter", c.key.c_str()).answer.value_or(""),
+                            "<Alias>" + alias + "</Alias>");
+        }));
+    }
+
+    // The first of each pair leaves: the later one keeps its key and its own enclosure.
+    ASSERT_TRUE(bus->unplug(cases[0].path));
+    ASSERT_TRUE(bus->unplug(cases[2].path));
+    ASSERT_TRUE(eventually([&] { return b.allAdapters().size() == 3; }));
+    EXPECT_EQ(nullptr, b.findAdapter(cases[0].key));
+    EXPECT_EQ(nullptr, b.findAdapter(cases[2].key));
+    for (std::size_t i : {1u, 3u}) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(b.selectAdapter(c.key.c_str()));
+        EXPECT_EQ(std::wstring(c.path.begin(), c.path.end()), b.findAdapter(c.key)->devicePath());
+        ASSERT_TRUE(eventually([&] { return b.sendCommand(aliasConfig("Stays").c_str()) == 0; }));
+        EXPECT_EQ("Stays", enclosures[i]->alias());
+    }
+    EXPECT_EQ("Own-4", enclosures[4]->alias());
+}
+
+INSTANTIATE_TEST_SUITE_P(ScanAndArrival, HIDLegendTwinSerialTest, ::testing::Bool());

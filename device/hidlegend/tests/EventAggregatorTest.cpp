@@ -56,7 +56,7 @@ TEST_F(HIDLegendEventAggregatorTest, UnknownAdaptersAnswerAnEmptyEventsElement)
     ready();
     EXPECT_EQ("<Events/>", aggregator->getEvent(adapter, 0));
     EXPECT_EQ("<Events/>", aggregator->getEvent(std::shared_ptr<AbstractHIDLegendAdapter>(), 0));
-    EXPECT_EQ("<Events/>", aggregator->getEvent(std::wstring(), 0));
+    EXPECT_EQ("<Events/>", aggregator->getEvent(std::string(), 0));
     EXPECT_FALSE(aggregator->scanAdapter(nullptr));
 }
 
@@ -83,9 +83,9 @@ TEST_F(HIDLegendEventAggregatorTest, FirstScanIsTheReferenceAndLaterChangesBecom
 
     // Once the adapter object is gone, the history is found by that serial alone.
     EXPECT_TRUE(scanAfter({1, 2, 0}));
-    const std::string bySerial = aggregator->getEvent(L"SERIAL-1", 4);
+    const std::string bySerial = aggregator->getEvent("SERIAL-1", 4);
     EXPECT_TRUE(contains(eventNames(bySerial), "HD_PLUG_OUT 8")) << bySerial;
-    EXPECT_EQ("<Events/>", aggregator->getEvent(L"SIMHIDLEGEND0001", 4));
+    EXPECT_EQ("<Events/>", aggregator->getEvent("SIMHIDLEGEND0001", 4));
 }
 
 // The unit serial is a detail of the report protocol: an enclosure that does not give it still
@@ -103,7 +103,7 @@ TEST_F(HIDLegendEventAggregatorTest, EnclosureWithoutAReadableUnitSerialStillRep
     const std::string events = aggregator->getEvent(adapter, 1);
     EXPECT_TRUE(contains(eventNames(events), "HD_PLUG_OUT 8")) << events;
     EXPECT_NE(std::string::npos, events.find("<Serial>SERIAL-1</Serial>")) << events;
-    EXPECT_EQ("<Events/>", aggregator->getEvent(std::wstring(), 1));
+    EXPECT_EQ("<Events/>", aggregator->getEvent(std::string(), 1));
 }
 
 TEST_F(HIDLegendEventAggregatorTest, ChangesBetweenPollsAreReportedInOrder)

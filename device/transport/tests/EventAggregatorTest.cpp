@@ -230,7 +230,7 @@ TEST_F(EventAggregatorTest, NoAdapterOrUnknownSerial)
     EXPECT_FALSE(none.ok);
     EXPECT_EQ("<Events/>", none.events);
     EXPECT_FALSE(aggregator.update(nullptr));
-    for (const std::wstring &serial : {std::wstring(), std::wstring(L"SER-1")}) {
+    for (const std::string &serial : {std::string(), std::string("SER-1")}) {
         const EventAnswer answer = aggregator.getEventWithoutRefresh(serial, 0);
         EXPECT_FALSE(answer.ok);
         EXPECT_EQ("<Events/>", answer.events);
@@ -248,7 +248,7 @@ TEST_F(EventAggregatorTest, FirstPollOfANewAdapterIsEmpty)
     const EventAnswer first = aggregator.getEvent(adapter, 0);
     EXPECT_TRUE(first.ok);
     EXPECT_EQ("<Events/>", first.events);
-    EXPECT_TRUE(aggregator.getEventWithoutRefresh(L"SER-1", 0).ok);
+    EXPECT_TRUE(aggregator.getEventWithoutRefresh("SER-1", 0).ok);
 }
 
 TEST_F(EventAggregatorTest, OneChangeIsReportedOnce)
@@ -275,8 +275,8 @@ TEST_F(EventAggregatorTest, PassesBetweenPollsAreConvertedOldestFirst)
     }
     EXPECT_EQ(
             (Names{"OEM_ADAPTER_FAN_FAILURE", "OEM_ADAPTER_FAN_OPTIMAL", "OEM_ADAPTER_FAN_ABSENT"}),
-            eventNames(aggregator.getEventWithoutRefresh(L"SER-1", 0).events));
-    EXPECT_EQ(Names{}, eventNames(aggregator.getEventWithoutRefresh(L"SER-1", 0).events));
+            eventNames(aggregator.getEventWithoutRefresh("SER-1", 0).events));
+    EXPECT_EQ(Names{}, eventNames(aggregator.getEventWithoutRefresh("SER-1", 0).events));
 
     // Several reports drained by one update give one pass each.
     adapter->report([](AdapterState &s) { s.fans[0] = 1; });
@@ -322,7 +322,7 @@ TEST_F(EventAggregatorTest, UnavailableAdapterIsRefreshedWhenItReturns)
     EXPECT_EQ(0, adapter->state().refreshStatusCalls);
     // While it is gone its queued pairs are still rendered by serial.
     EXPECT_EQ(Names{"OEM_ADAPTER_FAN_FAILURE"},
-              eventNames(aggregator.getEventWithoutRefresh(L"SER-1", 0).events));
+              eventNames(aggregator.getEventWithoutRefresh("SER-1", 0).events));
 
     // A change found by the status refresh, not reported.
     adapter->set([](AdapterState &s) {
@@ -397,7 +397,7 @@ TEST_F(EventAggregatorTest, EndlessReportsDoNotHoldTheAggregator)
     EXPECT_EQ(Abstract2BayEventAggregator::kMaxPendingChangePasses,
               adapter->state().reportDrains - drainsBefore);
     ASSERT_EQ(1u, log.texts(LogCapture::Warning).size());
-    EXPECT_TRUE(aggregator.getEventWithoutRefresh(L"SER-1", 0).ok);
+    EXPECT_TRUE(aggregator.getEventWithoutRefresh("SER-1", 0).ok);
 }
 
 // The back end's periodic job, a command's update and the GUI thread's polls overlap; every
@@ -427,7 +427,7 @@ TEST_F(EventAggregatorTest, OverlappingCallersLoseNoEvent)
     });
     std::thread gone([&] {
         while (!done)
-            count(aggregator.getEventWithoutRefresh(L"SER-1", 0));
+            count(aggregator.getEventWithoutRefresh("SER-1", 0));
     });
     while (!done)
         count(aggregator.getEvent(adapter, 0));

@@ -377,7 +377,7 @@ TEST(EventConvertersTest, WritersAndTypedConverters)
     record.document = &document;
     record.timestamp = 5;
     record.adapterId = 255;
-    record.serial = L"s";
+    record.serial = "s";
     record.deviceId = -2;
     record.eventClass = 0;
     record.descriptor = EventDescriptor{"X", "T", 7, -9};
@@ -397,17 +397,17 @@ TEST(EventConvertersTest, WritersAndTypedConverters)
     events.InsertEndChild(root);
     const PackageVDRebuildProgressEventState older(0, 1, 1, {}, 9, false, 20, 1);
     const PackageVDRebuildProgressEventState newer(0, 1, 1, {}, 9, false, 30, 2);
-    EXPECT_EQ(1, convertRebuildProgress(older, newer, events, root, L"s", 0));
-    EXPECT_EQ(0, convertRebuildProgress(older, newer, events, nullptr, L"s", 0));
+    EXPECT_EQ(1, convertRebuildProgress(older, newer, events, root, "s", 0));
+    EXPECT_EQ(0, convertRebuildProgress(older, newer, events, nullptr, "s", 0));
     EXPECT_EQ(1, convertAlias(AdapterAliasEventState("a", 1), AdapterAliasEventState("b", 2),
-                              events, root, L"s", 0));
+                              events, root, "s", 0));
     EXPECT_EQ(0, convertAlias(AdapterAliasEventState("a", 1), PowerModeEventState(0, 2), events,
-                              root, L"s", 0));
+                              root, "s", 0));
     EXPECT_EQ(2, convertPDRefresh(ForceUpdatePDEventState({}, 1),
-                                  ForceUpdatePDEventState(details("B"), 2), events, root, L"s", 0));
+                                  ForceUpdatePDEventState(details("B"), 2), events, root, "s", 0));
     EXPECT_EQ(2, convertAdapterFeatures(AdapterFeatureEventState({{0, 1}}, 1, true, 1),
                                         AdapterFeatureEventState({{0, 1}}, 1, false, 2), events,
-                                        root, L"s", 0));
+                                        root, "s", 0));
     int written = 0;
     for (auto *event = root->FirstChildElement(); event; event = event->NextSiblingElement())
         ++written;

@@ -92,9 +92,11 @@ TEST_F(HotPlugTest, ArrivalFilterTable)
         uint16_t productId;
         std::vector<std::wstring> arrivals;
     } table[] = {
-            {0, 0, {L"/sim/hid/match SERIAL-1", L"/sim/hid/other-ids SERIAL-1"}},
-            {0x1234, 0, {L"/sim/hid/match SERIAL-1"}},
-            {0x1234, 0x5678, {L"/sim/hid/match SERIAL-1"}},
+            {0,
+             0,
+             {L"/sim/hid/match SERIAL-1", L"/sim/hid/other-ids SERIAL-1", L"/sim/hid/no-serial "}},
+            {0x1234, 0, {L"/sim/hid/match SERIAL-1", L"/sim/hid/no-serial "}},
+            {0x1234, 0x5678, {L"/sim/hid/match SERIAL-1", L"/sim/hid/no-serial "}},
             {0x4321, 0, {L"/sim/hid/other-ids SERIAL-1"}},
             {0x1234, 0x1111, {}},
     };

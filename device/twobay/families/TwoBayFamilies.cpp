@@ -1,6 +1,5 @@
 #include "TwoBayFamilies.h"
 
-#include "AdapterSerial.h"
 #include "ChangeTracking.h"
 #include "RaidModes.h"
 #include "ThreadName.h"
@@ -241,7 +240,7 @@ std::string XMLGeneratorBase::adaptersXml(const std::vector<AdapterPtr> &adapter
         tinyxml2::XMLElement *element = document->NewElement("Adapter");
         document->InsertEndChild(element);
         appendUIntElement(*document, element, "ID", static_cast<std::uint32_t>(i));
-        appendStringElement(*document, element, "Serial", adapterSerial(adapter.serialNumber()));
+        appendStringElement(*document, element, "Serial", adapter.serialKey());
         appendIntElement(*document, element, "SubDevice", constants().subDevice());
         tinyxml2::XMLElement *platform = appendPlatformSpecific(*document, element, adapter);
         appendDevicePath(*document, platform ? platform : element, adapter);

@@ -2,6 +2,7 @@
 
 #include "Abstract2BayAdapter.h"
 #include "HidLegendConstants.h"
+#include "SerialKey.h"
 
 #include <gtest/gtest.h>
 
@@ -73,16 +74,19 @@ TEST_F(BridgeWrapperTest, FixedAnswersAndRefusalsWithoutEnclosures)
     EXPECT_FALSE(w.selectAdapter(nullptr));
 }
 
-TEST_F(BridgeWrapperTest, ScanKeepsTheFirstInterfaceOfASerial)
+TEST_F(BridgeWrapperTest, ScanListsTheInterfacesOfASerialInPathOrder)
 {
-    addWendrel("/sim/hid/wendrel-a", "WD-A");
-    addWendrel("/sim/hid/wendrel-b", "WD-B");
     addWendrel("/sim/hid/wendrel-c", "WD-A");
+    addWendrel("/sim/hid/wendrel-b", "WD-B");
+    addWendrel("/sim/hid/wendrel-a", "WD-A");
     TestWrapper &w = start();
 
     ASSERT_TRUE(w.hasAdapter("WD-A"));
     ASSERT_TRUE(w.hasAdapter("WD-B"));
+    ASSERT_TRUE(w.hasAdapter(Platform::twinSerialKey("WD-A", 2)));
     EXPECT_EQ(L"/sim/hid/wendrel-a", w.findAdapter("WD-A")->devicePath());
+    EXPECT_EQ(L"/sim/hid/wendrel-c",
+              w.findAdapter(Platform::twinSerialKey("WD-A", 2))->devicePath());
     const std::string list = w.getArrayInfo("Adapter").value_or("");
     EXPECT_NE(std::string::npos, list.find("<Serial>WD-A</Serial>")) << list;
     EXPECT_NE(std::string::npos, list.find("<Serial>WD-B</Serial>")) << list;
@@ -125,8 +129,11 @@ TEST_F(BridgeWrapperTest, ArrivalOfACachedSerialKeepsTheCachedAdapter)
     addWendrel("/sim/hid/wendrel-a2", "WD-A");
     addWendrel("/sim/hid/wendrel-b", "WD-B");
     ASSERT_TRUE(eventually([&] { return w.hasAdapter("WD-B"); }));
-    EXPECT_EQ(made + 1, w.made);
+    EXPECT_EQ(made + 2, w.made);
     EXPECT_EQ(cached, w.findAdapter("WD-A"));
+    ASSERT_TRUE(w.hasAdapter(Platform::twinSerialKey("WD-A", 2)));
+    EXPECT_EQ(L"/sim/hid/wendrel-a2",
+              w.findAdapter(Platform::twinSerialKey("WD-A", 2))->devicePath());
 }
 
 TEST_F(BridgeWrapperTest, EnclosurePluggedDuringTheScanStaysCached)
@@ -144,13 +151,14 @@ TEST_F(BridgeWrapperTest, EnclosurePluggedDuringTheScanStaysCached)
     EXPECT_TRUE(w.hasAdapter("WD-B"));
 }
 
-TEST_F(BridgeWrapperTest, ArrivalOfAScannedSerialDuringTheScanKeepsTheScannedAdapter)
+TEST_F(BridgeWrapperTest, ArrivalOfAScannedSerialDuringTheScanLeavesTheKeyToTheScannedAdapter)
 {
     addWendrel("/sim/hid/wendrel-a", "WD-A");
     wrapper = std::make_unique<TestWrapper>(jobClock, adapterClock);
     TestWrapper &w = *wrapper;
-    // The arrival of a second interface of the scanned serial is not yet cached while the
-    // scan runs, so the arrival makes an adapter of its own; the merge keeps the scanned one.
+    // An enclosure of the scanned serial arrives while the scan runs and is cached under the
+    // serial's key; the merge gives that key to the scanned one, attached first, and the
+    // arrival the twin key.
     w.afterScan = [this, &w] {
         ASSERT_TRUE(eventually([&] { return w.isWatching(); }));
         addWendrel("/sim/hid/wendrel-a2", "WD-A");
@@ -159,6 +167,9 @@ TEST_F(BridgeWrapperTest, ArrivalOfAScannedSerialDuringTheScanKeepsTheScannedAda
     ASSERT_TRUE(w.init());
     ASSERT_TRUE(w.hasAdapter("WD-A"));
     EXPECT_EQ(L"/sim/hid/wendrel-a", w.findAdapter("WD-A")->devicePath());
+    ASSERT_TRUE(w.hasAdapter(Platform::twinSerialKey("WD-A", 2)));
+    EXPECT_EQ(L"/sim/hid/wendrel-a2",
+              w.findAdapter(Platform::twinSerialKey("WD-A", 2))->devicePath());
 }
 
 TEST_F(BridgeWrapperTest, RemovalDropsTheAdapterAndItsEventsStayDeliverable)
@@ -266,3 +277,114 @@ TEST_F(BridgeWrapperTest, RaidChangeAcknowledgedAtTheButtonGivesItsEventsInOrder
             ordered.push_back(name);
     EXPECT_EQ(expected, ordered) << ::testing::PrintToString(seen);
 }
+
+namespace {
+
+std::string aliasConfig(const std::string &alias)
+{
+    return "<AdapterConfig><AlarmOn>0</AlarmOn><Alias>" + alias +
+           "</Alias><AutoRebuild>0</AutoRebuild><DiskCheckSpeed>1</DiskCheckSpeed>"
+           "<InitSpeed>1</InitSpeed><MigrateSpeed>1</MigrateSpeed><RebuildSpeed>1</RebuildSpeed>"
+           "<SMARTPoll>0</SMARTPoll><SyncSpeed>1</SyncSpeed></AdapterConfig>";
+}
+
+std::size_t occurrences(const std::string &text, const std::string &part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class TwinSerialTest
+    : public BridgeWrapperTest
+    , public ::testing::WithParamInterface<bool>
+{};
+
+} // namespace
+
+// Enclosures that report one serial (cheap ones do, and some report none) are each listed under
+// a key of their own: the first of a serial keeps the serial's key, a later one its twin key,
+// one without a serial the twin key of "" from the first. Each key selects, shows and commands
+// its own enclosure only, names its events, and stays when its twin leaves.
+TEST_P(TwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
+{
+    const bool scanned = GetParam();
+    struct Case
+    {
+        std::string path;
+        std::string serial;
+        std::string key;
+    };
+    const std::vector<Case> cases = {
+            {"/sim/hid/twin-1", "WD-TWIN", "WD-TWIN"},
+            {"/sim/hid/twin-2", "WD-TWIN", Platform::twinSerialKey("WD-TWIN", 2)},
+            {"/sim/hid/blank-1", "", Platform::twinSerialKey("", 1)},
+            {"/sim/hid/blank-2", "", Platform::twinSerialKey("", 2)},
+            {"/sim/hid/solo", "WD-SOLO", "WD-SOLO"},
+    };
+    std::vector<std::shared_ptr<Sim::SimTwoBayEnclosure>> enclosures;
+    // Found by the scan (in path order) or plugged one by one after the back end started (in
+    // arrival order): either order gives the places above.
+    if (scanned) {
+        for (const Case &c : cases)
+            enclosures.push_back(addWendrel(c.path, c.serial));
+    }
+    TestWrapper &w = start();
+    if (!scanned) {
+        for (const Case &c : cases) {
+            enclosures.push_back(addWendrel(c.path, c.serial));
+            ASSERT_TRUE(eventually([&] { return w.hasAdapter(c.key); })) << c.path;
+        }
+    }
+    for (const Case &c : cases) {
+        ASSERT_TRUE(w.hasAdapter(c.key)) << c.path;
+        ASSERT_TRUE(eventually([&] { return w.findAdapter(c.key)->isMinConfigurationValid(); }));
+    }
+
+    const std::string list = w.getArrayInfo("Adapter").value_or("");
+    EXPECT_EQ(cases.size(), occurrences(list, "<Adapter>")) << list;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(1u, occurrences(list, "<Serial>" + c.key + "</Serial>")) << list;
+        ASSERT_TRUE(w.selectAdapter(c.key.c_str()));
+        EXPECT_EQ(std::wstring(c.path.begin(), c.path.end()), w.findAdapter(c.key)->devicePath());
+        w.getEvent();
+        const std::string alias = "Own-" + std::to_string(i);
+        ASSERT_EQ(0, w.sendCommand(aliasConfig(alias).c_str()));
+        for (std::size_t j = 0; j < cases.size(); ++j)
+            EXPECT_EQ(j <= i ? "Own-" + std::to_string(j) : std::string(), enclosures[j]->alias())
+                    << "enclosure " << j;
+        const std::string single = w.getSingleInfo("Adapter", c.key.c_str()).answer.value_or("");
+        EXPECT_NE(std::string::npos, single.find("<Serial>" + c.key + "</Serial>")) << single;
+        EXPECT_NE(std::string::npos, single.find("<Alias>" + alias + "</Alias>")) << single;
+        // A disk pulled from this enclosure is told under its key.
+        ASSERT_TRUE(enclosures[i]->pullDisk(1));
+        std::string events;
+        ASSERT_TRUE(eventually([&] {
+            events += w.getEvent().value_or("");
+            return events.find("<Event>") != std::string::npos;
+        }));
+        EXPECT_EQ(occurrences(events, "<Event>"),
+                  occurrences(events, "<Serial>" + c.key + "</Serial>"))
+                << events;
+    }
+
+    // The first of each pair leaves: the later one keeps its key and its own enclosure.
+    ASSERT_TRUE(bus->unplug(cases[0].path));
+    ASSERT_TRUE(bus->unplug(cases[2].path));
+    ASSERT_TRUE(eventually([&] { return !w.hasAdapter(cases[0].key); }));
+    ASSERT_TRUE(eventually([&] { return !w.hasAdapter(cases[2].key); }));
+    for (std::size_t i : {1u, 3u}) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(w.selectAdapter(c.key.c_str()));
+        EXPECT_EQ(std::wstring(c.path.begin(), c.path.end()), w.findAdapter(c.key)->devicePath());
+        ASSERT_EQ(0, w.sendCommand(aliasConfig("Stays").c_str()));
+        EXPECT_EQ("Stays", enclosures[i]->alias());
+    }
+    EXPECT_EQ("Own-4", enclosures[4]->alias());
+}
+
+INSTANTIATE_TEST_SUITE_P(ScanAndArrival, TwinSerialTest, ::testing::Bool());

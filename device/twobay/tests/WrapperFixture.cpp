@@ -24,9 +24,9 @@ TestWrapper::AdapterPtr TestWrapper::makeNewAdapter(const std::wstring &devicePa
                                                                       m_adapterClock));
 }
 
-TestWrapper::AdapterMap TestWrapper::scan(std::uint16_t vendorId, std::uint16_t productId)
+TestWrapper::AdapterList TestWrapper::scan(std::uint16_t vendorId, std::uint16_t productId)
 {
-    AdapterMap found = Abstract2BayBridgeWrapperPrivate::scan(vendorId, productId);
+    AdapterList found = Abstract2BayBridgeWrapperPrivate::scan(vendorId, productId);
     if (afterScan)
         afterScan();
     return found;

@@ -33,7 +33,7 @@ public:
                 const Nolva::Platform::SteadyClock &adapterClock);
 
     AdapterPtr makeNewAdapter(const std::wstring &devicePath) override;
-    AdapterMap scan(std::uint16_t vendorId, std::uint16_t productId) override;
+    AdapterList scan(std::uint16_t vendorId, std::uint16_t productId) override;
 
     using Abstract2BayBridgeWrapperPrivate::findAdapter;
     using Abstract2BayBridgeWrapperPrivate::hasAdapter;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "SerialKey.h"
+
+#include <cstddef>
+#include <string>
+
+namespace Nolva {
+
+// The key a device family gives an enclosure that joins the enclosures it lists, so that every
+// enclosure of the family has a key of its own: serialKey (the enclosure's adapterSerial)
+// itself while it is not empty and no listed enclosure has it, so an enclosure with a serial of
+// its own keeps the key it always had; otherwise Platform::twinSerialKey of it with the lowest
+// place that no listed enclosure has, from 2 (the first of a serial holds the plain key), from
+// 1 for an empty serialKey (an enclosure that reports no serial). isTaken(key) says whether a
+// listed enclosure has key; the caller holds whatever lock keeps the list still meanwhile.
+//
+// Keys are given as enclosures join and kept while they stay: when an enclosure leaves, the
+// others keep theirs, and a later one takes the lowest key left free.
+template <typename IsTaken>
+std::string familySerialKey(const std::string &serialKey, const IsTaken &isTaken)
+{
+    if (!serialKey.empty() && !isTaken(serialKey))
+        return serialKey;
+    unsigned place = serialKey.empty() ? 1 : 2;
+    while (isTaken(Platform::twinSerialKey(serialKey, place)))
+        ++place;
+    return Platform::twinSerialKey(serialKey, place);
+}
+
+// The serial key that familySerialKey gave key for: key itself, or for a twin key (key ends
+// with U+FFFD, " (#", digits and ")", which no serial's key does) the key before that mark.
+inline std::string untwinnedSerialKey(const std::string &key)
+{
+    static const std::string mark = "\xEF\xBF\xBD (#";
+    const std::size_t at = key.rfind(mark);
+    if (at == std::string::npos || key.size() < at + mark.size() + 2 || key.back() != ')')
+        return key;
+    for (std::size_t i = at + mark.size(); i + 1 < key.size(); ++i)
+        if (key[i] < '0' || key[i] > '9')
+            return key;
+    return key.substr(0, at);
+}
+
+} // namespace Nolva
