@@ -63,6 +63,8 @@ QString AddSchedulePrivate::toXml() const
                    QVariant(periodic ? QString::fromLatin1(everyPeriod) : SettingDate));
         writeValue(writer, QStringLiteral("SettingDateSupplement"), QVariant(supplement));
         writeValue(writer, QStringLiteral("SettingTime"), QVariant(SettingTime));
+        if (periodic)
+            writeValue(writer, QStringLiteral("StartDate"), QVariant(SettingDate));
         writeValue(writer, QStringLiteral("VDBGAType"), QVariant(task));
     });
 }

@@ -11,11 +11,12 @@ namespace Commands {
 class AddSchedulePrivate;
 
 // Schedules a background task of an array. The properties are in the GUI's terms: SettingTime
-// "hhmm", SettingDate "yyyyMMdd" (the first run), SettingDateSupplement the weekday 1 (Monday)
-// to 7 (Sunday) of a weekly schedule or the day 1 to 28 of a monthly one, VDBGAType an
+// "hhmm", SettingDate "yyyyMMdd" (the first day it may run), SettingDateSupplement the weekday 1
+// (Monday) to 7 (Sunday) of a weekly schedule or the day 1 to 28 of a monthly one, VDBGAType an
 // EnumTypes::VDBGAType. The request is in the bridge's terms, which the bridge's schedule store
-// defines: media patrol is task 33; the date is sent only for a run-once schedule, the others
-// send the repeat interval 1; a weekly schedule sends its weekday as 0 (Sunday) to 6.
+// defines: media patrol is task 33; a run-once schedule sends the date as SettingDate, the others
+// send the repeat interval 1 there and the date as StartDate, the first day they may run; a
+// weekly schedule sends its weekday as 0 (Sunday) to 6.
 class AddSchedule : public AbstractCommand
 {
     Q_OBJECT

@@ -431,18 +431,21 @@ TEST(CommandsTest, AddScheduleWritesTheBridgeTerms)
         int supplement;
         EnumTypes::VDBGAType task;
         const char *date;
+        const char *startDate; // none when null
         int wireSupplement;
         int wireTask;
     };
     const Row table[] = {
-            {"weekly Sunday", EnumTypes::Schedule_Weekly, 7, EnumTypes::VDBGA_CheckOnly, "1", 0, 4},
+            {"weekly Sunday", EnumTypes::Schedule_Weekly, 7, EnumTypes::VDBGA_CheckOnly, "1",
+             "20261214", 0, 4},
             {"weekly Wednesday", EnumTypes::Schedule_Weekly, 3, EnumTypes::VDBGA_CheckAndFix, "1",
-             3, 2},
+             "20261214", 3, 2},
             {"monthly 28", EnumTypes::Schedule_Monthly, 28, EnumTypes::VDBGA_InitBackGround, "1",
-             28, 16},
-            {"daily", EnumTypes::Schedule_Daily, -1, EnumTypes::VDBGA_MediaPatrol, "1", -1, 33},
+             "20261214", 28, 16},
+            {"daily", EnumTypes::Schedule_Daily, -1, EnumTypes::VDBGA_MediaPatrol, "1", "20261214",
+             -1, 33},
             {"run once", EnumTypes::Schedule_RunOnce, 5, EnumTypes::VDBGA_MediaPatrol, "20261214",
-             5, 33},
+             nullptr, 5, 33},
     };
     for (const Row &row : table) {
         SCOPED_TRACE(row.name);
@@ -458,6 +461,8 @@ TEST(CommandsTest, AddScheduleWritesTheBridgeTerms)
         ASSERT_EQ(document.rootTagName(), QStringLiteral("AddSchedule"));
         EXPECT_EQ(document.typedValue<QString>(QStringLiteral("SettingDate"), QString()),
                   QString::fromLatin1(row.date));
+        EXPECT_EQ(document.typedValue<QString>(QStringLiteral("StartDate"), QStringLiteral("-")),
+                  QString::fromLatin1(row.startDate ? row.startDate : "-"));
         EXPECT_EQ(document.typedValue<int>(QStringLiteral("SettingDateSupplement"), -2),
                   row.wireSupplement);
         EXPECT_EQ(document.typedValue<int>(QStringLiteral("VDBGAType"), -2), row.wireTask);

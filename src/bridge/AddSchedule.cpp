@@ -19,6 +19,8 @@ void AddSchedule::setAdapter(uint8_t adapterId)
 
 void AddSchedule::parse(const StructMiddle &request)
 {
+    // The first day belongs to this request alone: one without it starts at the add.
+    m_param[ScheduleRecord::StartTime].clear();
     // The serial comes from the adapter that the key names, never from an earlier request.
     APIAdapterInfoData infoData;
     infoData.reset();
@@ -42,6 +44,7 @@ void AddSchedule::parse(const StructMiddle &request)
     };
     for (const auto &[child, field] : children)
         RequestFields::readText(request, child, m_param[field]);
+    RequestFields::readText(request, "StartDate", m_param[ScheduleRecord::StartTime]);
 }
 
 void AddSchedule::run()
@@ -59,6 +62,7 @@ void AddSchedule::run()
         m_status = ZrApi::Status::Failed;
         break;
     case ScheduleDataAccess::AddResult::BadText:
+    case ScheduleDataAccess::AddResult::BadStartDate:
         m_status = ZrApi::Status::InvalidRequest;
         break;
     }

@@ -9,10 +9,13 @@
 // tells it from an adapter whose serial differs only there and the schedule answer lists it
 // under that adapter's listed key; the texts of the other children are stored as sent, and a
 // child left out keeps the text of the previous request.
+// "StartDate" ("yyyyMMdd"; absent or empty for none) is the first day a repeating schedule may
+// run, from which its periods count; it is not kept for a later request, and a day later than
+// the add becomes the schedule's start at 00:00 (ScheduleDataAccess::AddSchedule).
 // Answers 13 when the adapter cannot be read (nothing is stored), 4 when 32 schedules exist, 1
 // when db.xml could not be written (no usable location for it, or its lock not taken within its
 // bound), 6 when a text, the serial included, holds what an XML file cannot (a control
-// character, invalid UTF-8).
+// character, invalid UTF-8) or "StartDate" names no day.
 class AddSchedule final : public Command<ScheduleRecord>
 {
 public:

@@ -1,5 +1,6 @@
 #include "Schedule.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -74,6 +75,21 @@ bool isDateTimeReached(const LocalTime &now, const std::string &date8, const std
 {
     const int64_t current = today(now) * 10000 + now.hour * 100 + now.minute;
     return current >= readNumber<int64_t>(date8 + time4);
+}
+
+bool isCalendarDate(const std::string &date8)
+{
+    if (date8.size() != 8 ||
+        !std::all_of(date8.begin(), date8.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const int year = std::stoi(date8.substr(0, 4));
+    const int month = std::stoi(date8.substr(4, 2));
+    const int day = std::stoi(date8.substr(6, 2));
+    if (year < 1 || month < 1 || month > 12 || day < 1)
+        return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int lengths[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return day <= lengths[month - 1];
 }
 
 bool isDateReached(const LocalTime &now, const std::string &date8)

@@ -50,6 +50,8 @@ std::string getNow(const LocalTime &now);
 std::string padLeft(const std::string &text, std::size_t width);
 // Whether now (yyyyMMddhhmm as a number) is not below `date8` followed by `time4`.
 bool isDateTimeReached(const LocalTime &now, const std::string &date8, const std::string &time4);
+// Whether `date8` is exactly 8 digits "yyyyMMdd" naming a day of the calendar (year 1 or later).
+bool isCalendarDate(const std::string &date8);
 // Whether today (yyyyMMdd) is not below the first 8 characters of `date8`.
 bool isDateReached(const LocalTime &now, const std::string &date8);
 // Whether today minus `start8`, as yyyyMMdd numbers, is at least 7 (weekly, st 2), 30

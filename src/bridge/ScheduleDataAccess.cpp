@@ -202,6 +202,9 @@ uint16_t ScheduleDataAccess::drawIndex(int millisecond) const
 
 ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleRecord &record)
 {
+    const std::string &firstDay = record[ScheduleRecord::StartTime];
+    if (!firstDay.empty() && !Schedule::isCalendarDate(firstDay))
+        return AddResult::BadStartDate;
     // A clash with a schedule that another process added after this one read the file makes
     // the add read the file again and draw anew. Each retry needs another process's add, so
     // after at most MaxSchedules retries the list is full.
@@ -225,10 +228,13 @@ ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleReco
         m_log->fragment("sn: %s", record[ScheduleRecord::AdapterSN].c_str());
         m_log->endLine();
 
-        const std::string start = Schedule::getNow(now);
+        const std::string nowText = Schedule::getNow(now);
         m_log->entry(BridgeLog::Util, "Schedule::getNow");
-        m_log->fragment(" now %s", start.c_str());
+        m_log->fragment(" now %s", nowText.c_str());
         m_log->endLine();
+        // Both texts are 12 digits, so text order is time order.
+        const std::string later = firstDay.empty() ? std::string() : firstDay + "0000";
+        const std::string start = later > nowText ? later : nowText;
 
         DataRow row(*m_pScheduleTable);
         row.set("index", index);

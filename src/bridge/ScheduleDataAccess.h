@@ -71,6 +71,8 @@ public:
         Full,       // 32 schedules exist already
         NotWritten, // no db.xml location, or the lock, the file or its list element failed
         BadText,    // a text of the record cannot be held by an XML file; nothing was written
+        // StartTime is neither empty nor a day "yyyyMMdd"; nothing was written
+        BadStartDate,
     };
 
     ScheduleDataAccess();
@@ -97,6 +99,10 @@ public:
     // Adds a schedule made of the record's request fields with a new, unique index. AdapterSN is
     // the adapter's serial as exactAdapterSerial gives it (empty for an adapter without one);
     // the row is marked as holding that form.
+    // StartTime, when not empty, is the first day "yyyyMMdd" the schedule may run: a day later
+    // than now is stored as "start" at 00:00 of that day, from which the due check counts a
+    // repeating schedule's periods and before which it is never due; today or an earlier day
+    // stores the moment of the add, as an empty StartTime does.
     AddResult AddSchedule(const ScheduleRecord &record);
     // Removes the schedule whose index text is `index`. Returns false only when the store
     // failed; an index that no schedule has succeeds without a change.

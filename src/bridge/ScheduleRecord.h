@@ -19,7 +19,9 @@ struct ScheduleRecord
         SettingTime,           // "Time": hhmm
         SettingDate,           // "Date": yyyyMMdd when run once, else the repeat interval
         SettingDateSupplement, // "DS": weekday 0-6 or day of month 1-31
-        StartTime,             // "start": yyyyMMddhhmm of the add or the last start
+        StartTime,             // "start": yyyyMMddhhmm of the add (or of a later first day at
+                               // 00:00) or of the last start; in a record to add, the first
+                               // day "yyyyMMdd" a repeating schedule may run, or empty
         Status,                // "S": "0" never started, "1" due, "2" started
         Result,                // "R": status byte of the last start
         RAID,                  // "VM": RAID level after a failed start, else empty

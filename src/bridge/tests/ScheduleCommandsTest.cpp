@@ -162,6 +162,47 @@ TEST_F(ScheduleCommandsTest, AddsThatCannotBeStoredSaySo)
     EXPECT_EQ(readFile(path()), "<?xml version=\"1.0\"?><root/>");
 }
 
+// "StartDate" ("yyyyMMdd") names the first day a repeating schedule may run: a later day is
+// stored and listed as that day at 00:00, today or an earlier day as the moment of the add. It
+// belongs to its own request: one without it starts at the add. A text that is no such date is
+// refused with 6 and nothing is stored; an empty one is none.
+TEST_F(ScheduleCommandsTest, AStartDateIsTheFirstDayOfItsOwnRequestOnly)
+{
+    // The listed starts, in text order.
+    const auto starts = [this] {
+        const std::string text = schedules();
+        const std::regex start("<StartTime>([0-9]*)</StartTime>");
+        std::vector<std::string> found;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), start);
+             it != std::sregex_iterator(); ++it)
+            found.push_back((*it)[1]);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::pair<const char *, const char *> accepted[] = {
+            {"20270124", "202701240000"}, {"20280229", "202802290000"},
+            {"20260305", "202603050000"}, {"20260304", "202603040957"},
+            {"20250101", "202603040957"}, {"", "202603040957"},
+    };
+    for (const auto &[date, start] : accepted) {
+        SCOPED_TRACE(date);
+        std::remove(path().c_str());
+        ASSERT_EQ(add(std::string(Weekly) + "<StartDate>" + date + "</StartDate>"), 0);
+        EXPECT_EQ(starts(), std::vector<std::string>{start});
+        ASSERT_EQ(add(Weekly), 0);
+        std::vector<std::string> expected{start, "202603040957"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(starts(), expected);
+    }
+
+    const std::string before = readFile(path());
+    for (const char *date : {"20270230", "20271301", "20270001", "2027012", "202701240",
+                             "2027-1-24", "+2027012", "x"}) {
+        EXPECT_EQ(add(std::string(Weekly) + "<StartDate>" + date + "</StartDate>"), 6) << date;
+    }
+    EXPECT_EQ(readFile(path()), before);
+}
+
 // Texts of a request that an XML file cannot hold are refused with 6 before anything is
 // written; a carriage return is stored and listed as it was sent.
 TEST_F(ScheduleCommandsTest, TextsTheFileCannotHoldAreRefused)

@@ -371,6 +371,113 @@ TEST_F(ScheduleDataAccessTest, TheDueCheckFollowsTheScheduleRules)
     }
 }
 
+// A repeating schedule given a first day starts no task before that day, then runs on its days
+// as one added that day would; its periods count from that day. Without a first day, or with one
+// that is not later than the add, it counts from the add. Added Wednesday 2026-03-04 09:57 for
+// 09:30 on adapter 0, then checked each day from 5 March at 09:29, 09:30 and 09:35.
+TEST_F(ScheduleDataAccessTest, AFirstDayHoldsBackARepeatingSchedule)
+{
+    struct Case
+    {
+        const char *name;
+        const char *type;     // ST
+        const char *day;      // DS
+        const char *interval; // Date
+        const char *firstDay; // the request's StartTime
+        const char *start;    // the stored "start"
+        int days;
+        const char *starts; // "MMdd hhmm" of each start, in order
+    };
+    const Case cases[] = {
+            {"weekly from a Sunday", "2", "3", "1", "20260315", "202603150000", 28,
+             "0318 0930, 0325 0930, 0401 0930"},
+            {"every 2 weeks from a Sunday", "2", "3", "2", "20260322", "202603220000", 42,
+             "0325 0930, 0408 0930"},
+            {"weekly from its own weekday", "2", "3", "1", "20260318", "202603180000", 21,
+             "0318 0930, 0325 0930"},
+            {"daily", "1", "0", "1", "20260310", "202603100000", 10,
+             "0310 0930, 0311 0930, 0312 0930, 0313 0930, 0314 0930"},
+            {"every 3 days", "1", "0", "3", "20260310", "202603100000", 14,
+             "0310 0930, 0313 0930, 0316 0930"},
+            {"monthly on a day before the first", "3", "10", "1", "20260315", "202603150000", 60,
+             "0410 0930"},
+            {"monthly on a day after the first", "3", "20", "1", "20260315", "202603150000", 60,
+             "0320 0930, 0420 0930"},
+            {"weekly without a first day", "2", "3", "1", "", "202603040957", 28,
+             "0311 0930, 0318 0930, 0325 0930, 0401 0930"},
+            {"every 2 weeks without a first day", "2", "3", "2", "", "202603040957", 42,
+             "0318 0930, 0401 0930, 0415 0930"},
+            {"weekly from the day of the add", "2", "3", "1", "20260304", "202603040957", 14,
+             "0311 0930, 0318 0930"},
+            {"weekly from a past day", "2", "3", "1", "20260101", "202603040957", 14,
+             "0311 0930, 0318 0930"},
+    };
+    const auto moment = [](int month, int day, int hour, int minute) {
+        std::tm date{};
+        date.tm_year = 2026 - 1900;
+        date.tm_mon = month - 1;
+        date.tm_mday = day;
+        date.tm_hour = hour;
+        date.tm_min = minute;
+        return std::chrono::system_clock::from_time_t(timegm(&date));
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(m_settings.path.c_str());
+        m_tasks.calls.clear();
+        m_now = testNow();
+        ScheduleRecord record = request("NV8T23A00117");
+        record[ScheduleRecord::ScheduleType] = c.type;
+        record[ScheduleRecord::SettingDateSupplement] = c.day;
+        record[ScheduleRecord::SettingDate] = c.interval;
+        record[ScheduleRecord::StartTime] = c.firstDay;
+        ASSERT_EQ(ScheduleDataAccess(m_settings).AddSchedule(record),
+                  ScheduleDataAccess::AddResult::Added);
+        ASSERT_EQ(all().size(), 1u);
+        EXPECT_EQ(all()[0][ScheduleRecord::StartTime], c.start);
+
+        std::string starts;
+        for (int day = 0; day < c.days; ++day) {
+            for (const int minute : {29, 30, 35}) {
+                m_now = moment(3, 5 + day, 9, minute);
+                const std::size_t before = m_tasks.calls.size();
+                ScheduleDataAccess(m_settings).RunSchedule();
+                if (m_tasks.calls.size() == before)
+                    continue;
+                const Schedule::LocalTime now = Schedule::localTime(m_now);
+                char text[16];
+                std::snprintf(text, sizeof text, "%02d%02d %02d%02d", now.month, now.day, now.hour,
+                              now.minute);
+                starts += (starts.empty() ? "" : ", ") + std::string(text);
+            }
+        }
+        EXPECT_EQ(starts, c.starts);
+    }
+}
+
+// A first day must be a day of the calendar as "yyyyMMdd"; anything else is refused before the
+// file is touched.
+TEST_F(ScheduleDataAccessTest, AFirstDayThatIsNoDayIsRefused)
+{
+    ASSERT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
+              ScheduleDataAccess::AddResult::Added);
+    const std::string before = readFile(m_settings.path);
+    for (const char *day : {"20260229", "20261131", "20260001", "20261300", "00000101", "2026031",
+                            "202603150", "2026031x", "-2026031", "2026 315"}) {
+        ScheduleRecord record = request();
+        record[ScheduleRecord::StartTime] = day;
+        EXPECT_EQ(ScheduleDataAccess(m_settings).AddSchedule(record),
+                  ScheduleDataAccess::AddResult::BadStartDate)
+                << day;
+    }
+    EXPECT_EQ(readFile(m_settings.path), before);
+
+    ScheduleRecord leap = request();
+    leap[ScheduleRecord::StartTime] = "20280229";
+    ASSERT_EQ(ScheduleDataAccess(m_settings).AddSchedule(leap),
+              ScheduleDataAccess::AddResult::Added);
+}
+
 TEST_F(ScheduleDataAccessTest, ACheckThatFindsNothingDueWritesNothing)
 {
     writeSchedules({"<index>1</index><ST>0</ST><S>2</S><Date>20260101</Date><Time>0</Time>"});

@@ -74,12 +74,27 @@ function firstDate(today, notForToday) {
     return localDay(today.getFullYear(), today.getMonth(), today.getDate() + (notForToday ? 1 : 0))
 }
 
-// The start date of an edited job: its own date, or the first date when the row has none (the
-// store keeps no date for a repeating job).
+// The start date of an edited job: its stored date (storedDate), or the first date when the row
+// has none.
 function startDate(rowDate, today, notForToday) {
     if (isValidDate(rowDate))
         return localDay(rowDate.getFullYear(), rowDate.getMonth(), rowDate.getDate())
     return firstDate(today, notForToday)
+}
+
+// The date of a stored job: a run-once job's own date; for a repeating job, whose row keeps its
+// repeat interval in place of a date, the day of its start "yyyyMMddhhmm" (its first day until
+// it has run, then its last run). An invalid date when the row holds none.
+function storedDate(scheduleType, rowDate, startText) {
+    if (Number(scheduleType) === Schedule_RunOnce)
+        return rowDate
+    var match = /^(\d{4})(\d{2})(\d{2})/.exec(String(startText || ""))
+    if (!match)
+        return new Date(NaN)
+    var month = Number(match[2]) - 1
+    var day = Number(match[3])
+    var date = localDay(Number(match[1]), month, day)
+    return date.getMonth() === month && date.getDate() === day ? date : new Date(NaN)
 }
 
 // The monthly day after a date is picked: the picked day when it is 1 to 28, else the former.

@@ -147,6 +147,32 @@ TestCase {
         compare(date.getHours(), 12)
     }
 
+    // A repeating job's date is the day of its start text; a run-once job keeps its own date.
+    function test_storedDate_data() {
+        return [
+            { "tag": "run once", "type": 0, "row": new Date(2027, 1, 28, 0, 0), "start": "202603040957",
+              "day": [2027, 1, 28] },
+            { "tag": "weekly from a later day", "type": 2, "row": new Date(NaN), "start": "202701240000",
+              "day": [2027, 0, 24] },
+            { "tag": "daily from its add", "type": 1, "row": new Date(NaN), "start": "202603040957",
+              "day": [2026, 2, 4] },
+            { "tag": "monthly, no such day", "type": 3, "row": new Date(NaN), "start": "202702300000",
+              "day": null },
+            { "tag": "weekly without start", "type": 2, "row": new Date(NaN), "start": "", "day": null },
+            { "tag": "weekly, start no date", "type": 2, "row": new Date(NaN), "start": "2027x124",
+              "day": null }
+        ]
+    }
+
+    function test_storedDate(data) {
+        var date = ScheduleRules.storedDate(data.type, data.row, data.start)
+        if (data.day === null) {
+            verify(!ScheduleRules.isValidDate(date))
+            return
+        }
+        compare([date.getFullYear(), date.getMonth(), date.getDate()], data.day)
+    }
+
     function test_monthlyDayAfterPick() {
         compare(ScheduleRules.monthlyDayAfterPick(30, new Date(2027, 0, 15)), 15)
         compare(ScheduleRules.monthlyDayAfterPick(15, new Date(2027, 0, 30)), 15)

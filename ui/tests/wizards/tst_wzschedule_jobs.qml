@@ -610,5 +610,39 @@ HarnessRoot {
             compare(ScheduleListModel.count, 32)
             compare(jobsOfTime(7, 45).length, 0)
         }
+
+        // A weekly job chosen to start on a later day is stored from that day (the store's start
+        // of the job, the day at 00:00), and the job's Edit shows that day again; saving the edit
+        // unchanged keeps it.
+        function test_9g_weeklyStartDateComesBack() {
+            clearStore()
+            var now = new Date()
+            var first = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 40, 12, 0)
+            var wizard = open({ "modelIndex": 0, "vdBGAType": EnumTypes.VDBGA_CheckOnly,
+                                "scheduleType": EnumTypes.Schedule_Weekly })
+            mouseClick(weekday(wizard, 2))
+            mouseClick(findChild(wizard.currentPage, "scheduleDateButton"))
+            var picker = wizard.currentPage.datePicker
+            tryCompare(picker, "showing", true)
+            verify(picker.choose(first, true))
+            tryCompare(picker, "showing", false)
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            compare(ScheduleListModel.count, 1)
+            var job = ScheduleListModel.get(0)
+            compare(value(job.scheduleType), EnumTypes.Schedule_Weekly)
+            compare(job.creationDateTimeString, Qt.formatDate(first, "yyyyMMdd") + "0000")
+
+            var shown = first.toLocaleDateString(Qt.locale(), "d MMMM yyyy")
+            wizard = openEdit(job)
+            compare(Qt.formatDate(wizard.settingDate, "yyyyMMdd"), Qt.formatDate(first, "yyyyMMdd"))
+            compare(findChild(wizard.currentPage, "scheduleDateText").text, shown)
+            shoot("ScheduleWizard-edit-start-date")
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            compare(ScheduleListModel.count, 1)
+            verify(ScheduleListModel.get(0).id !== job.id)
+            compare(ScheduleListModel.get(0).creationDateTimeString, Qt.formatDate(first, "yyyyMMdd") + "0000")
+        }
     }
 }

@@ -65,11 +65,13 @@ Wizard {
         var item = editableScheduleItem
         if (!item)
             return
-        settingDate = ScheduleRules.startDate(item.settingDate, today, notForToday)
+        var type = enumValue(item.scheduleType)
+        settingDate = ScheduleRules.startDate(
+                    ScheduleRules.storedDate(type, item.settingDate, item.creationDateTimeString),
+                    today, notForToday)
         var time = ScheduleRules.isValidDate(item.settingTime) ? item.settingTime : item.startDateTime
         if (ScheduleRules.isValidDate(time))
             startDateTime = new Date(2000, 0, 1, time.getHours(), time.getMinutes(), 0, 0)
-        var type = enumValue(item.scheduleType)
         vdBGAType = enumValue(item.vdBGAType)
         scheduleType = type
         settingDateSupplement = ScheduleRules.supplementFromStore(type, item.settingDateSupplement)
@@ -130,7 +132,9 @@ Wizard {
         var item = editableScheduleItem
         var type = enumValue(item.scheduleType)
         return addJob(enumValue(item.vdBGAType), type, item.settingTime,
-                      ScheduleRules.startDate(item.settingDate, today, false),
+                      ScheduleRules.startDate(
+                          ScheduleRules.storedDate(type, item.settingDate, item.creationDateTimeString),
+                          today, false),
                       ScheduleRules.supplementFromStore(type, item.settingDateSupplement))
     }
 
