@@ -23,6 +23,41 @@ constexpr bool isShownInSerialKey(std::uint32_t value)
     return isXmlCharacter(value) && value != 0x0D && value != 0xFFFD;
 }
 
+namespace SerialKeyDetail {
+
+// The key of the code values with each value at a place `shown(place, value)` refuses written
+// as U+FFFD and its code in the closing brackets.
+template <typename Shown>
+std::string markedKey(const std::u32string &codes, Shown shown)
+{
+    std::string text;
+    std::string marks;
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        const auto value = static_cast<std::uint32_t>(codes[at]);
+        if (shown(at, value)) {
+            appendUtf8(text, value);
+            continue;
+        }
+        appendUtf8(text, 0xFFFD);
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "U+%04X", static_cast<unsigned>(value));
+        marks += marks.empty() ? " (" : " ";
+        marks += digits;
+    }
+    return marks.empty() ? text : text + marks + ")";
+}
+
+template <typename Values>
+std::u32string codesOf(const Values &values)
+{
+    std::u32string codes;
+    for (const auto raw : values)
+        codes.push_back(static_cast<char32_t>(static_cast<std::uint32_t>(raw)));
+    return codes;
+}
+
+} // namespace SerialKeyDetail
+
 // The key of a serial given as code values (any values of 32 bits at most, as a range of
 // integers or characters). A serial whose every value isShownInSerialKey is its own text in
 // UTF-8. In any other serial each value not shown is written as U+FFFD, and the text ends with
@@ -33,23 +68,9 @@ constexpr bool isShownInSerialKey(std::uint32_t value)
 template <typename Values>
 std::string serialKey(const Values &values)
 {
-    std::string shown;
-    std::string codes;
-    for (const auto raw : values) {
-        const auto value = static_cast<std::uint32_t>(raw);
-        if (isShownInSerialKey(value)) {
-            appendUtf8(shown, value);
-            continue;
-        }
-        appendUtf8(shown, 0xFFFD);
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "U+%04X", static_cast<unsigned>(value));
-        codes += codes.empty() ? " (" : " ";
-        codes += digits;
-    }
-    if (codes.empty())
-        return shown;
-    return shown + codes + ")";
+    return SerialKeyDetail::markedKey(
+            SerialKeyDetail::codesOf(values),
+            [](std::size_t, std::uint32_t value) { return isShownInSerialKey(value); });
 }
 
 // Whether a value is a blank that a serial's key leaves out at the serial's ends: a space, a tab,
@@ -66,32 +87,16 @@ constexpr bool isSerialEndBlank(std::uint32_t value)
 template <typename Values>
 std::string exactSerialKey(const Values &values)
 {
-    std::u32string codes;
-    for (const auto raw : values)
-        codes.push_back(static_cast<char32_t>(static_cast<std::uint32_t>(raw)));
+    const std::u32string codes = SerialKeyDetail::codesOf(values);
     std::size_t begin = 0;
     std::size_t end = codes.size();
     while (begin < end && isSerialEndBlank(codes[begin]))
         ++begin;
     while (end > begin && isSerialEndBlank(codes[end - 1]))
         --end;
-    if (begin == 0 && end == codes.size())
-        return serialKey(codes);
-    std::string shown;
-    std::string marks;
-    for (std::size_t at = 0; at < codes.size(); ++at) {
-        const auto value = static_cast<std::uint32_t>(codes[at]);
-        if (at >= begin && at < end && isShownInSerialKey(value)) {
-            appendUtf8(shown, value);
-            continue;
-        }
-        appendUtf8(shown, 0xFFFD);
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "U+%04X", static_cast<unsigned>(value));
-        marks += marks.empty() ? " (" : " ";
-        marks += digits;
-    }
-    return shown + marks + ")";
+    return SerialKeyDetail::markedKey(codes, [begin, end](std::size_t at, std::uint32_t value) {
+        return at >= begin && at < end && isShownInSerialKey(value);
+    });
 }
 
 // The key that tells apart the ordinal-th (from 2) of several enclosures attached together

@@ -47,18 +47,14 @@ std::wstring AbstractHIDLegendAdapter::serialNumber() const
 
 std::string AbstractHIDLegendAdapter::serialKey() const
 {
-    {
-        std::lock_guard<std::mutex> lock(m_keyMutex);
-        if (m_serialKey)
-            return *m_serialKey;
-    }
+    if (std::optional<std::string> given = m_serialKey.get())
+        return *given;
     return adapterSerial(serialNumber());
 }
 
 void AbstractHIDLegendAdapter::setSerialKey(const std::string &key)
 {
-    std::lock_guard<std::mutex> lock(m_keyMutex);
-    m_serialKey = key;
+    m_serialKey.set(key);
 }
 
 bool AbstractHIDLegendAdapter::isMinConfigurationValid() const

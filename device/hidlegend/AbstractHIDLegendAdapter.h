@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AbstractHIDLegendAdapterPrivate.h"
+#include "FamilySerialKey.h"
 
 #include <memory>
 #include <mutex>
@@ -121,8 +122,7 @@ protected:
 
 private:
     std::unique_ptr<AbstractHIDLegendAdapterPrivate> d;
-    mutable std::mutex m_keyMutex;
-    std::optional<std::string> m_serialKey;
+    Nolva::GivenSerialKey m_serialKey;
 };
 
 } // namespace Nolva

@@ -3,6 +3,8 @@
 #include "SerialKey.h"
 
 #include <cstddef>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace Nolva {
@@ -41,5 +43,26 @@ inline std::string untwinnedSerialKey(const std::string &key)
             return key;
     return key.substr(0, at);
 }
+
+// The key an enclosure was given by its family (familySerialKey), none until it is given; read
+// and set from any thread.
+class GivenSerialKey
+{
+public:
+    std::optional<std::string> get() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_key;
+    }
+    void set(const std::string &key)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_key = key;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::optional<std::string> m_key;
+};
 
 } // namespace Nolva

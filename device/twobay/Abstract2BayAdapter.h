@@ -3,6 +3,7 @@
 #include "Abstract2BayEventSource.h"
 #include "ChangeTracking.h"
 #include "DriveCollection.h"
+#include "FamilySerialKey.h"
 #include "HDDInfo.h"
 #include "TwoBayRecords.h"
 
@@ -137,8 +138,7 @@ protected:
 
 private:
     std::unique_ptr<Abstract2BayAdapterPrivate> m_d;
-    mutable std::mutex m_keyMutex;
-    std::optional<std::string> m_serialKey;
+    Nolva::GivenSerialKey m_serialKey;
 };
 
 // Number of volumes an array of mode holds: 1 for RAID 0 and 1, the present disks for JBOD,

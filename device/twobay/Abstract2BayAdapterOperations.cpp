@@ -199,18 +199,14 @@ std::wstring Abstract2BayAdapter::serialNumber() const
 
 std::string Abstract2BayAdapter::serialKey() const
 {
-    {
-        std::lock_guard<std::mutex> lock(m_keyMutex);
-        if (m_serialKey)
-            return *m_serialKey;
-    }
+    if (std::optional<std::string> given = m_serialKey.get())
+        return *given;
     return adapterSerial(serialNumber());
 }
 
 void Abstract2BayAdapter::setSerialKey(const std::string &key)
 {
-    std::lock_guard<std::mutex> lock(m_keyMutex);
-    m_serialKey = key;
+    m_serialKey.set(key);
 }
 
 std::wstring Abstract2BayAdapter::devicePath() const

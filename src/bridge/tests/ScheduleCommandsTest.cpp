@@ -37,13 +37,7 @@ protected:
         settings.lockTimeout = 20ms;
         settings.clock = [this] { return m_now; };
         ScheduleDataAccess::setCurrentSettings(settings);
-        std::tm date{};
-        date.tm_year = 2026 - 1900;
-        date.tm_mon = 2;
-        date.tm_mday = 4;
-        date.tm_hour = 9;
-        date.tm_min = 57;
-        m_now = std::chrono::system_clock::from_time_t(timegm(&date));
+        m_now = utcMoment(2026, 3, 4, 9, 57);
         m_management = std::make_unique<Management>();
     }
 
@@ -378,29 +372,7 @@ std::string listedSerial(Management &management, const std::string &id)
     return child(answer ? answer : "", "Serial");
 }
 
-std::size_t occurrences(const std::string &text, const std::string &part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
 
-// The consistency checks the controller was asked to start, as "adapter array type".
-std::vector<std::string> checksStarted()
-{
-    std::vector<std::string> starts;
-    for (const SimController::Call &call : SimController::instance().callLog()) {
-        if (call.function != "ZR_LD_StartConsistencyCheck")
-            continue;
-        std::string text;
-        for (const int64_t argument : call.arguments)
-            text += (text.empty() ? "" : " ") + std::to_string(argument);
-        starts.push_back(text);
-    }
-    std::sort(starts.begin(), starts.end());
-    return starts;
-}
 
 // Two enclosures whose serials differ only in bytes outside printable ASCII. Each one's schedule
 // is stored under its own serial and listed under the key its adapter answer lists (so the

@@ -37,13 +37,7 @@ using Nolva::Sim::SimController;
 // 2026-03-04 (a Wednesday) 09:57:00.250 UTC.
 std::chrono::system_clock::time_point testNow()
 {
-    std::tm date{};
-    date.tm_year = 2026 - 1900;
-    date.tm_mon = 2;
-    date.tm_mday = 4;
-    date.tm_hour = 9;
-    date.tm_min = 57;
-    return std::chrono::system_clock::from_time_t(timegm(&date)) + 250ms;
+    return utcMoment(2026, 3, 4, 9, 57) + 250ms;
 }
 
 // A command that records how the runner drove it and answers a set status.
@@ -413,13 +407,7 @@ TEST_F(ScheduleDataAccessTest, AFirstDayHoldsBackARepeatingSchedule)
              "0311 0930, 0318 0930"},
     };
     const auto moment = [](int month, int day, int hour, int minute) {
-        std::tm date{};
-        date.tm_year = 2026 - 1900;
-        date.tm_mon = month - 1;
-        date.tm_mday = day;
-        date.tm_hour = hour;
-        date.tm_min = minute;
-        return std::chrono::system_clock::from_time_t(timegm(&date));
+        return utcMoment(2026, month, day, hour, minute);
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <SimController.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,4 +51,43 @@ inline ino_t inodeOf(const std::string &path)
     struct stat status {};
     ::stat(path.c_str(), &status);
     return status.st_ino;
+}
+
+// A moment of UTC.
+inline std::chrono::system_clock::time_point utcMoment(int year, int month, int day, int hour,
+                                                       int minute)
+{
+    std::tm date{};
+    date.tm_year = year - 1900;
+    date.tm_mon = month - 1;
+    date.tm_mday = day;
+    date.tm_hour = hour;
+    date.tm_min = minute;
+    return std::chrono::system_clock::from_time_t(timegm(&date));
+}
+
+// The consistency checks the simulated controller was asked to start, as "adapter array type",
+// sorted.
+inline std::vector<std::string> checksStarted()
+{
+    std::vector<std::string> starts;
+    for (const Nolva::Sim::SimController::Call &call :
+         Nolva::Sim::SimController::instance().callLog()) {
+        if (call.function != "ZR_LD_StartConsistencyCheck")
+            continue;
+        std::string text;
+        for (const int64_t argument : call.arguments)
+            text += (text.empty() ? "" : " ") + std::to_string(argument);
+        starts.push_back(text);
+    }
+    std::sort(starts.begin(), starts.end());
+    return starts;
+}
+
+inline std::size_t occurrences(const std::string &text, const std::string &part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
 }

@@ -129,29 +129,7 @@ std::vector<std::string> all(const std::string &xml, const std::string &name)
     return found;
 }
 
-// The consistency checks the controller was asked to start, as "adapter array type", sorted.
-std::vector<std::string> checksStarted()
-{
-    std::vector<std::string> starts;
-    for (const SimController::Call &call : SimController::instance().callLog()) {
-        if (call.function != "ZR_LD_StartConsistencyCheck")
-            continue;
-        std::string text;
-        for (const int64_t argument : call.arguments)
-            text += (text.empty() ? "" : " ") + std::to_string(argument);
-        starts.push_back(text);
-    }
-    std::sort(starts.begin(), starts.end());
-    return starts;
-}
 
-std::size_t occurrences(const std::string &text, const std::string &part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
 
 // Enclosures attached together through the dispatcher, against the simulated controller, with
 // db.xml in a private folder, "now" at 2026-03-04 09:57 UTC and the "api_data" log on.
@@ -162,13 +140,7 @@ protected:
     {
         SimController::instance().reset();
         m_saved = ScheduleDataAccess::currentSettings();
-        std::tm date{};
-        date.tm_year = 2026 - 1900;
-        date.tm_mon = 2;
-        date.tm_mday = 4;
-        date.tm_hour = 9;
-        date.tm_min = 57;
-        m_now = std::chrono::system_clock::from_time_t(timegm(&date));
+        m_now = utcMoment(2026, 3, 4, 9, 57);
         m_logFolder = Nolva::Platform::privateFolder();
         ASSERT_FALSE(m_logFolder.empty());
         writeFile(m_logFolder + "bridge.ini", "api_data=1\n");
