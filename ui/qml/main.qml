@@ -260,6 +260,10 @@ QQC1.ApplicationWindow {
         id: wizardSlot
         objectName: "wizardLoader"
         anchors.fill: parent
+
+        readonly property SlotFocus focusReturn: SlotFocus {
+            slot: wizardSlot
+        }
     }
 
     Loader {
@@ -311,11 +315,19 @@ QQC1.ApplicationWindow {
 
         objectName: "popupLoader"
         anchors.fill: parent
+
+        readonly property SlotFocus focusReturn: SlotFocus {
+            slot: popupSlot
+        }
     }
 
     Loader {
         id: topPopupSlot
         objectName: "topPopupLoader"
         anchors.fill: parent
+
+        readonly property SlotFocus focusReturn: SlotFocus {
+            slot: topPopupSlot
+        }
     }
 }
