@@ -266,6 +266,17 @@ QQC1.ApplicationWindow {
         }
     }
 
+    // "Update in progress" answers a close refused while the upload ran: it goes once the upload
+    // has ended, and the queue goes on.
+    Connections {
+        target: String(wizardSlot.source) === window.uploadProgressUrl ? wizardSlot.item : null
+        ignoreUnknownSignals: true
+        function onUploadRunningChanged() {
+            if (!wizardSlot.item.uploadRunning && String(popupSlot.source) === window.updateInProgressUrl)
+                popupSlot.closePopup();
+        }
+    }
+
     Loader {
         id: popupSlot
 
