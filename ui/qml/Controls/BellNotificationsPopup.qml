@@ -44,6 +44,8 @@ Item {
             dropDown.close();
             return;
         }
+        // The list opens with its own focus, not its link's from the last time.
+        viewAll.focus = false;
         dropDown.open(bellButton, 0, 0);
         dropDown.forceActiveFocus();
         eventList.positionViewAtBeginning();
