@@ -115,7 +115,12 @@ int programMain(int &argc, char **argv, InstancePrompter &prompter, const Instan
     auto app = std::make_unique<QtSingleApplication>(applicationId, argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/nolva-lite-blue.ico")));
 
+    // From here on, before the question a later copy asks: a signal while it is open ends the
+    // copy as "No" does, with a normal exit.
+    auto terminationSignals = std::make_unique<TerminationSignals>(nullptr);
     if (app->otherInstanceRunning() && !settleWithRunningInstance(*app, prompter, timing))
+        return 0;
+    if (terminationSignals->requested())
         return 0;
 
     qInstallMessageHandler(qtMessageHandler);
@@ -138,7 +143,7 @@ int programMain(int &argc, char **argv, InstancePrompter &prompter, const Instan
     }
     QObject *root = engine->rootObjects().first();
     app->setActivationTarget(qobject_cast<QQuickWindow *>(root), false);
-    auto terminationSignals = std::make_unique<TerminationSignals>(qobject_cast<QWindow *>(root));
+    terminationSignals->setWindow(qobject_cast<QWindow *>(root));
     if (beforeEventLoop)
         beforeEventLoop(*app, root);
 

@@ -78,6 +78,10 @@ void TerminationSignals::readSignal()
         return;
     logInfo() << "Closing on signal " << int(number) << " (" << strsignal(number) << ")";
     // A close refused by the window keeps the program running, as a refused click does.
-    if (!m_window || m_window->close())
+    if (!m_window) {
+        m_requested = true;
         QCoreApplication::quit();
+    } else if (m_window->close()) {
+        QCoreApplication::quit();
+    }
 }

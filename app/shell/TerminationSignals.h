@@ -8,7 +8,9 @@ class QWindow;
 // Turns SIGTERM, SIGINT and SIGHUP (a desktop logging out, a terminal's Ctrl+C or hang-up) into
 // a close of the main window on the GUI thread, so the program ends as a window close ends it:
 // the window's own refusals apply (a firmware upload or a formatting in progress), and an
-// accepted close runs the quit work. Without a window the program quits at once.
+// accepted close runs the quit work. Without a window (before the main document is loaded, while
+// a later copy asks about the running one) every event loop is ended, which closes an open
+// question as unanswered, and requested() turns true: the program then leaves.
 //
 // One object per process, made and destroyed on the GUI thread while the application object and
 // the window exist; the handlers only write the signal's number into a socket pair that the
@@ -25,9 +27,16 @@ public:
     // default action.
     bool isActive() const { return m_notifier != nullptr; }
 
+    // The window that a signal closes from now on; null quits instead.
+    void setWindow(QWindow *window) { m_window = window; }
+
+    // Whether a signal arrived while there was no window.
+    bool requested() const { return m_requested; }
+
 private:
     void readSignal();
 
     QWindow *m_window;
     QSocketNotifier *m_notifier = nullptr;
+    bool m_requested = false;
 };

@@ -6,7 +6,8 @@
 //   "about to quit"                       the application's quit work runs
 //   "window visible <true|false>"         the main window's visibility changed
 //   "exit <code>"                         the flow returned
-// Environment: NOLVA_PROBE_ANSWER "yes", "no" (default) or "close" (the box closed);
+// Environment: NOLVA_PROBE_ANSWER "yes", "no" (default), "close" (the box closed) or "box" (the
+// program's own message box, shown until it is answered or ends otherwise);
 // NOLVA_PROBE_HIDE=1 hides the window once loaded, so that an activation shows it again;
 // NOLVA_PROBE_QUIT=1 quits as soon as the event loop runs;
 // NOLVA_PROBE_FAKE_BACKENDS=1 builds the device layer over one fake back end with no adapter,
@@ -16,6 +17,7 @@
 #include "FakeBridgeWrapperPrivate.h"
 #include "InstancePrompter.h"
 #include "LogSinks.h"
+#include "MessageBoxPrompter.h"
 #include "ProgramEntry.h"
 #include "QtSingleApplication.h"
 #include "WideText.h"
@@ -52,6 +54,8 @@ public:
     bool askToCloseRunningInstance() override
     {
         say("ask close");
+        if (qgetenv("NOLVA_PROBE_ANSWER") == "box")
+            return MessageBoxPrompter().askToCloseRunningInstance();
         return qgetenv("NOLVA_PROBE_ANSWER") == "yes";
     }
     void warnCloseFailed() override { say("warn close failed"); }

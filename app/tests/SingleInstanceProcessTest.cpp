@@ -211,6 +211,23 @@ TEST_F(SingleInstanceProcessTest, TerminationSignalEndsTheCopyAsAWindowCloseDoes
     }
 }
 
+// A logout while a later copy asks whether to close the running one: the signal answers the
+// program's own question as "No" does, so the copy leaves with a normal exit and the running copy
+// comes forward.
+TEST_F(SingleInstanceProcessTest, TerminationSignalWhileAskingEndsAsNo)
+{
+    Probe first(QStringLiteral("no"), true);
+    ASSERT_TRUE(first.waitForLine("running")) << first.output();
+
+    Probe second(QStringLiteral("box"));
+    ASSERT_TRUE(second.waitForLine("ask close")) << second.output();
+    ASSERT_EQ(::kill(pid_t(second.pid()), SIGTERM), 0);
+    EXPECT_EQ(second.waitForExit(), 0) << second.output();
+    EXPECT_TRUE(second.hasLine("exit 0")) << second.output();
+    EXPECT_FALSE(second.hasLine("running")) << second.output();
+    EXPECT_TRUE(first.waitForLine("log warning: ActivateInstanceCmd")) << first.output();
+}
+
 // The highest descriptor number the process holds.
 int highestDescriptor(qint64 pid)
 {

@@ -260,6 +260,21 @@ QQC1.ApplicationWindow {
         id: wizardSlot
         objectName: "wizardLoader"
         anchors.fill: parent
+
+        readonly property SlotFocus focusReturn: SlotFocus {
+            slot: wizardSlot
+        }
+    }
+
+    // "Update in progress" answers a close refused while the upload ran: it goes once the upload
+    // has ended, and the queue goes on.
+    Connections {
+        target: String(wizardSlot.source) === window.uploadProgressUrl ? wizardSlot.item : null
+        ignoreUnknownSignals: true
+        function onUploadRunningChanged() {
+            if (!wizardSlot.item.uploadRunning && String(popupSlot.source) === window.updateInProgressUrl)
+                popupSlot.closePopup();
+        }
     }
 
     Loader {
@@ -311,11 +326,19 @@ QQC1.ApplicationWindow {
 
         objectName: "popupLoader"
         anchors.fill: parent
+
+        readonly property SlotFocus focusReturn: SlotFocus {
+            slot: popupSlot
+        }
     }
 
     Loader {
         id: topPopupSlot
         objectName: "topPopupLoader"
         anchors.fill: parent
+
+        readonly property SlotFocus focusReturn: SlotFocus {
+            slot: topPopupSlot
+        }
     }
 }

@@ -10,7 +10,7 @@ import "../Utils/StatusRules.js" as StatusRules
 // (kept by the root window's `newEventsCounter`, which outlives the screen), and a click opens a
 // drop-down of the current adapter's newest events with a link to the notifications page. Tab
 // reaches it while it takes clicks; Space, Return and Enter open the drop-down, where they follow
-// the link, and Escape closes it.
+// the link, Tab reaches the link with its focus frame, and Escape closes it.
 Item {
     id: bell
 
@@ -44,6 +44,8 @@ Item {
             dropDown.close();
             return;
         }
+        // The list opens with its own focus, not its link's from the last time.
+        viewAll.focus = false;
         dropDown.open(bellButton, 0, 0);
         dropDown.forceActiveFocus();
         eventList.positionViewAtBeginning();
@@ -148,6 +150,24 @@ Item {
         animationEnabled: true
         implicitWidth: dropColumn.width + 40
         implicitHeight: dropColumn.height
+
+        // Tab goes from the list to "View all notifications" and Shift+Tab back; Tab from the
+        // link and Shift+Tab from the list leave the list as from any drop-down.
+        function tabWithin(focused, forward) {
+            if (forward && focused === dropDown) {
+                FocusNavigation.beginMove();
+                viewAll.forceActiveFocus(Qt.TabFocusReason);
+                FocusNavigation.endMove();
+                return true;
+            }
+            if (!forward && focused === viewAll) {
+                // The list is a focus scope: it takes the focus itself once the link lets it go.
+                viewAll.focus = false;
+                dropDown.forceActiveFocus(Qt.BacktabFocusReason);
+                return true;
+            }
+            return false;
+        }
 
         Keys.onPressed: {
             if (event.key === Qt.Key_Escape) {

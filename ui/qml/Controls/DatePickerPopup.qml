@@ -5,40 +5,41 @@ import "../Styles"
 
 // A calendar pop-up at (popupX, popupY). Days above the 28th are unavailable in monthly mode,
 // today is unavailable while currentDateLocked; unavailable days are red and cannot be chosen.
-// A click emits clicked(date), a double click also closes, a click beside it closes. The calendar
-// shows markedDate selected: the control that opened the pop-up, which keeps the keyboard focus,
-// moves the mark by keys (moveMark, moveMarkByMonths) and chooses it (chooseMarked).
+// A click emits clicked(date), a double click also closes, a click beside it closes. selectedDate
+// is the one date the picker keeps, which the calendar shows selected: the control that opened the
+// pop-up, which keeps the keyboard focus, moves it by keys (moveMark, moveMarkByMonths) and
+// chooses it (chooseMarked).
 Popup {
     id: datePopup
 
     property bool monthlyMode: false
     property bool currentDateLocked: false
-    property date markedDate: new Date()
+    property date selectedDate: new Date()
 
     signal clicked(date date)
 
-    // Opens with day marked.
+    // Opens with day selected.
     function open(day) {
-        markedDate = day
+        selectedDate = day
         showPopup()
     }
 
     function moveMark(days) {
-        markedDate = new Date(markedDate.getFullYear(), markedDate.getMonth(),
-                              markedDate.getDate() + days)
+        selectedDate = new Date(selectedDate.getFullYear(), selectedDate.getMonth(),
+                              selectedDate.getDate() + days)
     }
 
     // The same day of a month `months` away, or that month's last day when it is shorter.
     function moveMarkByMonths(months) {
-        var first = new Date(markedDate.getFullYear(), markedDate.getMonth() + months, 1)
+        var first = new Date(selectedDate.getFullYear(), selectedDate.getMonth() + months, 1)
         var last = new Date(first.getFullYear(), first.getMonth() + 1, 0).getDate()
-        markedDate = new Date(first.getFullYear(), first.getMonth(),
-                              Math.min(markedDate.getDate(), last))
+        selectedDate = new Date(first.getFullYear(), first.getMonth(),
+                              Math.min(selectedDate.getDate(), last))
     }
 
     // As a double click on the marked day.
     function chooseMarked() {
-        return choose(markedDate, true)
+        return choose(selectedDate, true)
     }
 
     function sameDay(first, second) {
@@ -58,7 +59,7 @@ Popup {
     function choose(day, close) {
         if (!isAvailable(day))
             return false
-        markedDate = day
+        selectedDate = day
         clicked(day)
         if (close)
             hidePopup()
@@ -78,21 +79,21 @@ Popup {
             id: calendar
             anchors.fill: parent
             frameVisible: false
-            selectedDate: datePopup.markedDate
+            selectedDate: datePopup.selectedDate
             onClicked: {
                 if (!datePopup.choose(date, false))
-                    selectedDate = datePopup.markedDate
+                    selectedDate = datePopup.selectedDate
             }
             onDoubleClicked: {
                 if (!datePopup.choose(date, true))
-                    selectedDate = datePopup.markedDate
+                    selectedDate = datePopup.selectedDate
             }
 
             // A click assigns the calendar's own date, which ends the binding above.
             Connections {
                 target: datePopup
-                function onMarkedDateChanged() {
-                    calendar.selectedDate = datePopup.markedDate
+                function onSelectedDateChanged() {
+                    calendar.selectedDate = datePopup.selectedDate
                 }
             }
 

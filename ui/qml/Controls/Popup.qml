@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import QtQuick.Window 2.2
 import com.nolva 2.9
 import "../Styles"
 
@@ -23,6 +24,9 @@ Item {
             LogUI.error("no pop-up slot to show the pop-up in")
             return
         }
+        // A body that takes the focus (the task list) gives it back to its control when it goes.
+        if (popupLoader.focusReturn !== undefined)
+            popupLoader.focusReturn.noteOpener(popup.Window.activeFocusItem, true)
         popupLoader.sourceComponent = wrapper
         showing = true
     }

@@ -24,6 +24,15 @@ QQC1.TabView {
         return width;
     }
     property bool completed: false
+    // Whether the tab bar got the focus from the keyboard: Left and Right then hand the focus
+    // frame on to the tab they choose. Kept by the tabs' frames.
+    property bool barFramed: false
+    property int framesActive: 0
+
+    function settleBarFocus() {
+        if (framesActive === 0)
+            barFramed = false;
+    }
 
     implicitWidth: currentTab && currentTab.item
                    ? Math.max(currentTab.item.implicitWidth + currentTab.anchors.leftMargin
@@ -129,6 +138,17 @@ QQC1.TabView {
                 focusOwner: null
                 active: styleData.activeFocus
                 radius: tabFrame.radius
+
+                onActiveChanged: {
+                    view.framesActive += active ? 1 : -1;
+                    if (active) {
+                        if (view.barFramed)
+                            byKeyboard = true;
+                        view.barFramed = byKeyboard;
+                    } else {
+                        Qt.callLater(view.settleBarFocus);
+                    }
+                }
             }
 
             Text {

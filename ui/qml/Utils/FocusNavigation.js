@@ -45,6 +45,33 @@ function opensList(event) {
             || (alt && (event.key === Qt.Key_Down || event.key === Qt.Key_Up))
 }
 
+// The open drop-down that holds `item` (the item or one of its parents), or null.
+function dropDownHolding(item) {
+    for (var up = item; up; up = up.parent) {
+        if (up.savedCaller !== undefined && up.showing === true && typeof up.close === "function")
+            return up
+    }
+    return null
+}
+
+// Whether `outer` is `item` or one of its parents.
+function within(item, outer) {
+    for (var up = item; up; up = up.parent) {
+        if (up === outer)
+            return true
+    }
+    return false
+}
+
+// For Tab or Shift+Tab in an open drop-down that has controls of its own to go through (its
+// function tabWithin(focused, forward) answers true when it moved the focus among them): true
+// when the drop-down took the key, false when Tab is to leave it.
+function tabInsideDropDown(focused, forward) {
+    var dropDown = dropDownHolding(focused)
+    return dropDown !== null && typeof dropDown.tabWithin === "function"
+            && dropDown.tabWithin(focused, forward) === true
+}
+
 // For a Tab in an open drop-down, which floats over the window outside the control that opened
 // it: closes the drop-down that holds `focused` (the item or one of its parents), which gives the
 // focus back to the control that had it, and returns the item to move on from: that control, or

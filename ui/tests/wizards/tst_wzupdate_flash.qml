@@ -214,6 +214,36 @@ Item {
             verify(window.slotEmpty(window.wizardLoader));
         }
 
+        // A close refused while the upload ran: "Update in progress" goes once the upload has
+        // ended, and the upload wizard's OK holds the keyboard again.
+        function test_5_in_progress_notice_goes_when_the_upload_ends() {
+            window.requestActivate();
+            tryVerify(function () { return window.active; }, 5000, "keys go to the main window");
+            selectAdapter(0);
+            NolvaSim.holdFlashBefore(32);
+            var upload = startUpload(chooseFile(image("later.bin", 0, [2, 0, 5, 0x1057])));
+            tryVerify(function () { return upload.percentage >= 50; }, 10000, "the flash reaches its gate");
+            window.close();
+            compare(String(window.popupLoader.source), inProgressUrl);
+            window.popupLoader.showPopup(stubUrl, { "tag": "queued notice" });
+
+            NolvaSim.releaseFlash();
+            tryVerify(function () { return upload.finished; }, 20000);
+            verify(!upload.failed);
+            tryVerify(function () { return String(window.popupLoader.source) !== inProgressUrl; }, 5000,
+                      "the in-progress notice goes");
+            compare(window.popupLoader.item.tag, "queued notice", "the queue goes on");
+            window.popupLoader.closePopup();
+            compare(upload.title, "Firmware successfully installed");
+            shoot("UploadRAIDFirmwareWizard-done-after-refused-close");
+            var ok = button(upload, "right");
+            verify(ok.enabled);
+            tryVerify(function () { return upload.activeFocus; }, 5000, "the upload wizard holds the keyboard");
+            keyClick(Qt.Key_Return);
+            verify(window.slotEmpty(window.wizardLoader), "Return pressed OK");
+            tryVerify(function () { return currentFirmware() === "2.0.5.4183"; }, 5000, "the lists are read again");
+        }
+
         function test_4_usb_refused_then_flashed() {
             selectAdapter(1);
             var path = image("road.bin", 1, [1, 4, 0, 1]);

@@ -38,6 +38,8 @@ Item {
     // The next (or previous) control of the window's focus chain inside the screen; the chain
     // runs through the whole window, so the walk ends when it comes round.
     function moveFocus(forward) {
+        if (FocusNavigation.tabInsideDropDown(screen.Window.activeFocusItem, forward))
+            return;
         var focused = FocusNavigation.leaveDropDown(screen.Window.activeFocusItem);
         var from = focused && contains(focused) ? focused : screen;
         var first = null;

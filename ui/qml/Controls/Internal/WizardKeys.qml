@@ -9,13 +9,17 @@ import "../../Utils/FocusNavigation.js" as FocusNavigation
 // current page's primary (right) button while it is shown and enabled (in a text field they are
 // the field's: its accepted signal), except on a confirmation that loses data (a page with a
 // destructiveButton), where they do what its "Cancel" does: act as the close button. Escape acts
-// as the close button while that is shown.
+// as the close button while that is shown. While it holds the keyboard, a control behind it that
+// the program focuses (a page rebuilt under a notice) gives the focus straight back, and becomes
+// the control that gets the focus when the wizard closes (the slot's SlotFocus).
 Item {
     id: keys
 
     property Item wizard: null
     // The root window's slot that holds the wizard (null outside the slots); set on completion.
     property Item slot: null
+    // True while guardFocus gives the focus back, whose own focus changes it leaves alone.
+    property bool guarding: false
 
     readonly property var slotsBottomUp: {
         var found = [];
@@ -48,18 +52,69 @@ Item {
         return false;
     }
 
+    // The slot's keeper of the control to give the focus back to, or null outside the slots. The
+    // wizard may take the focus before its completion has set `slot`.
+    function slotFocus() {
+        var holder = slot ? slot : (wizard ? wizard.holdingSlot() : null);
+        return holder && holder.focusReturn !== undefined ? holder.focusReturn : null;
+    }
+
+    // Whether the item belongs to the wizard: inside it, or in a drop-down opened from it.
+    function holds(item) {
+        if (contains(item))
+            return true;
+        var dropDown = FocusNavigation.dropDownHolding(item);
+        return dropDown !== null && contains(dropDown.savedCaller);
+    }
+
     function takeFocus() {
-        if (owner && !contains(wizard.Window.activeFocusItem))
+        if (!owner)
+            return;
+        var focused = wizard.Window.activeFocusItem;
+        if (contains(focused))
+            return;
+        if (slotFocus())
+            slotFocus().noteOpener(focused, false);
+        wizard.forceActiveFocus();
+    }
+
+    // Whether the item lies in a slot above the wizard's: a dialog there is taking the keyboard
+    // before its slot reports it.
+    function inSlotAbove(item) {
+        var index = slotsBottomUp.indexOf(slot);
+        for (var i = index < 0 ? slotsBottomUp.length : index + 1; i < slotsBottomUp.length; ++i) {
+            if (FocusNavigation.within(item, slotsBottomUp[i]))
+                return true;
+        }
+        return false;
+    }
+
+    // The focus moved while the wizard holds the keyboard: a control behind it that took the focus
+    // gives it back (a drop-down behind closes first, and gives it to its control).
+    function guardFocus() {
+        if (!owner || guarding)
+            return;
+        var focused = wizard.Window.activeFocusItem;
+        if (!focused || holds(focused) || inSlotAbove(focused))
+            return;
+        guarding = true;
+        var dropDown = FocusNavigation.dropDownHolding(focused);
+        if (slotFocus())
+            slotFocus().noteOpener(focused, true);
+        if (dropDown)
+            dropDown.close();
+        if (!contains(wizard.Window.activeFocusItem))
             wizard.forceActiveFocus();
+        guarding = false;
     }
 
     // The next (or previous) control of the focus chain inside the wizard, from the focused one;
     // the chain runs through the whole window, so the walk ends when it comes round.
     function moveFocus(forward) {
-        var focused = FocusNavigation.leaveDropDown(wizard.Window.activeFocusItem);
-        if (focused && !contains(focused))
+        if (FocusNavigation.tabInsideDropDown(wizard.Window.activeFocusItem, forward))
             return;
-        var from = focused ? focused : wizard;
+        var focused = FocusNavigation.leaveDropDown(wizard.Window.activeFocusItem);
+        var from = focused && contains(focused) ? focused : wizard;
         var first = null;
         for (var item = from.nextItemInFocusChain(forward); item && item !== from && item !== first;
              item = item.nextItemInFocusChain(forward)) {
@@ -125,6 +180,10 @@ Item {
     }
 
     onOwnerChanged: takeFocus()
+    Connections {
+        target: keys.owner && keys.wizard ? keys.wizard.Window.window : null
+        function onActiveFocusItemChanged() { keys.guardFocus(); }
+    }
     Connections {
         target: keys.wizard
         function onCurrentPageChanged() { Qt.callLater(keys.releaseHiddenFocus); }

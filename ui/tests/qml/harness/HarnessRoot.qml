@@ -10,7 +10,8 @@ import "qrc:/qml/Utils"
 // entry of its queue at a time. Every call is also appended to `calls` as {name, args} so that a
 // test can check what a control asked the root to do. `resetScreenIndex` and `changeScreen` are
 // recorded only: there is no screen to rebuild here. The slots lie above whatever a test file
-// declares inside HarnessRoot, as they lie above the screen in the program.
+// declares inside HarnessRoot, as they lie above the screen in the program, and give the focus
+// back as the program's do.
 Item {
     id: root
 
@@ -134,6 +135,10 @@ Item {
         id: wizardSlot
         z: 100
         anchors.fill: parent
+
+        readonly property SlotFocus focusReturn: SlotFocus {
+            slot: wizardSlot
+        }
     }
 
     Loader {
@@ -177,11 +182,19 @@ Item {
 
         z: 101
         anchors.fill: parent
+
+        readonly property SlotFocus focusReturn: SlotFocus {
+            slot: popupSlot
+        }
     }
 
     Loader {
         id: topPopupSlot
         z: 102
         anchors.fill: parent
+
+        readonly property SlotFocus focusReturn: SlotFocus {
+            slot: topPopupSlot
+        }
     }
 }

@@ -1,0 +1,161 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import "FocusNavigation.js" as FocusNavigation
+
+// Where the keyboard focus goes back when the dialog of one of the root window's slots closes:
+// to the control that had the focus when the dialog took it (or that the program focused behind
+// the dialog while it showed), with its focus frame when that showed; when that control is gone
+// or hidden, to the control nearest to the place it had, in the innermost of its loaders (a tab,
+// the page slot, the screen slot) that still stands. Declared beside its slot in the root window,
+// so that it outlives the dialogs it serves (a dialog's own handlers no longer run once its slot
+// unloads it). GUI thread only.
+QtObject {
+    id: keeper
+
+    property Item slot: null
+    property Item opener: null
+    property bool framed: false
+    property point place: Qt.point(0, 0)
+    property Item innerScope: null
+    property Item pageScope: null
+    property Item screenScope: null
+
+    function isLoader(item) {
+        return item.sourceComponent !== undefined && item.status !== undefined
+                && item.item !== undefined;
+    }
+
+    // Whether the item is the window's root side of the slot (where the focus lands when the item
+    // holding it leaves the window), or no item at all.
+    function nowhere(item) {
+        return !item || (slot !== null && FocusNavigation.within(slot, item));
+    }
+
+    // Whether the item shows its focus frame; `marked`: or would show it, having got the focus
+    // by keys, when it has the focus again (a control whose drop-down is open).
+    function frameShown(item, marked) {
+        if (item.objectName === "focusFrame")
+            return false;
+        var look = function (node, depth) {
+            if (node.objectName === "focusFrame" && (node.visible || (marked && node.byKeyboard)))
+                return true;
+            if (depth > 12)
+                return false;
+            for (var i = 0; i < node.children.length; ++i) {
+                if (look(node.children[i], depth + 1))
+                    return true;
+            }
+            return false;
+        };
+        // A text field shows its focus by its border.
+        for (var field = item; field; field = field.parent) {
+            if (field.borderVisibleOnFocusOnly !== undefined && field.state !== undefined)
+                return field.state === "active";
+        }
+        return look(item, 0);
+    }
+
+    // Remembers `item` as the control to give the focus back to. A control of an open drop-down
+    // stands for the control that opened the drop-down. `replace` false keeps a control already
+    // remembered; a control that replaces one that showed its frame shows it too on return, as
+    // the user who had it was working by keys.
+    function noteOpener(item, replace) {
+        var byKeys = FocusNavigation.moving;
+        var dropDown = FocusNavigation.dropDownHolding(item);
+        if (dropDown)
+            item = dropDown.previousFocusItem ? dropDown.previousFocusItem : dropDown.savedCaller;
+        if (nowhere(item) || (slot && slot.item && FocusNavigation.within(item, slot.item)))
+            return;
+        if (!replace && opener)
+            return;
+        framed = byKeys || frameShown(item, dropDown !== null) || (opener !== null && framed);
+        opener = item;
+        place = item.mapToItem(null, item.width / 2, item.height / 2);
+        innerScope = null;
+        pageScope = null;
+        screenScope = null;
+        for (var up = item.parent; up; up = up.parent) {
+            if (!isLoader(up))
+                continue;
+            if (innerScope === null)
+                innerScope = up;
+            if (up.objectName === "pageLoader")
+                pageScope = up;
+            if (up.objectName === "screenLoader")
+                screenScope = up;
+        }
+    }
+
+    function forget() {
+        opener = null;
+        framed = false;
+        innerScope = null;
+        pageScope = null;
+        screenScope = null;
+    }
+
+    function shown(item) {
+        for (var up = item; up; up = up.parent) {
+            if (!up.visible || !up.enabled)
+                return false;
+            if (up.parent === null)
+                return !!item.Window.window;
+        }
+        return false;
+    }
+
+    // The control of the window's focus chain inside scope's item nearest to the remembered place.
+    function nearestIn(scope) {
+        var top = scope ? scope.item : null;
+        if (!top || !shown(top))
+            return null;
+        var best = null, bestDistance = 0, first = null;
+        var item = top.nextItemInFocusChain(true);
+        for (var steps = 0; item && item !== first && steps < 2000; ++steps) {
+            if (first === null)
+                first = item;
+            if (item !== top && FocusNavigation.within(item, top) && shown(item)) {
+                var centre = item.mapToItem(null, item.width / 2, item.height / 2);
+                var dx = centre.x - place.x, dy = centre.y - place.y;
+                var distance = dx * dx + dy * dy;
+                if (best === null || distance < bestDistance) {
+                    best = item;
+                    bestDistance = distance;
+                }
+            }
+            item = item.nextItemInFocusChain(true);
+        }
+        return best;
+    }
+
+    // Called when the slot has emptied: gives the focus back unless the program gave it to a
+    // control meanwhile (a dialog shown next, a page that focused one of its fields).
+    function giveBack() {
+        var window = slot ? slot.Window.window : null;
+        if (!window || !nowhere(window.activeFocusItem) || (!opener && !innerScope && !pageScope
+                                                             && !screenScope)) {
+            forget();
+            return;
+        }
+        var target = opener && shown(opener) ? opener : null;
+        var scopes = [innerScope, pageScope, screenScope];
+        for (var i = 0; !target && i < scopes.length; ++i)
+            target = nearestIn(scopes[i]);
+        var keyboard = framed;
+        forget();
+        if (!target)
+            return;
+        if (keyboard)
+            FocusNavigation.beginMove();
+        target.forceActiveFocus(keyboard ? Qt.TabFocusReason : Qt.OtherFocusReason);
+        FocusNavigation.endMove();
+    }
+
+    readonly property Connections slotWatch: Connections {
+        target: keeper.slot
+        function onItemChanged() {
+            if (!keeper.slot.item)
+                keeper.giveBack();
+        }
+    }
+}
