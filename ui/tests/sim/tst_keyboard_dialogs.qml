@@ -315,8 +315,12 @@ Item {
             var link = findChild(bell.dropDown, "bellViewAll")
             verify(bell.dropDown.showing, "Tab leaves the list open")
             compare(focused(), link, "Tab reaches the link")
+            // The list fades in: the link's frame shows once the list is drawn, however late
+            // the first frame of the fade comes.
+            var frame = findChild(link, "focusFrame")
+            verify(frame.active && frame.byKeyboard, "the link's frame is on")
+            tryVerify(function() { return frame.visible }, 5000, "with its frame")
             Frames.waitFor(window.contentItem)
-            verify(findChild(link, "focusFrame").visible, "with its frame")
             shoot("ScreenIndex-keyboard-bell-link")
             keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
             compare(focused(), bell.dropDown, "Shift+Tab goes back to the list")
