@@ -14,6 +14,7 @@ ScreenShape {
     id: screen
 
     readonly property alias pageLoader: pageSlot
+    readonly property alias deviceMenuButton: deviceMenu
     readonly property alias sidebarItem: sidebarColumn
     readonly property alias adapterBuzzerRingStatusDetectionHelper: buzzerHelper
     readonly property alias feedbackNotification: feedback

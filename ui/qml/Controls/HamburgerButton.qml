@@ -11,6 +11,7 @@ import "../Utils/FocusNavigation.js" as FocusNavigation
 // in a sub-menu. Tab reaches the button, whose frame shows the keyboard focus; Space, Return and
 // Enter open the menu, where Up and Down mark an entry, Return, Enter or Space choose it, Right
 // opens the marked adapter's sub-menu (Left or Escape close it again) and Escape closes the menu.
+// After a choice by keys the rebuilt screen's menu has the focus.
 Item {
     id: control
 
@@ -118,11 +119,23 @@ Item {
         mark(Math.max(0, Math.min(adapterEntries.count, keyIndex + step)));
     }
 
+    // A choice builds the screen anew, this menu with it: the rebuilt screen's menu takes the
+    // focus, with its frame, so that a keyboard user goes on from where they chose.
     function chooseMarked() {
+        var window = typeof mainApplicationWindow !== "undefined" ? mainApplicationWindow : null;
         if (scanMarked)
             scanForNewDevices();
         else if (keyIndex >= 0)
             selectAdapter(keyIndex);
+        else
+            return;
+        var screen = window && window.screenLoader ? window.screenLoader.item : null;
+        var rebuilt = screen ? screen.deviceMenuButton : null;
+        if (!rebuilt)
+            return;
+        FocusNavigation.beginMove();
+        rebuilt.forceActiveFocus(Qt.TabFocusReason);
+        FocusNavigation.endMove();
     }
 
     function openMarkedSubMenu() {

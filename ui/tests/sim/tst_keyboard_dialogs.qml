@@ -9,7 +9,8 @@ import NolvaTest 1.0
 // dialogs: the alarm notice that a language change brings back over the rebuilt page holds the
 // keyboard; a dialog closed by keys gives the focus back, with its frame, to the control that
 // opened it; the array page's tab bar shows its frame on the tab the arrows choose; Tab reaches
-// the bell list's link. No pointer event is sent.
+// the bell list's link; an enclosure chosen in the device menu leaves the focus on the rebuilt
+// screen's menu. No pointer event is sent.
 Item {
     id: root
 
@@ -303,6 +304,46 @@ Item {
             keyClick(Qt.Key_Left)
             tryCompare(tabs, "currentIndex", 0)
             verify(frameShownOn(title0), "the Disks tab shows the frame again")
+        }
+
+        // An enclosure chosen in the device menu by keys builds the screen anew: its device menu
+        // has the focus, with its frame, and so it has again once the notice that the choice
+        // brings (Vault's alarm) is closed; Tab goes on to the help button.
+        function test_5_deviceMenuChoiceKeepsTheFocus() {
+            select("Studio")
+            var chosen = {"Travel": false, "Vault": true}
+            for (var name in chosen) {
+                var menu = tabTo("device menu", named("deviceMenu"))
+                keyClick(Qt.Key_Space)
+                tryCompare(menu.menu, "showing", true)
+                var row = -1
+                for (var i = 0; i < AdapterListModel.count; ++i) {
+                    if (AdapterListModel.get(i).subDeviceCurrentName === name)
+                        row = i
+                }
+                for (i = 0; i <= AdapterListModel.count && menu.keyIndex !== row; ++i)
+                    keyClick(Qt.Key_Down)
+                compare(menu.keyIndex, row, name + " is marked")
+                keyClick(Qt.Key_Return)
+                tryVerify(function() {
+                    return AdapterListModel.currentItem.subDeviceCurrentName === name
+                }, 10000, name + " is chosen")
+                if (chosen[name]) {
+                    tryVerify(function() { return alarmNotice() !== null }, 20000, "the alarm notice shows")
+                    tryVerify(function() { return inside(focused(), alarmNotice()) }, 5000,
+                              "it holds the keyboard")
+                    keyClick(Qt.Key_Escape)
+                    tryCompare(window.popupLoader, "status", Loader.Null)
+                }
+                var back = focused()
+                compare(back ? back.objectName : "", "deviceMenu",
+                        name + ": the focus is on the device menu, not " + describe(back))
+                verify(inside(back, screen()), "the rebuilt screen's menu")
+                verify(frameShownOn(back), name + ": with its frame")
+                keyClick(Qt.Key_Tab)
+                compare(focused().objectName, "helpButton", name + ": Tab goes on to help")
+            }
+            select("Studio")
         }
 
         // In the bell's open list Tab reaches "View all notifications", which Space follows.
