@@ -474,4 +474,28 @@ TEST_F(DiskPartLoopTest, RefusesALoopDiskUnderALoopDeviceOnARemovedName)
     }
 }
 
+// A loop device over an image that lies on the candidate's own file system, with a volume of its
+// own mounted, and the candidate's file system then lazily unmounted: gone from the mount table,
+// it lives on as long as the loop device holds the image, and wiping the candidate would wipe
+// the image under that volume. The candidate is refused and the volume stays as it was.
+TEST_F(DiskPartLoopTest, RefusesALoopDiskHoldingTheImageOfALoopDeviceOnALazilyUnmountedVolume)
+{
+    const std::string candidate = attach("images");
+    ASSERT_FALSE(candidate.empty());
+    const fs::path outer = mountVolumeWithAFile(candidate, "outer");
+    ASSERT_FALSE(outer.empty());
+    const fs::path image = outer / "inner.img";
+    std::ofstream(image).close();
+    fs::resize_file(image, 16 << 20);
+    const std::string inner = attachImage(image);
+    ASSERT_FALSE(inner.empty());
+    ASSERT_EQ(0, umount2(outer.c_str(), MNT_DETACH)) << strerror(errno);
+    std::ifstream mounts("/proc/self/mountinfo");
+    for (std::string line; std::getline(mounts, line);)
+        ASSERT_EQ(std::string::npos, line.find(" " + outer.string() + " ")) << line;
+    const fs::path held = mountVolumeWithAFile(inner, "held");
+    ASSERT_FALSE(held.empty());
+    expectRefusedAndKept(candidate, inner.substr(5), inner, held);
+}
+
 } // namespace

@@ -2,17 +2,21 @@
 // resources, with the program's registrations, compiles nothing at run time. The QML engine saves
 // what it compiles to its disk cache, in the cache folder that test-env makes private to the test,
 // so a document (or a script it imports) that was not compiled ahead of time leaves a file there,
-// named by a hash of its resource path.
+// named by a hash of its resource path. A document written for the test, which nothing compiled
+// ahead of time, must leave its file there under that name: otherwise the engine saves nothing,
+// or names its files otherwise, and the check would find nothing to check.
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,20 +38,23 @@ QStringList filesBelow(const QString &folder, const QStringList &patterns)
     return files;
 }
 
-// The resource files whose cache files are in folder, by the engine's naming: the SHA-1 of the
-// resource path, then the file's suffix with a "c" added. Qt's own modules outside the resources
+// The name of the cache file of the document at path (a resource path or a file's absolute path),
+// by the engine's naming: the SHA-1 of the path, then the file's suffix with a "c" added.
+QString cacheFileName(const QString &path)
+{
+    const QString hash = QString::fromLatin1(
+            QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex());
+    return hash + QLatin1Char('.') + QFileInfo(path).completeSuffix() + QLatin1Char('c');
+}
+
+// The resource files whose cache files are in folder. Qt's own modules outside the resources
 // (the graphical effects) are compiled at their first use and left out.
 QStringList compiledAtRunTime(const QString &folder)
 {
     QHash<QString, QString> sources;
     for (const QString &file :
-         filesBelow(QStringLiteral(":/qml"), {QStringLiteral("*.qml"), QStringLiteral("*.js")})) {
-        const QString hash = QString::fromLatin1(
-                QCryptographicHash::hash(file.toUtf8(), QCryptographicHash::Sha1).toHex());
-        sources.insert(hash + QLatin1Char('.') + QFileInfo(file).completeSuffix() +
-                               QLatin1Char('c'),
-                       file);
-    }
+         filesBelow(QStringLiteral(":/qml"), {QStringLiteral("*.qml"), QStringLiteral("*.js")}))
+        sources.insert(cacheFileName(file), file);
     QStringList compiled;
     for (const QString &file : filesBelow(folder, {})) {
         const QString source = sources.value(QFileInfo(file).fileName());
@@ -74,6 +81,28 @@ TEST(CompiledQmlTest, LoadingEveryDocumentCompilesNothing)
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc") + document));
         EXPECT_TRUE(component.isReady()) << qPrintable(component.errorString());
     }
+
+    // The control: a document compiled here, whose cache file the check must be able to see.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString control =
+            QFileInfo(folder.path()).canonicalFilePath() + QStringLiteral("/CompiledHere.qml");
+    {
+        QFile file(control);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick 2.15\nItem { property int compiledHere: 1 }\n");
+    }
+    QQmlComponent compiledHere(&engine, QUrl::fromLocalFile(control));
+    ASSERT_TRUE(compiledHere.isReady()) << qPrintable(compiledHere.errorString());
+    QStringList names;
+    for (const QString &file : filesBelow(cache, {}))
+        names.append(QFileInfo(file).fileName());
+    ASSERT_TRUE(names.contains(cacheFileName(control)))
+            << "a document compiled at run time left no file named "
+            << qPrintable(cacheFileName(control)) << " in " << qPrintable(cache)
+            << ", which holds: " << qPrintable(names.join(QStringLiteral(", ")))
+            << "; the check below would find nothing";
+
     const QStringList compiled = compiledAtRunTime(cache);
     EXPECT_TRUE(compiled.isEmpty())
             << "compiled at run time: " << qPrintable(compiled.join(QStringLiteral(", ")));

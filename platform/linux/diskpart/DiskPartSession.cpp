@@ -441,6 +441,8 @@ std::string Session::useOf(const Disk &disk) const
     // A loop device over the disk or one of its partitions (named by its node or by any other
     // node of the same device, also one renamed or removed since: the kernel's record of the
     // loop names the device) shows what wiping the disk would wipe; loop devices list no holders.
+    // So does one over a file on a file system of the disk: the record names the file system's
+    // device, which a lazily unmounted file system keeps though it has left the mount table.
     const std::string block = m_options.paths.sys + "/block/";
     for (const std::string &name : entries(block)) {
         if (name == disk.name || name.compare(0, 4, "loop") != 0)
@@ -450,6 +452,8 @@ std::string Session::useOf(const Disk &disk) const
         if ((record && record->named != 0 && numbers.count(numberText(record->named))) ||
             (!backing.empty() && (nodes.count(backing) || numbers.count(blockNumber(backing)))))
             return "the disk backs the loop device " + name;
+        if (record && record->fileSystem != 0 && numbers.count(numberText(record->fileSystem)))
+            return "the disk holds the file under the loop device " + name;
     }
 
     const std::string mountInfo = readAll(m_options.paths.proc + "/self/mountinfo");

@@ -35,8 +35,12 @@ HarnessRoot {
             App.init();
         }
 
+        // The pointer is parked where no menu reaches: left where the previous function's last
+        // click put it, it would rest on an entry of a menu opened by the keys, whose sub-menu
+        // then opens on its own and takes the keys.
         function init() {
             deviceMenu.closeMenus();
+            mouseMove(root, root.width - 1, root.height - 1);
             TestBackend.reset();
             verify(AdapterListModel.fetchAll());
             root.resetHarness();
@@ -61,6 +65,12 @@ HarnessRoot {
         function openSubMenu(row) {
             openMenu();
             var entry = entries()[row];
+            // The pointer comes to the entry from outside the menu, as a user's does: an entry
+            // the pointer rested on as the menu last closed counts as hovered until a move takes
+            // the pointer off it, and a move onto it would then neither enter it nor open its
+            // sub-menu.
+            mouseMove(root, root.width - 1, root.height - 1);
+            tryCompare(entry, "hovered", false);
             mouseMove(entry, entry.width / 2, entry.height / 2);
             tryCompare(deviceMenu.subMenu, "showing", true);
             tryCompare(deviceMenu.subMenu.internalView, "opacity", 1);
