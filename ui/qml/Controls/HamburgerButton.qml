@@ -297,10 +297,17 @@ Item {
         id: subMenuTimer
         interval: 250
         repeat: false
+        // Opened by the pointer, the sub-menu leaves the keys where they were: a pointer that
+        // rests on an entry does not take them from a keyboard user, whose Right opens it with
+        // the keys.
         onTriggered: {
             var entry = control.hoveredEntry;
-            if (entry && entry.hovered && menuDropDown.showing)
-                featureDropDown.open(entry, 1, 0);
+            if (!entry || !entry.hovered || !menuDropDown.showing)
+                return;
+            var keysInMenu = menuDropDown.activeFocus;
+            featureDropDown.open(entry, 1, 0);
+            if (keysInMenu)
+                menuDropDown.forceActiveFocus();
         }
     }
 

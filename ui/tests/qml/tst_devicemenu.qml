@@ -202,6 +202,30 @@ HarnessRoot {
         // Keys alone: Space opens the menu with the current adapter marked, the mark follows its
         // adapter when another is listed above it, Right opens its sub-menu, whose entry Return
         // sends, Left and Escape close, and Return chooses the marked adapter.
+        // A sub-menu that the pointer opens, resting on an entry of a menu opened by the keys,
+        // leaves the keys with the menu: Up and Down go on marking its entries.
+        function test_hoverLeavesTheKeysToTheMenu() {
+            setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice, features),
+                         TestBackend.adapterXml("SN-B", 1, subDevice, features),
+                         TestBackend.adapterXml("SN-C", 2, subDevice, features)]);
+            deviceMenu.forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            tryCompare(deviceMenu.menu, "showing", true);
+            tryCompare(deviceMenu.menu.internalView, "opacity", 1);
+            Frames.waitFor(deviceMenu.menu);
+            var entry = entries()[1];
+            mouseMove(entry, entry.width / 2, entry.height / 2);
+            tryCompare(deviceMenu.subMenu, "showing", true);
+            var mark = deviceMenu.keyIndex;
+            keyClick(Qt.Key_Down);
+            compare(deviceMenu.keyIndex, mark + 1, "Down marks the menu's next entry");
+            keyClick(Qt.Key_Up);
+            compare(deviceMenu.keyIndex, mark, "Up marks it back");
+            keyClick(Qt.Key_Escape);
+            tryCompare(deviceMenu.menu, "showing", false);
+            verify(deviceMenu.activeFocus, "the button has the focus back");
+        }
+
         function test_keys() {
             setAdapters([TestBackend.adapterXml("SN-A", 0, subDevice, features),
                          TestBackend.adapterXml("SN-B", 1, subDevice, features)]);
