@@ -11,7 +11,10 @@
 // within 1 s of it; the first family ready lists its enclosures without waiting for those slowed
 // by the waits their device protocols ask for, the pause before each HID-legend feature report
 // of an enclosure's start-up exchanges and the settle time of the two-bay status commands):
-// "content <r>x enclosures <s>". The probe also tells when every enclosure of the scenario is
+// "content <r>x enclosures <s>". The same launches alternate with the empty window's, which
+// reports its own first swapped frame as the probe does (on the GUI thread, after the swap): the
+// median of each pair's ratio and the ratio of the medians, "first frame <r>x pairs, <r>x
+// medians". The probe also tells when every enclosure of the scenario is
 // listed and the longest time its GUI thread did not answer until then, from the moment its
 // main window exists (a timer's lateness): "all enclosures <s> s, longest GUI wait <ms> ms",
 // medians over the launches that listed them all (goal: no wait over 100 ms), and the longest
@@ -82,6 +85,23 @@ struct Frames
     double longestWaitAfterContentMs = -1;
 };
 
+// Seconds from launch until the empty window printed "first frame"; negative when it ended
+// first or did not print within 60 s.
+double measureEmptyFirstFrame()
+{
+    double seconds = -1;
+    ReportingProgram empty(NOLVA_EMPTY_WINDOW, "--say-first-frame");
+    empty.readLines(
+            [&seconds](const std::string &line, double now) {
+                if (line != "first frame")
+                    return true;
+                seconds = now;
+                return false;
+            },
+            std::chrono::seconds(60));
+    return seconds;
+}
+
 Frames measureFrames(const char *program)
 {
     Frames frames;
@@ -110,6 +130,9 @@ Frames measureFrames(const char *program)
 constexpr int Runs = 5;
 std::vector<Run> programRuns, emptyRuns;
 std::vector<Frames> frameRuns;
+// The empty window's first swapped frame of the launch before each probe run, in seconds.
+std::vector<double> emptyFirstFrames;
+double firstFramePairs = 0, firstFrameMedians = 0, emptyFirstFrame = 0, programFirstFrame = 0;
 double startupRatio = 0, memoryRatio = 0, idleCpu = 0, settledMemoryRatio = 0;
 double contentRatio = 0, enclosuresSeconds = 0, enclosuresAfterContent = 0;
 double allEnclosuresSeconds = 0, longestWaitMs = 0, longestWaitAfterContentMs = 0;
@@ -149,18 +172,29 @@ void BM_UiStartup(benchmark::State &state)
 BENCHMARK(BM_UiStartup)->UseManualTime()->Iterations(Runs)->Unit(benchmark::kMillisecond);
 
 // The first frames the user sees: the main screen, then the enclosures, against the empty
-// window's mapped window of the runs above.
+// window's first swapped frame, launched in turn with the probe, and against its mapped window
+// of the runs above.
 void BM_UiFirstFrames(benchmark::State &state)
 {
     for (auto _ : state) {
+        const double empty = measureEmptyFirstFrame();
         const Frames frames = measureFrames(NOLVA_STARTUP_PROBE);
+        if (empty < 0) {
+            state.SkipWithError("the empty window never swapped a frame");
+            return;
+        }
         if (frames.content < 0 || frames.enclosures < 0) {
             state.SkipWithError("the probe never drew its main screen and enclosures");
             return;
         }
         state.SetIterationTime(frames.content);
+        emptyFirstFrames.push_back(empty);
         frameRuns.push_back(frames);
     }
+    std::vector<double> pairs;
+    for (std::size_t i = 0; i < frameRuns.size(); ++i)
+        pairs.push_back(frameRuns[i].content / emptyFirstFrames[i]);
+    firstFramePairs = median(pairs);
     std::vector<double> content, enclosures, afterContent, empty, all, waits, waitsAfterContent;
     neverAll = 0;
     for (const Frames &frames : frameRuns) {
@@ -182,6 +216,11 @@ void BM_UiFirstFrames(benchmark::State &state)
         empty.push_back(run.startup);
     const double emptyStartup = median(empty);
     contentRatio = emptyStartup > 0 ? median(content) / emptyStartup : 0;
+    emptyFirstFrame = median(emptyFirstFrames);
+    programFirstFrame = median(content);
+    firstFrameMedians = emptyFirstFrame > 0 ? programFirstFrame / emptyFirstFrame : 0;
+    state.counters["first_frame_pairs_ratio"] = firstFramePairs;
+    state.counters["first_frame_medians_ratio"] = firstFrameMedians;
     enclosuresSeconds = median(enclosures);
     enclosuresAfterContent = median(afterContent);
     state.counters["content_ratio"] = contentRatio;
@@ -205,13 +244,13 @@ void printTable()
     }
     std::printf("settled memory %.2fx (the program's at the end of its idle period)\n",
                 settledMemoryRatio);
-    std::printf("%-4s %11s %14s %18s %12s %20s\n", "run", "content ms", "enclosures ms",
-                "all enclosures ms", "GUI wait ms", "after content ms");
-    for (std::size_t i = 0; i < frameRuns.size(); ++i)
-        std::printf("%-4zu %11.1f %14.1f %18.1f %12.1f %20.1f\n", i + 1,
-                    frameRuns[i].content * 1000, frameRuns[i].enclosures * 1000,
-                    frameRuns[i].allEnclosures * 1000, frameRuns[i].longestWaitMs,
-                    frameRuns[i].longestWaitAfterContentMs);
+    std::printf("%-4s %15s %11s %14s %18s %12s %20s\n", "run", "empty frame ms", "content ms",
+                "enclosures ms", "all enclosures ms", "GUI wait ms", "after content ms");
+    for (std::size_t i = 0; i < frameRuns.size() && i < emptyFirstFrames.size(); ++i)
+        std::printf("%-4zu %15.1f %11.1f %14.1f %18.1f %12.1f %20.1f\n", i + 1,
+                    emptyFirstFrames[i] * 1000, frameRuns[i].content * 1000,
+                    frameRuns[i].enclosures * 1000, frameRuns[i].allEnclosures * 1000,
+                    frameRuns[i].longestWaitMs, frameRuns[i].longestWaitAfterContentMs);
 }
 
 } // namespace
@@ -224,7 +263,11 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printTable();
-    std::printf("content %.2fx (goal at most %.1fx)\n", contentRatio, ContentGoal);
+    std::printf("first frame %.2fx pairs, %.2fx medians (empty window %.1f ms, program %.1f ms)\n",
+                firstFramePairs, firstFrameMedians, emptyFirstFrame * 1000,
+                programFirstFrame * 1000);
+    std::printf("content %.2fx against the empty window's mapped window (goal at most %.1fx)\n",
+                contentRatio, ContentGoal);
     std::printf("enclosures %.2f s after the first frame with content (goal: within %.1f s; the "
                 "families slowed by the HID-legend report pauses and the two-bay command settle "
                 "times list theirs as they come)\n",

@@ -51,7 +51,8 @@ inline void stop(pid_t pid)
 class ReportingProgram
 {
 public:
-    explicit ReportingProgram(const char *program)
+    // argument, when given, is the program's only argument.
+    explicit ReportingProgram(const char *program, const char *argument = nullptr)
     {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -59,7 +60,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        char *argv[] = {const_cast<char *>(program), nullptr};
+        char *argv[] = {const_cast<char *>(program), const_cast<char *>(argument), nullptr};
         m_start = Clock::now();
         if (posix_spawn(&m_pid, program, &actions, nullptr, argv, environ) != 0)
             m_pid = -1;
