@@ -69,24 +69,6 @@ std::optional<std::wstring> markedValues(const std::string &text)
     return wide;
 }
 
-// The length of text without a closing twin mark (U+FFFD, " (#", an ordinal from 1 without
-// leading zeros, ")", as Platform::twinSerialKey writes it); none when it has none.
-std::optional<std::size_t> withoutTwinMark(const std::string &text)
-{
-    if (text.size() < 2 || text.back() != ')')
-        return std::nullopt;
-    std::size_t digits = text.size() - 1;
-    while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9')
-        --digits;
-    const std::size_t count = text.size() - 1 - digits;
-    if (count == 0 || text[digits] == '0')
-        return std::nullopt;
-    static const std::string opening = "\xef\xbf\xbd (#";
-    if (digits < opening.size() || text.compare(digits - opening.size(), opening.size(), opening))
-        return std::nullopt;
-    return digits - opening.size();
-}
-
 // Whether text is a form by which enclosures attached together are listed
 // (Platform::listedSerialKeys, Platform::distinctSerialKeys): some serial's key or exact key,
 // or a twin key of such a form or of the empty key.
@@ -94,7 +76,8 @@ bool isListedSerialForm(const std::string &text)
 {
     std::size_t length = text.size();
     bool twin = false;
-    while (const std::optional<std::size_t> inner = withoutTwinMark(text.substr(0, length))) {
+    while (const std::optional<std::size_t> inner =
+                   Platform::twinMarkAt(std::string_view(text).substr(0, length))) {
         length = *inner;
         twin = true;
     }

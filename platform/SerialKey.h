@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -109,6 +110,24 @@ inline std::string twinSerialKey(const std::string &key, unsigned ordinal)
     std::string marked = key;
     appendUtf8(marked, 0xFFFD);
     return marked + " (#" + std::to_string(ordinal) + ")";
+}
+
+// Where the twin mark that `key` ends with begins (U+FFFD, " (#", an ordinal from 1 without
+// leading zeros and ")", as twinSerialKey writes it), so that the key before it is
+// key.substr(0, *at); none when key ends with no such mark.
+inline std::optional<std::size_t> twinMarkAt(std::string_view key)
+{
+    if (key.size() < 2 || key.back() != ')')
+        return std::nullopt;
+    std::size_t digits = key.size() - 1;
+    while (digits > 0 && key[digits - 1] >= '0' && key[digits - 1] <= '9')
+        --digits;
+    if (digits == key.size() - 1 || key[digits] == '0')
+        return std::nullopt;
+    constexpr std::string_view opening = "\xef\xbf\xbd (#";
+    if (digits < opening.size() || key.substr(digits - opening.size(), opening.size()) != opening)
+        return std::nullopt;
+    return digits - opening.size();
 }
 
 // The two forms of one enclosure's serial: its key (blanks at the ends left out; empty for a

@@ -30,18 +30,12 @@ std::string familySerialKey(const std::string &serialKey, const IsTaken &isTaken
     return Platform::twinSerialKey(serialKey, place);
 }
 
-// The serial key that familySerialKey gave key for: key itself, or for a twin key (key ends
-// with U+FFFD, " (#", digits and ")", which no serial's key does) the key before that mark.
+// The serial key that familySerialKey gave key for: key itself, or for a twin key the key
+// before its mark (Platform::twinMarkAt).
 inline std::string untwinnedSerialKey(const std::string &key)
 {
-    static const std::string mark = "\xEF\xBF\xBD (#";
-    const std::size_t at = key.rfind(mark);
-    if (at == std::string::npos || key.size() < at + mark.size() + 2 || key.back() != ')')
-        return key;
-    for (std::size_t i = at + mark.size(); i + 1 < key.size(); ++i)
-        if (key[i] < '0' || key[i] > '9')
-            return key;
-    return key.substr(0, at);
+    const std::optional<std::size_t> at = Platform::twinMarkAt(key);
+    return at ? key.substr(0, *at) : key;
 }
 
 // The key an enclosure was given by its family (familySerialKey), none until it is given; read

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,6 +82,18 @@ TEST(SerialKeyTest, KeysWhereFamiliesMeetAreMadeDistinctInOrder)
     EXPECT_EQ(Nolva::Platform::distinctSerialKeys(keys), expected);
     EXPECT_EQ(Nolva::Platform::distinctSerialKeys({"X", "Y"}),
               (std::vector<std::string>{"X", "Y"}));
+}
+
+TEST(SerialKeyTest, ATwinMarkIsFoundOnlyAsTwinSerialKeyWritesIt)
+{
+    using Nolva::Platform::twinMarkAt;
+    using Nolva::Platform::twinSerialKey;
+    EXPECT_EQ(twinMarkAt(twinSerialKey("NV1", 12)), std::optional<std::size_t>(3));
+    EXPECT_EQ(twinMarkAt(twinSerialKey("", 1)), std::optional<std::size_t>(0));
+    for (const std::string &none :
+         {std::string("NV1"), std::string("NV1 (#2)"), std::string("NV1" FFFD " (#02)"),
+          std::string("NV1" FFFD " (#)"), std::string("NV1" FFFD " (U+0020)"), std::string(")")})
+        EXPECT_EQ(twinMarkAt(none), std::nullopt) << none;
 }
 
 } // namespace
