@@ -70,7 +70,7 @@ std::optional<std::wstring> markedValues(const std::string &text)
 }
 
 // Whether text is a form by which enclosures attached together are listed
-// (Platform::listedSerialKeys, Platform::distinctSerialKeys): some serial's key or exact key,
+// (Platform::listedSerialKeys, Platform::SerialKeyBook): some serial's key or exact key,
 // or a twin key of such a form or of the empty key.
 bool isListedSerialForm(const std::string &text)
 {

@@ -17,6 +17,7 @@ class ScheduleListModelPrivate : public AbstractListModelPrivate
 public:
     int unused = -1;
     QVector<ScheduleItem::Ptr> rows;
+    EnumTypes::ErrorType lastAddAnswer = EnumTypes::Error_NoError;
 };
 
 namespace {
@@ -85,6 +86,7 @@ bool ScheduleListModel::addSchedule(EnumTypes::VDBGAType vdBGAType,
 {
     const AdapterItem::Ptr adapter = currentAdapter();
     const PackageVDItem *array = PackageVDListModel::instance(nullptr, nullptr)->currentItem();
+    d()->lastAddAnswer = EnumTypes::Error_Undefined;
     if (!adapter || !array)
         return false;
     Commands::AddSchedule command;
@@ -96,8 +98,14 @@ bool ScheduleListModel::addSchedule(EnumTypes::VDBGAType vdBGAType,
     command.setSettingDate(settingDate);
     command.setSettingDateSupplement(settingDateSupplement);
     Bridge::sendCommand(&command);
+    d()->lastAddAnswer = command.answer();
     fetchAll();
     return command.answer() == EnumTypes::ErrorType(0);
+}
+
+int ScheduleListModel::lastAddAnswer() const
+{
+    return d()->lastAddAnswer;
 }
 
 bool ScheduleListModel::addSchedule(EnumTypes::VDBGAType vdBGAType,

@@ -43,6 +43,9 @@ public:
     Q_INVOKABLE bool addSchedule(EnumTypes::VDBGAType vdBGAType,
                                  EnumTypes::ScheduleType scheduleType, QTime settingTime,
                                  QDate settingDate);
+    // The answer of the last addSchedule's command (EnumTypes::ErrorType); Error_Undefined when
+    // it sent none. 19 (not supported): another attached enclosure reports the same serial.
+    Q_INVOKABLE int lastAddAnswer() const;
     Q_INVOKABLE bool remove(int row, int count);
     Q_INVOKABLE bool remove(int row);
     Q_INVOKABLE void clear();

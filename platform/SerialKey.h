@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -179,28 +180,195 @@ inline std::vector<std::string> listedSerialKeys(const std::vector<SerialForms> 
     return listed;
 }
 
-// Keys made different where several lists of keys meet (each family's enclosures listed
-// together): in order, a key that an earlier one already took becomes twinSerialKey of it with
-// the lowest place from 2 that no key takes. Keys that differ stay as they are.
-inline std::vector<std::string> distinctSerialKeys(const std::vector<std::string> &keys)
+// Keys that stay with their enclosures while the enclosures stay attached. listedSerialKeys gives
+// the keys of one listing; a book remembers what it gave, so that across listings:
+//  - an enclosure known again keeps the key it has, whoever arrives or leaves beside it;
+//  - a newcomer gets its listedSerialKeys key where that key is free, else its serial's key or
+//    exact key where free, else a twin key that was never given in this run (from place 2, or
+//    from 1 without a serial);
+//  - a key is never given to an enclosure while another holds it, and never to another owner
+//    than the one it was first given to: a plain key (a serial's key or exact key) may return
+//    to its owner (an enclosure with a serial of its own that leaves and comes back keeps its
+//    key, as such an enclosure always has), a twin key is given once;
+//  - where the book cannot tell which of several enclosures with one serial (or none) is
+//    which after a change, it counts them all as gone and new: their keys are retired for the
+//    rest of the run, and the ones attached get new keys, so that nothing chosen by an old key
+//    reaches an enclosure that the key did not name.
+// An entry's token tells how the source knows an enclosure again. With Identity::Token the token
+// is the enclosure itself for as long as it is attached (an interface's device path, a family
+// and its key): an enclosure is known again by its token and serial. With Identity::Serial the
+// token is only a place that a rescan may change (a controller's adapter number): an enclosure
+// is known again where it is the only one of its exact serial before and after, or where the
+// enclosures of its exact serial are as many and at the same places as before. The owner of an
+// entry is who may have a plain key back: its exact serial for a controller, its family for the
+// hub. Not thread-safe: its user serialises the calls.
+class SerialKeyBook
 {
-    std::set<std::string> taken(keys.begin(), keys.end());
-    std::set<std::string> given;
-    std::vector<std::string> distinct;
-    distinct.reserve(keys.size());
-    for (const std::string &key : keys) {
-        if (given.insert(key).second) {
-            distinct.push_back(key);
-            continue;
+public:
+    enum class Identity { Token, Serial };
+
+    struct Entry
+    {
+        SerialForms forms;
+        std::string owner;
+        std::string token;
+    };
+
+    explicit SerialKeyBook(Identity identity)
+        : m_identity(identity)
+    {}
+
+    // The keys of the enclosures listed now, in their order, each different from every other;
+    // the book then holds them as the attached enclosures'.
+    std::vector<std::string> list(const std::vector<Entry> &now)
+    {
+        std::vector<std::optional<std::string>> keys(now.size());
+        std::vector<bool> kept(m_held.size(), false);
+        std::vector<bool> ambiguous(m_held.size(), false);
+        if (m_identity == Identity::Token)
+            keepByToken(now, keys, kept);
+        else
+            keepBySerial(now, keys, kept, ambiguous);
+
+        std::set<std::string> inUse;
+        for (const auto &key : keys) {
+            if (key)
+                inUse.insert(*key);
         }
-        unsigned place = 2;
-        while (taken.count(twinSerialKey(key, place)) || given.count(twinSerialKey(key, place)))
-            ++place;
-        distinct.push_back(twinSerialKey(key, place));
-        given.insert(distinct.back());
+        for (std::size_t h = 0; h < m_held.size(); ++h) {
+            if (!kept[h] && ambiguous[h])
+                m_retired.insert(m_held[h].key);
+        }
+
+        std::vector<SerialForms> forms;
+        forms.reserve(now.size());
+        for (const Entry &entry : now)
+            forms.push_back(entry.forms);
+        const std::vector<std::string> preferred = listedSerialKeys(forms);
+        // Those whose listed key is their own serial's first, so that a twin key made for
+        // another never takes a key that an entry reports as its own (a family's key may be a
+        // twin key already).
+        std::vector<std::size_t> order;
+        for (const bool own : {true, false}) {
+            for (std::size_t at = 0; at < now.size(); ++at) {
+                const bool isOwn =
+                        preferred[at] == now[at].forms.key || preferred[at] == now[at].forms.exact;
+                if (!keys[at] && isOwn == own)
+                    order.push_back(at);
+            }
+        }
+        for (const std::size_t at : order) {
+            const Entry &entry = now[at];
+            std::optional<std::string> key;
+            for (const std::string *candidate :
+                 {&preferred[at], &entry.forms.key, &entry.forms.exact}) {
+                if (!key && mayGive(*candidate, entry.owner, inUse))
+                    key = *candidate;
+            }
+            for (unsigned place = entry.forms.exact.empty() ? 1 : 2; !key; ++place) {
+                if (mayGive(twinSerialKey(entry.forms.exact, place), entry.owner, inUse))
+                    key = twinSerialKey(entry.forms.exact, place);
+            }
+            m_owners.emplace(*key, entry.owner);
+            inUse.insert(*key);
+            keys[at] = key;
+        }
+
+        m_held.clear();
+        std::vector<std::string> listed;
+        listed.reserve(now.size());
+        for (std::size_t at = 0; at < now.size(); ++at) {
+            m_held.push_back({now[at], *keys[at]});
+            listed.push_back(*keys[at]);
+        }
+        return listed;
     }
-    return distinct;
-}
+
+private:
+    struct Held
+    {
+        Entry entry;
+        std::string key;
+    };
+
+    bool mayGive(const std::string &key, const std::string &owner,
+                 const std::set<std::string> &inUse) const
+    {
+        if (key.empty() || inUse.count(key) || m_retired.count(key))
+            return false;
+        const auto given = m_owners.find(key);
+        if (given == m_owners.end())
+            return true;
+        return given->second == owner && !twinMarkAt(key);
+    }
+
+    void keepByToken(const std::vector<Entry> &now, std::vector<std::optional<std::string>> &keys,
+                     std::vector<bool> &kept) const
+    {
+        for (std::size_t at = 0; at < now.size(); ++at) {
+            for (std::size_t h = 0; h < m_held.size(); ++h) {
+                const Entry &was = m_held[h].entry;
+                if (kept[h] || was.token != now[at].token || was.forms.key != now[at].forms.key ||
+                    was.forms.exact != now[at].forms.exact)
+                    continue;
+                kept[h] = true;
+                keys[at] = m_held[h].key;
+                break;
+            }
+        }
+    }
+
+    void keepBySerial(const std::vector<Entry> &now, std::vector<std::optional<std::string>> &keys,
+                      std::vector<bool> &kept, std::vector<bool> &ambiguous) const
+    {
+        std::map<std::string, std::pair<std::vector<std::size_t>, std::vector<std::size_t>>> groups;
+        for (std::size_t h = 0; h < m_held.size(); ++h)
+            groups[m_held[h].entry.forms.exact].first.push_back(h);
+        for (std::size_t at = 0; at < now.size(); ++at)
+            groups[now[at].forms.exact].second.push_back(at);
+        for (const auto &group : groups) {
+            const std::vector<std::size_t> &before = group.second.first;
+            const std::vector<std::size_t> &after = group.second.second;
+            if (before.size() == 1 && after.size() <= 1) {
+                if (after.size() == 1) {
+                    kept[before.front()] = true;
+                    keys[after.front()] = m_held[before.front()].key;
+                }
+                continue;
+            }
+            std::multiset<std::string> tokensBefore;
+            std::multiset<std::string> tokensAfter;
+            for (const std::size_t h : before)
+                tokensBefore.insert(m_held[h].entry.token);
+            for (const std::size_t at : after)
+                tokensAfter.insert(now[at].token);
+            const bool same =
+                    tokensBefore == tokensAfter &&
+                    tokensBefore.size() ==
+                            std::set<std::string>(tokensBefore.begin(), tokensBefore.end()).size();
+            for (const std::size_t h : before) {
+                if (!same) {
+                    ambiguous[h] = true;
+                    continue;
+                }
+                for (const std::size_t at : after) {
+                    if (!keys[at] && now[at].token == m_held[h].entry.token) {
+                        kept[h] = true;
+                        keys[at] = m_held[h].key;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
+    Identity m_identity;
+    std::vector<Held> m_held;
+    // Every key given in this run -> the owner it was given to.
+    std::map<std::string, std::string> m_owners;
+    // Keys of enclosures that could not be told apart after a change: given to none again.
+    std::set<std::string> m_retired;
+};
 
 // The code values of a serial given as bytes: the UTF-8 sequences' code points, and for each
 // byte outside a well-formed sequence U+DC00 plus the byte (U+DC80..U+DCFF, values that no

@@ -377,6 +377,7 @@ void AbstractHIDLegendBridgeWrapperPrivate::onAdapterRemoval(const std::wstring 
             wlogInfo() << "Found disconnected adapter: " << adapter->devicePath() << " "
                        << adapter->serialNumber();
             disconnected.push_back(adapter);
+            m_leftTwinKeys.left(it->first);
             it = m_adapters.erase(it);
         }
     }
@@ -396,7 +397,7 @@ bool AbstractHIDLegendBridgeWrapperPrivate::insertAdapter(const std::wstring &de
             return false;
     const std::string key =
             familySerialKey(adapterSerial(deviceSerial), [this](const std::string &taken) {
-                return m_adapters.count(taken) != 0;
+                return m_adapters.count(taken) != 0 || m_leftTwinKeys.has(taken);
             });
     adapter->setSerialKey(key);
     m_adapters.emplace(key, adapter);

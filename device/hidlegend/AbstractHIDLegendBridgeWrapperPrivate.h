@@ -2,6 +2,7 @@
 
 #include "AbstractBridgeWrapperPrivate.h"
 #include "AbstractHIDLegendConstants.h"
+#include "FamilySerialKey.h"
 
 #include <cstdint>
 #include <map>
@@ -107,6 +108,8 @@ private:
     std::unique_ptr<AbstractHIDLegendConditionExecutor> m_conditionExecutor;
     std::unique_ptr<AbstractHIDLegendEventAggregator> m_eventAggregator;
     std::map<std::string, AdapterPtr> m_adapters;
+    // Guarded by m_stateLock.
+    LeftTwinKeys m_leftTwinKeys;
 };
 
 } // namespace Nolva

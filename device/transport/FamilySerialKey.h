@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Nolva {
@@ -17,8 +18,11 @@ namespace Nolva {
 // 1 for an empty serialKey (an enclosure that reports no serial). isTaken(key) says whether a
 // listed enclosure has key; the caller holds whatever lock keeps the list still meanwhile.
 //
-// Keys are given as enclosures join and kept while they stay: when an enclosure leaves, the
-// others keep theirs, and a later one takes the lowest key left free.
+// Keys are given as enclosures join and kept while they stay (Platform::SerialKeyBook states
+// the policy; a family knows each enclosure by its interface's device path): when an enclosure
+// leaves, the others keep theirs, and a later one takes the lowest key left free. The twin key of
+// one that left is never free again (LeftTwinKeys): a twin cannot be told from the one that
+// left, so nothing chosen by that key may reach it; a serial of its own has its key back.
 template <typename IsTaken>
 std::string familySerialKey(const std::string &serialKey, const IsTaken &isTaken)
 {
@@ -29,6 +33,22 @@ std::string familySerialKey(const std::string &serialKey, const IsTaken &isTaken
         ++place;
     return Platform::twinSerialKey(serialKey, place);
 }
+
+// The twin keys of a family's enclosures that left, which isTaken counts as taken for the rest
+// of the run. The caller holds the lock that guards the family's list.
+class LeftTwinKeys
+{
+public:
+    void left(const std::string &key)
+    {
+        if (Platform::twinMarkAt(key))
+            m_keys.insert(key);
+    }
+    bool has(const std::string &key) const { return m_keys.count(key) != 0; }
+
+private:
+    std::set<std::string> m_keys;
+};
 
 // The serial key that familySerialKey gave key for: key itself, or for a twin key the key
 // before its mark (Platform::twinMarkAt).

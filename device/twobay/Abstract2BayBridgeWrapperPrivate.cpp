@@ -402,6 +402,7 @@ void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring &path)
                             << adapter->serialNumber();
                 gone.emplace_back(entry->first, adapter);
                 m_leaving[entry->first] = adapter;
+                m_leftTwinKeys.left(entry->first);
                 entry = m_adapters.erase(entry);
             } else {
                 ++entry;
@@ -426,8 +427,9 @@ bool Abstract2BayBridgeWrapperPrivate::insertLocked(const std::string &serialKey
     for (const auto &entry : m_adapters)
         if (entry.second->devicePath() == path)
             return false;
-    const std::string key = familySerialKey(
-            serialKey, [this](const std::string &taken) { return m_adapters.count(taken) != 0; });
+    const std::string key = familySerialKey(serialKey, [this](const std::string &taken) {
+        return m_adapters.count(taken) != 0 || m_leftTwinKeys.has(taken);
+    });
     adapter->setSerialKey(key);
     m_adapters.emplace(key, adapter);
     return true;

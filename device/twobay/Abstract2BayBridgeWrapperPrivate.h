@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AbstractBridgeWrapperPrivate.h"
+#include "FamilySerialKey.h"
 #include "SteadyClock.h"
 
 #include <atomic>
@@ -107,6 +108,8 @@ private:
     // once more. getEvent updates such an adapter itself, so the events of its removal reach
     // the caller that first sees it gone. Guarded by m_adaptersLock.
     AdapterMap m_leaving;
+    // Guarded by m_adaptersLock.
+    LeftTwinKeys m_leftTwinKeys;
     std::unique_ptr<TimerScheduler> m_scheduler;
     const Platform::SteadyClock &m_clock;
     std::atomic<bool> m_watching{false};

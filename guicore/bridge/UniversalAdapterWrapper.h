@@ -15,12 +15,13 @@ class UniversalAdapterWrapperPrivate;
 // lists, routes every other request to the back end of the selected adapter and turns adapter
 // list changes into plug-in and plug-out events (class 128).
 //
-// Each enclosure is listed, selected and named by a key of its own: the key its family lists it
-// by, but where enclosures of several families share one, each later one in family order gets
-// Platform::distinctSerialKeys' twin key. The hub asks a back end by the family's own key and
-// names the enclosure by its listed key in that back end's adapter records, events and schedule
-// answers, which pass unchanged where no key was replaced. A selection follows its enclosure
-// when a later listing gives it another key.
+// Each enclosure is listed, selected and named by a key of its own, which it keeps while its
+// family lists it (Platform::SerialKeyBook, knowing an enclosure by its family and the family's
+// key): the key its family lists it by, but where enclosures of several families share one, the
+// later one gets a twin key, and a key is never given to an enclosure of another family. The
+// hub asks a back end by the family's own key and names the enclosure by its listed key in that
+// back end's adapter records, events and schedule answers, which pass unchanged where no key was
+// replaced. Plug events name the enclosures that came or went by the keys they were listed by.
 //
 // Every "Adapter" list or record read, every selection and every event read first sends
 // "<Rescan/>" to every back end and reads every adapter list, but within one listing (below),

@@ -241,8 +241,9 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
         bool newcomer;
     };
     std::vector<Listed> listed;
-    std::vector<std::string> familyKeys;
-    for (const Backend &backend : backends) {
+    std::vector<Nolva::Platform::SerialKeyBook::Entry> entries;
+    for (std::size_t family = 0; family < backends.size(); ++family) {
+        const Backend &backend = backends[family];
         if (!backend)
             continue;
         const bool newcomer = std::find(newlyJoined.begin(), newlyJoined.end(), backend.get()) !=
@@ -267,7 +268,11 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
             if (!id || !id->GetText() || !serial || !serial->GetText() || !subDevice ||
                 !subDevice->GetText())
                 continue;
-            familyKeys.push_back(serial->GetText());
+            // A family keeps each enclosure's key while it stays attached, so the family and
+            // that key are the enclosure across refreshes.
+            const std::string familyKey = serial->GetText();
+            const std::string owner = std::to_string(family);
+            entries.push_back({{familyKey, familyKey}, owner, owner + '\n' + familyKey});
             listed.push_back(
                     {{serial->GetText(), Nolva::parseDecimalInt(id->GetText()).value_or(-1),
                       Nolva::parseDecimalInt(subDevice->GetText()).value_or(-1), backend.get(),
@@ -278,9 +283,10 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
         }
     }
 
-    // Enclosures of several families may share a key: each is listed under a key of its own, the
-    // first in family order under the family's key.
-    const std::vector<std::string> keys = Nolva::Platform::distinctSerialKeys(familyKeys);
+    // Enclosures of several families may share a key: each is listed under a key of its own,
+    // which it keeps while it stays attached (Platform::SerialKeyBook); of those that arrive
+    // together, the first in family order takes the family's key.
+    const std::vector<std::string> keys = hubKeys.list(entries);
     std::map<const Nolva::AbstractBridgeWrapper *, std::map<std::string, std::string>> keysOf;
     AdapterList adapters;
     AdapterList joinedAdapters;
@@ -427,14 +433,13 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getEvent()
 
     AdapterList pluggedIn;
     AdapterList pluggedOut;
+    // Each enclosure that came or went between two lists, also where as many came as went.
     while (history.size() > 1) {
         const AdapterList old = std::move(history.front());
         history.pop_front();
         const AdapterList &next = history.front();
-        if (next.size() > old.size())
-            collectMissing(next, old, pluggedIn);
-        else if (next.size() < old.size())
-            collectMissing(old, next, pluggedOut);
+        collectMissing(next, old, pluggedIn);
+        collectMissing(old, next, pluggedOut);
     }
 
     if (pluggedIn.empty() && pluggedOut.empty()) {

@@ -3,6 +3,8 @@
 #include "AdapterIdentity.h"
 #include "UniversalAdapterWrapper.h"
 
+#include "SerialKey.h"
+
 #include <atomic>
 #include <deque>
 #include <future>
@@ -50,9 +52,12 @@ public:
         }
     };
     // Listed key of an adapter -> its route, as the last refresh listed them. The listed keys
-    // are the families' keys made distinct in family order (Platform::distinctSerialKeys): a key
-    // that no other family lists is its own listed key.
+    // are the families' keys made distinct (hubKeys): a key that no other family lists is its
+    // own listed key.
     std::map<std::string, Route> serialMap;
+    // The listed keys given, by family and family key: an enclosure keeps its listed key while
+    // its family lists it, and a key is never given to an enclosure of another family.
+    Nolva::Platform::SerialKeyBook hubKeys{Nolva::Platform::SerialKeyBook::Identity::Token};
     // Per back end that lists an enclosure under another key: each key the family lists -> the
     // first listed key given to it. No entry for a back end whose keys are all listed as they
     // are, whose answers then pass unchanged.

@@ -18,6 +18,9 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +102,40 @@ std::string controllerAdapter(const std::string &serial, const std::string &tag)
               "arrays": [{"dgId": 0, "name": ")" +
            tag + R"(-Array", "raid": 1, "members": [1, 2]}]})";
 }
+
+// The alias (tag) of the controller adapter the library numbers `id` now, read from the bridge
+// code itself; the library's selection is put back.
+std::string aliasOfAdapter(int64_t id)
+{
+    const uint8_t previous = theBridge->selectedAdapter();
+    theBridge->select(std::to_string(id).c_str());
+    const char *answer = nullptr;
+    const std::string idText = std::to_string(id);
+    theBridge->getSingle("Adapter", idText.c_str(), &answer);
+    theBridge->select(std::to_string(previous).c_str());
+    const std::vector<std::string> aliases =
+            texts(QString("<Records>") + (answer ? answer : "") + "</Records>", "Adapter", "Alias");
+    return aliases.empty() ? std::string() : aliases.front();
+}
+
+// The tags that the consistency checks since the call log was cleared reached, in order.
+std::vector<std::string> checkedTags()
+{
+    std::vector<std::string> tags;
+    for (const SimController::Call &call : SimController::instance().callLog()) {
+        if (call.function == ConsistencyCheck)
+            tags.push_back(aliasOfAdapter(call.arguments.at(0)));
+    }
+    return tags;
+}
+
+// One step of a sequence: a controller enclosure plugged (its serial; its tag is "P" and a
+// number) or the one numbered `unplug` unplugged, applied by the next listing.
+struct Move
+{
+    std::optional<std::string> plug;
+    int unplug = -1;
+};
 
 // The controller binding over the bridge code and the simulated controller, beside device
 // families whose back ends are fakes, all through the Bridge front and the program's hub.
@@ -362,6 +399,178 @@ TEST_F(HubSerialKeysTest, ARescanWithTheChosenEnclosureGoneReachesNoOtherEnclosu
 
     // The enclosure that took the number is reached once it is chosen, under its own key.
     reachesItself("R1", "C1", 0);
+}
+
+// Choose an enclosure, a neighbour arrives or leaves, one listing, then the page's check, sent
+// as the page sends it (through the selection held) and after choosing the held key again: it
+// reaches the chosen enclosure or nothing. Where the chosen one cannot be told from another of
+// its serial any more, nothing: the user chooses again.
+TEST_F(HubSerialKeysTest, APagesCommandReachesItsEnclosureOrNothingAfterANeighbourComesOrGoes)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> controller;
+        int chosen; // controller index
+        Move move;
+        const char *reached; // the tag the check reaches, or "" for none
+    };
+    const std::string same = "NVSAME0001";
+    const std::vector<Case> cases = {
+            {"identical pair, the chosen second one leaves", {same, same}, 1, {{}, 1}, ""},
+            {"identical pair, the chosen first one leaves", {same, same}, 0, {{}, 0}, ""},
+            {"identical pair, the other one leaves", {same, same}, 0, {{}, 1}, ""},
+            {"identical triple, the first leaves", {same, same, same}, 1, {{}, 0}, ""},
+            {"identical triple, the chosen middle one leaves", {same, same, same}, 1, {{}, 1}, ""},
+            {"identical triple, the last leaves", {same, same, same}, 1, {{}, 2}, ""},
+            {"identical pair, a third arrives", {same, same}, 1, {same, -1}, ""},
+            {"two without serial, the other leaves", {"", ""}, 1, {{}, 0}, ""},
+            {"two without serial, the chosen one leaves", {"", ""}, 0, {{}, 0}, ""},
+            {"a padded serial alone, the bare one arrives",
+             {"NVPAD0001 "},
+             0,
+             {"NVPAD0001", -1},
+             "C0"},
+            {"a serial ending in CR alone, the bare one arrives",
+             {"NVPAD0001\r"},
+             0,
+             {"NVPAD0001", -1},
+             "C0"},
+            {"the bare one of a padded pair leaves, chosen",
+             {"NV12T24C0021", "NV12T24C0021 "},
+             0,
+             {{}, 0},
+             ""},
+            {"the bare one of a padded pair leaves, the padded one chosen",
+             {"NV12T24C0021", "NV12T24C0021 "},
+             1,
+             {{}, 0},
+             "C1"},
+            {"the padded one of a pair leaves, the bare one chosen",
+             {"NV12T24C0021", "NV12T24C0021 "},
+             0,
+             {{}, 1},
+             "C0"},
+            {"distinct serials, the one before leaves", {"R0", "R1"}, 1, {{}, 0}, "C1"},
+            {"distinct serials, one arrives", {"R0", "R1"}, 0, {"R2", -1}, "C0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        attach(c.controller, {}, false);
+        const std::vector<std::string> before =
+                texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
+        ASSERT_EQ(before.size(), c.controller.size());
+        const std::string held = before[c.chosen];
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(held)));
+
+        if (c.move.plug) {
+            ASSERT_TRUE(
+                    SimController::instance().plugAtRescan(controllerAdapter(*c.move.plug, "P0")));
+        }
+        if (c.move.unplug >= 0) {
+            ASSERT_TRUE(SimController::instance().unplugAtRescan(c.move.unplug));
+        }
+        const std::vector<std::string> after =
+                texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
+        const bool stillListed = std::find(after.begin(), after.end(), held) != after.end();
+        EXPECT_EQ(stillListed, *c.reached != '\0') << "whether " << held << " is listed still";
+
+        const std::vector<std::string> expected =
+                *c.reached ? std::vector<std::string>{c.reached} : std::vector<std::string>{};
+        Commands::CheckPackageVD check;
+        check.setPackageVDID(0);
+        check.setCheckType(EnumTypes::Check_CheckOnly);
+        SimController::instance().clearCallLog();
+        EXPECT_EQ(Bridge::sendCommand(&check), *c.reached ? 0 : 13) << "through the selection";
+        EXPECT_EQ(checkedTags(), expected) << "through the selection";
+
+        SimController::instance().clearCallLog();
+        EXPECT_EQ(Bridge::selectAdapter(QString::fromStdString(held)), *c.reached != '\0');
+        // The first check may still run: a second start is refused by the controller (61).
+        EXPECT_EQ(Bridge::sendCommand(&check) == 13, *c.reached == '\0') << "chosen again";
+        EXPECT_EQ(checkedTags(), expected) << "chosen again";
+        TearDown();
+        SetUp();
+    }
+}
+
+// A seeded walk of arrivals, departures and choices over twins, padded and serial-less
+// enclosures. A key, once it names an enclosure, names no other for the rest of the run, but
+// that a key of a serial's own may come back to a later enclosure of exactly that serial when
+// it was free (as an enclosure with a serial of its own always has); a twin key never does. A
+// check sent to the chosen key reaches the enclosure the key names, or nothing.
+TEST_F(HubSerialKeysTest, AKeyNamesOneEnclosureThroughoutARandomWalk)
+{
+    const std::vector<std::string> serials = {"NVW", "NVW", "NVW ", "", "NVX"};
+    std::mt19937 random(20261216);
+    attach({"NVW", "NVW", ""}, {}, false);
+    std::map<std::string, std::string> serialOf = {{"C0", "NVW"}, {"C1", "NVW"}, {"C2", ""}};
+    std::map<std::string, std::string> named; // listed key -> the tag it names
+    std::set<std::string> listedBefore;
+    std::size_t attachedCount = 3;
+    unsigned plugged = 0;
+    std::string chosenKey;
+    std::string chosenTag;
+    for (int step = 0; step < 60; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const unsigned move = random() % 3;
+        if (move == 0 && attachedCount < 6) {
+            const std::string tag = "P" + std::to_string(plugged++);
+            serialOf[tag] = serials[random() % serials.size()];
+            ASSERT_TRUE(
+                    SimController::instance().plugAtRescan(controllerAdapter(serialOf[tag], tag)));
+        } else if (move == 1 && attachedCount > 0) {
+            ASSERT_TRUE(SimController::instance().unplugAtRescan(
+                    static_cast<uint8_t>(random() % attachedCount)));
+        }
+        const std::vector<std::string> keys =
+                texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
+        ASSERT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
+        std::vector<std::string> tags;
+        for (const std::string &key : keys) {
+            const QString record =
+                    Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key));
+            const std::vector<std::string> alias =
+                    texts("<Records>" + record + "</Records>", "Adapter", "Alias");
+            ASSERT_EQ(alias.size(), 1u) << key;
+            tags.push_back(alias.front());
+            auto known = named.find(key);
+            if (known == named.end()) {
+                named.emplace(key, alias.front());
+                continue;
+            }
+            if (known->second == alias.front())
+                continue;
+            EXPECT_FALSE(listedBefore.count(key)) << key << " passed from " << known->second
+                                                  << " to " << alias.front() << " while listed";
+            EXPECT_EQ(key.find(mark + " (#"), std::string::npos) << "a twin key came back";
+            EXPECT_EQ(serialOf[known->second], serialOf[alias.front()])
+                    << key << " passed to another serial";
+            known->second = alias.front();
+        }
+        attachedCount = keys.size();
+        listedBefore = std::set<std::string>(keys.begin(), keys.end());
+
+        Commands::CheckPackageVD check;
+        check.setPackageVDID(0);
+        check.setCheckType(EnumTypes::Check_CheckOnly);
+        if (!chosenKey.empty()) {
+            SimController::instance().clearCallLog();
+            const bool listed = listedBefore.count(chosenKey) != 0;
+            EXPECT_EQ(Bridge::selectAdapter(QString::fromStdString(chosenKey)), listed);
+            Bridge::sendCommand(&check);
+            EXPECT_EQ(checkedTags(), listed ? std::vector<std::string>{named[chosenKey]}
+                                            : std::vector<std::string>{});
+            if (listed && named[chosenKey] != chosenTag) {
+                EXPECT_EQ(serialOf[named[chosenKey]], serialOf[chosenTag]);
+            }
+        }
+        if (!keys.empty() && random() % 2 == 0) {
+            const std::size_t at = random() % keys.size();
+            chosenKey = keys[at];
+            chosenTag = tags[at];
+        }
+    }
 }
 
 } // namespace

@@ -60,7 +60,8 @@ TEST(UniversalAdapterWrapper, HistoryTurnsListChangesIntoPlugEvents)
             {"unchanged", {{{s1}, true, {}}, {{s1}, true, {}}}},
             {"one more", {{{s1}, true, {}}, {{s1, s2}, true, {"in:S2:1:3"}}}},
             {"one fewer", {{{s1, s2}, true, {}}, {{s2}, true, {"out:S1:0:1"}}}},
-            {"swap seen as one change", {{{s1}, true, {}}, {{s2}, true, {}}}},
+            {"swap seen as one change",
+             {{{s1}, true, {}}, {{s2}, true, {"in:S2:1:3", "out:S1:0:1"}}}},
             {"swap seen as two changes",
              {{{s1}, true, {}}, {{}, false, {}}, {{s2}, true, {"in:S2:1:3", "out:S1:0:1"}}}},
             {"in and out again",
@@ -243,7 +244,8 @@ TEST(UniversalAdapterWrapper, OneListingReadsTheAdapterListsOnce)
     EXPECT_FALSE(hub.selectAdapter("S3"));
     EXPECT_EQ(rescans(), 2u);
 
-    EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{"in:S3:1:128"});
+    EXPECT_EQ(plugEvents(hub.getEvent()),
+              (std::vector<std::string>{"in:S3:1:128", "in:S4:2:128", "out:S3:1:128"}));
     EXPECT_EQ(rescans(), 0u) << "an event read answers from the listing's refresh too";
     fakes[1]->adapters = adaptersXml({{"S2", 0, 128}});
     EXPECT_TRUE(hub.selectAdapter("S4"));
@@ -443,36 +445,44 @@ TEST(UniversalAdapterWrapper, EnclosuresOfFamiliesThatShareAKeyAreEachReachable)
     EXPECT_FALSE(hub.getSingleInfo("Buzzer", twin3.c_str()).ok);
     EXPECT_TRUE(fakes.log->matching("Buzzer").empty());
 
-    // A's enclosure leaves: the others' keys follow the family order again, the plug-out names
-    // it by the key it was listed by, and a selection follows its enclosure to its new key.
+    // A's enclosure leaves: the others keep their keys, the plug-out names it by the key it was
+    // listed by, and the selection stays on its enclosure.
     ASSERT_TRUE(hub.selectAdapter(twin4.c_str()));
     hub.getEvent();
     fakes[0]->adapters = adaptersXml({});
     fakes[2]->events = std::nullopt;
     EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{"out:S1:0:1"});
     EXPECT_EQ(listedSerials(hub.getArrayInfo("Adapter")),
-              (std::vector<std::string>{"S1", twin2, twin3, "S2"}));
-    EXPECT_EQ(hub.selectedAdapterSerial(), twin3);
+              (std::vector<std::string>{twin3, twin2, twin4, "S2"}));
+    EXPECT_EQ(hub.selectedAdapterSerial(), twin4);
     EXPECT_EQ(hub.sendCommand("<Identify/>"), 3);
     EXPECT_EQ(fakes[2]->lastRequestTarget, "S1");
+    // Its key is given to no enclosure of another family meanwhile.
+    EXPECT_FALSE(hub.selectAdapter("S1"));
 
-    // It comes back: the plug-in names it by its listed key, the others take theirs again.
+    // It comes back: it has its key back, the plug-in names it by it, the others keep theirs.
+    ASSERT_TRUE(hub.selectAdapter(twin4.c_str()));
     fakes[0]->adapters = adaptersXml({{"S1", 0, 1}});
     EXPECT_EQ(plugEvents(hub.getEvent()), std::vector<std::string>{"in:S1:0:1"});
+    EXPECT_EQ(listedSerials(hub.getArrayInfo("Adapter")),
+              (std::vector<std::string>{"S1", twin3, twin2, twin4, "S2"}));
     EXPECT_EQ(hub.selectedAdapterSerial(), twin4);
 
-    // While the selected enclosure is not listed nothing reaches a back end, even where another
-    // enclosure now has its listed key.
+    // While the selected enclosure is not listed nothing reaches a back end.
     ASSERT_TRUE(hub.selectAdapter("S1"));
     fakes[0]->adapters = adaptersXml({});
     hub.refreshAdapters(false);
     fakes.log->clear();
     EXPECT_EQ(hub.sendCommand("<Identify/>"), 13);
     EXPECT_TRUE(fakes.log->matching("Identify").empty());
+}
 
-    // Where no keys meet, every answer passes as the back end gave it, byte for byte.
-    fakes[0]->adapters = adaptersXml({});
-    fakes[1]->adapters = adaptersXml({});
+// Where no keys meet, every answer passes as the back end gave it, byte for byte.
+TEST(UniversalAdapterWrapper, AnswersPassUnchangedWhereNoKeysMeet)
+{
+    FakeBackends fakes({"A", "C"});
+    UniversalAdapterWrapper hub(fakes.factories());
+    fakes[1]->adapters = adaptersXml({{"S1", 0, 130}, {"S2", 1, 130}});
     ASSERT_TRUE(hub.selectAdapter("S1"));
     EXPECT_EQ(listedSerials(hub.getArrayInfo("Adapter")), (std::vector<std::string>{"S1", "S2"}));
     hub.getEvent();
@@ -482,9 +492,9 @@ TEST(UniversalAdapterWrapper, EnclosuresOfFamiliesThatShareAKeyAreEachReachable)
           std::string("<Schedules>\n <Schedule><AdapterSN>S1</AdapterSN></Schedule>\n"
                       "</Schedules>")}) {
         SCOPED_TRACE(answer);
-        fakes[2]->events = answer;
-        fakes[2]->arrays["Schedule"] = answer;
-        fakes[2]->singlesByKey["Adapter"]["S1"] = {true, answer};
+        fakes[1]->events = answer;
+        fakes[1]->arrays["Schedule"] = answer;
+        fakes[1]->singlesByKey["Adapter"]["S1"] = {true, answer};
         EXPECT_EQ(hub.getEvent(), answer);
         EXPECT_EQ(hub.getArrayInfo("Schedule"), answer);
         EXPECT_EQ(hub.getSingleInfo("Adapter", "S1").answer, answer);

@@ -176,10 +176,13 @@ TEST_F(ScheduleListTest, AddScheduleSendsTheGuiValuesAndFetchesAgain)
         EXPECT_NE(request.find(field), std::string::npos) << field << " in " << request;
     EXPECT_EQ(scheduleReads(), 1);
 
+    EXPECT_EQ(model.lastAddAnswer(), 0);
+
     fake->commandCode = 6;
     EXPECT_FALSE(
             model.addSchedule(EnumTypes::VDBGAType(2), EnumTypes::ScheduleType(1), time, date, 3));
     EXPECT_EQ(scheduleReads(), 2); // fetched again whatever the answer
+    EXPECT_EQ(model.lastAddAnswer(), 6);
 }
 
 TEST_F(ScheduleListTest, RemovalAndDeletedArrays)

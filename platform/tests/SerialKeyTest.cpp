@@ -74,16 +74,6 @@ TEST(SerialKeyTest, EnclosuresAttachedTogetherAreListedUnderKeysOfTheirOwn)
     }
 }
 
-TEST(SerialKeyTest, KeysWhereFamiliesMeetAreMadeDistinctInOrder)
-{
-    const std::vector<std::string> keys = {"A", "B", "A", "A" FFFD " (#2)", "A", "C"};
-    const std::vector<std::string> expected = {
-            "A", "B", "A" FFFD " (#3)", "A" FFFD " (#2)", "A" FFFD " (#4)", "C"};
-    EXPECT_EQ(Nolva::Platform::distinctSerialKeys(keys), expected);
-    EXPECT_EQ(Nolva::Platform::distinctSerialKeys({"X", "Y"}),
-              (std::vector<std::string>{"X", "Y"}));
-}
-
 TEST(SerialKeyTest, ATwinMarkIsFoundOnlyAsTwinSerialKeyWritesIt)
 {
     using Nolva::Platform::twinMarkAt;
@@ -94,6 +84,90 @@ TEST(SerialKeyTest, ATwinMarkIsFoundOnlyAsTwinSerialKeyWritesIt)
          {std::string("NV1"), std::string("NV1 (#2)"), std::string("NV1" FFFD " (#02)"),
           std::string("NV1" FFFD " (#)"), std::string("NV1" FFFD " (U+0020)"), std::string(")")})
         EXPECT_EQ(twinMarkAt(none), std::nullopt) << none;
+}
+
+// One listing of a sequence: the enclosures attached, each as its serial's bytes and its token,
+// and the keys the book gives them.
+struct Listing
+{
+    std::vector<std::pair<std::string, std::string>> attached;
+    std::vector<std::string> keys;
+};
+
+struct Sequence
+{
+    const char *what;
+    Nolva::Platform::SerialKeyBook::Identity identity;
+    std::vector<Listing> listings;
+};
+
+constexpr auto BySerial = Nolva::Platform::SerialKeyBook::Identity::Serial;
+constexpr auto ByToken = Nolva::Platform::SerialKeyBook::Identity::Token;
+
+const Sequence kSequences[] = {
+        {"a padded serial keeps its key when the bare one arrives; back beside it, its exact key",
+         BySerial,
+         {{{{"NVPAD0001 ", "0"}}, {"NVPAD0001"}},
+          {{{"NVPAD0001 ", "0"}, {"NVPAD0001", "1"}}, {"NVPAD0001", "NVPAD0001" FFFD " (#2)"}},
+          {{{"NVPAD0001", "0"}}, {"NVPAD0001" FFFD " (#2)"}},
+          {{{"NVPAD0001", "0"}, {"NVPAD0001 ", "1"}},
+           {"NVPAD0001" FFFD " (#2)", "NVPAD0001" FFFD " (U+0020)"}}}},
+        {"the bare one of a padded pair leaving leaves the padded one its exact key",
+         BySerial,
+         {{{{"NV12T24C0021", "0"}, {"NV12T24C0021 ", "1"}},
+           {"NV12T24C0021", "NV12T24C0021" FFFD " (U+0020)"}},
+          {{{"NV12T24C0021 ", "0"}}, {"NV12T24C0021" FFFD " (U+0020)"}},
+          {{{"NV12T24C0021 ", "0"}, {"NV12T24C0021", "1"}},
+           {"NV12T24C0021" FFFD " (U+0020)", "NV12T24C0021"}}}},
+        {"identical twins that stay at their places keep their keys; one leaving makes the other "
+         "new",
+         BySerial,
+         {{{{"NVSAME0001", "0"}, {"NVSAME0001", "1"}}, {"NVSAME0001", "NVSAME0001" FFFD " (#2)"}},
+          {{{"NVSAME0001", "0"}, {"NVSAME0001", "1"}}, {"NVSAME0001", "NVSAME0001" FFFD " (#2)"}},
+          {{{"NVSAME0001", "0"}}, {"NVSAME0001" FFFD " (#3)"}},
+          {{{"NVSAME0001", "0"}}, {"NVSAME0001" FFFD " (#3)"}},
+          {{{"NVSAME0001", "0"}, {"NVSAME0001", "1"}},
+           {"NVSAME0001" FFFD " (#4)", "NVSAME0001" FFFD " (#5)"}}}},
+        {"a triple losing its middle one: the two left are new",
+         BySerial,
+         {{{{"T", "0"}, {"T", "1"}, {"T", "2"}}, {"T", "T" FFFD " (#2)", "T" FFFD " (#3)"}},
+          {{{"T", "0"}, {"T", "1"}}, {"T" FFFD " (#4)", "T" FFFD " (#5)"}}}},
+        {"twins renumbered are new; a serial of its own keeps its key at another place",
+         BySerial,
+         {{{{"U", "0"}, {"T", "1"}, {"T", "2"}}, {"U", "T", "T" FFFD " (#2)"}},
+          {{{"T", "0"}, {"T", "1"}, {"U", "2"}}, {"T" FFFD " (#3)", "T" FFFD " (#4)", "U"}}}},
+        {"two without a serial, one leaving, then all leaving and one coming back",
+         BySerial,
+         {{{{"", "0"}, {"", "1"}}, {FFFD " (#1)", FFFD " (#2)"}},
+          {{{"", "0"}}, {FFFD " (#3)"}},
+          {{}, {}},
+          {{{"", "0"}}, {FFFD " (#4)"}}}},
+        {"enclosures known by their token keep their keys beside arrivals and departures",
+         ByToken,
+         {{{{"NV1", "a"}, {"NV1", "b"}}, {"NV1", "NV1" FFFD " (#2)"}},
+          {{{"NV1", "b"}}, {"NV1" FFFD " (#2)"}},
+          {{{"NV1", "b"}, {"NV1", "c"}}, {"NV1" FFFD " (#2)", "NV1"}},
+          {{{"NV1", "c"}, {"NV1", "d"}}, {"NV1", "NV1" FFFD " (#3)"}}}},
+};
+
+// Every key a sequence gives: a key held in one listing and listed again names the enclosure
+// that held it.
+TEST(SerialKeyTest, AKeyStaysWithItsEnclosureAcrossListings)
+{
+    for (const Sequence &sequence : kSequences) {
+        Nolva::Platform::SerialKeyBook book(sequence.identity);
+        std::size_t step = 0;
+        for (const Listing &listing : sequence.listings) {
+            std::vector<Nolva::Platform::SerialKeyBook::Entry> entries;
+            for (const auto &[serial, token] : listing.attached) {
+                const SerialForms forms = formsOf(serial);
+                entries.push_back(
+                        {forms, sequence.identity == BySerial ? forms.exact : "family", token});
+            }
+            EXPECT_EQ(book.list(entries), listing.keys) << sequence.what << ", listing " << step;
+            ++step;
+        }
+    }
 }
 
 } // namespace

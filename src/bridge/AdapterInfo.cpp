@@ -88,7 +88,7 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
     // The listed key tells the adapter from others attached beside it whose key is the same;
     // an adapter that cannot be read is named by no key.
     const std::string serial =
-            found ? AttachedAdapters().listedKeyOf(id, info + InfoField::Serial) : std::string();
+            found ? AttachedAdapters::listedKeyOf(id, info + InfoField::Serial) : std::string();
 
     APIAdapterConfigData configData;
     configData.requestOne(id);
@@ -160,6 +160,8 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
 
 void AdapterInfo::getArray(uint8_t adapterId, std::string &result)
 {
+    // The listing gives the adapters their keys, which the records then name them by.
+    const AttachedAdapters attached;
     DocumentMiddle &document = answerDocument(listName());
     APIAdapterInfoData infoData;
     APIAdapterConfigData configData;

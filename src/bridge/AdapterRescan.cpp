@@ -1,5 +1,7 @@
 #include "AdapterRescan.h"
 
+#include "AttachedAdapters.h"
+
 #include <zr_api.h>
 
 #include <utility>
@@ -26,6 +28,7 @@ void AdapterRescan::parse(const StructMiddle &) {}
 void AdapterRescan::run()
 {
     m_status = ZR_API_RescanAdapter();
+    AttachedAdapters::rescanned();
     const uint8_t count = ZR_Adapter_GetCount();
     if (count < CachedAdapters && m_invalidateFrom)
         m_invalidateFrom(count);

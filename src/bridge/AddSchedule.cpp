@@ -1,11 +1,14 @@
 #include "AddSchedule.h"
 
 #include "APIAdapterInfoData.h"
+#include "AttachedAdapters.h"
 #include "BridgeText.h"
 #include "RequestFields.h"
 #include "ScheduleDataAccess.h"
 
 #include <zr_api.h>
+
+#include <algorithm>
 
 AddSchedule::AddSchedule()
     : Command("AddSchedule", "AdapterID")
@@ -30,8 +33,21 @@ void AddSchedule::parse(const StructMiddle &request)
         m_status = ZrApi::Status::InvalidAdapter;
         return;
     }
-    m_param[ScheduleRecord::AdapterSN] = exactAdapterSerial(
-            info->bytes + ZrApi::AdapterInfo::Serial, ZrApi::AdapterInfo::SerialLength);
+    const std::string serial = exactAdapterSerial(info->bytes + ZrApi::AdapterInfo::Serial,
+                                                  ZrApi::AdapterInfo::SerialLength);
+    // A row names its adapter by the serial alone; one that another attached adapter reports
+    // too (or both none) could never tell them apart, and starts on neither.
+    const AttachedAdapters attached;
+    const auto &adapters = attached.adapters();
+    const auto sharing = std::count_if(adapters.begin(), adapters.end(),
+                                       [&serial](const AttachedAdapters::Adapter &adapter) {
+                                           return adapter.forms.exact == serial;
+                                       });
+    if (sharing > 1) {
+        m_status = ZrApi::Status::NotSupported;
+        return;
+    }
+    m_param[ScheduleRecord::AdapterSN] = serial;
 
     const std::pair<const char *, ScheduleRecord::Field> children[] = {
             {"AdapterID", ScheduleRecord::AdapterID},
@@ -45,6 +61,10 @@ void AddSchedule::parse(const StructMiddle &request)
     for (const auto &[child, field] : children)
         RequestFields::readText(request, child, m_param[field]);
     RequestFields::readText(request, "StartDate", m_param[ScheduleRecord::StartTime]);
+    // The number changes at every rescan: a row of an adapter without a serial keeps one that
+    // names no adapter, so that no reader of the file runs it by number.
+    if (serial.empty())
+        m_param[ScheduleRecord::AdapterID] = std::to_string(ZrApi::NoAdapter);
 }
 
 void AddSchedule::run()

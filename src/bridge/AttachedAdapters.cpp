@@ -5,43 +5,127 @@
 #include <zr_api.h>
 
 #include <algorithm>
+#include <optional>
 
-AttachedAdapters::AttachedAdapters()
+namespace {
+
+// The library's key book and what its last listing held; the exports' caller serialises all
+// calls, so it needs no lock.
+struct KeyState
+{
+    Nolva::Platform::SerialKeyBook book{Nolva::Platform::SerialKeyBook::Identity::Serial};
+    std::vector<AttachedAdapters::Adapter> last;
+    bool current = false; // no rescan since the last listing
+};
+
+KeyState &keyState()
+{
+    static KeyState state;
+    return state;
+}
+
+AttachedAdapters::Adapter adapterOf(const uint8_t *serial)
+{
+    constexpr std::size_t length = ZrApi::AdapterInfo::SerialLength;
+    return {adapterSerialForms(serial, length), earlierScheduleSerial(serial, length), {}};
+}
+
+bool sameForms(const Nolva::Platform::SerialForms &a, const Nolva::Platform::SerialForms &b)
+{
+    return a.key == b.key && a.exact == b.exact;
+}
+
+} // namespace
+
+struct AttachedAdapters::Read
+{
+    bool listed = false;
+    std::vector<Adapter> adapters;
+};
+
+namespace {
+
+// Every adapter's serial from one ZR_Adapter_GetInfo call; nothing when it fails.
+std::optional<std::vector<AttachedAdapters::Adapter>> readAdapters()
 {
     constexpr std::size_t MaxAdapters = ZrApi::AdapterInfo::MaxAdapters;
     std::vector<uint8_t> records(MaxAdapters * ZrApi::AdapterInfo::Size);
     uint8_t count = MaxAdapters;
     if (ZR_Adapter_GetInfo(ZrApi::NoAdapter, &count, records.data()) != 0)
-        return;
-    m_listed = true;
+        return std::nullopt;
     count = static_cast<uint8_t>(std::min<std::size_t>(count, MaxAdapters));
-    std::vector<Nolva::Platform::SerialForms> forms;
-    for (std::size_t d = 0; d < count; ++d) {
-        const uint8_t *serial =
-                records.data() + d * ZrApi::AdapterInfo::Size + ZrApi::AdapterInfo::Serial;
-        constexpr std::size_t length = ZrApi::AdapterInfo::SerialLength;
-        m_adapters.push_back(
-                {adapterSerialForms(serial, length), earlierScheduleSerial(serial, length), {}});
-        forms.push_back(m_adapters.back().forms);
-    }
-    const std::vector<std::string> keys = Nolva::Platform::listedSerialKeys(forms);
-    for (std::size_t d = 0; d < m_adapters.size(); ++d)
-        m_adapters[d].listed = keys[d];
+    std::vector<AttachedAdapters::Adapter> adapters;
+    for (std::size_t d = 0; d < count; ++d)
+        adapters.push_back(adapterOf(records.data() + d * ZrApi::AdapterInfo::Size +
+                                     ZrApi::AdapterInfo::Serial));
+    return adapters;
 }
 
-std::string AttachedAdapters::listedKeyOf(uint8_t id, const uint8_t *serial) const
+// Gives the adapters their keys in the book, which keeps them as its last listing.
+void listInBook(std::vector<AttachedAdapters::Adapter> &adapters)
 {
-    std::vector<Nolva::Platform::SerialForms> forms;
-    for (const Adapter &adapter : m_adapters)
-        forms.push_back(adapter.forms);
-    const Nolva::Platform::SerialForms own =
-            adapterSerialForms(serial, ZrApi::AdapterInfo::SerialLength);
-    std::size_t place = id;
-    if (place < forms.size()) {
-        forms[place] = own;
-    } else {
-        place = forms.size();
-        forms.push_back(own);
+    KeyState &state = keyState();
+    std::vector<Nolva::Platform::SerialKeyBook::Entry> entries;
+    for (std::size_t d = 0; d < adapters.size(); ++d)
+        entries.push_back({adapters[d].forms, adapters[d].forms.exact, std::to_string(d)});
+    const std::vector<std::string> keys = state.book.list(entries);
+    for (std::size_t d = 0; d < adapters.size(); ++d)
+        adapters[d].listed = keys[d];
+    state.last = adapters;
+    state.current = true;
+}
+
+} // namespace
+
+AttachedAdapters::AttachedAdapters()
+    : AttachedAdapters([] {
+        Read read;
+        if (std::optional<std::vector<Adapter>> adapters = readAdapters()) {
+            read.listed = true;
+            read.adapters = std::move(*adapters);
+            listInBook(read.adapters);
+        }
+        return read;
+    }())
+{}
+
+AttachedAdapters::AttachedAdapters(Read read)
+    : m_listed(read.listed)
+    , m_adapters(std::move(read.adapters))
+{}
+
+std::string AttachedAdapters::listedKeyOf(uint8_t id, const uint8_t *serial)
+{
+    KeyState &state = keyState();
+    Adapter own = adapterOf(serial);
+    if (state.current && id < state.last.size() && sameForms(state.last[id].forms, own.forms))
+        return state.last[id].listed;
+    std::optional<std::vector<Adapter>> read = readAdapters();
+    if (!read) {
+        // Without a list the book learns nothing: the last listing's key where it holds this
+        // serial here, else the key this serial would have alone.
+        if (id < state.last.size() && sameForms(state.last[id].forms, own.forms))
+            return state.last[id].listed;
+        return Nolva::Platform::listedSerialKeys({own.forms}).front();
     }
-    return Nolva::Platform::listedSerialKeys(forms)[place];
+    std::vector<Adapter> adapters = std::move(*read);
+    std::size_t place = id;
+    if (place < adapters.size()) {
+        adapters[place] = std::move(own);
+    } else {
+        place = adapters.size();
+        adapters.push_back(std::move(own));
+    }
+    listInBook(adapters);
+    return adapters[place].listed;
+}
+
+void AttachedAdapters::rescanned()
+{
+    keyState().current = false;
+}
+
+void AttachedAdapters::forgetKeys()
+{
+    keyState() = KeyState();
 }

@@ -81,6 +81,7 @@ void EventReader::read(uint8_t adapterId, std::string &result)
         log.entry(BridgeLog::ApiData, "getEvent RescanAdapter");
         log.endLine();
         ZR_API_RescanAdapter();
+        AttachedAdapters::rescanned();
         if (ZR_Adapter_GetCount() == 0) {
             printer.closeElement("Events");
             return;
@@ -98,7 +99,7 @@ void EventReader::read(uint8_t adapterId, std::string &result)
         return;
     }
     const EventSequenceMemory::Key key =
-            AttachedAdapters().listedKeyOf(adapterId, info + AdapterInfo::Serial);
+            AttachedAdapters::listedKeyOf(adapterId, info + AdapterInfo::Serial);
     const std::string serial = printedVerbatim(key);
 
     std::vector<uint8_t> batch(Event::BatchBytes);

@@ -8,8 +8,11 @@
 class BridgeLog;
 
 // The sequence number of the last controller event reported per adapter, by the adapter's
-// listed key (AttachedAdapters): adapters attached together whose serials are the same keep
-// their numbers apart. Holds as many keys as appear while the library is loaded.
+// listed key (AttachedAdapters), which stays with its adapter while it is attached and names no
+// other during the run: each adapter keeps its own numbers, and one that gets a new key (where
+// the library could not tell it from others of its serial) starts anew, so its events are read
+// again (at worst reported twice, never lost). Holds as many keys as appear while the library
+// is loaded.
 class EventSequenceMemory
 {
 public:

@@ -5,6 +5,7 @@
 #include "AdapterOEMCommand.h"
 #include "AdapterRescan.h"
 #include "AddSchedule.h"
+#include "AttachedAdapters.h"
 #include "CheckPackageVD.h"
 #include "CheckSchedule.h"
 #include "CommandInterface.h"
@@ -75,6 +76,7 @@ Management::Management()
     // The controller API's result is not examined: the library comes up either way, and later
     // calls report whatever the API answers then.
     ZR_API_Initialize();
+    AttachedAdapters::forgetKeys();
 
     registerInfo(std::make_unique<AdapterInfo>(m_nxpVersionCache));
     registerInfo(std::make_unique<PackageVDInfo>());

@@ -1,6 +1,7 @@
 #include "UsbRescan.h"
 
 #include "APIOEMInfo.h"
+#include "AttachedAdapters.h"
 #include "BridgeLog.h"
 
 #include <SteadyClock.h>
@@ -28,6 +29,7 @@ void UsbRescan::run(uint8_t adapterId, BridgeLog &log, const char *entryName)
     log.entry(BridgeLog::ApiData, entryName);
     log.endLine();
     ZR_API_RescanAdapter();
+    AttachedAdapters::rescanned();
 }
 
 void UsbRescan::setClock(const Nolva::Platform::SteadyClock *clock)

@@ -4857,6 +4857,19 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>ScheduleNeedsOwnSerialWarning</name>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plán nebyl přidán</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Jiné připojené zařízení hlásí stejné sériové číslo jako toto, takže plán by je nedokázal rozlišit. Plán nebyl přidán.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulePage</name>
     <message>
         <source>Mon</source>

@@ -4849,6 +4849,19 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
     </message>
 </context>
 <context>
+    <name>ScheduleNeedsOwnSerialWarning</name>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zeitplan nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ein anderes angeschlossenes Gerät meldet dieselbe Seriennummer wie dieses, sodass ein Zeitplan sie nicht unterscheiden könnte. Der Zeitplan wurde nicht hinzugefügt.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulePage</name>
     <message>
         <source>Mon</source>

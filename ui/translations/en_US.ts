@@ -4016,6 +4016,17 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>ScheduleNeedsOwnSerialWarning</name>
+    <message>
+        <source>Schedule not added</source>
+        <translation>Schedule not added</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.</source>
+        <translation>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulePage</name>
     <message>
         <source>Mon</source>

@@ -4849,6 +4849,19 @@ Vous pouvez planifier %1 pour un autre jour ou revenir ici une fois la vérifica
     </message>
 </context>
 <context>
+    <name>ScheduleNeedsOwnSerialWarning</name>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Planification non ajoutée</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un autre appareil connecté indique le même numéro de série que celui-ci : une planification ne pourrait pas les distinguer. La planification n&apos;a pas été ajoutée.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulePage</name>
     <message>
         <source>Mon</source>

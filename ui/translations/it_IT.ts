@@ -4849,6 +4849,19 @@ Puoi pianificare %1 per un altro giorno o tornare qui al termine della verifica 
     </message>
 </context>
 <context>
+    <name>ScheduleNeedsOwnSerialWarning</name>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pianificazione non aggiunta</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un altro dispositivo collegato riporta lo stesso numero di serie di questo, quindi una pianificazione non potrebbe distinguerli. La pianificazione non è stata aggiunta.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulePage</name>
     <message>
         <source>Mon</source>

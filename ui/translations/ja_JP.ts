@@ -4841,6 +4841,19 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>ScheduleNeedsOwnSerialWarning</name>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">スケジュールは追加されませんでした</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">接続されている別のデバイスがこのデバイスと同じシリアル番号を報告しているため、スケジュールで両者を区別できません。スケジュールは追加されませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>SchedulePage</name>
     <message>
         <source>Mon</source>

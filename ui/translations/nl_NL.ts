@@ -4849,6 +4849,19 @@ U kunt %1 voor een andere dag plannen of hier terugkomen zodra de schijfcontrole
     </message>
 </context>
 <context>
+    <name>ScheduleNeedsOwnSerialWarning</name>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Planning niet toegevoegd</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Een ander aangesloten apparaat meldt hetzelfde serienummer als dit apparaat, dus een planning kan ze niet van elkaar onderscheiden. De planning is niet toegevoegd.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulePage</name>
     <message>
         <source>Mon</source>

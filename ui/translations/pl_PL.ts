@@ -4857,6 +4857,19 @@ Możesz zaplanować %1 na inny dzień lub wrócić tutaj po zakończeniu sprawdz
     </message>
 </context>
 <context>
+    <name>ScheduleNeedsOwnSerialWarning</name>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Harmonogram nie został dodany</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inne podłączone urządzenie zgłasza ten sam numer seryjny co to urządzenie, więc harmonogram nie mógłby ich rozróżnić. Harmonogram nie został dodany.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulePage</name>
     <message>
         <source>Mon</source>

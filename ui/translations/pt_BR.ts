@@ -4849,6 +4849,19 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
     </message>
 </context>
 <context>
+    <name>ScheduleNeedsOwnSerialWarning</name>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Agendamento não adicionado</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Outro dispositivo conectado informa o mesmo número de série que este, portanto um agendamento não conseguiria diferenciá-los. O agendamento não foi adicionado.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulePage</name>
     <message>
         <source>Mon</source>

@@ -4841,6 +4841,19 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>ScheduleNeedsOwnSerialWarning</name>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">未新增排程</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">另一台已連接的裝置回報的序號與此裝置相同，因此排程無法區分它們。未新增排程。</translation>
+    </message>
+</context>
+<context>
     <name>SchedulePage</name>
     <message>
         <source>Mon</source>

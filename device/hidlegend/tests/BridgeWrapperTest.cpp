@@ -332,6 +332,24 @@ TEST_P(HIDLegendTwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
         EXPECT_EQ("Stays", enclosures[i]->alias());
     }
     EXPECT_EQ("Own-4", enclosures[4]->alias());
+
+    // The twin keys of those that left are given to none again: a later enclosure of the serial
+    // gets the serial's key where it is free, otherwise a twin key never given.
+    ASSERT_TRUE(bus->unplug(cases[1].path));
+    ASSERT_TRUE(bus->unplug(cases[3].path));
+    ASSERT_TRUE(eventually([&] { return b.allAdapters().size() == 1; }));
+    const std::vector<Case> later = {
+            {"/sim/hid/twin-3", "TWIN", "TWIN"},
+            {"/sim/hid/twin-4", "TWIN", Platform::twinSerialKey("TWIN", 3)},
+            {"/sim/hid/blank-3", "", Platform::twinSerialKey("", 3)},
+    };
+    for (std::size_t i = 0; i < later.size(); ++i) {
+        const Case &c = later[i];
+        plugEnclosure(c.path, c.serial);
+        ASSERT_TRUE(eventually([&] { return b.allAdapters().size() == i + 2; })) << c.path;
+        ASSERT_NE(nullptr, b.findAdapter(c.key)) << c.path;
+        EXPECT_EQ(std::wstring(c.path.begin(), c.path.end()), b.findAdapter(c.key)->devicePath());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScanAndArrival, HIDLegendTwinSerialTest, ::testing::Bool());

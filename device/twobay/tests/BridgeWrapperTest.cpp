@@ -385,6 +385,23 @@ TEST_P(TwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
         EXPECT_EQ("Stays", enclosures[i]->alias());
     }
     EXPECT_EQ("Own-4", enclosures[4]->alias());
+
+    // The twin keys of those that left are given to none again: a later enclosure of the serial
+    // gets the serial's key where it is free, otherwise a twin key never given.
+    ASSERT_TRUE(bus->unplug(cases[1].path));
+    ASSERT_TRUE(bus->unplug(cases[3].path));
+    ASSERT_TRUE(eventually([&] { return !w.hasAdapter(cases[1].key); }));
+    ASSERT_TRUE(eventually([&] { return !w.hasAdapter(cases[3].key); }));
+    const std::vector<Case> later = {
+            {"/sim/hid/twin-3", "WD-TWIN", "WD-TWIN"},
+            {"/sim/hid/twin-4", "WD-TWIN", Platform::twinSerialKey("WD-TWIN", 3)},
+            {"/sim/hid/blank-3", "", Platform::twinSerialKey("", 3)},
+    };
+    for (const Case &c : later) {
+        enclosures.push_back(addWendrel(c.path, c.serial));
+        ASSERT_TRUE(eventually([&] { return w.hasAdapter(c.key); })) << c.path;
+        EXPECT_EQ(std::wstring(c.path.begin(), c.path.end()), w.findAdapter(c.key)->devicePath());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScanAndArrival, TwinSerialTest, ::testing::Bool());

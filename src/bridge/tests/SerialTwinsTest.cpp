@@ -233,8 +233,8 @@ protected:
 
 // Each enclosure of a case is listed under a key of its own, and what is asked by that key, a
 // command sent after selecting by it and a schedule added on it reach that enclosure and no
-// other. Schedules of enclosures that nothing tells apart start on none: they are kept, and the
-// ambiguity is logged once per schedule in the run.
+// other. A schedule on an enclosure that nothing tells from another is refused (19) and nothing
+// is stored.
 TEST_F(SerialTwinsTest, EnclosuresAttachedTogetherKeepTheirOwnKeys)
 {
     SimController &sim = SimController::instance();
@@ -285,7 +285,8 @@ TEST_F(SerialTwinsTest, EnclosuresAttachedTogetherKeepTheirOwnKeys)
                       0);
             EXPECT_EQ(checksStarted(), std::vector<std::string>{std::to_string(id) + " " +
                                                                 std::to_string(10 + place) + " 1"});
-            EXPECT_EQ(addDueCheck(id, 10 + place), 0);
+            // A schedule that could never tell its enclosure from another is refused.
+            EXPECT_EQ(addDueCheck(id, 10 + place), enclosure.ownSchedule ? 0 : 19);
         }
 
         std::vector<std::string> expectedStarts;
@@ -299,7 +300,8 @@ TEST_F(SerialTwinsTest, EnclosuresAttachedTogetherKeepTheirOwnKeys)
         }
         std::sort(expectedStarts.begin(), expectedStarts.end());
         const std::vector<std::string> rows = all(list("Schedule"), "Schedule");
-        ASSERT_EQ(rows.size(), c.enclosures.size());
+        ASSERT_EQ(rows.size(), std::count_if(c.enclosures.begin(), c.enclosures.end(),
+                                             [](const Enclosure &e) { return e.ownSchedule; }));
         for (const std::string &row : rows)
             EXPECT_EQ(child(row, "AdapterSN"), shownAs.at(child(row, "PackageVDID"))) << row;
 
@@ -331,6 +333,8 @@ TEST_F(SerialTwinsTest, ASerialLessEnclosuresScheduleFollowsItAcrossARenumbering
     attach({"NVAWAY01", "", "NVSTAYS02"}, 10);
     SimController &sim = SimController::instance();
     ASSERT_EQ(addDueCheck(1, 10), 0);
+    // The number changes at every rescan: the row keeps one that names no adapter.
+    EXPECT_EQ(child(list("Schedule"), "AdapterID"), "255");
 
     ASSERT_TRUE(sim.unplugAtRescan(0));
     ZR_API_RescanAdapter();
@@ -344,5 +348,68 @@ TEST_F(SerialTwinsTest, ASerialLessEnclosuresScheduleFollowsItAcrossARenumbering
     EXPECT_EQ(command("<CheckSchedule/>"), 0);
     EXPECT_EQ(checksStarted(), std::vector<std::string>{"0 10 1"});
 }
+
+// Each enclosure's events are read from its own memory across a neighbour's arrival and
+// departure: one whose key passed to it would inherit the other's last number and lose its own
+// events below that number.
+TEST_F(SerialTwinsTest, EventsOfEachEnclosureAreReportedAcrossANeighboursArrivalAndDeparture)
+{
+    SimController &sim = SimController::instance();
+    // The events of adapter `id` reported now, by their Serial.
+    const auto eventsOf = [this](uint8_t id) {
+        select(id);
+        const char *answer = nullptr;
+        m_management->getEvent(&answer);
+        return all(answer ? answer : "", "Serial");
+    };
+    const auto push = [&sim](uint8_t id, std::size_t count) {
+        SimController::Event event;
+        event.eventClass = 2;
+        event.code = 9;
+        for (std::size_t n = 0; n < count; ++n)
+            ASSERT_NE(sim.pushEvent(id, event), 0u);
+    };
+    std::vector<std::string> keys;
+
+    // A padded enclosure alone, then the bare one beside it, whose log numbers lie below.
+    attach({"NVPAD0001 "});
+    idsByKey(keys);
+    EXPECT_EQ(keys, std::vector<std::string>{"NVPAD0001"});
+    ASSERT_TRUE(sim.restartEventLog(0, 100));
+    push(0, 2);
+    EXPECT_EQ(eventsOf(0).size(), 2u);
+    ASSERT_TRUE(sim.plugAtRescan(adapterJson("NVPAD0001", 1)));
+    ASSERT_EQ(command("<Rescan/>"), 0);
+    keys.clear();
+    idsByKey(keys);
+    EXPECT_EQ(keys, (std::vector<std::string>{"NVPAD0001", "NVPAD0001" + Mark + " (#2)"}));
+    ASSERT_TRUE(sim.restartEventLog(1, 5));
+    push(1, 4);
+    push(0, 1);
+    EXPECT_EQ(eventsOf(1), std::vector<std::string>(4, "NVPAD0001" + Mark + " (#2)"))
+            << "the newcomer's events, numbered below its neighbour's";
+    EXPECT_EQ(eventsOf(0), std::vector<std::string>{"NVPAD0001"});
+
+    // A pair whose first one leaves: the other's events, numbered below the first one's, are
+    // its own still.
+    attach({"NV12T24C0021", "NV12T24C0021 "});
+    keys.clear();
+    idsByKey(keys);
+    ASSERT_TRUE(sim.restartEventLog(0, 500));
+    ASSERT_TRUE(sim.restartEventLog(1, 10));
+    push(0, 1);
+    push(1, 1);
+    EXPECT_EQ(eventsOf(0).size(), 1u);
+    EXPECT_EQ(eventsOf(1).size(), 1u);
+    ASSERT_TRUE(sim.unplugAtRescan(0));
+    ASSERT_EQ(command("<Rescan/>"), 0);
+    keys.clear();
+    idsByKey(keys);
+    EXPECT_EQ(keys, std::vector<std::string>{"NV12T24C0021" + Mark + " (U+0020)"});
+    push(0, 3);
+    EXPECT_EQ(eventsOf(0), std::vector<std::string>(3, "NV12T24C0021" + Mark + " (U+0020)"))
+            << "the events of the one that stayed, numbered below the leaver's";
+}
+
 
 } // namespace

@@ -644,5 +644,39 @@ HarnessRoot {
             verify(ScheduleListModel.get(0).id !== job.id)
             compare(ScheduleListModel.get(0).creationDateTimeString, Qt.formatDate(first, "yyyyMMdd") + "0000")
         }
+            // An enclosure whose serial another attached one reports too: the schedule is refused,
+        // the wizard says why, and nothing is stored.
+        function test_9z_twinEnclosureIsRefusedInWords() {
+            clearStore()
+            verify(NolvaSim.plugAdapter({ "serial": "NV8T25M00811", "alias": "Twin", "subDevice": 1,
+                                          "disks": [{ "id": 1, "sizeKiB": 1000000, "serial": "TW-D1" }] }))
+            verify(NolvaSim.waitUntil(function() {
+                AdapterListModel.fetchAll()
+                return AdapterListModel.count === 2
+            }, 15000))
+            AdapterListModel.extendItem(0)
+            compare(AdapterListModel.currentItem.alias, "Studio")
+            PackageVDListModel.fetchAll()
+            PackageVDListModel.extendItem(0)
+            var wizard = open({ "modelIndex": 0, "vdBGAType": EnumTypes.VDBGA_CheckOnly,
+                                "scheduleType": EnumTypes.Schedule_Daily })
+            TestLog.clear()
+            mouseClick(saveButton(wizard))
+            UiLog.expect(test, TestLog, "warning", "Schedule: the job was not added")
+            tryVerify(function() { return root.wizardLoader.item !== null && root.wizardLoader.item !== wizard
+                                          && root.wizardLoader.item.noticeTitle === "Schedule not added" })
+            Frames.waitFor(root)
+            shoot("ScheduleWizard-shared-serial-refused")
+            ScheduleListModel.fetchAll()
+            compare(ScheduleListModel.count, 0)
+            mouseClick(root.wizardLoader.item.currentPage.rightButton)
+            tryCompare(root.wizardLoader, "item", null)
+
+            verify(NolvaSim.unplugAdapter(1))
+            verify(NolvaSim.waitUntil(function() {
+                AdapterListModel.fetchAll()
+                return AdapterListModel.count === 1
+            }, 15000))
+        }
     }
 }

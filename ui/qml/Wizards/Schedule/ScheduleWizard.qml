@@ -44,6 +44,7 @@ Wizard {
     readonly property bool canSave: ScheduleRules.canSave(editMode, vdBGAType, scheduleType,
                                                           settingDateSupplement)
     readonly property alias guard: selectionGuard
+    readonly property url sharedSerialWarningUrl: "qrc:///qml/Wizards/Warnings/ScheduleNeedsOwnSerialWarning.qml"
 
     title: editMode ? qsTr("Edit schedule") : qsTr("New schedule")
     progress: 1
@@ -143,8 +144,13 @@ Wizard {
             return
         selectionGuard.stop()
         if (!editMode) {
-            if (!addJob(vdBGAType, scheduleType, startDateTime, settingDate, settingDateSupplement))
+            if (!addJob(vdBGAType, scheduleType, startDateTime, settingDate, settingDateSupplement)) {
                 LogUI.warn("Schedule: the job was not added")
+                if (ScheduleListModel.lastAddAnswer() === EnumTypes.Error_NotSupported) {
+                    showWizard(sharedSerialWarningUrl, {})
+                    return
+                }
+            }
             closeWizard()
             return
         }
