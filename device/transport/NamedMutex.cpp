@@ -44,16 +44,22 @@ struct NamedMutex::Data
     Platform::LocalStopEvent stopEvent; // wakes the watcher's waits on stop
     const Platform::SteadyClock *clock = nullptr;
 
+    enum class Wake { Stop, Created, Other };
     // Waits until the clock reaches deadline, a lock may have been created (when a watch is
-    // given) or stop is asked; true when stopping.
-    bool waitUntil(Platform::SteadyClock::time_point deadline,
+    // given) or stop is asked. Created when the watch saw a change, which it then forgets;
+    // Other for the deadline and for an early return of the clock's wait, which the caller
+    // tells apart by the time.
+    Wake waitUntil(Platform::SteadyClock::time_point deadline,
                    Platform::NamedLockCreationWatch *watch)
     {
         pollfd fds[2] = {{stopEvent.fd(), POLLIN, 0}, {watch ? watch->fd() : -1, POLLIN, 0}};
         clock->waitReady(fds, 2, deadline);
-        if (watch)
-            watch->clear();
-        return stopFlag;
+        if (stopFlag)
+            return Wake::Stop;
+        if (!watch || fds[1].revents == 0)
+            return Wake::Other;
+        watch->clear();
+        return Wake::Created;
     }
     void stop()
     {
@@ -120,10 +126,12 @@ void NamedMutex::openProcedure()
         bool valid = false;
         bool tryNow = !skipFirstTry;
         while (!d->stopFlag) {
-            if (tryNow) {
+            // The end of the period is reported after one last try, as of the same reading.
+            const bool periodOver = d->clock->now() >= periodEnd;
+            if (tryNow || periodOver) {
                 // A lock seen during the pause between periods is tried once the pause is over.
                 if (d->clock->now() < periodStart) {
-                    if (d->waitUntil(periodStart, nullptr))
+                    if (d->waitUntil(periodStart, nullptr) == Data::Wake::Stop)
                         return;
                     continue;
                 }
@@ -133,16 +141,19 @@ void NamedMutex::openProcedure()
                     break;
                 }
             }
-            tryNow = true;
-            if (d->clock->now() >= periodEnd) {
+            if (periodOver) {
                 logError() << "Failed to open IPC mutex within timeout period: " << d->timeout
                            << ", error: " << errorText(error);
                 if (d->statusCallback)
                     d->statusCallback(false);
                 break;
             }
-            if (d->waitUntil(periodEnd, &watch))
+            const Data::Wake wake = d->waitUntil(periodEnd, &watch);
+            if (wake == Data::Wake::Stop)
                 return;
+            // Only a change in the lock folder calls for a try before the period ends: a wait
+            // that returned early with nothing seen is taken up again.
+            tryNow = wake == Data::Wake::Created;
         }
         if (valid) {
             d->stopFlag = true;
@@ -152,7 +163,7 @@ void NamedMutex::openProcedure()
         }
         periodStart = d->clock->now() + PeriodGap;
         skipFirstTry = watched && error == ENOENT;
-        if (!skipFirstTry && d->waitUntil(periodStart, nullptr))
+        if (!skipFirstTry && d->waitUntil(periodStart, nullptr) == Data::Wake::Stop)
             return;
     }
 }

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <poll.h>
 #include <sstream>
 #include <sys/mount.h>
@@ -496,6 +497,71 @@ TEST_F(DiskPartLoopTest, RefusesALoopDiskHoldingTheImageOfALoopDeviceOnALazilyUn
     const fs::path held = mountVolumeWithAFile(inner, "held");
     ASSERT_FALSE(held.empty());
     expectRefusedAndKept(candidate, inner.substr(5), inner, held);
+}
+
+// A file system lazily unmounted while a file on it is open, on the whole disk or on its
+// partition: gone from the mount table, it holds the disk until the file is closed. The disk is
+// refused with that reason and nothing is run while it is held; once the file is closed nothing
+// holds it and it is selected.
+TEST_F(DiskPartLoopTest, RefusesADiskWhileItsLazilyUnmountedFileSystemIsHeld)
+{
+    for (const bool onPartition : {false, true}) {
+        SCOPED_TRACE(onPartition ? "on a partition" : "on the whole disk");
+        const std::string candidate = attach("images");
+        ASSERT_FALSE(candidate.empty());
+        std::string holder = "the disk";
+        std::string volumeNode = candidate;
+        if (onPartition) {
+            ASSERT_NE("failed:",
+                      run({"sfdisk", "--quiet", candidate}, "label: gpt\n,\n").substr(0, 7));
+            ASSERT_NE("failed:", run({"partx", "--update", candidate}).substr(0, 7));
+            volumeNode = candidate + "p1";
+            holder = "partition " + volumeNode.substr(5);
+        }
+        const fs::path volume =
+                mountVolumeWithAFile(volumeNode, "lazy" + std::to_string(onPartition));
+        ASSERT_FALSE(volume.empty());
+        std::unique_ptr<FILE, int (*)(FILE *)> file(fopen((volume / "keep").c_str(), "re"), fclose);
+        ASSERT_TRUE(file) << strerror(errno);
+        ASSERT_EQ(0, umount2(volume.c_str(), MNT_DETACH)) << strerror(errno);
+
+        Peer p = peer();
+        p.untilPrompt();
+        const std::string sequence = sequenceOf(candidate);
+        EXPECT_EQ("DiskPart refused disk " + sequence + ": " + holder +
+                          " is held open exclusively, by a file system still in use or by "
+                          "another program.\n" +
+                          prompt,
+                  p.send("select disk " + sequence));
+        for (const std::string &line : {std::string("clean"), std::string("convert GPT")})
+            EXPECT_EQ("There is no disk selected.\n" + prompt, p.send(line));
+        EXPECT_EQ(std::string::npos, peerLog().find("run: "));
+        char kept[5] = {};
+        EXPECT_EQ(4u, fread(kept, 1, 4, file.get()));
+        EXPECT_STREQ("kept", kept);
+
+        fclose(file.release());
+        EXPECT_EQ("Disk " + sequence + " is now the selected disk.\n" + prompt,
+                  p.send("select disk " + sequence));
+        EXPECT_EQ("Leaving DiskPart...\n", p.send("exit"));
+        EXPECT_EQ(0, p.wait());
+    }
+}
+
+// A bind mount of the file system, made before its first mount point was lazily unmounted,
+// stays in the mount table: the disk is refused, naming it, and the volume stays as it was.
+TEST_F(DiskPartLoopTest, RefusesADiskWhoseFileSystemKeepsABindMountAfterALazyUnmount)
+{
+    const std::string candidate = attach("images");
+    ASSERT_FALSE(candidate.empty());
+    const fs::path volume = mountVolumeWithAFile(candidate, "lazy");
+    ASSERT_FALSE(volume.empty());
+    const fs::path bound = m_root / "bound";
+    fs::create_directories(bound);
+    ASSERT_EQ(0, mount(volume.c_str(), bound.c_str(), nullptr, MS_BIND, nullptr))
+            << strerror(errno);
+    ASSERT_EQ(0, umount2(volume.c_str(), MNT_DETACH)) << strerror(errno);
+    expectRefusedAndKept(candidate, bound.string(), candidate, bound);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Installs private lock and socket folders for each test; uninstalls them afterwards.
+// Installs private lock and socket folders, empty, for each test; uninstalls them afterwards.
 class IPCTest : public ::testing::Test
 {
 protected:

@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "NamedLock.h"
 #include "TransportFixture.h"
+#include "WaitCountingClock.h"
 
 #include <atomic>
 #include <csignal>
@@ -59,6 +60,27 @@ struct Statuses
     }
 };
 
+// Returns once the watcher has begun two more waits than it had: it came back from the wait it
+// was in (or the one it began last) and began the next. The fake clock ends each wait after a
+// few milliseconds of real time, so what a watcher does after a wait that returned early with
+// nothing seen shows in the deadlines.
+bool twoMoreWaits(const Platform::WaitCountingClock &clock)
+{
+    const int begun = clock.timedWaits("ipc-mutex");
+    return eventually([&] { return clock.timedWaits("ipc-mutex") >= begun + 2; });
+}
+
+// The deadlines the watcher waited for, in milliseconds after start.
+std::vector<int64_t> deadlinesAfter(const Platform::FakeSteadyClock &clock,
+                                    Platform::SteadyClock::time_point start)
+{
+    std::vector<int64_t> out;
+    for (const Platform::SteadyClock::time_point deadline : clock.readyDeadlines())
+        out.push_back(
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - start).count());
+    return out;
+}
+
 } // namespace
 
 TEST_F(IPCTest, OpenWaitsForTheCreatorOnePeriodAtATime)
@@ -106,29 +128,31 @@ TEST_F(IPCTest, OpenWaitsForTheCreatorOnePeriodAtATime)
 // Between tries the watcher sleeps until a lock may have been created or the period ends on
 // its clock: no retry in between, one failure report per period, the pause between periods.
 // While nothing is created it wakes once a period, to report: the pause and the try that would
-// start the next period (it could only fail again) cost no wake-up of their own.
+// start the next period (it could only fail again) cost no wake-up of their own, and a wait that
+// returns early with nothing seen is taken up again until the period's end.
 TEST_F(IPCTest, OpenSleepsUntilThePeriodEndsOnItsClock)
 {
     const std::wstring name = kName + L"-periods";
-    Platform::FakeSteadyClock clock;
+    Platform::WaitCountingClock clock;
     const auto start = clock.now();
     Statuses statuses;
     LogCapture log;
     IPC::NamedMutex mutex(
             name, 2000, [&](bool v) { statuses.add(v); }, 1, clock);
     ASSERT_TRUE(eventually([&] { return !clock.readyDeadlines().empty(); }));
+    ASSERT_TRUE(twoMoreWaits(clock));
+    EXPECT_EQ(std::vector<int64_t>{2000}, deadlinesAfter(clock, start));
     clock.advance(2000ms);
     ASSERT_TRUE(eventually([&] { return statuses.get().size() == 1; }));
-    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() == 2; }));
-    EXPECT_EQ((std::vector<Platform::SteadyClock::time_point>{start + 2000ms, start + 4010ms}),
-              clock.readyDeadlines());
+    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() >= 2; }));
+    ASSERT_TRUE(twoMoreWaits(clock));
+    EXPECT_EQ((std::vector<int64_t>{2000, 4010}), deadlinesAfter(clock, start));
     clock.advance(10ms);
     clock.advance(2000ms);
     ASSERT_TRUE(eventually([&] { return statuses.get().size() == 2; }));
-    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() == 3; }));
-    EXPECT_EQ((std::vector<Platform::SteadyClock::time_point>{start + 2000ms, start + 4010ms,
-                                                                start + 6020ms}),
-              clock.readyDeadlines());
+    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() >= 3; }));
+    ASSERT_TRUE(twoMoreWaits(clock));
+    EXPECT_EQ((std::vector<int64_t>{2000, 4010, 6020}), deadlinesAfter(clock, start));
     EXPECT_EQ((std::vector<bool>{false, false}), statuses.get());
     EXPECT_EQ(2u, log.texts(LogCapture::Error).size());
     EXPECT_FALSE(mutex.isValid());
@@ -138,20 +162,24 @@ TEST_F(IPCTest, OpenSleepsUntilThePeriodEndsOnItsClock)
 TEST_F(IPCTest, OpenTriesALockCreatedInThePauseWhenThePauseEnds)
 {
     const std::wstring name = kName + L"-pause";
-    Platform::FakeSteadyClock clock;
+    Platform::WaitCountingClock clock;
     const auto start = clock.now();
     Statuses statuses;
     IPC::NamedMutex mutex(
             name, 2000, [&](bool v) { statuses.add(v); }, 1, clock);
     ASSERT_TRUE(eventually([&] { return !clock.readyDeadlines().empty(); }));
     clock.advance(2000ms);
-    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() == 2; }));
+    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() >= 2; }));
+    ASSERT_TRUE(twoMoreWaits(clock));
+    EXPECT_EQ((std::vector<int64_t>{2000, 4010}), deadlinesAfter(clock, start))
+            << "nothing is tried before a lock is created";
     int error = 0;
     const auto creator =
             Platform::openOrCreateNamedLock(std::string(name.begin(), name.end()), error);
     ASSERT_TRUE(creator);
-    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() == 3; }));
-    EXPECT_EQ(start + 2010ms, clock.readyDeadlines().back()) << "waits out the pause";
+    ASSERT_TRUE(eventually([&] { return clock.readyDeadlines().size() >= 3; }));
+    EXPECT_EQ((std::vector<int64_t>{2000, 4010, 2010}), deadlinesAfter(clock, start))
+            << "waits out the pause";
     EXPECT_FALSE(mutex.isValid());
     clock.advance(10ms);
     ASSERT_TRUE(eventually([&] { return mutex.isValid(); }));

@@ -148,6 +148,22 @@ std::string blockNumber(const std::string &path)
     return numberText(info.st_rdev);
 }
 
+// Whether the block device at path, seen to be the device numbered `number` ("major:minor"), is
+// claimed, so that an exclusive open fails with EBUSY: by a file system (also one lazily
+// unmounted and still in use, which has left the mount table), swap space, a device stacked on
+// it, or a program that opened it exclusively. The open claims nothing beyond its own close.
+bool claimed(const std::string &path, const std::string &number)
+{
+    if (number.empty() || blockNumber(path) != number)
+        return false;
+    const int fd = open(path.c_str(), O_RDONLY | O_EXCL | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+        close(fd);
+        return false;
+    }
+    return errno == EBUSY;
+}
+
 // What the kernel records of the file under a loop device: the file system and inode of the
 // file, and the device it names when it is a device node (0 for a plain file). The record still
 // holds once the name the file was attached through is removed, when the path sysfs shows for
@@ -476,6 +492,14 @@ std::string Session::useOf(const Disk &disk) const
         if (fields >> source && nodes.count(source))
             return "the disk holds swap space (" + source + ")";
     }
+    const std::string heldBy = " is held open exclusively, by a file system still in use or by "
+                               "another program";
+    for (const std::string &partition : disk.partitions)
+        if (claimed(m_options.paths.dev + "/" + partition,
+                    readFirstLine(base + "/" + partition + "/dev")))
+            return "partition " + partition + heldBy;
+    if (claimed(m_options.paths.dev + "/" + disk.name, readFirstLine(base + "/dev")))
+        return "the disk" + heldBy;
     return {};
 }
 

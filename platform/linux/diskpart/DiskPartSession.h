@@ -105,7 +105,8 @@ private:
     std::optional<Disk> findDisk(unsigned long long sequence) const;
     Disk diskNamed(const std::string &name) const;
     std::string refusalFor(const Disk &disk) const;
-    // Why the disk is in use (a mounted file system, swap space or a holder); empty when it is not.
+    // Why the disk is in use (a mounted file system, swap space, a holder or an exclusive claim,
+    // also that of a lazily unmounted file system still in use); empty when it is not.
     std::string useOf(const Disk &disk) const;
     std::optional<Disk> guardedDisk(std::ostream &out) const;
     std::string partitionName(const Disk &disk, unsigned long long number) const;
