@@ -152,7 +152,7 @@ bool AdapterListModel::fetchJoined()
     return fetch(false);
 }
 
-bool AdapterListModel::fetch(bool newcomersAreNews)
+bool AdapterListModel::fetch(bool newcomersAreNews, const QString &wanted)
 {
     if (Bridge::isFirmwareUploading())
         return true;
@@ -189,9 +189,14 @@ bool AdapterListModel::fetch(bool newcomersAreNews)
     }
     syncRows(*this, fresh, p->rows);
 
-    const int kept = findRow(p->rows, [&rememberedSerial](const AdapterItem &item) {
-        return item.serial() == rememberedSerial;
-    });
+    const auto rowOf = [p](const QString &serial) {
+        return serial.isEmpty() ? -1 : findRow(p->rows, [&serial](const AdapterItem &item) {
+            return item.serial() == serial;
+        });
+    };
+    int kept = rowOf(wanted);
+    if (kept < 0)
+        kept = rowOf(rememberedSerial);
     if (kept >= 0)
         p->currentItem = p->rows.at(kept);
     else if (!p->rows.isEmpty())
@@ -261,17 +266,23 @@ bool AdapterListModel::extendItem(int modelIndex)
         return false;
     }
     const Bridge::AdapterListing listing;
-    const int reported =
-            XmlAnswerReader::splitElements(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter),
-                                           AdapterBridgeData::elementName())
-                    .size();
-    if (reported < p->rows.size())
-        return fetchAll();
+    const AdapterItem::Ptr row = p->rows.at(modelIndex);
+    const QString serial = row ? row->serial() : QString();
+    // The rows must still name the attached enclosures, in their order: otherwise the chosen row
+    // may name one that left, and the current row one that is no longer there. The list is then
+    // read again and the chosen enclosure found by its key.
+    const QVector<AdapterItem::Ptr> reported = parseItems<AdapterItem>(
+            Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), AdapterBridgeData::elementName());
+    const bool sameEnclosures = std::equal(
+            reported.begin(), reported.end(), p->rows.begin(), p->rows.end(),
+            [](const AdapterItem::Ptr &next, const AdapterItem::Ptr &shown) {
+                return next && shown && next->serial() == shown->serial();
+            });
+    if (!sameEnclosures)
+        return fetch(true, serial);
 
     const AdapterItem::Ptr before = p->currentItem;
     const QString rememberedSerial = before ? before->serial() : QString();
-    const AdapterItem::Ptr row = p->rows.at(modelIndex);
-    const QString serial = row ? row->serial() : QString();
     if (!serial.isEmpty())
         selectInDeviceLayer(serial);
     p->currentItem = row;

@@ -78,8 +78,10 @@ private:
     AdapterListModelPrivate *d() const;
     QVector<AdapterItem::Ptr> fetchItems() const;
     // newcomersAreNews: enclosures not listed before are announced and, after the first fetch,
-    // reported as connected.
-    bool fetch(bool newcomersAreNews);
+    // reported as connected. The current row is the one whose key is `wanted` when that is
+    // listed, else the one holding the current key, else the first; a change of the current
+    // enclosure is signalled (newAdapterSelected).
+    bool fetch(bool newcomersAreNews, const QString &wanted = QString());
     // True when the row read a new single-adapter answer. A failed, empty or childless answer
     // leaves the row as it was.
     bool refreshItem(const AdapterItem::Ptr &item) const;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Models;
@@ -283,6 +284,59 @@ TEST_F(AdapterListModelTest, ExtendItemWhenTheDeviceLayerReportsFewer)
     EXPECT_EQ(
             log.texts(LogCapture::Error),
             (std::vector<std::string>{"error: Index not in range!", "error: Index not in range!"}));
+}
+
+// A row chosen after the attached enclosures changed but before the next listing, with as many
+// enclosures as rows: the shown rows no longer name what is attached, so the list is read again,
+// the chosen enclosure is made current by its key when it is still attached (else the current one
+// stays where it is still attached, else the first row), and a change of the current enclosure is
+// signalled once, never otherwise.
+TEST_F(AdapterListModelTest, ARowChosenAfterTheEnclosuresChanged)
+{
+    const QString C = QStringLiteral("SERIAL-C");
+    struct Case
+    {
+        const char *label;
+        QStringList after;
+        int chosen;
+        QString current;
+        int selected;
+    };
+    const Case cases[] = {
+            {"the current one left, a newcomer came; its row chosen", {B, C}, 0, B, 1},
+            {"the current one left, a newcomer came; the row of one still there", {B, C}, 1, B, 1},
+            {"another left, a newcomer came; the current row chosen", {A, C}, 0, A, 0},
+            {"another left, a newcomer came; the departed one's row chosen", {A, C}, 1, A, 0},
+            {"the enclosures changed places; the current row chosen", {B, A}, 0, A, 0},
+            {"the enclosures changed places; the other row chosen", {B, A}, 1, B, 1},
+    };
+    for (const Case &c : cases) {
+        setAdapters({adapterXml(A, 0, 4), adapterXml(B, 1, 1)});
+        AdapterListModel model;
+        model.fetchAll();
+        ASSERT_EQ(model.currentItem()->serial(), A) << c.label;
+
+        QStringList after;
+        for (int i = 0; i < c.after.size(); ++i)
+            after << adapterXml(c.after.at(i), i, 1);
+        setAdapters(after);
+        seen.clear();
+        record(model);
+        install.log->clear();
+        model.extendItem(c.chosen);
+
+        QStringList rows;
+        for (const AdapterItem::Ptr &row : model.items())
+            rows << row->serial();
+        EXPECT_EQ(rows.join(' ').toStdString(), c.after.join(' ').toStdString()) << c.label;
+        const QString current = model.currentItem() ? model.currentItem()->serial() : QString();
+        EXPECT_EQ(current.toStdString(), c.current.toStdString()) << c.label;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "selected"), c.selected) << c.label;
+        const std::vector<std::string> selected = selections();
+        EXPECT_EQ(selected.empty() ? std::string() : selected.back(),
+                  "selectAdapter(" + c.current.toStdString() + ")")
+                << c.label;
+    }
 }
 
 TEST_F(AdapterListModelTest, ReconnectReports)

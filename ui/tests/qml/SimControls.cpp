@@ -113,6 +113,27 @@ void SimControls::clearCallLog()
     controller().clearCallLog();
 }
 
+void SimControls::setCallLogEnabled(bool enabled)
+{
+    controller().setCallLogEnabled(enabled);
+}
+
+QVariantList SimControls::calls(const QString &function) const
+{
+    QVariantList found;
+    const std::string name = function.toStdString();
+    for (const SimController::Call &call : controller().callLog()) {
+        if (call.function != name)
+            continue;
+        QVariantList values;
+        for (const int64_t argument : call.arguments)
+            values << QVariant::fromValue(static_cast<double>(argument));
+        values << static_cast<int>(call.status);
+        found << QVariant(values);
+    }
+    return found;
+}
+
 void SimControls::tick(int percent)
 {
     if (percent > 0)

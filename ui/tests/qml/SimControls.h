@@ -40,6 +40,12 @@ public:
     // Calls of the ZR_* function since the last clearCallLog.
     Q_INVOKABLE int callCount(const QString &function) const;
     Q_INVOKABLE void clearCallLog();
+    // The call log is on from the controller's start until the program's back-end selection
+    // turns it off; a test that reads calls() turns it on again.
+    Q_INVOKABLE void setCallLogEnabled(bool enabled);
+    // The scalar arguments of each logged call of the ZR_* function, oldest first, with the
+    // answer appended: [[adapterId, ..., status], ...].
+    Q_INVOKABLE QVariantList calls(const QString &function) const;
     // Advances every running task of arrays and disks by `percent`.
     Q_INVOKABLE void tick(int percent = 1);
     Q_INVOKABLE int adapterCount() const;

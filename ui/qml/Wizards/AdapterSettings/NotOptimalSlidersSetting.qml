@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../../Utils"
 
 // Asked before every background-task speed stands at High. The change is applied however the
 // dialog closes.
@@ -16,4 +17,9 @@ AdapterSettingsWarning {
     useCustomCloseEventHandler: true
     onRightClicked: applyAndClose()
     onWizardClosing: applyAndClose()
+
+    // Closes the dialog once the enclosure it was opened on is no longer current.
+    SelectionGuard {
+        wizard: dialog
+    }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../../Utils"
 
 // Asked before SMART polling is turned on: "Yes" applies, "No" and every other way of closing
 // discard the change.
@@ -20,4 +21,9 @@ AdapterSettingsWarning {
     onLeftClicked: finish(discardChangesCallback, "discardChangesCallback")
     onRightClicked: finish(applyChangesCallback, "applyChangesCallback")
     onWizardClosing: finish(discardChangesCallback, "discardChangesCallback")
+
+    // Closes the dialog once the enclosure it was opened on is no longer current.
+    SelectionGuard {
+        wizard: dialog
+    }
 }

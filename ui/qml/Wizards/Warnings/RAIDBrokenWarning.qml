@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.nolva 2.9
+import "../../Utils"
 
 // "More info." of a broken array. With low-power support it offers to power the enclosure off
 // ("Power off" sends the user request, then closes; on success the whole state is read again and
@@ -41,5 +42,10 @@ NoticeWizard {
         oemType: EnumTypes.OEM_UserRequest
         oemID: 0
         oemValue: EnumTypes.OEMValue_UserReqLowPower
+    }
+
+    // Closes the dialog once the enclosure it was opened on is no longer current.
+    SelectionGuard {
+        wizard: dialog
     }
 }
