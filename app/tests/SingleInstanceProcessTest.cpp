@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -220,8 +221,9 @@ TEST_F(SingleInstanceProcessTest, CopyThatDoesNotEndInTimeIsNotJoined)
 // opening the devices, and the upload runs to its end. Once it has, "Yes" closes the copy again.
 TEST_F(SingleInstanceProcessTest, CloseRefusedWhileFirmwareUploads)
 {
-    const QString image = QDir(qEnvironmentVariable("XDG_CACHE_HOME", QDir::tempPath()))
-                                  .filePath(QStringLiteral("shell-probe-upload.bin"));
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString image = folder.filePath(QStringLiteral("upload.bin"));
     Probe first(QStringLiteral("no"), false, NOLVA_SHELL_PROBE,
                 {{QStringLiteral("NOLVA_PROBE_UPLOAD"), image},
                  {QStringLiteral("NOLVA_SIM_SCENARIO"), QStringLiteral(NOLVA_UPLOAD_SCENARIO)}});
@@ -248,7 +250,6 @@ TEST_F(SingleInstanceProcessTest, CloseRefusedWhileFirmwareUploads)
     EXPECT_EQ(first.waitForExit(), 0) << first.output();
     ASSERT_TRUE(third.waitForLine("running")) << third.output();
     EXPECT_TRUE(third.hasLine("devices opened")) << third.output();
-    QFile::remove(image);
 }
 
 TEST_F(SingleInstanceProcessTest, KilledCopyIsReplacedWithoutAsking)
