@@ -44,20 +44,34 @@ HarnessRoot {
             NolvaSim.clearFaults();
         }
 
-        function chooseRebuild() {
+        // Opens the row's menu and chooses "Rebuild array" with the mouse or, byKeys, with Space,
+        // Down and Return.
+        function chooseRebuild(byKeys) {
             pageItem = Sim.show(test, overviewComponent, stage);
             var row = findChild(pageItem, "arrayRow0");
             verify(row !== null);
             compare(row.statusText, "No protection");
             var menu = row.actionMenu;
-            mouseClick(menu);
+            if (byKeys) {
+                menu.forceActiveFocus();
+                keyClick(Qt.Key_Space);
+            } else {
+                mouseClick(menu);
+            }
             tryCompare(menu, "showing", true);
             Frames.waitFor(menu.dropDown.internalView);
             var rebuild = findChild(menu.dropDown, "menuRebuild");
             verify(rebuild !== null);
             verify(rebuild.visible, "the menu offers the rebuild");
             NolvaSim.clearCallLog();
-            mouseClick(rebuild);
+            if (byKeys) {
+                for (var down = 0; down < 8 && menu.entryAt(menu.keyIndex).objectName !== "menuRebuild"; ++down)
+                    keyClick(Qt.Key_Down);
+                compare(menu.entryAt(menu.keyIndex).objectName, "menuRebuild");
+                keyClick(Qt.Key_Return);
+            } else {
+                mouseClick(rebuild);
+            }
             compare(NolvaSim.callCount("ZR_LD_DG_StartRebuild"), 1, "the rebuild is sent");
             return row;
         }
@@ -68,8 +82,8 @@ HarnessRoot {
                 { "tag": "task running", "code": EnumTypes.Error_VirtualDiskIsCurrentlyHavingBGA,
                   "text": why + "Another task is running on the array. Wait for it to finish, then try again.",
                   "shot": "UnableToRebuildArrayWarning" },
-                { "tag": "needs none", "code": EnumTypes.Error_SpecifiedVirtualDiskIsFunctional,
-                  "text": why + "The array does not need a rebuild." },
+                { "tag": "needs none, by keys", "code": EnumTypes.Error_SpecifiedVirtualDiskIsFunctional,
+                  "text": why + "The array does not need a rebuild.", "byKeys": true },
                 { "tag": "spare taken", "code": EnumTypes.Error_HDIsAssignedAlready,
                   "text": why + "The spare disk chosen for the rebuild cannot be used. Check the array's disks, then try again." },
                 { "tag": "other", "code": EnumTypes.Error_InvalidRequestParameter,
@@ -79,7 +93,7 @@ HarnessRoot {
 
         function test_1_refused_rebuild_says_why(data) {
             verify(NolvaSim.failNext("ZR_LD_DG_StartRebuild", data.code));
-            chooseRebuild();
+            chooseRebuild(data.byKeys === true);
             var warning = root.wizardLoader.item;
             verify(warning !== null, "a refused rebuild shows a notice");
             compare(warning.objectName, "unableToRebuildWarning");
@@ -95,7 +109,7 @@ HarnessRoot {
         }
 
         function test_2_rebuild_starts_on_a_spare() {
-            chooseRebuild();
+            chooseRebuild(false);
             compare(root.wizardLoader.item, null, "no notice for a rebuild that starts");
             tryVerify(function () {
                 PackageVDListModel.fetchAll();
