@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The questions and notices a later copy of the program asks its user when another copy runs: message
+// What a later copy of the program asks and tells its user when another copy runs: message
 // boxes in the program, scripted answers in tests. Called on the GUI thread, with the
 // application object constructed.
 class InstancePrompter
