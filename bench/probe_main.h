@@ -19,6 +19,7 @@ class RefusingPrompter : public InstancePrompter
 public:
     bool askToCloseRunningInstance() override { return false; }
     void warnCloseFailed() override {}
+    void tellCloseRefused(const QString &) override {}
 };
 
 // One line of the report, flushed at once.

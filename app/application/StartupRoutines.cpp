@@ -6,6 +6,7 @@
 #include "Log.h"
 #include "Manager.h"
 #include "MetaTypes.h"
+#include "ProgramEntry.h"
 #include "ProgramIdentity.h"
 #include "QmlRegistrations.h"
 #include "SettingsManager.h"
@@ -19,7 +20,8 @@ void prepareProcess()
     if (!selection.warning.empty())
         logWarning() << QString::fromStdString(selection.warning);
     logInfo() << "Platform back ends: " << QString::fromStdString(selection.name);
-    Bridge::createAdapterWrapper();
+    if (!programMainOpensDevices())
+        Bridge::createAdapterWrapper();
     SettingsManager::initialize();
     Telemetry::Manager::initDefaultSettings();
 }

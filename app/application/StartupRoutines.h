@@ -1,7 +1,8 @@
 #pragma once
 
 // Start-up routine 1: the program's identity; the platform back ends that NOLVA_PLATFORM
-// selects (so the HID families enumerate on the selected bus); the device layer; the settings
+// selects (so the HID families enumerate on the selected bus); the device layer, unless
+// programMain runs (it opens the devices once this copy is the one that runs); the settings
 // location and proxy choice (its failure is ignored: Qt's settings defaults then apply); the
 // telemetry default settings. In that order: the settings location derives from the identity.
 void prepareProcess();

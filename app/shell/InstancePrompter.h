@@ -1,6 +1,8 @@
 #pragma once
 
-// The two questions a later copy of the program asks its user when another copy runs: message
+#include <QString>
+
+// What a later copy of the program asks and tells its user when another copy runs: message
 // boxes in the program, scripted answers in tests. Called on the GUI thread, with the
 // application object constructed.
 class InstancePrompter
@@ -10,6 +12,11 @@ public:
 
     // "already open ... close the current session?": true for Yes; No or a closed box is false.
     virtual bool askToCloseRunningInstance() = 0;
-    // The running copy could not be told to close; this copy goes on.
+    // The running copy could not be told to close, or did not end in time after it agreed to.
     virtual void warnCloseFailed() = 0;
+
+    // Why the running copy refused to close, as its window's close names it ("closeRefusal" of
+    // the main document: "upload", "formatting"; another or an empty reason says no more than
+    // that the close was refused). This copy then leaves.
+    virtual void tellCloseRefused(const QString &reason) = 0;
 };

@@ -10,6 +10,13 @@ QString title()
     return QStringLiteral("Nolva RAID Manager");
 }
 
+QString closeFailedText()
+{
+    return QCoreApplication::translate("main",
+                                       "Unable to close Nolva RAID Manager. Check the current "
+                                       "session to see if there is a problem.");
+}
+
 } // namespace
 
 bool MessageBoxPrompter::askToCloseRunningInstance()
@@ -26,10 +33,25 @@ bool MessageBoxPrompter::askToCloseRunningInstance()
 
 void MessageBoxPrompter::warnCloseFailed()
 {
-    QMessageBox::warning(nullptr, title(),
-                         QCoreApplication::translate("main",
-                                                     "Unable to close Nolva RAID Manager. Check "
-                                                     "the current session to see if there is a "
-                                                     "problem."),
-                         QMessageBox::Ok);
+    QMessageBox::warning(nullptr, title(), closeFailedText(), QMessageBox::Ok);
+}
+
+QString MessageBoxPrompter::closeRefusedText(const QString &reason)
+{
+    if (reason == QLatin1String("upload"))
+        return QCoreApplication::translate(
+                "main",
+                "Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait "
+                "for the update to finish, then open Nolva RAID Manager again.");
+    if (reason == QLatin1String("formatting"))
+        return QCoreApplication::translate(
+                "main",
+                "Nolva RAID Manager cannot be closed while disks are being formatted. Wait for "
+                "the formatting to finish, then open Nolva RAID Manager again.");
+    return closeFailedText();
+}
+
+void MessageBoxPrompter::tellCloseRefused(const QString &reason)
+{
+    QMessageBox::information(nullptr, title(), closeRefusedText(reason), QMessageBox::Ok);
 }

@@ -1,5 +1,6 @@
 #include "ProgramEntry.h"
 
+#include "Bridge.h"
 #include "InstancePrompter.h"
 #include "InterfaceFonts.h"
 #include "Log.h"
@@ -50,8 +51,11 @@ QStringList argumentList(int argc, char **argv)
     return arguments;
 }
 
-// A later copy: "No" activates the running copy; "Yes" closes it and waits for its lock.
-// Returns false when this copy is to leave.
+bool opensDevices = false;
+
+// A later copy: "No" activates the running copy; "Yes" asks it to close and waits for its lock,
+// at most closeWaitMs. Returns false when this copy is to leave: after "No", a refused close, or
+// a running copy that agreed to close and still runs at the end of the wait.
 bool settleWithRunningInstance(QtSingleApplication &app, InstancePrompter &prompter,
                                const InstanceTiming &timing)
 {
@@ -59,21 +63,36 @@ bool settleWithRunningInstance(QtSingleApplication &app, InstancePrompter &promp
         app.sendToRunningInstance(QStringLiteral("ActivateInstanceCmd"), timing.sendTimeoutMs);
         return false;
     }
-    app.setWaitForPeerClose(true);
-    if (!app.sendToRunningInstance(QStringLiteral("CloseInstanceCmd"), timing.sendTimeoutMs)) {
+    QString reply;
+    if (!app.sendToRunningInstance(QStringLiteral("CloseInstanceCmd"), timing.sendTimeoutMs,
+                                   &reply)) {
         prompter.warnCloseFailed();
         return true;
+    }
+    if (reply.startsWith(QtSingleApplication::closeRefusedPrefix)) {
+        prompter.tellCloseRefused(reply.mid(QtSingleApplication::closeRefusedPrefix.size()));
+        return false;
     }
     QElapsedTimer elapsed;
     elapsed.start();
     QTimer turn;
     turn.start(timing.eventTurnMs);
-    while (app.otherInstanceRunning() && elapsed.nsecsElapsed() / 1000000 < timing.closeWaitMs)
+    while (app.otherInstanceRunning()) {
+        if (elapsed.elapsed() >= timing.closeWaitMs) {
+            prompter.warnCloseFailed();
+            return false;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     return true;
 }
 
 } // namespace
+
+bool programMainOpensDevices()
+{
+    return opensDevices;
+}
 
 bool isMinimizedRequested(const QStringList &arguments)
 {
@@ -112,6 +131,7 @@ int programMain(int &argc, char **argv, InstancePrompter &prompter, const Instan
     static const int logLevel = logLevelFor(argumentList(argc, argv));
     initLogging(logLevel, logFilePath().toLocal8Bit().toStdString());
 
+    opensDevices = true;
     auto app = std::make_unique<QtSingleApplication>(applicationId, argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/nolva-lite-blue.ico")));
 
@@ -122,6 +142,7 @@ int programMain(int &argc, char **argv, InstancePrompter &prompter, const Instan
         return 0;
     if (terminationSignals->requested())
         return 0;
+    Bridge::createAdapterWrapper();
 
     qInstallMessageHandler(qtMessageHandler);
 

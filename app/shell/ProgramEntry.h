@@ -27,11 +27,18 @@ QString logFilePath();
 // The waits of a later copy of the program toward the running one.
 struct InstanceTiming
 {
+    // Each step of a message: connecting, writing and the "ack", the running copy's answer.
     int sendTimeoutMs = 5000;
-    // How long a copy that closed the running one waits for its lock, in event-loop turns.
-    int closeWaitMs = 3000;
+    // How long a copy whose close request the running one took waits for it to end (its lock),
+    // in event-loop turns; past that it warns and leaves.
+    int closeWaitMs = 15000;
     int eventTurnMs = 100;
 };
+
+// True while programMain runs: the start-up routines then leave the device layer to it, and it
+// builds the layer (Bridge::createAdapterWrapper) once this copy is the one that runs, so that
+// a later copy never reaches the devices while an earlier one still has them.
+bool programMainOpensDevices();
 
 // Called once the main QML document has loaded, before the event loop runs, with its root
 // object.
@@ -39,8 +46,12 @@ using BeforeEventLoop = std::function<void(QtSingleApplication &, QObject *root)
 
 // The program: log set-up, the application object (whose construction runs the start-up
 // routines and takes the instance lock), the dialogue of a later copy with the running one,
-// the Qt message handler, "qrc:/qml/main.qml" and the event loop. Returns the exit code: 0 for
-// a copy that only activated the running one, 1 when the main document yields no root object.
+// the device layer, the Qt message handler, "qrc:/qml/main.qml" and the event loop. A later copy
+// whose user answers Yes asks the running copy to close as its user's close would and opens
+// the devices only once that copy has ended; when it refuses, or does not end in time, the later
+// copy says so and leaves. Returns the exit code: 0 for a copy that leaves without running
+// (after "No", a refused close or one that did not end in time), 1 when the main document
+// yields no root object.
 int programMain(int &argc, char **argv, InstancePrompter &prompter,
                 const InstanceTiming &timing = InstanceTiming(),
                 const BeforeEventLoop &beforeEventLoop = BeforeEventLoop());

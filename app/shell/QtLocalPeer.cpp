@@ -34,6 +34,31 @@ bool peerIsSameUser(const QLocalSocket &socket)
            credentials.uid == ::geteuid();
 }
 
+// Reads `count` bytes, waiting for them until the deadline; false when they did not all come.
+bool readExactly(QLocalSocket &socket, qint64 count, const QDeadlineTimer &deadline,
+                 QByteArray *bytes)
+{
+    while (socket.bytesAvailable() < count) {
+        if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+    }
+    *bytes = socket.read(count);
+    return true;
+}
+
+// The primary's framed answer; empty when none came whole before the deadline.
+QString readAnswer(QLocalSocket &socket, const QDeadlineTimer &deadline)
+{
+    QByteArray header;
+    if (!readExactly(socket, 4, deadline, &header))
+        return QString();
+    const quint32 length = qFromBigEndian<quint32>(header.constData());
+    QByteArray text;
+    if (length > QtLocalPeer::maxMessageBytes || !readExactly(socket, length, deadline, &text))
+        return QString();
+    return QString::fromUtf8(text);
+}
+
 void warnReceptionFailed(const QString &reason)
 {
     qWarning("QtLocalPeer: Message reception failed %s", qPrintable(reason));
@@ -163,8 +188,10 @@ void QtLocalPeer::keepListening()
     qWarning("QtLocalPeer: the instance server listens again");
 }
 
-bool QtLocalPeer::send(const QString &message, int timeoutMs, bool waitForClose)
+bool QtLocalPeer::send(const QString &message, int timeoutMs, QString *reply)
 {
+    if (reply)
+        reply->clear();
     if (!isSecondary())
         return false;
 
@@ -191,9 +218,22 @@ bool QtLocalPeer::send(const QString &message, int timeoutMs, bool waitForClose)
         readable = socket.bytesAvailable() >= ack.size();
     result = result && readable && socket.read(ack.size()) == ack;
 
-    if (waitForClose && socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(timeoutMs);
+    if (result && reply)
+        *reply = readAnswer(socket, QDeadlineTimer(timeoutMs));
     return result;
+}
+
+void QtLocalPeer::answer(QObject *socket, const QString &text)
+{
+    auto *local = qobject_cast<QLocalSocket *>(socket);
+    if (!local || local->state() != QLocalSocket::ConnectedState)
+        return;
+    const QByteArray bytes = text.toUtf8();
+    uchar header[4];
+    qToBigEndian(quint32(bytes.size()), header);
+    local->write(reinterpret_cast<const char *>(header), sizeof(header));
+    local->write(bytes);
+    local->flush();
 }
 
 void QtLocalPeer::acceptConnection()

@@ -64,9 +64,14 @@ public:
 
     // Sends the message to the primary: two connection attempts of half the time-out each, then
     // the write and the wait for "ack" (each up to the time-out). True only on exactly "ack".
-    // With waitForClose, then waits up to the time-out for the primary to drop the connection.
+    // With reply, then waits up to the time-out for the primary's answer (framed as a message,
+    // see answer) and stores it there; empty when the primary hung up or did not answer in time.
     // A primary never sends.
-    bool send(const QString &message, int timeoutMs, bool waitForClose = false);
+    bool send(const QString &message, int timeoutMs, QString *reply = nullptr);
+
+    // The primary's answer to a message, on the socket that messageReceived handed out: framed
+    // as a message, after the "ack". Nothing when the sender has hung up.
+    static void answer(QObject *socket, const QString &text);
 
     QString socketPath() const;
     QString lockFilePath() const;

@@ -5,6 +5,9 @@
 #include <QFileOpenEvent>
 #include <QWindow>
 
+const QString QtSingleApplication::closeAccepted = QStringLiteral("Closing");
+const QString QtSingleApplication::closeRefusedPrefix = QStringLiteral("Refused ");
+
 QtSingleApplication::QtSingleApplication(const QString &appId, int &argc, char **argv)
     : QApplication(argc, argv)
     , m_appId(appId)
@@ -20,14 +23,10 @@ bool QtSingleApplication::otherInstanceRunning()
     return m_peer->isSecondary();
 }
 
-bool QtSingleApplication::sendToRunningInstance(const QString &message, int timeoutMs)
+bool QtSingleApplication::sendToRunningInstance(const QString &message, int timeoutMs,
+                                                QString *reply)
 {
-    return m_peer->send(message, timeoutMs, m_waitForPeerClose);
-}
-
-void QtSingleApplication::setWaitForPeerClose(bool wait)
-{
-    m_waitForPeerClose = wait;
+    return m_peer->send(message, timeoutMs, reply);
 }
 
 QString QtSingleApplication::applicationId() const
@@ -71,13 +70,26 @@ void QtSingleApplication::raiseActivationTarget()
     m_activationTarget->requestActivate();
 }
 
-void QtSingleApplication::onCommandReceived(const QString &message, QObject *)
+void QtSingleApplication::onCommandReceived(const QString &message, QObject *socket)
 {
     qWarning("%s", qUtf8Printable(message));
     if (message == QLatin1String("ActivateInstanceCmd"))
         raiseActivationTarget();
     else if (message == QLatin1String("CloseInstanceCmd"))
-        QCoreApplication::quit();
+        closeForLaterCopy(socket);
+}
+
+void QtSingleApplication::closeForLaterCopy(QObject *socket)
+{
+    if (m_activationTarget && !m_activationTarget->close()) {
+        const QString refusal = m_activationTarget->property("closeRefusal").toString();
+        qWarning("Close refused: %s", qUtf8Printable(refusal));
+        QtLocalPeer::answer(socket, closeRefusedPrefix + refusal);
+        raiseActivationTarget();
+        return;
+    }
+    QtLocalPeer::answer(socket, closeAccepted);
+    QCoreApplication::quit();
 }
 
 bool QtSingleApplication::event(QEvent *event)

@@ -9,8 +9,12 @@ class QWindow;
 
 // The program's application object and its single-instance guard: the first copy of the
 // program of a user becomes the primary and receives the commands of later copies,
-// "ActivateInstanceCmd" (bring the activation window forward) and "CloseInstanceCmd" (quit).
-// Every message received is logged as a Qt warning. GUI thread.
+// "ActivateInstanceCmd" (bring the activation window forward) and "CloseInstanceCmd" (close the
+// activation window as a user's close does and quit; without a window, quit). A close command is
+// answered (QtLocalPeer::answer) with closeAccepted, or with closeRefusedPrefix followed by the
+// window's "closeRefusal" property, which names why the window refused its last close; a refused
+// close quits nothing and brings the window forward. Every message received is logged as a Qt
+// warning. GUI thread.
 class QtSingleApplication : public QApplication
 {
     Q_OBJECT
@@ -20,11 +24,12 @@ public:
     // and tries once to become the primary.
     QtSingleApplication(const QString &appId, int &argc, char **argv);
 
+    static const QString closeAccepted;
+    static const QString closeRefusedPrefix;
+
     bool otherInstanceRunning();
-    bool sendToRunningInstance(const QString &message, int timeoutMs);
-    // With the flag set, sending waits until the primary drops the connection (it does so
-    // when it exits), up to the send time-out.
-    void setWaitForPeerClose(bool wait);
+    // With reply, also waits up to the time-out for the primary's answer (QtLocalPeer::send).
+    bool sendToRunningInstance(const QString &message, int timeoutMs, QString *reply = nullptr);
 
     QString applicationId() const;
     QtLocalPeer *peer() const;
@@ -45,12 +50,12 @@ protected:
 
 private slots:
     void onCommandReceived(const QString &message, QObject *socket);
+    void closeForLaterCopy(QObject *socket);
 
 private:
     QString m_appId;
     QtLocalPeer *m_peer;
     QPointer<QWindow> m_activationTarget;
-    bool m_waitForPeerClose = false;
     bool m_activationPending = false;
     QMetaObject::Connection m_activateOnMessage;
 };

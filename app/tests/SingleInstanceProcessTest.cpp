@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -31,14 +33,19 @@ constexpr int waitMs = 30000;
 class Probe
 {
 public:
+    using Settings = std::vector<std::pair<QString, QString>>;
+
+    // settings: further environment variables (see ShellProbe.cpp).
     explicit Probe(const QString &answer = QStringLiteral("no"), bool hideWindow = false,
-                   const char *program = NOLVA_SHELL_PROBE)
+                   const char *program = NOLVA_SHELL_PROBE, const Settings &settings = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         environment.insert(QStringLiteral("NOLVA_PROBE_ANSWER"), answer);
         environment.insert(QStringLiteral("NOLVA_PROBE_FAKE_BACKENDS"), QStringLiteral("1"));
+        for (const auto &setting : settings)
+            environment.insert(setting.first, setting.second);
         environment.insert(QStringLiteral("LSAN_OPTIONS"),
                            QStringLiteral("suppressions=" NOLVA_PROBE_LSAN_SUPPRESSIONS));
         if (hideWindow)
@@ -84,6 +91,13 @@ public:
     }
 
     qint64 pid() const { return m_process.processId(); }
+
+    // One line on the probe's standard input.
+    void tell(const QByteArray &line)
+    {
+        m_process.write(line + '\n');
+        m_process.waitForBytesWritten(waitMs);
+    }
 
     void killHard()
     {
@@ -143,12 +157,12 @@ TEST_F(SingleInstanceProcessTest, AnswerNoActivatesTheRunningCopyAndLeaves)
     EXPECT_EQ(second.waitForExit(), 0) << second.output();
     EXPECT_TRUE(second.hasLine("ask close"));
     EXPECT_FALSE(second.hasLine("running")) << "no engine in a copy that leaves";
-    // The copy that leaves built its device layer (first start-up routine) and releases it,
-    // though "App" and the singletons were never made.
+    // The copy that leaves never opens the devices the running copy has, and never makes "App"
+    // or the singletons.
     const std::string secondOutput = second.output();
     EXPECT_EQ(secondOutput.find("started!"), std::string::npos) << secondOutput;
-    EXPECT_TRUE(second.hasLine("log info: UniversalAdapterWrapper: free resources"))
-            << secondOutput;
+    EXPECT_FALSE(second.hasLine("devices opened")) << secondOutput;
+    EXPECT_TRUE(first.hasLine("devices opened")) << first.output();
 
     EXPECT_TRUE(first.waitForLine("log warning: ActivateInstanceCmd")) << first.output();
     EXPECT_TRUE(first.waitForLine("window visible true")) << first.output();
@@ -157,20 +171,85 @@ TEST_F(SingleInstanceProcessTest, AnswerNoActivatesTheRunningCopyAndLeaves)
     EXPECT_EQ(closed.waitForExit(), 0) << closed.output();
 }
 
+const Probe::Settings holdQuit = {{QStringLiteral("NOLVA_PROBE_HOLD_QUIT"), QStringLiteral("1")}};
+
+// "Yes" closes the running copy as its user's close does; the later copy opens the devices only
+// once that copy has ended: the running copy is held in its quit work (with its lock and its
+// devices) until the test lets it go on.
 TEST_F(SingleInstanceProcessTest, AnswerYesClosesTheRunningCopyAndTakesOver)
 {
-    Probe first;
+    Probe first(QStringLiteral("no"), false, NOLVA_SHELL_PROBE, holdQuit);
     ASSERT_TRUE(first.waitForLine("running")) << first.output();
 
     Probe second(QStringLiteral("yes"));
-    EXPECT_EQ(first.waitForExit(), 0) << first.output();
+    ASSERT_TRUE(second.waitForLine("ask close")) << second.output();
+    ASSERT_TRUE(first.waitForLine("about to quit")) << first.output();
     EXPECT_TRUE(first.hasLine("log warning: CloseInstanceCmd"));
+    EXPECT_FALSE(second.hasLine("devices opened")) << second.output();
+    first.tell("go on");
+    EXPECT_EQ(first.waitForExit(), 0) << first.output();
     ASSERT_TRUE(second.waitForLine("running")) << second.output();
+    EXPECT_TRUE(second.hasLine("devices opened")) << second.output();
     EXPECT_FALSE(second.hasLine("warn close failed"));
 
     Probe third(QStringLiteral("no"));
     EXPECT_EQ(third.waitForExit(), 0) << third.output();
     EXPECT_TRUE(second.waitForLine("log warning: ActivateInstanceCmd")) << second.output();
+}
+
+// A running copy that agreed to close but does not end within the later copy's wait: the later
+// copy warns and leaves as "No" does, without ever opening the devices.
+TEST_F(SingleInstanceProcessTest, CopyThatDoesNotEndInTimeIsNotJoined)
+{
+    Probe first(QStringLiteral("no"), false, NOLVA_SHELL_PROBE, holdQuit);
+    ASSERT_TRUE(first.waitForLine("running")) << first.output();
+
+    Probe second(QStringLiteral("yes"), false, NOLVA_SHELL_PROBE,
+                 {{QStringLiteral("NOLVA_PROBE_CLOSE_WAIT_MS"), QStringLiteral("0")}});
+    EXPECT_EQ(second.waitForExit(), 0) << second.output();
+    EXPECT_TRUE(second.hasLine("warn close failed")) << second.output();
+    EXPECT_FALSE(second.hasLine("devices opened")) << second.output();
+    EXPECT_FALSE(second.hasLine("running")) << second.output();
+    EXPECT_TRUE(first.waitForLine("about to quit")) << first.output();
+
+    first.tell("go on");
+    EXPECT_EQ(first.waitForExit(), 0) << first.output();
+}
+
+// A later copy while the running one uploads firmware: the close is refused as the window's own
+// close is ("Update in progress" shows there), the later copy says why and leaves without
+// opening the devices, and the upload runs to its end. Once it has, "Yes" closes the copy again.
+TEST_F(SingleInstanceProcessTest, CloseRefusedWhileFirmwareUploads)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString image = folder.filePath(QStringLiteral("upload.bin"));
+    Probe first(QStringLiteral("no"), false, NOLVA_SHELL_PROBE,
+                {{QStringLiteral("NOLVA_PROBE_UPLOAD"), image},
+                 {QStringLiteral("NOLVA_SIM_SCENARIO"), QStringLiteral(NOLVA_UPLOAD_SCENARIO)}});
+    ASSERT_TRUE(first.waitForLine("upload held")) << first.output();
+
+    Probe second(QStringLiteral("yes"));
+    EXPECT_EQ(second.waitForExit(), 0) << second.output();
+    EXPECT_TRUE(second.hasLine("ask close")) << second.output();
+    EXPECT_TRUE(second.hasLine(
+            "close refused: Nolva RAID Manager cannot be closed while a firmware update is in "
+            "progress. Wait for the update to finish, then open Nolva RAID Manager again."))
+            << second.output();
+    EXPECT_FALSE(second.hasLine("devices opened")) << second.output();
+    EXPECT_FALSE(second.hasLine("running")) << second.output();
+
+    EXPECT_TRUE(first.waitForLine("popup qrc:///qml/Wizards/Update/UpdateInProgressWizard.qml"))
+            << first.output();
+    EXPECT_TRUE(first.hasLine("log warning: CloseInstanceCmd"));
+    EXPECT_FALSE(first.hasLine("about to quit")) << first.output();
+    first.tell("release");
+    EXPECT_TRUE(first.waitForLine("upload finished")) << first.output();
+
+    Probe third(QStringLiteral("yes"));
+    EXPECT_EQ(first.waitForExit(), 0) << first.output();
+    ASSERT_TRUE(third.waitForLine("running")) << third.output();
+    EXPECT_TRUE(third.hasLine("devices opened")) << third.output();
 }
 
 TEST_F(SingleInstanceProcessTest, KilledCopyIsReplacedWithoutAsking)

@@ -29,6 +29,7 @@ ScrollablePage {
     readonly property url initializeArrayWizardUrl: "qrc:///qml/Wizards/ArrayMaintenance/InitializeArraySingleWizard.qml"
     readonly property url createArrayWizardUrl: "qrc:///qml/Wizards/CreateArray/CreateArrayWizard.qml"
     readonly property url modifyArrayWizardUrl: "qrc:///qml/Wizards/ModifyArray2tarn/ModifyArrayWizard2tarn.qml"
+    readonly property url rebuildWarningUrl: "qrc:///qml/Wizards/Warnings/UnableToRebuildArrayWarning.qml"
     // The manage wizard's pages the action menu opens it on.
     readonly property url manageUpgradePageUrl: "qrc:///qml/Wizards/ManageArray/UpgradePage.qml"
     readonly property url manageAddSparePageUrl: "qrc:///qml/Wizards/ManageArray/AddSparePage.qml"
@@ -222,9 +223,19 @@ ScrollablePage {
             opacity: PageRules.arrayRowOpacity(page.adapterLinkType, page.is2tarnDevice,
                                                model.supportMountViaUSBConnection)
 
+            // A rebuild that does not start tells why, as the other refused commands do; without
+            // a disk to rebuild onto nothing is sent.
             function sendRebuild() {
-                if (App.execCommand(rebuildCommand) === EnumTypes.Error_NoError
-                        && !NotificationReceiver.fetchAllEvents())
+                if (rebuildCommand.disks.length === 0) {
+                    showWizard(page.rebuildWarningUrl, { "diskCount": 0 })
+                    return
+                }
+                var code = App.execCommand(rebuildCommand)
+                if (code !== EnumTypes.Error_NoError) {
+                    showWizard(page.rebuildWarningUrl, { "errorCode": code })
+                    return
+                }
+                if (!NotificationReceiver.fetchAllEvents())
                     App.fetchAll()
             }
 
@@ -297,10 +308,13 @@ ScrollablePage {
                 packageVDID: model.id
             }
 
+            // A degraded array that still lists its lost member (an offline disk) misses no disk
+            // by count, yet needs one to rebuild onto: the first candidate then.
             RebuildPackageVD {
                 id: rebuildCommand
                 packageVDID: model.id
-                disks: rebuildFilter.spareDisks
+                disks: rebuildFilter.spareDiskCount > 0 ? rebuildFilter.spareDisks
+                       : rebuildFilter.availableDiskCount > 0 ? [rebuildFilter.availableDisks[0]] : []
             }
 
             PackageVDConfig {

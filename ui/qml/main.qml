@@ -190,8 +190,14 @@ QQC1.ApplicationWindow {
         return true;
     }
 
+    // Why the last close was refused: "upload", "formatting", or empty when it was not. A later
+    // copy of the program that asked for the close names the reason to its user.
+    property string closeRefusal: ""
+
     onClosing: {
-        if (refuseQuitDuringUpload() || refuseQuitWhileFormatting())
+        closeRefusal = refuseQuitDuringUpload() ? "upload"
+                                                : refuseQuitWhileFormatting() ? "formatting" : "";
+        if (closeRefusal !== "")
             close.accepted = false;
     }
 

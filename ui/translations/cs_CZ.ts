@@ -5415,6 +5415,49 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>UnableToRebuildArrayWarning</name>
+    <message>
+        <source>No spare disk is available to rebuild the array. Add a spare disk, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">K opětovnému sestavení pole není k dispozici žádný náhradní disk. Přidejte náhradní disk a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The array does not need a rebuild.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pole nepotřebuje opětovné sestavení.</translation>
+    </message>
+    <message>
+        <source>Another task is running on the array. Wait for it to finish, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Na poli probíhá jiná úloha. Počkejte na její dokončení a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The spare disk chosen for the rebuild cannot be used. Check the array&apos;s disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Náhradní disk vybraný pro opětovné sestavení nelze použít. Zkontrolujte disky pole a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached. Check its connection, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zařízení není dostupné. Zkontrolujte jeho připojení a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The device did not start the rebuild (error %1). Check the array and its disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zařízení nezahájilo opětovné sestavení (chyba %1). Zkontrolujte pole a jeho disky a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Varování</translation>
+    </message>
+    <message>
+        <source>Unable to rebuild the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pole nelze znovu sestavit.</translation>
+    </message>
+</context>
+<context>
     <name>UnableToRenameToExistingName</name>
     <message>
         <source>Duplicate name</source>
@@ -5833,6 +5876,16 @@ Aktualizace firmwaru se použije po zapnutí zařízení.</translation>
         <source>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Nolva RAID Manager nelze zavřít. Zkontrolujte, zda v aktuální relaci nedošlo k problému.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait for the update to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager nelze zavřít, dokud probíhá aktualizace firmwaru. Počkejte na dokončení aktualizace a poté Nolva RAID Manager otevřete znovu.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while disks are being formatted. Wait for the formatting to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager nelze zavřít, dokud se formátují disky. Počkejte na dokončení formátování a poté Nolva RAID Manager otevřete znovu.</translation>
     </message>
 </context>
 </TS>

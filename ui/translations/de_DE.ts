@@ -5407,6 +5407,49 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
     </message>
 </context>
 <context>
+    <name>UnableToRebuildArrayWarning</name>
+    <message>
+        <source>No spare disk is available to rebuild the array. Add a spare disk, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Für die Wiederherstellung des Arrays ist kein Ersatzlaufwerk verfügbar. Fügen Sie ein Ersatzlaufwerk hinzu und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The array does not need a rebuild.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Das Array muss nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Another task is running on the array. Wait for it to finish, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Auf dem Array läuft eine andere Aufgabe. Warten Sie, bis sie abgeschlossen ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The spare disk chosen for the rebuild cannot be used. Check the array&apos;s disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Das für die Wiederherstellung gewählte Ersatzlaufwerk kann nicht verwendet werden. Prüfen Sie die Laufwerke des Arrays und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached. Check its connection, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Das Gerät ist nicht erreichbar. Prüfen Sie seine Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The device did not start the rebuild (error %1). Check the array and its disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Das Gerät hat die Wiederherstellung nicht gestartet (Fehler %1). Prüfen Sie das Array und seine Laufwerke und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Warnung</translation>
+    </message>
+    <message>
+        <source>Unable to rebuild the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Das Array kann nicht wiederhergestellt werden.</translation>
+    </message>
+</context>
+<context>
     <name>UnableToRenameToExistingName</name>
     <message>
         <source>Duplicate name</source>
@@ -5825,6 +5868,16 @@ Die Firmware-Aktualisierung wird beim Einschalten des Geräts übernommen.</tran
         <source>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Nolva RAID Manager kann nicht geschlossen werden. Prüfen Sie die aktuelle Sitzung auf ein Problem.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait for the update to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager kann nicht geschlossen werden, während eine Firmware-Aktualisierung läuft. Warten Sie, bis die Aktualisierung abgeschlossen ist, und öffnen Sie Nolva RAID Manager dann erneut.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while disks are being formatted. Wait for the formatting to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager kann nicht geschlossen werden, während Datenträger formatiert werden. Warten Sie, bis die Formatierung abgeschlossen ist, und öffnen Sie Nolva RAID Manager dann erneut.</translation>
     </message>
 </context>
 </TS>

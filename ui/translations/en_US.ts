@@ -4474,6 +4474,41 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>UnableToRebuildArrayWarning</name>
+    <message>
+        <source>No spare disk is available to rebuild the array. Add a spare disk, then try again.</source>
+        <translation>No spare disk is available to rebuild the array. Add a spare disk, then try again.</translation>
+    </message>
+    <message>
+        <source>The array does not need a rebuild.</source>
+        <translation>The array does not need a rebuild.</translation>
+    </message>
+    <message>
+        <source>Another task is running on the array. Wait for it to finish, then try again.</source>
+        <translation>Another task is running on the array. Wait for it to finish, then try again.</translation>
+    </message>
+    <message>
+        <source>The spare disk chosen for the rebuild cannot be used. Check the array&apos;s disks, then try again.</source>
+        <translation>The spare disk chosen for the rebuild cannot be used. Check the array&apos;s disks, then try again.</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached. Check its connection, then try again.</source>
+        <translation>The device cannot be reached. Check its connection, then try again.</translation>
+    </message>
+    <message>
+        <source>The device did not start the rebuild (error %1). Check the array and its disks, then try again.</source>
+        <translation>The device did not start the rebuild (error %1). Check the array and its disks, then try again.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Unable to rebuild the array.</source>
+        <translation>Unable to rebuild the array.</translation>
+    </message>
+</context>
+<context>
     <name>UnableToRenameToExistingName</name>
     <message>
         <source>Duplicate name</source>
@@ -4817,6 +4852,14 @@ The firmware update is applied when the device powers on.</translation>
     <message>
         <source>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</source>
         <translation>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait for the update to finish, then open Nolva RAID Manager again.</source>
+        <translation>Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait for the update to finish, then open Nolva RAID Manager again.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while disks are being formatted. Wait for the formatting to finish, then open Nolva RAID Manager again.</source>
+        <translation>Nolva RAID Manager cannot be closed while disks are being formatted. Wait for the formatting to finish, then open Nolva RAID Manager again.</translation>
     </message>
 </context>
 </TS>

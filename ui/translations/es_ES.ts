@@ -5407,6 +5407,49 @@ Puede programar %1 para otro día o volver aquí cuando termine la comprobación
     </message>
 </context>
 <context>
+    <name>UnableToRebuildArrayWarning</name>
+    <message>
+        <source>No spare disk is available to rebuild the array. Add a spare disk, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">No hay ningún disco de reserva disponible para reconstruir la matriz. Añada un disco de reserva y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The array does not need a rebuild.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">La matriz no necesita reconstruirse.</translation>
+    </message>
+    <message>
+        <source>Another task is running on the array. Wait for it to finish, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Hay otra tarea en curso en la matriz. Espere a que termine y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The spare disk chosen for the rebuild cannot be used. Check the array&apos;s disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">No se puede usar el disco de reserva elegido para la reconstrucción. Compruebe los discos de la matriz y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached. Check its connection, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">No se puede acceder al dispositivo. Compruebe su conexión y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The device did not start the rebuild (error %1). Check the array and its disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">El dispositivo no inició la reconstrucción (error %1). Compruebe la matriz y sus discos y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Advertencia</translation>
+    </message>
+    <message>
+        <source>Unable to rebuild the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">No se puede reconstruir la matriz.</translation>
+    </message>
+</context>
+<context>
     <name>UnableToRenameToExistingName</name>
     <message>
         <source>Duplicate name</source>
@@ -5825,6 +5868,16 @@ La actualización del firmware se aplica cuando se enciende el dispositivo.</tra
         <source>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">No se puede cerrar Nolva RAID Manager. Compruebe si hay algún problema en la sesión actual.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait for the update to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">No se puede cerrar Nolva RAID Manager mientras hay una actualización de firmware en curso. Espere a que termine la actualización y vuelva a abrir Nolva RAID Manager.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while disks are being formatted. Wait for the formatting to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">No se puede cerrar Nolva RAID Manager mientras se formatean discos. Espere a que termine el formateo y vuelva a abrir Nolva RAID Manager.</translation>
     </message>
 </context>
 </TS>

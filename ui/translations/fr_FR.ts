@@ -5407,6 +5407,49 @@ Vous pouvez planifier %1 pour un autre jour ou revenir ici une fois la vérifica
     </message>
 </context>
 <context>
+    <name>UnableToRebuildArrayWarning</name>
+    <message>
+        <source>No spare disk is available to rebuild the array. Add a spare disk, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aucun disque de secours n&apos;est disponible pour reconstruire la grappe. Ajoutez un disque de secours, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The array does not need a rebuild.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">La grappe n&apos;a pas besoin d&apos;être reconstruite.</translation>
+    </message>
+    <message>
+        <source>Another task is running on the array. Wait for it to finish, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Une autre tâche est en cours sur la grappe. Attendez qu&apos;elle se termine, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The spare disk chosen for the rebuild cannot be used. Check the array&apos;s disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Le disque de secours choisi pour la reconstruction ne peut pas être utilisé. Vérifiez les disques de la grappe, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached. Check its connection, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">L&apos;appareil est injoignable. Vérifiez sa connexion, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The device did not start the rebuild (error %1). Check the array and its disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">L&apos;appareil n&apos;a pas démarré la reconstruction (erreur %1). Vérifiez la grappe et ses disques, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Avertissement</translation>
+    </message>
+    <message>
+        <source>Unable to rebuild the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Impossible de reconstruire la grappe.</translation>
+    </message>
+</context>
+<context>
     <name>UnableToRenameToExistingName</name>
     <message>
         <source>Duplicate name</source>
@@ -5825,6 +5868,16 @@ La mise à jour du micrologiciel est appliquée à la mise sous tension de l’a
         <source>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Impossible de fermer Nolva RAID Manager. Vérifiez si la session en cours présente un problème.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait for the update to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager ne peut pas être fermé pendant une mise à jour du micrologiciel. Attendez la fin de la mise à jour, puis rouvrez Nolva RAID Manager.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while disks are being formatted. Wait for the formatting to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager ne peut pas être fermé pendant le formatage de disques. Attendez la fin du formatage, puis rouvrez Nolva RAID Manager.</translation>
     </message>
 </context>
 </TS>

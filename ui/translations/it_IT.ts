@@ -5407,6 +5407,49 @@ Puoi pianificare %1 per un altro giorno o tornare qui al termine della verifica 
     </message>
 </context>
 <context>
+    <name>UnableToRebuildArrayWarning</name>
+    <message>
+        <source>No spare disk is available to rebuild the array. Add a spare disk, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nessun disco di riserva disponibile per ricostruire l&apos;array. Aggiungi un disco di riserva, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>The array does not need a rebuild.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">L&apos;array non ha bisogno di essere ricostruito.</translation>
+    </message>
+    <message>
+        <source>Another task is running on the array. Wait for it to finish, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sull&apos;array è in corso un&apos;altra attività. Attendi che termini, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>The spare disk chosen for the rebuild cannot be used. Check the array&apos;s disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Il disco di riserva scelto per la ricostruzione non può essere usato. Controlla i dischi dell&apos;array, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached. Check its connection, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Impossibile raggiungere il dispositivo. Controlla il collegamento, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>The device did not start the rebuild (error %1). Check the array and its disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Il dispositivo non ha avviato la ricostruzione (errore %1). Controlla l&apos;array e i suoi dischi, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Avviso</translation>
+    </message>
+    <message>
+        <source>Unable to rebuild the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Impossibile ricostruire l&apos;array.</translation>
+    </message>
+</context>
+<context>
     <name>UnableToRenameToExistingName</name>
     <message>
         <source>Duplicate name</source>
@@ -5825,6 +5868,16 @@ L’aggiornamento del firmware viene applicato all’accensione del dispositivo.
         <source>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Impossibile chiudere Nolva RAID Manager. Controlla se la sessione corrente presenta un problema.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait for the update to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Impossibile chiudere Nolva RAID Manager mentre è in corso un aggiornamento del firmware. Attendi il termine dell’aggiornamento, quindi riapri Nolva RAID Manager.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while disks are being formatted. Wait for the formatting to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Impossibile chiudere Nolva RAID Manager mentre è in corso la formattazione dei dischi. Attendi il termine della formattazione, quindi riapri Nolva RAID Manager.</translation>
     </message>
 </context>
 </TS>

@@ -5399,6 +5399,49 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>UnableToRebuildArrayWarning</name>
+    <message>
+        <source>No spare disk is available to rebuild the array. Add a spare disk, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">アレイの再構築に使用できるスペアディスクがありません。スペアディスクを追加してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The array does not need a rebuild.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">このアレイは再構築の必要がありません。</translation>
+    </message>
+    <message>
+        <source>Another task is running on the array. Wait for it to finish, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">アレイで別のタスクが実行中です。完了するまで待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The spare disk chosen for the rebuild cannot be used. Check the array&apos;s disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">再構築用に選ばれたスペアディスクは使用できません。アレイのディスクを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached. Check its connection, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">デバイスに接続できません。接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The device did not start the rebuild (error %1). Check the array and its disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">デバイスが再構築を開始しませんでした (エラー %1)。アレイとそのディスクを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>Unable to rebuild the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">アレイを再構築できません。</translation>
+    </message>
+</context>
+<context>
     <name>UnableToRenameToExistingName</name>
     <message>
         <source>Duplicate name</source>
@@ -5817,6 +5860,16 @@ The firmware update is applied when the device powers on.</source>
         <source>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Nolva RAID Manager を閉じることができません。現在のセッションに問題がないか確認してください。</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait for the update to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ファームウェアのアップデート中は Nolva RAID Manager を閉じることができません。アップデートが完了するまで待ってから、Nolva RAID Manager をもう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while disks are being formatted. Wait for the formatting to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ディスクのフォーマット中は Nolva RAID Manager を閉じることができません。フォーマットが完了するまで待ってから、Nolva RAID Manager をもう一度開いてください。</translation>
     </message>
 </context>
 </TS>

@@ -5407,6 +5407,49 @@ U kunt %1 voor een andere dag plannen of hier terugkomen zodra de schijfcontrole
     </message>
 </context>
 <context>
+    <name>UnableToRebuildArrayWarning</name>
+    <message>
+        <source>No spare disk is available to rebuild the array. Add a spare disk, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Er is geen reserveschijf beschikbaar om de array opnieuw op te bouwen. Voeg een reserveschijf toe en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The array does not need a rebuild.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De array hoeft niet opnieuw te worden opgebouwd.</translation>
+    </message>
+    <message>
+        <source>Another task is running on the array. Wait for it to finish, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Er wordt een andere taak op de array uitgevoerd. Wacht tot deze is voltooid en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The spare disk chosen for the rebuild cannot be used. Check the array&apos;s disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De reserveschijf die voor het opnieuw opbouwen is gekozen, kan niet worden gebruikt. Controleer de schijven van de array en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached. Check its connection, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Het apparaat is niet bereikbaar. Controleer de verbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The device did not start the rebuild (error %1). Check the array and its disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Het apparaat heeft het opnieuw opbouwen niet gestart (fout %1). Controleer de array en de schijven en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Unable to rebuild the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kan de array niet opnieuw opbouwen.</translation>
+    </message>
+</context>
+<context>
     <name>UnableToRenameToExistingName</name>
     <message>
         <source>Duplicate name</source>
@@ -5825,6 +5868,16 @@ De firmware-update wordt toegepast wanneer het apparaat wordt ingeschakeld.</tra
         <source>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Kan Nolva RAID Manager niet sluiten. Controleer of er een probleem is met de huidige sessie.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait for the update to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager kan niet worden gesloten terwijl er een firmware-update wordt uitgevoerd. Wacht tot de update is voltooid en open Nolva RAID Manager daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while disks are being formatted. Wait for the formatting to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nolva RAID Manager kan niet worden gesloten terwijl er schijven worden geformatteerd. Wacht tot het formatteren is voltooid en open Nolva RAID Manager daarna opnieuw.</translation>
     </message>
 </context>
 </TS>

@@ -5415,6 +5415,49 @@ Możesz zaplanować %1 na inny dzień lub wrócić tutaj po zakończeniu sprawdz
     </message>
 </context>
 <context>
+    <name>UnableToRebuildArrayWarning</name>
+    <message>
+        <source>No spare disk is available to rebuild the array. Add a spare disk, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Brak dysku zapasowego do odbudowy macierzy. Dodaj dysk zapasowy i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The array does not need a rebuild.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Macierz nie wymaga odbudowy.</translation>
+    </message>
+    <message>
+        <source>Another task is running on the array. Wait for it to finish, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Na macierzy trwa inne zadanie. Poczekaj na jego zakończenie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The spare disk chosen for the rebuild cannot be used. Check the array&apos;s disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie można użyć dysku zapasowego wybranego do odbudowy. Sprawdź dyski macierzy i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached. Check its connection, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Urządzenie jest niedostępne. Sprawdź jego połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The device did not start the rebuild (error %1). Check the array and its disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Urządzenie nie rozpoczęło odbudowy (błąd %1). Sprawdź macierz i jej dyski, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Unable to rebuild the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie można odbudować macierzy.</translation>
+    </message>
+</context>
+<context>
     <name>UnableToRenameToExistingName</name>
     <message>
         <source>Duplicate name</source>
@@ -5833,6 +5876,16 @@ Aktualizacja oprogramowania zostanie zastosowana po włączeniu urządzenia.</tr
         <source>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Nie można zamknąć Nolva RAID Manager. Sprawdź, czy w bieżącej sesji nie wystąpił problem.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait for the update to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie można zamknąć Nolva RAID Manager podczas aktualizacji oprogramowania. Poczekaj na zakończenie aktualizacji, a następnie ponownie otwórz Nolva RAID Manager.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while disks are being formatted. Wait for the formatting to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie można zamknąć Nolva RAID Manager podczas formatowania dysków. Poczekaj na zakończenie formatowania, a następnie ponownie otwórz Nolva RAID Manager.</translation>
     </message>
 </context>
 </TS>

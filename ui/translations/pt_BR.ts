@@ -5407,6 +5407,49 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
     </message>
 </context>
 <context>
+    <name>UnableToRebuildArrayWarning</name>
+    <message>
+        <source>No spare disk is available to rebuild the array. Add a spare disk, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nenhum disco sobressalente está disponível para reconstruir a matriz. Adicione um disco sobressalente e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The array does not need a rebuild.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">A matriz não precisa ser reconstruída.</translation>
+    </message>
+    <message>
+        <source>Another task is running on the array. Wait for it to finish, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Outra tarefa está em execução na matriz. Aguarde a conclusão e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The spare disk chosen for the rebuild cannot be used. Check the array&apos;s disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O disco sobressalente escolhido para a reconstrução não pode ser usado. Verifique os discos da matriz e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached. Check its connection, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não é possível acessar o dispositivo. Verifique a conexão e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The device did not start the rebuild (error %1). Check the array and its disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">O dispositivo não iniciou a reconstrução (erro %1). Verifique a matriz e seus discos e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aviso</translation>
+    </message>
+    <message>
+        <source>Unable to rebuild the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não foi possível reconstruir a matriz.</translation>
+    </message>
+</context>
+<context>
     <name>UnableToRenameToExistingName</name>
     <message>
         <source>Duplicate name</source>
@@ -5825,6 +5868,16 @@ A atualização do firmware é aplicada quando o dispositivo é ligado.</transla
         <source>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Não foi possível fechar o Nolva RAID Manager. Verifique se há um problema na sessão atual.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait for the update to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não é possível fechar o Nolva RAID Manager enquanto uma atualização de firmware está em andamento. Aguarde a conclusão da atualização e abra o Nolva RAID Manager novamente.</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while disks are being formatted. Wait for the formatting to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não é possível fechar o Nolva RAID Manager enquanto discos estão sendo formatados. Aguarde a conclusão da formatação e abra o Nolva RAID Manager novamente.</translation>
     </message>
 </context>
 </TS>

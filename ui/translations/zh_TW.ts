@@ -5399,6 +5399,49 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>UnableToRebuildArrayWarning</name>
+    <message>
+        <source>No spare disk is available to rebuild the array. Add a spare disk, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">沒有可用於重建陣列的備用磁碟。請新增備用磁碟，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The array does not need a rebuild.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">此陣列不需要重建。</translation>
+    </message>
+    <message>
+        <source>Another task is running on the array. Wait for it to finish, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">陣列上正在執行其他工作。請等待其完成，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The spare disk chosen for the rebuild cannot be used. Check the array&apos;s disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">無法使用為重建選擇的備用磁碟。請檢查陣列的磁碟，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached. Check its connection, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">無法連線到裝置。請檢查其連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The device did not start the rebuild (error %1). Check the array and its disks, then try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">裝置未開始重建 (錯誤 %1)。請檢查陣列及其磁碟，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>Unable to rebuild the array.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">無法重建陣列。</translation>
+    </message>
+</context>
+<context>
     <name>UnableToRenameToExistingName</name>
     <message>
         <source>Duplicate name</source>
@@ -5817,6 +5860,16 @@ The firmware update is applied when the device powers on.</source>
         <source>Unable to close Nolva RAID Manager. Check the current session to see if there is a problem.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">無法關閉 Nolva RAID Manager。請檢查目前的工作階段是否有問題。</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait for the update to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正在進行韌體更新時無法關閉 Nolva RAID Manager。請等待更新完成，然後重新開啟 Nolva RAID Manager。</translation>
+    </message>
+    <message>
+        <source>Nolva RAID Manager cannot be closed while disks are being formatted. Wait for the formatting to finish, then open Nolva RAID Manager again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">正在格式化磁碟時無法關閉 Nolva RAID Manager。請等待格式化完成，然後重新開啟 Nolva RAID Manager。</translation>
     </message>
 </context>
 </TS>

@@ -287,6 +287,44 @@ HarnessRoot {
             verify(commands[0].indexOf("<ID>5</ID>") >= 0, commands[0])
         }
 
+        // A degraded array that still lists its lost member misses no disk by count: the rebuild
+        // takes the first candidate, and without one it says so and sends nothing.
+        function test_rebuildOfAnArrayListingItsLostMember_data() {
+            return [
+                { "tag": "global spare", "spares": [{ "id": 5, "status": EnumTypes.PDStatus_GlobalSpareFree }],
+                  "sent": "<ID>5</ID>" },
+                { "tag": "no spare", "spares": [], "sent": "" }
+            ]
+        }
+
+        function test_rebuildOfAnArrayListingItsLostMember(data) {
+            load([{ "subDevice": bay8 }],
+                 [{ "id": 0, "name": "Degraded", "raid": 5, "status": 1, "disks": [1, 2, 3], "pdCount": 3,
+                    "features": ["SupportRebuild"] }],
+                 [{ "id": 1, "status": 2, "packageVDID": 0 },
+                  { "id": 2, "status": EnumTypes.PDStatus_Offline, "packageVDID": 0 },
+                  { "id": 3, "status": 2, "packageVDID": 0 }].concat(data.spares))
+            var page = createTemporaryObject(overviewComponent, root)
+            var first = row(page, 0)
+            compare(first.rebuildFilter.missingDiskCount, 0)
+            var rebuild = menuEntry(openMenu(first), "menuRebuild")
+            verify(rebuild.visible)
+            TestBackend.clearCallLog()
+            mouseClick(rebuild)
+            var commands = sent("RebuildPackageVD")
+            var warning = root.lastCall("showWizard")
+            if (data.sent !== "") {
+                compare(commands.length, 1)
+                verify(commands[0].indexOf(data.sent) >= 0, commands[0])
+                verify(!warning, "no notice for a rebuild that starts")
+            } else {
+                compare(commands.length, 0)
+                verify(warning, "the user learns why nothing starts")
+                compare(warning.args[0], "qrc:///qml/Wizards/Warnings/UnableToRebuildArrayWarning.qml")
+                compare(warning.args[1].diskCount, 0)
+            }
+        }
+
         function test_lockedDeviceShowsTheAliasLiterally() {
             load([{ "subDevice": bay8, "encrypted": true, "alias": "<b>Box</b>" }], [], [])
             var page = createTemporaryObject(encryptedComponent, root, { "pelloreLauncher": fakeLauncher })
