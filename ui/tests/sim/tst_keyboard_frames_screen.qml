@@ -7,8 +7,9 @@ import NolvaTest 1.0
 // The other pages and the header of the program's root window by keys alone: every control that
 // Space, Return or an arrow works, reached by Tab with its focus frame, has the focus and its
 // frame again once what the key brought has passed (a dialog in a slot of the window, a file
-// dialog, a page left), or hands them to the control that takes its place. No pointer event is
-// sent.
+// dialog, a page left), or hands them to the control that takes its place. In the bell's open
+// list the list itself shows its frame and scrolls by keys. The only pointer event is the click
+// that shows a list opened so without a frame.
 Item {
     id: root
 
@@ -61,6 +62,77 @@ Item {
                 { "tag": "Device settings in the sidebar", "page": test.overviewPage,
                   "control": "sidebarManagementItem0", "keys": [Qt.Key_Space], "answer": "" }
             ]
+        }
+
+        // The bell's open list: Space on the bell gives the list the focus, with its frame round
+        // the entries; Up, Down, Page Up, Page Down, Home and End scroll it; Tab goes on to "View
+        // all notifications" and Shift+Tab back to the framed list.
+        function test_bellListByKeys() {
+            screen().sidebarItem.openPageOverview()
+            waitForPage("qrc:///qml/PageOverview.qml")
+            var bell = findChild(screen(), "notificationBell")
+            verify(bell)
+            // Ten entries in a window so low that the list shows about half of them.
+            for (var e = 0; e < 10; ++e)
+                verify(NolvaSim.pushEvent(0, { "class": EnumTypes.EvtClass_HD, "code": 16, "device": 1 }) > 0)
+            verify(NolvaSim.waitUntil(function() {
+                NotificationReceiver.fetchAllEvents()
+                return bell.eventProxy.count >= 10
+            }, 10000), "ten events arrive")
+            var height = window.height
+            window.height = window.minimumHeight
+            compare(tabTo("notificationBell"), bell)
+            keyClick(Qt.Key_Space)
+            tryCompare(bell.dropDown, "showing", true)
+            var list = findChild(bell.dropDown, "bellEventList")
+            var link = findChild(bell.dropDown, "bellViewAll")
+            tryVerify(function() { return list.count > 0 }, 5000, "the list holds events")
+            verify(list.contentHeight > list.height + 64, "the list scrolls: " + list.contentHeight
+                   + " in " + list.height)
+            compare(focused(), bell.dropDown, "the list has the focus")
+            tryVerify(function() { return focusShown(bell.dropDown) }, 5000, "with its frame")
+            shoot("Keys-frame-bell-list")
+
+            var top = list.contentY
+            keyClick(Qt.Key_Down)
+            verify(list.contentY > top, "Down scrolls the list: " + list.contentY)
+            var down = list.contentY
+            keyClick(Qt.Key_Up)
+            compare(list.contentY, top, "Up scrolls it back")
+            keyClick(Qt.Key_PageDown)
+            verify(list.contentY > down, "Page Down scrolls further than Down: " + list.contentY)
+            keyClick(Qt.Key_End)
+            verify(list.atYEnd, "End shows the last entries")
+            shoot("Keys-frame-bell-list-end")
+            keyClick(Qt.Key_PageUp)
+            verify(!list.atYEnd && list.contentY > top, "Page Up scrolls back a page: " + list.contentY)
+            keyClick(Qt.Key_Home)
+            compare(list.contentY, top, "Home shows the first entries")
+            keyClick(Qt.Key_End)
+            compare(focused(), bell.dropDown, "the list keeps the focus")
+            verify(focusShown(bell.dropDown), "and its frame")
+
+            keyClick(Qt.Key_Tab)
+            compare(focused(), link, "Tab reaches the link")
+            tryVerify(function() { return focusShown(link) }, 5000, "with its frame")
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            compare(focused(), bell.dropDown, "Shift+Tab goes back to the list")
+            verify(focusShown(bell.dropDown), "which shows its frame")
+            verify(list.atYEnd, "where it was scrolled")
+            shoot("Keys-frame-bell-list-backtab")
+            keyClick(Qt.Key_Escape)
+            tryCompare(bell.dropDown, "showing", false)
+            compare(focused(), bell, "Escape closes the list")
+            verify(focusShown(bell), "the bell shows its frame")
+
+            // Opened by a click, the list shows no frame.
+            mouseClick(bell)
+            tryCompare(bell.dropDown, "showing", true)
+            Frames.waitFor(window.contentItem)
+            compare(shownFrames(windowRoot()).length, 0, "no frame after a click")
+            keyClick(Qt.Key_Escape)
+            tryCompare(bell.dropDown, "showing", false)
+            window.height = height
         }
     }
 }
