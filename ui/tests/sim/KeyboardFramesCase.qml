@@ -227,7 +227,10 @@ TestCase {
         }
         tryVerify(function() { return !TestDialogs.fileDialogShown() }, 5000, "the file dialog closes")
         window.requestActivate()
-        tryVerify(function() { return window.active }, 5000, "the window has the keyboard again")
+        // The window counts as active while a dialog of its own has the keyboard: its items have
+        // the keyboard back once its root has the active focus again.
+        tryVerify(function() { return windowRoot().activeFocus }, 5000,
+                  "the window has the keyboard again")
     }
 
     // device: the enclosure (Studio by default); page: the sidebar's opener of the page; control: the objectName that Tab reaches; keys:
