@@ -5,6 +5,7 @@ import "Controls"
 import "Styles"
 import "Utils"
 import "Utils/ListRules.js" as ListRules
+import "Utils/FocusNavigation.js" as FocusNavigation
 
 // The current adapter's events, a page of whole rows at a time: severity filters, sorting by
 // category or date, deleting single events, "Clear All" and the export to a log file. Every
@@ -45,6 +46,21 @@ ScrollablePage {
     // The acceptance path of the save dialog.
     function acceptLogFile(file) {
         return eventsProxy.downloadLog(file);
+    }
+
+    // Deletes the event of the row; a Delete link that had the keyboard hands it, with its
+    // frame, to the Delete link that takes its place (the last row's, when it was the last).
+    function deleteRow(row, byKeys) {
+        eventsProxy.remove(row);
+        if (!byKeys || eventList.count === 0)
+            return;
+        eventList.forceLayout();
+        var next = eventList.itemAtIndex(Math.min(row, eventList.count - 1));
+        if (!next)
+            return;
+        FocusNavigation.beginMove();
+        next.deleteLink.forceActiveFocus(Qt.TabFocusReason);
+        FocusNavigation.endMove();
     }
 
     function clearAll() {
@@ -207,6 +223,7 @@ ScrollablePage {
             delegate: Rectangle {
                 id: row
                 objectName: "notificationsRow" + index
+                readonly property alias deleteLink: deleteLink
                 width: eventList.width
                 height: page.rowHeight
                 color: rowMouse.containsMouse ? AppStyle.grey95 : "transparent"
@@ -295,7 +312,7 @@ ScrollablePage {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Delete")
                     font.pixelSize: AppStyle.smallFontSize
-                    onClicked: eventsProxy.remove(index)
+                    onClicked: page.deleteRow(index, activeFocus)
                 }
 
                 Rectangle {

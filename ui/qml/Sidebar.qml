@@ -5,6 +5,7 @@ import "Controls"
 import "Styles"
 import "ViewSettings"
 import "Utils/Navigation.js" as Navigation
+import "Utils/FocusNavigation.js" as FocusNavigation
 
 // The navigation column of the main screen. It decides what the page slot (`pageLoader`) shows:
 // the overview page that fits the current adapter, the page of one array or disk, or a management
@@ -49,7 +50,49 @@ Flickable {
         };
     }
 
+    // Whether a control of the page shown has the keyboard and shows its focus frame.
+    function keyboardInPage() {
+        var page = pageLoader.item;
+        var window = pageLoader.Window.window;
+        var focused = window ? window.activeFocusItem : null;
+        if (!page || !focused || !FocusNavigation.within(focused, page))
+            return false;
+        var look = function (node) {
+            if (node.objectName === "focusFrame" && node.visible)
+                return true;
+            for (var i = 0; i < node.children.length; ++i) {
+                if (look(node.children[i]))
+                    return true;
+            }
+            return false;
+        };
+        return look(page);
+    }
+
+    // Gives the keyboard, as a move by keys, to the first control of the page shown other than a
+    // text field (where the next key would edit the text).
+    function focusPageStart() {
+        var page = pageLoader.item;
+        if (!page)
+            return;
+        var item = page.nextItemInFocusChain(true);
+        for (var steps = 0; item && item !== page && steps < 2000; ++steps) {
+            if (FocusNavigation.within(item, page) && item.visible && item.enabled
+                    && item.cursorPosition === undefined) {
+                FocusNavigation.beginMove();
+                item.forceActiveFocus(Qt.TabFocusReason);
+                FocusNavigation.endMove();
+                return;
+            }
+            item = item.nextItemInFocusChain(true);
+        }
+    }
+
+    // A page left by keys from one of its own controls (the Overview's array name) hands the
+    // keyboard to the first control of the page that replaces it, so that the frame never
+    // vanishes with the page.
     function load(url, modelIndex) {
+        var handOver = keyboardInPage();
         pageLoader.source = "";
         shownModelIndex = modelIndex === undefined ? -1 : modelIndex;
         if (modelIndex === undefined)
@@ -57,6 +100,8 @@ Flickable {
         else
             pageLoader.setSource(url, { "modelIndex": modelIndex });
         pageLoadCount += 1;
+        if (handOver)
+            focusPageStart();
     }
 
     function openPage(url, modelIndex, force) {

@@ -9,8 +9,10 @@ import "../Utils/StatusRules.js" as StatusRules
 // The bell in the header: a badge shows the count of events inserted since the user last looked
 // (kept by the root window's `newEventsCounter`, which outlives the screen), and a click opens a
 // drop-down of the current adapter's newest events with a link to the notifications page. Tab
-// reaches it while it takes clicks; Space, Return and Enter open the drop-down, where they follow
-// the link, Tab reaches the link with its focus frame, and Escape closes it.
+// reaches it while it takes clicks; Space, Return and Enter open the drop-down with the focus on
+// its list, framed, where Up, Down, Page Up, Page Down, Home and End scroll the list, Space,
+// Return and Enter follow the link, Tab reaches the link and Shift+Tab the list again, each with
+// its focus frame, and Escape closes it.
 Item {
     id: bell
 
@@ -24,6 +26,7 @@ Item {
     // for the screen's own rule.
     readonly property bool active: enabled && !!adapter
     readonly property real maxListWidth: 350
+    readonly property real rowHeight: 64
     readonly property real windowHeight: typeof mainApplicationWindow !== "undefined"
                                          && mainApplicationWindow ? mainApplicationWindow.height : 800
     readonly property real maxListHeight: windowHeight - 70 - 40
@@ -51,6 +54,30 @@ Item {
         eventList.positionViewAtBeginning();
     }
 
+    // Scrolls the open list for `key` as a desktop list scrolls: Up and Down by an entry, Page Up
+    // and Page Down by what the list shows, Home and End to its ends. False for any other key.
+    function scrollList(key) {
+        var first = eventList.originY;
+        var last = first + Math.max(0, eventList.contentHeight - eventList.height);
+        var y = eventList.contentY;
+        if (key === Qt.Key_Up)
+            y -= rowHeight;
+        else if (key === Qt.Key_Down)
+            y += rowHeight;
+        else if (key === Qt.Key_PageUp)
+            y -= Math.max(rowHeight, eventList.height);
+        else if (key === Qt.Key_PageDown)
+            y += Math.max(rowHeight, eventList.height);
+        else if (key === Qt.Key_Home)
+            y = first;
+        else if (key === Qt.Key_End)
+            y = last;
+        else
+            return false;
+        eventList.contentY = Math.max(first, Math.min(last, y));
+        return true;
+    }
+
     function openNotifications() {
         dropDown.close();
         if (typeof sidebar !== "undefined" && sidebar)
@@ -67,7 +94,10 @@ Item {
             return;
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             event.accepted = true;
+            // Opened by keys, the list has the focus by keys and shows its frame.
+            FocusNavigation.beginMove();
             bell.toggleDropDown();
+            FocusNavigation.endMove();
         }
     }
 
@@ -162,8 +192,10 @@ Item {
             }
             if (!forward && focused === viewAll) {
                 // The list is a focus scope: it takes the focus itself once the link lets it go.
+                FocusNavigation.beginMove();
                 viewAll.focus = false;
                 dropDown.forceActiveFocus(Qt.BacktabFocusReason);
+                FocusNavigation.endMove();
                 return true;
             }
             return false;
@@ -178,6 +210,8 @@ Item {
                 event.accepted = true;
                 if (!event.isAutoRepeat)
                     bell.openNotifications();
+            } else if (bell.scrollList(event.key)) {
+                event.accepted = true;
             }
         }
 
@@ -204,7 +238,7 @@ Item {
                 delegate: Item {
                     objectName: "bellEventRow"
                     width: eventList.width
-                    height: 64
+                    height: bell.rowHeight
 
                     Text {
                         id: rowDescription
@@ -256,6 +290,19 @@ Item {
             ScrollBar {
                 target: eventList
                 visible: eventList.interactive
+            }
+
+            // The list's own stop of the keyboard (the drop-down, while its link has not the
+            // focus); an empty list is framed round the line that stands for it.
+            Item {
+                id: listArea
+                width: parent.width
+                height: delimiter.visible ? delimiter.y + delimiter.height : eventList.height
+            }
+            FocusFrame {
+                target: listArea
+                focusOwner: dropDown
+                active: dropDown.activeFocus && !viewAll.activeFocus
             }
 
             Rectangle {

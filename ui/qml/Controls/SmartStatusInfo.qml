@@ -1,11 +1,14 @@
-import QtQuick 2.9
+import QtQuick 2.15
 import com.nolva 2.9
 import "../Styles"
+import "Internal"
 
 // The SMART attributes of the current disk as a table, over a veil that holds the window. The
 // loader passes the disk's row in the disk list; the pop-up refreshes that disk, and closes itself
 // through popupLoader.closePopup() when another disk becomes current or the disk goes away.
-Item {
+// While it shows it holds the keyboard as a wizard does (WizardKeys): Escape closes it, and the
+// focus goes back to the control that opened it.
+FocusScope {
     id: popup
 
     readonly property PDItem currentPDItem: PDListModel.currentItem
@@ -21,6 +24,24 @@ Item {
 
     readonly property real bodyWidth: width * 0.8
     readonly property real bodyHeight: height * 0.8
+
+    // What WizardKeys asks of the dialog it serves: a dialog of one page without buttons, whose
+    // close button is always shown.
+    readonly property Item currentPage: null
+    readonly property bool closeButtonVisible: true
+
+    function handleCloseRequest() {
+        close()
+    }
+
+    // The root window's slot that holds the pop-up, or null.
+    function holdingSlot() {
+        for (var item = popup.parent; item; item = item.parent) {
+            if (item.focusReturn !== undefined)
+                return item
+        }
+        return null
+    }
 
     function close() {
         if (closing)
@@ -51,6 +72,13 @@ Item {
             watchingSerial = true
         }
         reloadTable()
+    }
+
+    Keys.onPressed: keyboard.keyPressed(event)
+
+    WizardKeys {
+        id: keyboard
+        wizard: popup
     }
 
     Connections {

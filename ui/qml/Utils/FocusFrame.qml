@@ -5,7 +5,10 @@ import "FocusNavigation.js" as FocusNavigation
 // The frame that shows which control has the keyboard focus: a 2-pixel ring 3 pixels outside
 // the target, shown while focusOwner holds the active focus (or, where the focused item is out of
 // reach, as in a style's delegate, while `active` is bound true) and got it from the keyboard
-// (see FocusNavigation.js).
+// (see FocusNavigation.js). An owner that loses the active focus but keeps the focus of its scope
+// (its window went inactive behind a file dialog, it or a parent was disabled while a change is
+// sent, a dialog took the keyboard into another scope) and gets it back shows the frame again as
+// it had, since nothing else took the focus meanwhile.
 Rectangle {
     id: frame
 
@@ -15,6 +18,8 @@ Rectangle {
     property Item focusOwner: target
     property bool active: focusOwner !== null && focusOwner.activeFocus
     property bool byKeyboard: false
+    // The owner lost the active focus keeping the focus of its scope.
+    property bool held: false
 
     x: target === parent ? -3 : target.x - 3
     y: target === parent ? -3 : target.y - 3
@@ -27,7 +32,10 @@ Rectangle {
     visible: active && byKeyboard
 
     onActiveChanged: {
-        if (active)
-            byKeyboard = FocusNavigation.moving || (FocusNavigation.restoring && byKeyboard)
+        if (active) {
+            byKeyboard = FocusNavigation.moving
+                    || ((FocusNavigation.restoring || held) && byKeyboard)
+        }
+        held = !active && focusOwner !== null && focusOwner.focus
     }
 }

@@ -38,6 +38,21 @@ bool TestDialogs::fileDialogShown() const
     return shownFileDialog() != nullptr;
 }
 
+bool TestDialogs::activateFileDialog() const
+{
+    QFileDialog *dialog = shownFileDialog();
+    if (!dialog)
+        return false;
+    dialog->activateWindow();
+    return true;
+}
+
+bool TestDialogs::fileDialogActive() const
+{
+    QFileDialog *dialog = shownFileDialog();
+    return dialog && dialog->isActiveWindow();
+}
+
 bool TestDialogs::showFolder(const QString &folder) const
 {
     QFileDialog *dialog = shownFileDialog();

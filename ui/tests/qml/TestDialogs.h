@@ -15,6 +15,11 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE bool fileDialogShown() const;
+    // Gives the dialog the keyboard, as a window manager does with a dialog it maps (the tests'
+    // X server runs none).
+    Q_INVOKABLE bool activateFileDialog() const;
+    // Whether the shown dialog has the keyboard.
+    Q_INVOKABLE bool fileDialogActive() const;
     // Goes to folder.
     Q_INVOKABLE bool showFolder(const QString &folder) const;
     // The names the dialog lists in its folder under its current filter (filled in the

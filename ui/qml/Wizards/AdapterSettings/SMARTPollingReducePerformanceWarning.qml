@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "../../Utils"
 
 // Asked before SMART polling is turned on: "Yes" applies, "No" and every other way of closing
-// discard the change.
+// discard the change. The dialog closes first, so that the switch has the focus back before the
+// change locks the page.
 AdapterSettingsWarning {
     id: dialog
 
@@ -10,8 +11,8 @@ AdapterSettingsWarning {
     property var discardChangesCallback
 
     function finish(callback, name) {
-        invoke(callback, name);
         closeWizard();
+        invoke(callback, name);
     }
 
     text: qsTr("Enabling SMART polling can reduce performance. Do you want to enable SMART?")

@@ -1,0 +1,138 @@
+// scenario: default.json
+import QtQuick 2.15
+import QtTest 1.2
+import com.nolva 2.9
+import NolvaTest 1.0
+
+// The other pages and the header of the program's root window by keys alone: every control that
+// Space, Return or an arrow works, reached by Tab with its focus frame, has the focus and its
+// frame again once what the key brought has passed (a dialog in a slot of the window, a file
+// dialog, a page left), or hands them to the control that takes its place. In the bell's open
+// list the list itself shows its frame and scrolls by keys. The only pointer event is the click
+// that shows a list opened so without a frame.
+Item {
+    id: root
+
+    width: 100
+    height: 100
+
+    KeyboardFramesCase {
+        id: test
+        name: "SimKeyboardFramesScreen"
+
+        // device: the enclosure (Studio by default); page: the sidebar's opener of the page;
+        // control: the objectName that Tab reaches; keys: what is pressed there; answer: what
+        // follows (see answer()); before: the control's checked state wanted before the keys,
+        // where it matters; back: the objectName of the control the focus lands on, where not the
+        // control itself ("" any control).
+        function test_frameStays_data() {
+            return [
+                { "tag": "Usage data", "page": test.appSettingsPage, "control": "usageSwitch",
+                  "keys": [Qt.Key_Space], "answer": "" },
+                { "tag": "Usage data back", "page": test.appSettingsPage, "control": "usageSwitch",
+                  "keys": [Qt.Key_Space], "answer": "" },
+                { "tag": "Licence details", "page": test.appSettingsPage, "control": "licenseDetailsLink",
+                  "keys": [Qt.Key_Return], "answer": "popup:Escape" },
+                { "tag": "Check now", "page": test.updatesPage, "control": "checkNowButton", "keys": [Qt.Key_Space],
+                  "answer": "" },
+                { "tag": "Manual update", "page": test.updatesPage, "control": "manualUpdateLink", "keys": [Qt.Key_Return],
+                  "answer": "file:cancel" },
+                { "tag": "System proxy", "page": test.updatesPage, "control": "systemProxySwitch",
+                  "keys": [Qt.Key_Space], "answer": "" },
+                { "tag": "System proxy back", "page": test.updatesPage, "control": "systemProxySwitch",
+                  "keys": [Qt.Key_Space], "answer": "" },
+                { "tag": "Array menu, Info", "page": test.overviewPage, "control": "arrayActionMenu",
+                  "keys": [Qt.Key_Space, Qt.Key_Return], "answer": "wizard:Escape" },
+                { "tag": "Manage", "page": test.disksTab, "control": "manageButton", "keys": [Qt.Key_Space],
+                  "answer": "wizard:Escape" },
+                { "tag": "Array details", "page": test.disksTab, "control": "arrayDetailsLink",
+                  "keys": [Qt.Key_Return], "answer": "wizard:Escape" },
+                { "tag": "Disk info", "page": test.disksTab, "control": "diskInfoLink", "keys": [Qt.Key_Return],
+                  "answer": "wizard:Escape" },
+                { "tag": "SMART details", "page": test.disksTab, "control": "smartDetailsLink", "keys": [Qt.Key_Space],
+                  "answer": "popup:Escape" },
+                { "tag": "Maintenance option", "page": test.maintenanceTab, "control": "radio_check",
+                  "keys": [Qt.Key_Space], "answer": "" },
+                { "tag": "Schedule", "page": test.maintenanceTab, "control": "scheduleLink", "keys": [Qt.Key_Return],
+                  "answer": "wizard:Escape" },
+                { "tag": "Array in the sidebar", "page": test.overviewPage, "control": "sidebarArrayRow0",
+                  "keys": [Qt.Key_Space], "answer": "" },
+                { "tag": "Array name on the Overview", "page": test.overviewPage, "control": "arrayName",
+                  "keys": [Qt.Key_Space], "answer": "", "back": "" },
+                { "tag": "Device settings in the sidebar", "page": test.overviewPage,
+                  "control": "sidebarManagementItem0", "keys": [Qt.Key_Space], "answer": "" }
+            ]
+        }
+
+        // The bell's open list: Space on the bell gives the list the focus, with its frame round
+        // the entries; Up, Down, Page Up, Page Down, Home and End scroll it; Tab goes on to "View
+        // all notifications" and Shift+Tab back to the framed list.
+        function test_bellListByKeys() {
+            screen().sidebarItem.openPageOverview()
+            waitForPage("qrc:///qml/PageOverview.qml")
+            var bell = findChild(screen(), "notificationBell")
+            verify(bell)
+            // Ten entries in a window so low that the list shows about half of them.
+            for (var e = 0; e < 10; ++e)
+                verify(NolvaSim.pushEvent(0, { "class": EnumTypes.EvtClass_HD, "code": 16, "device": 1 }) > 0)
+            verify(NolvaSim.waitUntil(function() {
+                NotificationReceiver.fetchAllEvents()
+                return bell.eventProxy.count >= 10
+            }, 10000), "ten events arrive")
+            var height = window.height
+            window.height = window.minimumHeight
+            compare(tabTo("notificationBell"), bell)
+            keyClick(Qt.Key_Space)
+            tryCompare(bell.dropDown, "showing", true)
+            var list = findChild(bell.dropDown, "bellEventList")
+            var link = findChild(bell.dropDown, "bellViewAll")
+            tryVerify(function() { return list.count > 0 }, 5000, "the list holds events")
+            verify(list.contentHeight > list.height + 64, "the list scrolls: " + list.contentHeight
+                   + " in " + list.height)
+            compare(focused(), bell.dropDown, "the list has the focus")
+            tryVerify(function() { return focusShown(bell.dropDown) }, 5000, "with its frame")
+            shoot("Keys-frame-bell-list")
+
+            var top = list.contentY
+            keyClick(Qt.Key_Down)
+            verify(list.contentY > top, "Down scrolls the list: " + list.contentY)
+            var down = list.contentY
+            keyClick(Qt.Key_Up)
+            compare(list.contentY, top, "Up scrolls it back")
+            keyClick(Qt.Key_PageDown)
+            verify(list.contentY > down, "Page Down scrolls further than Down: " + list.contentY)
+            keyClick(Qt.Key_End)
+            verify(list.atYEnd, "End shows the last entries")
+            shoot("Keys-frame-bell-list-end")
+            keyClick(Qt.Key_PageUp)
+            verify(!list.atYEnd && list.contentY > top, "Page Up scrolls back a page: " + list.contentY)
+            keyClick(Qt.Key_Home)
+            compare(list.contentY, top, "Home shows the first entries")
+            keyClick(Qt.Key_End)
+            compare(focused(), bell.dropDown, "the list keeps the focus")
+            verify(focusShown(bell.dropDown), "and its frame")
+
+            keyClick(Qt.Key_Tab)
+            compare(focused(), link, "Tab reaches the link")
+            tryVerify(function() { return focusShown(link) }, 5000, "with its frame")
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            compare(focused(), bell.dropDown, "Shift+Tab goes back to the list")
+            verify(focusShown(bell.dropDown), "which shows its frame")
+            verify(list.atYEnd, "where it was scrolled")
+            shoot("Keys-frame-bell-list-backtab")
+            keyClick(Qt.Key_Escape)
+            tryCompare(bell.dropDown, "showing", false)
+            compare(focused(), bell, "Escape closes the list")
+            verify(focusShown(bell), "the bell shows its frame")
+
+            // Opened by a click, the list shows no frame.
+            mouseClick(bell)
+            tryCompare(bell.dropDown, "showing", true)
+            Frames.waitFor(window.contentItem)
+            compare(shownFrames(windowRoot()).length, 0, "no frame after a click")
+            keyClick(Qt.Key_Escape)
+            tryCompare(bell.dropDown, "showing", false)
+            window.height = height
+        }
+    }
+}
