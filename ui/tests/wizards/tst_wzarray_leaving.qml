@@ -16,6 +16,9 @@ import "../sim/SimPages.js" as Sim
 HarnessRoot {
     id: root
 
+    // Set by a dialog's callback that must not run once its enclosure has left.
+    property bool changeApplied: false
+
     Rescan { id: rescanCommand }
 
     TestCase {
@@ -178,7 +181,7 @@ HarnessRoot {
                   properties: { "arrayName": "Vault data", "callback": function () { return true; } } },
                 { tag: "RAID broken", path: "Warnings/RAIDBrokenWarning.qml", properties: {} },
                 { tag: "sliders warning", path: "AdapterSettings/NotOptimalSlidersSetting.qml",
-                  properties: { "applyChangesCallback": function () {} } },
+                  properties: { "applyChangesCallback": function () { root.changeApplied = true; } } },
                 { tag: "SMART warning", path: "AdapterSettings/SMARTPollingReducePerformanceWarning.qml",
                   properties: { "applyChangesCallback": function () {}, "discardChangesCallback": function () {} } },
                 { tag: "disk check running", path: "Warnings/MediaPatrolPdIsRunningWarning.qml", popup: true,
@@ -188,6 +191,7 @@ HarnessRoot {
 
         function test_otherWizardsClose(data) {
             chooseVault(false);
+            root.changeApplied = false;
             var slot = data.popup ? root.popupLoader : root.wizardLoader;
             if (data.popup)
                 root.popupLoader.showPopup(wizards + data.path, data.properties);
@@ -200,6 +204,7 @@ HarnessRoot {
             verify(NolvaSim.unplugAdapter(1));
             list(1);
             compare(slot.item, null, "the wizard closed when Vault left");
+            verify(!root.changeApplied, "a change asked for on Vault reached no other enclosure");
         }
     }
 }

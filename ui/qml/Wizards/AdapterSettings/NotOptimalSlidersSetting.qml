@@ -3,7 +3,7 @@ import "../../Utils"
 
 // Asked before every background-task speed stands at High. The change is applied however the
 // dialog closes, once it has closed, so that the slider has the focus back before the change
-// locks the page.
+// locks the page; but not when the dialog closes because its enclosure is no longer current.
 AdapterSettingsWarning {
     id: dialog
 
@@ -11,7 +11,8 @@ AdapterSettingsWarning {
 
     function applyAndClose() {
         closeWizard();
-        invoke(applyChangesCallback, "applyChangesCallback");
+        if (!guard.lost)
+            invoke(applyChangesCallback, "applyChangesCallback");
     }
 
     text: qsTr("Moving multiple sliders to High can affect performance.")
@@ -21,6 +22,7 @@ AdapterSettingsWarning {
 
     // Closes the dialog once the enclosure it was opened on is no longer current.
     SelectionGuard {
+        id: guard
         wizard: dialog
     }
 }
