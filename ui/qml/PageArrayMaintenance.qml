@@ -125,12 +125,13 @@ Item {
             PackageVDListModel.extendCurrentItem()
     }
 
-    function timeText(settingDate, settingTime, scheduleType) {
+    // A row's time of day, with the date of its start (a run-once job's date, a repeating job's
+    // first day until it has run) where it has one.
+    function timeText(startDateTime, settingTime) {
         var time = settingTime ? settingTime.toLocaleTimeString(Qt.locale(), Locale.ShortFormat) : ""
-        if (!PageRules.scheduleShowsDate(scheduleType))
+        if (!PageRules.isValidDate(startDateTime))
             return time
-        var date = settingDate ? settingDate.toLocaleDateString(Qt.locale(), "d MMMM yyyy") : ""
-        return qsTr("%1 at %2").arg(date).arg(time)
+        return qsTr("%1 at %2").arg(startDateTime.toLocaleDateString(Qt.locale(), "d MMMM yyyy")).arg(time)
     }
 
     PackageVDItemManageFunctionHelper {
@@ -333,7 +334,7 @@ Item {
                 readonly property int row: index
                 readonly property var cells: [
                     model.jobName, model.target,
-                    page.timeText(model.settingDate, model.settingTime, Number(model.scheduleType)),
+                    page.timeText(model.startDateTime, model.settingTime),
                     model.frequency
                 ]
 
