@@ -1596,13 +1596,13 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
         <source>Disable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Deaktivieren</translation>
+        <translation type="unfinished">Deaktiviert</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Aktivieren</translation>
+        <translation type="unfinished">Aktiviert</translation>
     </message>
     <message>
         <source>NCQ</source>
@@ -3511,6 +3511,18 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
         <comment>Exbibyte abbreviation</comment>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">EiB</translation>
+    </message>
+    <message>
+        <source>RAID 1E</source>
+        <comment>Quintor Bridge API: RAID enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 1E</translation>
+    </message>
+    <message>
+        <source>16 K</source>
+        <comment>Quintor Bridge API: Stripe size enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">16 K</translation>
     </message>
 </context>
 <context>

@@ -2919,6 +2919,16 @@ You can schedule the %1 for another day or return here once the disk check is co
         <comment>Exbibyte abbreviation</comment>
         <translation>EiB</translation>
     </message>
+    <message>
+        <source>RAID 1E</source>
+        <comment>Quintor Bridge API: RAID enum description</comment>
+        <translation>RAID 1E</translation>
+    </message>
+    <message>
+        <source>16 K</source>
+        <comment>Quintor Bridge API: Stripe size enum description</comment>
+        <translation>16 K</translation>
+    </message>
 </context>
 <context>
     <name>ModifyRAIDRequest</name>

@@ -1596,13 +1596,13 @@ Puoi pianificare %1 per un altro giorno o tornare qui al termine della verifica 
         <source>Disable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Disattiva</translation>
+        <translation type="unfinished">Disattivata</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Attiva</translation>
+        <translation type="unfinished">Attivata</translation>
     </message>
     <message>
         <source>NCQ</source>
@@ -3511,6 +3511,18 @@ Puoi pianificare %1 per un altro giorno o tornare qui al termine della verifica 
         <comment>Exbibyte abbreviation</comment>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">EiB</translation>
+    </message>
+    <message>
+        <source>RAID 1E</source>
+        <comment>Quintor Bridge API: RAID enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 1E</translation>
+    </message>
+    <message>
+        <source>16 K</source>
+        <comment>Quintor Bridge API: Stripe size enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">16 K</translation>
     </message>
 </context>
 <context>

@@ -1596,13 +1596,13 @@ U kunt %1 voor een andere dag plannen of hier terugkomen zodra de schijfcontrole
         <source>Disable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Uitschakelen</translation>
+        <translation type="unfinished">Uitgeschakeld</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Inschakelen</translation>
+        <translation type="unfinished">Ingeschakeld</translation>
     </message>
     <message>
         <source>NCQ</source>
@@ -3511,6 +3511,18 @@ U kunt %1 voor een andere dag plannen of hier terugkomen zodra de schijfcontrole
         <comment>Exbibyte abbreviation</comment>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">EiB</translation>
+    </message>
+    <message>
+        <source>RAID 1E</source>
+        <comment>Quintor Bridge API: RAID enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 1E</translation>
+    </message>
+    <message>
+        <source>16 K</source>
+        <comment>Quintor Bridge API: Stripe size enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">16 K</translation>
     </message>
 </context>
 <context>

@@ -1597,13 +1597,13 @@ Możesz zaplanować %1 na inny dzień lub wrócić tutaj po zakończeniu sprawdz
         <source>Disable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Wyłącz</translation>
+        <translation type="unfinished">Wyłączona</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Włącz</translation>
+        <translation type="unfinished">Włączona</translation>
     </message>
     <message>
         <source>NCQ</source>
@@ -3512,6 +3512,18 @@ Możesz zaplanować %1 na inny dzień lub wrócić tutaj po zakończeniu sprawdz
         <comment>Exbibyte abbreviation</comment>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">EiB</translation>
+    </message>
+    <message>
+        <source>RAID 1E</source>
+        <comment>Quintor Bridge API: RAID enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 1E</translation>
+    </message>
+    <message>
+        <source>16 K</source>
+        <comment>Quintor Bridge API: Stripe size enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">16 K</translation>
     </message>
 </context>
 <context>

@@ -1596,13 +1596,13 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
         <source>Disable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Desativar</translation>
+        <translation type="unfinished">Desativado</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Ativar</translation>
+        <translation type="unfinished">Ativado</translation>
     </message>
     <message>
         <source>NCQ</source>
@@ -3511,6 +3511,18 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
         <comment>Exbibyte abbreviation</comment>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">EiB</translation>
+    </message>
+    <message>
+        <source>RAID 1E</source>
+        <comment>Quintor Bridge API: RAID enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 1E</translation>
+    </message>
+    <message>
+        <source>16 K</source>
+        <comment>Quintor Bridge API: Stripe size enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">16 K</translation>
     </message>
 </context>
 <context>
