@@ -900,6 +900,49 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
     </message>
 </context>
 <context>
+    <name>Models::AdapterSerialText</name>
+    <message>
+        <source>a space at the start</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">um espaço no início</translation>
+    </message>
+    <message>
+        <source>spaces at the start: %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">espaços no início: %1</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 cannot be shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 na posição %2 não pode ser exibido</translation>
+    </message>
+    <message>
+        <source>a space at the end</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">um espaço no final</translation>
+    </message>
+    <message>
+        <source>spaces at the end: %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">espaços no final: %1</translation>
+    </message>
+    <message>
+        <source>No serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sem número de série</translation>
+    </message>
+    <message>
+        <source>enclosure %1 of %2 without a serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">gabinete %1 de %2 sem número de série</translation>
+    </message>
+    <message>
+        <source>enclosure %1 of %2 with this serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">gabinete %1 de %2 com este número de série</translation>
+    </message>
+</context>
+<context>
     <name>Models::EventItem</name>
     <message>
         <source>just now</source>

@@ -900,6 +900,49 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>Models::AdapterSerialText</name>
+    <message>
+        <source>a space at the start</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">пробел в начале</translation>
+    </message>
+    <message>
+        <source>spaces at the start: %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">пробелов в начале: %1</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 cannot be shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 в позиции %2 не может быть показан</translation>
+    </message>
+    <message>
+        <source>a space at the end</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">пробел в конце</translation>
+    </message>
+    <message>
+        <source>spaces at the end: %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">пробелов в конце: %1</translation>
+    </message>
+    <message>
+        <source>No serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Нет серийного номера</translation>
+    </message>
+    <message>
+        <source>enclosure %1 of %2 without a serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">корпус %1 из %2 без серийного номера</translation>
+    </message>
+    <message>
+        <source>enclosure %1 of %2 with this serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">корпус %1 из %2 с этим серийным номером</translation>
+    </message>
+</context>
+<context>
     <name>Models::EventItem</name>
     <message>
         <source>just now</source>
