@@ -340,7 +340,8 @@ Item {
 
                 objectName: "scheduleRow" + index
                 width: scheduleTable.width
-                height: page.rowHeight
+                // A time that takes a second line in a taller script makes the row taller.
+                height: Math.max(page.rowHeight, cellRow.height + 8)
 
                 function cellWidth(column) {
                     return width * page.columnFractions[column] - 20
@@ -360,22 +361,24 @@ Item {
                 }
 
                 Row {
-                    anchors.fill: parent
+                    id: cellRow
+                    anchors.verticalCenter: parent.verticalCenter
 
                     Repeater {
                         model: scheduleRow.cells
                         Item {
                             width: scheduleTable.width * page.columnFractions[index]
-                            height: scheduleRow.height
-                            // The time of a run-once job carries its date and may take a
-                            // second line; the other cells keep to one.
+                            height: cellLabel.height
+                            anchors.verticalCenter: parent.verticalCenter
+                            // The time of a job with a date carries it and may take a second
+                            // line; the other cells keep to one.
                             Label {
+                                id: cellLabel
                                 objectName: "scheduleCell" + index
                                 x: 10
                                 // The last column ends 10 pixels before the row's edit menu.
                                 width: index === 3 ? scheduleRow.width - editMenu.width - 30 - parent.x
                                                    : parent.width - 20
-                                anchors.verticalCenter: parent.verticalCenter
                                 wrapMode: index === 2 ? Text.WordWrap : Text.NoWrap
                                 elide: Text.ElideRight
                                 maximumLineCount: index === 2 ? 2 : 1
