@@ -427,6 +427,13 @@ Table raidTable()
     };
 }
 
+Table supportedRaidTable()
+{
+    Table table = raidTable();
+    table.insert(17, RangeModel::tr("RAID 1E", "Quintor Bridge API: RAID enum description"));
+    return table;
+}
+
 Table roundingSchemeTable()
 {
     return {
@@ -473,6 +480,13 @@ Table stripeSizeTable()
             {512, RangeModel::tr("512 K", "Quintor Bridge API: Stripe size enum description")},
             {1024, RangeModel::tr("1024 K", "Quintor Bridge API: Stripe size enum description")},
     };
+}
+
+Table supportedStripeSizeTable()
+{
+    Table table = stripeSizeTable();
+    table.insert(16, RangeModel::tr("16 K", "Quintor Bridge API: Stripe size enum description"));
+    return table;
 }
 
 Table subDeviceTable()
@@ -1334,6 +1348,17 @@ NOLVA_RANGE_CONVERSIONS(vdCache, VDCacheType)
 NOLVA_RANGE_CONVERSIONS(vdStatus, VDStatusType)
 
 #undef NOLVA_RANGE_CONVERSIONS
+
+QStringList RangeModel::supportedRaidDescriptionList(const EnumTypes::RAIDTypeList &enumList)
+{
+    return descriptionList(TextTableCache::table(supportedRaidTable), toIntList(enumList));
+}
+
+QStringList
+RangeModel::supportedStripeSizeDescriptionList(const EnumTypes::StripeSizeTypeList &enumList)
+{
+    return descriptionList(TextTableCache::table(supportedStripeSizeTable), toIntList(enumList));
+}
 
 QString RangeModel::sizeStr(qulonglong bytes, bool si)
 {

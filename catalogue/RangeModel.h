@@ -225,6 +225,14 @@ public:
     Q_INVOKABLE static EnumTypes::VDStatusTypeList
     vdStatusListByTag(const QStringList &descriptionList = {});
     Q_INVOKABLE static EnumTypes::VDStatusType vdStatusByTag(const QString &description);
+    // The texts of the RAID levels and stripe sizes an adapter reports it supports, for the
+    // device's details: as raidDescriptionList and stripeSizeDescriptionList of a list that is
+    // not empty, and "RAID 1E" for 17 and "16 K" for 16, which a device may report while the
+    // program offers neither (so the enumeration tables leave them out).
+    static QStringList supportedRaidDescriptionList(const EnumTypes::RAIDTypeList &enumList);
+    static QStringList
+    supportedStripeSizeDescriptionList(const EnumTypes::StripeSizeTypeList &enumList);
+
     // Byte count as a size text: "—" for 0, "<n> B" below one unit, otherwise one decimal in the
     // default locale and the unit (decimal units when si, binary units otherwise).
     Q_INVOKABLE static QString sizeStr(qulonglong bytes, bool si = true);

@@ -372,7 +372,7 @@ QString AdapterBridgeData::supportRAIDModeString() const
 {
     if (d()->s.supportRAIDMode.isEmpty())
         return {};
-    return RangeModel::raidDescriptionList(d()->s.supportRAIDMode)
+    return RangeModel::supportedRaidDescriptionList(d()->s.supportRAIDMode)
             .join(QLatin1String("; "))
             .remove(QLatin1String("RAID "), Qt::CaseSensitive);
 }
@@ -381,7 +381,7 @@ QString AdapterBridgeData::supportStripeSizeString() const
 {
     if (d()->s.supportStripeSize.isEmpty())
         return {};
-    return RangeModel::stripeSizeDescriptionList(d()->s.supportStripeSize)
+    return RangeModel::supportedStripeSizeDescriptionList(d()->s.supportStripeSize)
             .join(QLatin1String("; "));
 }
 

@@ -13,6 +13,11 @@ ScheduleItem::ScheduleItem(QObject *parent)
             &ScheduleItem::settingTimeChanged);
     connect(this, &ScheduleBridgeData::settingDateStringChanged, this,
             &ScheduleItem::settingDateChanged);
+    for (const auto changed :
+         {&ScheduleBridgeData::settingDateStringChanged, &ScheduleBridgeData::scheduleTypeChanged,
+          &ScheduleBridgeData::statusChanged, &ScheduleBridgeData::creationDateTimeStringChanged,
+          &ScheduleBridgeData::settingTimeStringChanged})
+        connect(this, changed, this, &ScheduleItem::startDateTimeChanged);
 }
 
 ScheduleItemPrivate *ScheduleItem::d() const
@@ -50,9 +55,26 @@ QTime ScheduleItem::settingTime() const
     return QTime::fromString(settingTimeString(), QStringLiteral("hhmm"));
 }
 
+QDate ScheduleItem::listedDate() const
+{
+    switch (scheduleType()) {
+    case EnumTypes::Schedule_RunOnce:
+        return settingDate();
+    case EnumTypes::Schedule_Daily:
+    case EnumTypes::Schedule_Weekly:
+    case EnumTypes::Schedule_Monthly:
+        if (status() != EnumTypes::ScheduleStatus_NotStart)
+            return {};
+        return QDate::fromString(creationDateTimeString().left(8), QStringLiteral("yyyyMMdd"));
+    default:
+        return {};
+    }
+}
+
 QDateTime ScheduleItem::startDateTime() const
 {
-    return QDateTime(settingDate(), settingTime(), Qt::LocalTime);
+    const QDate day = listedDate();
+    return day.isValid() ? QDateTime(day, settingTime(), Qt::LocalTime) : QDateTime();
 }
 
 } // namespace Models

@@ -39,7 +39,12 @@ public:
     QDate settingDate() const;
     // settingTimeString as "hhmm"; invalid when it does not match.
     QTime settingTime() const;
-    // The two as local date and time.
+    // The day the schedule list names: a run-once job's settingDate; a daily, weekly or monthly
+    // job's first day (the day of its start, "yyyyMMddhhmm" in creationDateTimeString) while its
+    // status says it has not run; invalid otherwise.
+    QDate listedDate() const;
+    // listedDate and settingTime as local date and time; invalid without a listed date, so the
+    // schedule list shows the time alone.
     QDateTime startDateTime() const;
 
 signals:

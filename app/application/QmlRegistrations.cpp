@@ -8,6 +8,7 @@
 #include "AdapterConfig.h"
 #include "AdapterItem.h"
 #include "AdapterListModel.h"
+#include "AdapterSerialText.h"
 #include "AddSchedule.h"
 #include "Application.h"
 #include "ApplicationPrivate.h"
@@ -173,6 +174,7 @@ void registerRecordsAndSettings()
     creatable<Models::PDItem>("PDItem");
     creatable<Models::AdapterBridgeData>("AdapterBridgeData");
     creatable<Models::AdapterItem>("AdapterItem");
+    creatable<Models::AdapterSerialText>("AdapterSerialText");
     creatable<Models::EventBridgeData>("EventBridgeData");
     creatable<Models::EventItem>("EventItem");
     creatable<Models::BackgroundTaskItem>("BackgroundTaskItem");

@@ -279,6 +279,41 @@ TEST_F(RecordReadTest, TextConversions)
     }
 }
 
+// The device's lists of supported levels and stripe sizes name every value a device reports:
+// RAID 1E (17) and 16 K too, which the program does not offer; only a value no device reports
+// reads "Undefined". The enumeration tables themselves keep what the program offers.
+TEST_F(RecordReadTest, SupportedListsNameWhatTheDeviceReports)
+{
+    struct Case
+    {
+        const char *raid;
+        const char *stripe;
+        QString raidText;
+        QString stripeText;
+    };
+    const Case cases[] = {
+            {"<RAID>0</RAID><RAID>1</RAID><RAID>17</RAID><RAID>5</RAID>",
+             "<StripeSize>16</StripeSize><StripeSize>32</StripeSize>", "0; 1; 1E; 5",
+             "16 K; 32 K"},
+            {"<RAID>16</RAID><RAID>80</RAID><RAID>96</RAID><RAID>255</RAID>",
+             "<StripeSize>1024</StripeSize>", "10; 50; 60; JBOD", "1024 K"},
+            {"<RAID>7</RAID>", "<StripeSize>48</StripeSize>", "Undefined", "Undefined"},
+            {"", "", "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.raid);
+        AdapterBridgeData adapter;
+        ASSERT_TRUE(adapter.parseXml(
+                QStringLiteral("<Adapter><SupportRAIDMode>%1</SupportRAIDMode>"
+                               "<SupportStripeSize>%2</SupportStripeSize></Adapter>")
+                        .arg(QLatin1String(c.raid), QLatin1String(c.stripe))));
+        EXPECT_EQ(adapter.supportRAIDModeString(), c.raidText);
+        EXPECT_EQ(adapter.supportStripeSizeString(), c.stripeText);
+    }
+    EXPECT_EQ(RangeModel::raidDescription(EnumTypes::RAIDType(17)), QStringLiteral("Undefined"));
+    EXPECT_EQ(RangeModel::stripeSizeDescriptionList({}).size(), 6);
+}
+
 TEST_F(RecordReadTest, ElementsWithoutFieldsTakeTheDocumentDefaults)
 {
     for (const char *xml : {"<Adapter/>", "<Adapter><Foo/></Adapter>", "<Adapter></Adapter>"}) {

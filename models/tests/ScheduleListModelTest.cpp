@@ -18,11 +18,12 @@ namespace {
 const QString A = QStringLiteral("SERIAL-A");
 const QString B = QStringLiteral("SERIAL-B");
 
+// A run-once job: its SettingDate is a day (a repeating job's holds its interval).
 QString scheduleXml(int index, const QString &serial, int array, const QString &date = "20240229",
                     const QString &time = "0930")
 {
     return QStringLiteral("<Schedule><AdapterID>0</AdapterID><AdapterSN>%1</AdapterSN>"
-                          "<Index>%2</Index><PackageVDID>%3</PackageVDID><ScheduleType>1"
+                          "<Index>%2</Index><PackageVDID>%3</PackageVDID><ScheduleType>0"
                           "</ScheduleType><SettingDate>%4</SettingDate><SettingTime>%5"
                           "</SettingTime><VDBGAType>2</VDBGAType></Schedule>")
             .arg(serial)

@@ -5,7 +5,9 @@
 #include "ScheduleListModel.h"
 #include "VariantCompare.h"
 
+#include <QDate>
 #include <QDebug>
+#include <QTime>
 
 namespace ProxyModels {
 
@@ -146,7 +148,23 @@ bool ScheduleSortingProxyModel::filterAcceptsRow(int sourceRow,
 bool ScheduleSortingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     const QAbstractItemModel *source = sourceModel();
-    return variantLess(source->data(left, sortRole()), source->data(right, sortRole()));
+    if (sortRole() != roleOf("startDateTime"))
+        return variantLess(source->data(left, sortRole()), source->data(right, sortRole()));
+    // By the time of day, then by the date of startDateTime, the listed date; a row without a
+    // date (a repeating job that has run) comes before the dated rows of its time, a row without
+    // a time after every other.
+    const int timeRole = roleOf("settingTime");
+    const QTime leftTime = source->data(left, timeRole).toTime();
+    const QTime rightTime = source->data(right, timeRole).toTime();
+    if (leftTime.isValid() != rightTime.isValid())
+        return leftTime.isValid();
+    if (leftTime != rightTime)
+        return leftTime < rightTime;
+    const QDate leftDate = source->data(left, sortRole()).toDateTime().date();
+    const QDate rightDate = source->data(right, sortRole()).toDateTime().date();
+    if (leftDate.isValid() != rightDate.isValid())
+        return rightDate.isValid();
+    return leftDate < rightDate;
 }
 
 } // namespace ProxyModels

@@ -6,7 +6,8 @@
 namespace ProxyModels {
 
 // The scheduled jobs of array packageVDID of adapter adapterSN, sortable by job kind, target,
-// start time or repeat kind; starts sorted by start time ascending. Source: the schedule list.
+// start time (the time of day, then the listed date) or repeat kind; starts sorted by start time
+// ascending. Source: the schedule list.
 class ScheduleSortingProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT

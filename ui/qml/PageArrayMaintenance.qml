@@ -125,12 +125,13 @@ Item {
             PackageVDListModel.extendCurrentItem()
     }
 
-    function timeText(settingDate, settingTime, scheduleType) {
+    // A row's time of day, with the date of its start (a run-once job's date, a repeating job's
+    // first day until it has run) where it has one.
+    function timeText(startDateTime, settingTime) {
         var time = settingTime ? settingTime.toLocaleTimeString(Qt.locale(), Locale.ShortFormat) : ""
-        if (!PageRules.scheduleShowsDate(scheduleType))
+        if (!PageRules.isValidDate(startDateTime))
             return time
-        var date = settingDate ? settingDate.toLocaleDateString(Qt.locale(), "d MMMM yyyy") : ""
-        return qsTr("%1 at %2").arg(date).arg(time)
+        return qsTr("%1 at %2").arg(startDateTime.toLocaleDateString(Qt.locale(), "d MMMM yyyy")).arg(time)
     }
 
     PackageVDItemManageFunctionHelper {
@@ -333,13 +334,14 @@ Item {
                 readonly property int row: index
                 readonly property var cells: [
                     model.jobName, model.target,
-                    page.timeText(model.settingDate, model.settingTime, Number(model.scheduleType)),
+                    page.timeText(model.startDateTime, model.settingTime),
                     model.frequency
                 ]
 
                 objectName: "scheduleRow" + index
                 width: scheduleTable.width
-                height: page.rowHeight
+                // A time that takes a second line in a taller script makes the row taller.
+                height: Math.max(page.rowHeight, cellRow.height + 8)
 
                 function cellWidth(column) {
                     return width * page.columnFractions[column] - 20
@@ -359,22 +361,24 @@ Item {
                 }
 
                 Row {
-                    anchors.fill: parent
+                    id: cellRow
+                    anchors.verticalCenter: parent.verticalCenter
 
                     Repeater {
                         model: scheduleRow.cells
                         Item {
                             width: scheduleTable.width * page.columnFractions[index]
-                            height: scheduleRow.height
-                            // The time of a run-once job carries its date and may take a
-                            // second line; the other cells keep to one.
+                            height: cellLabel.height
+                            anchors.verticalCenter: parent.verticalCenter
+                            // The time of a job with a date carries it and may take a second
+                            // line; the other cells keep to one.
                             Label {
+                                id: cellLabel
                                 objectName: "scheduleCell" + index
                                 x: 10
                                 // The last column ends 10 pixels before the row's edit menu.
                                 width: index === 3 ? scheduleRow.width - editMenu.width - 30 - parent.x
                                                    : parent.width - 20
-                                anchors.verticalCenter: parent.verticalCenter
                                 wrapMode: index === 2 ? Text.WordWrap : Text.NoWrap
                                 elide: Text.ElideRight
                                 maximumLineCount: index === 2 ? 2 : 1

@@ -900,6 +900,49 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
     </message>
 </context>
 <context>
+    <name>Models::AdapterSerialText</name>
+    <message>
+        <source>a space at the start</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ein Leerzeichen am Anfang</translation>
+    </message>
+    <message>
+        <source>spaces at the start: %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Leerzeichen am Anfang: %1</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 cannot be shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 an Position %2 kann nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>a space at the end</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">ein Leerzeichen am Ende</translation>
+    </message>
+    <message>
+        <source>spaces at the end: %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Leerzeichen am Ende: %1</translation>
+    </message>
+    <message>
+        <source>No serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Keine Seriennummer</translation>
+    </message>
+    <message>
+        <source>enclosure %1 of %2 without a serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gehäuse %1 von %2 ohne Seriennummer</translation>
+    </message>
+    <message>
+        <source>enclosure %1 of %2 with this serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Gehäuse %1 von %2 mit dieser Seriennummer</translation>
+    </message>
+</context>
+<context>
     <name>Models::EventItem</name>
     <message>
         <source>just now</source>
@@ -1596,13 +1639,13 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
         <source>Disable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Deaktivieren</translation>
+        <translation type="unfinished">Deaktiviert</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Aktivieren</translation>
+        <translation type="unfinished">Aktiviert</translation>
     </message>
     <message>
         <source>NCQ</source>
@@ -3511,6 +3554,18 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
         <comment>Exbibyte abbreviation</comment>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">EiB</translation>
+    </message>
+    <message>
+        <source>RAID 1E</source>
+        <comment>Quintor Bridge API: RAID enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 1E</translation>
+    </message>
+    <message>
+        <source>16 K</source>
+        <comment>Quintor Bridge API: Stripe size enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">16 K</translation>
     </message>
 </context>
 <context>

@@ -741,6 +741,41 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>Models::AdapterSerialText</name>
+    <message>
+        <source>a space at the start</source>
+        <translation>a space at the start</translation>
+    </message>
+    <message>
+        <source>spaces at the start: %1</source>
+        <translation>spaces at the start: %1</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 cannot be shown</source>
+        <translation>%1 at position %2 cannot be shown</translation>
+    </message>
+    <message>
+        <source>a space at the end</source>
+        <translation>a space at the end</translation>
+    </message>
+    <message>
+        <source>spaces at the end: %1</source>
+        <translation>spaces at the end: %1</translation>
+    </message>
+    <message>
+        <source>No serial number</source>
+        <translation>No serial number</translation>
+    </message>
+    <message>
+        <source>enclosure %1 of %2 without a serial number</source>
+        <translation>enclosure %1 of %2 without a serial number</translation>
+    </message>
+    <message>
+        <source>enclosure %1 of %2 with this serial number</source>
+        <translation>enclosure %1 of %2 with this serial number</translation>
+    </message>
+</context>
+<context>
     <name>Models::EventItem</name>
     <message>
         <source>just now</source>
@@ -2918,6 +2953,16 @@ You can schedule the %1 for another day or return here once the disk check is co
         <source>EiB</source>
         <comment>Exbibyte abbreviation</comment>
         <translation>EiB</translation>
+    </message>
+    <message>
+        <source>RAID 1E</source>
+        <comment>Quintor Bridge API: RAID enum description</comment>
+        <translation>RAID 1E</translation>
+    </message>
+    <message>
+        <source>16 K</source>
+        <comment>Quintor Bridge API: Stripe size enum description</comment>
+        <translation>16 K</translation>
     </message>
 </context>
 <context>

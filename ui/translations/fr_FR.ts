@@ -900,6 +900,49 @@ Vous pouvez planifier %1 pour un autre jour ou revenir ici une fois la vérifica
     </message>
 </context>
 <context>
+    <name>Models::AdapterSerialText</name>
+    <message>
+        <source>a space at the start</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">une espace au début</translation>
+    </message>
+    <message>
+        <source>spaces at the start: %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">espaces au début : %1</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 cannot be shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 à la position %2 ne peut pas être affiché</translation>
+    </message>
+    <message>
+        <source>a space at the end</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">une espace à la fin</translation>
+    </message>
+    <message>
+        <source>spaces at the end: %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">espaces à la fin : %1</translation>
+    </message>
+    <message>
+        <source>No serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Aucun numéro de série</translation>
+    </message>
+    <message>
+        <source>enclosure %1 of %2 without a serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">boîtier %1 sur %2 sans numéro de série</translation>
+    </message>
+    <message>
+        <source>enclosure %1 of %2 with this serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">boîtier %1 sur %2 avec ce numéro de série</translation>
+    </message>
+</context>
+<context>
     <name>Models::EventItem</name>
     <message>
         <source>just now</source>
@@ -1596,13 +1639,13 @@ Vous pouvez planifier %1 pour un autre jour ou revenir ici une fois la vérifica
         <source>Disable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Désactiver</translation>
+        <translation type="unfinished">Désactivé</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Activer</translation>
+        <translation type="unfinished">Activé</translation>
     </message>
     <message>
         <source>NCQ</source>
@@ -3511,6 +3554,18 @@ Vous pouvez planifier %1 pour un autre jour ou revenir ici une fois la vérifica
         <comment>Exbibyte abbreviation</comment>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Eio</translation>
+    </message>
+    <message>
+        <source>RAID 1E</source>
+        <comment>Quintor Bridge API: RAID enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 1E</translation>
+    </message>
+    <message>
+        <source>16 K</source>
+        <comment>Quintor Bridge API: Stripe size enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">16 K</translation>
     </message>
 </context>
 <context>

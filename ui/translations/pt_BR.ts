@@ -900,6 +900,49 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
     </message>
 </context>
 <context>
+    <name>Models::AdapterSerialText</name>
+    <message>
+        <source>a space at the start</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">um espaço no início</translation>
+    </message>
+    <message>
+        <source>spaces at the start: %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">espaços no início: %1</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 cannot be shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 na posição %2 não pode ser exibido</translation>
+    </message>
+    <message>
+        <source>a space at the end</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">um espaço no final</translation>
+    </message>
+    <message>
+        <source>spaces at the end: %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">espaços no final: %1</translation>
+    </message>
+    <message>
+        <source>No serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Sem número de série</translation>
+    </message>
+    <message>
+        <source>enclosure %1 of %2 without a serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">gabinete %1 de %2 sem número de série</translation>
+    </message>
+    <message>
+        <source>enclosure %1 of %2 with this serial number</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">gabinete %1 de %2 com este número de série</translation>
+    </message>
+</context>
+<context>
     <name>Models::EventItem</name>
     <message>
         <source>just now</source>
@@ -1596,13 +1639,13 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
         <source>Disable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Desativar</translation>
+        <translation type="unfinished">Desativado</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Quintor Bridge API: Physical disk cache enum description</comment>
         <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Ativar</translation>
+        <translation type="unfinished">Ativado</translation>
     </message>
     <message>
         <source>NCQ</source>
@@ -3511,6 +3554,18 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
         <comment>Exbibyte abbreviation</comment>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">EiB</translation>
+    </message>
+    <message>
+        <source>RAID 1E</source>
+        <comment>Quintor Bridge API: RAID enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">RAID 1E</translation>
+    </message>
+    <message>
+        <source>16 K</source>
+        <comment>Quintor Bridge API: Stripe size enum description</comment>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">16 K</translation>
     </message>
 </context>
 <context>

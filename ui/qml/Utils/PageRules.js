@@ -7,7 +7,6 @@ var VDBGA_Undefined = -1
 var VDBGA_None = 0
 var VDStatus_FunctionalButNotInitialized = 0
 var AdapterLink_USB = 1
-var Schedule_RunOnce = 0
 
 // Colour names of AppStyle for the status cell of the array table, first matching rule.
 function arrayStatusColorName(vdBGA, isBroken, isNoProtection, vdStatus) {
@@ -135,10 +134,9 @@ function arrayBannerWarning(isBroken, raid) {
     return raid === 0 ? "NoProtectionRAID0Warning.qml" : "NoProtectionOneDiskFailsWarning.qml"
 }
 
-// Whether a repeating job's TIME cell shows the time alone: the store keeps the repeat interval
-// where a one-time job keeps its date.
-function scheduleShowsDate(scheduleType) {
-    return scheduleType === Schedule_RunOnce
+// Whether a value from C++ is a valid date (an invalid QDate reaches QML as an invalid Date).
+function isValidDate(value) {
+    return value instanceof Date && !isNaN(value.getTime())
 }
 
 // The array name field accepts 1 to 15 printable ASCII characters.

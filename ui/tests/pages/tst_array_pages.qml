@@ -91,7 +91,7 @@ HarnessRoot {
                  [{ "id": 1, "packageVDID": 0, "bga": 4, "type": EnumTypes.Schedule_RunOnce,
                     "date": "20261224", "time": "0230" },
                   { "id": 2, "packageVDID": 0, "bga": 2, "type": EnumTypes.Schedule_Weekly,
-                    "date": "7", "time": "1715" }])
+                    "date": "1", "time": "1715", "start": "202701110000" }])
         }
 
         function test_overview() {

@@ -53,7 +53,7 @@ HarnessRoot {
                                           + "<Driver>5.3.0</Driver><Revision>1A</Revision><Vendor>70</Vendor>"
                                           + "<SubVendor>6981</SubVendor><Device>4</Device><PortCount>8</PortCount>"
                                           + "<MaxPD>8</MaxPD><SupportRAIDMode><RAID>0</RAID><RAID>1</RAID>"
-                                          + "<RAID>5</RAID></SupportRAIDMode><SupportStripeSize>"
+                                          + "<RAID>17</RAID><RAID>5</RAID></SupportRAIDMode><SupportStripeSize>"
                                           + "<StripeSize>16</StripeSize><StripeSize>32</StripeSize>"
                                           + "<StripeSize>64</StripeSize>"
                                           + "<StripeSize>128</StripeSize><StripeSize>256</StripeSize>"
@@ -199,10 +199,12 @@ HarnessRoot {
             root.showWizard(data.url, props);
             tryCompare(root.wizardLoader, "status", Loader.Ready);
             if (data.tag === "AdapterInfo") {
-                // The long list of stripe sizes (one unknown to the program) widens the dialog: it
-                // ends inside the frame's margin.
+                // The long list of stripe sizes widens the dialog: it ends inside the frame's
+                // margin. Levels and sizes the program does not offer are named too.
+                compare(findChild(root.wizardLoader.item, "adapterInfo_supportRAID_value").text,
+                        "0; 1; 1E; 5");
                 var value = findChild(root.wizardLoader.item, "adapterInfo_supportStripeSize_value");
-                compare(value.text, "Undefined; 32 K; 64 K; 128 K; 256 K; 512 K; 1024 K");
+                compare(value.text, "16 K; 32 K; 64 K; 128 K; 256 K; 512 K; 1024 K");
                 var frame = findChild(root.wizardLoader.item, "wizardFrame");
                 var right = value.mapToItem(frame, value.width, 0).x;
                 verify(right <= frame.width - AppStyle.modalWizardDefaultHMargins + 1, "the value ends at " + right + " in a frame " + frame.width + " wide");

@@ -87,6 +87,9 @@ HarnessRoot {
             compare(findChild(page, "pageHeaderTitle").text, "アプリの設定");
             compare(qsTranslate("QPlatformTheme", "Cancel"), "キャンセル");
             compare(qsTranslate("ProgressBar", "%n job(s) running", "0", 3), "3 件のジョブを実行中");
+            // A disk cache state reads as a state ("enabled"), not as the verb of a button.
+            compare(RangeModel.pdCacheDescription(EnumTypes.PDCache_Enable), "有効");
+            compare(RangeModel.pdCacheDescription(EnumTypes.PDCache_Disable), "無効");
         }
 
         function test_slavicPluralForms_data() {

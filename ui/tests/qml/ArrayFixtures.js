@@ -70,12 +70,16 @@ function disk(o) {
 
 // o: id, packageVDID, bga (VDBGAType), type (ScheduleType), date ("yyyyMMdd" or a repeat
 // interval), time ("hhmm").
+// o: id, packageVDID, bga, type, date, time; start ("yyyyMMddhhmm", none by default) and
+// status (0, not run, by default).
 function schedule(o) {
     return "<Schedule><AdapterID>0</AdapterID><AdapterSN>" + serial + "</AdapterSN>"
             + "<Index>" + o.id + "</Index><PackageVDID>" + o.packageVDID + "</PackageVDID>"
             + "<RAID>5</RAID><Result>0</Result><ScheduleType>" + o.type + "</ScheduleType>"
             + "<SettingDate>" + o.date + "</SettingDate><SettingDateSupplement>0</SettingDateSupplement>"
-            + "<SettingTime>" + o.time + "</SettingTime><Status>0</Status>"
+            + "<SettingTime>" + o.time + "</SettingTime>"
+            + (o.start !== undefined ? "<StartTime>" + o.start + "</StartTime>" : "")
+            + "<Status>" + (o.status || 0) + "</Status>"
             + "<VDBGAType>" + o.bga + "</VDBGAType><VDStatus>15</VDStatus></Schedule>"
 }
 

@@ -348,15 +348,6 @@ HarnessRoot {
             compare(call.args[1].scheduleType, EnumTypes.Schedule_RunOnce)
         }
 
-        function rowWithFrequency(page, frequency) {
-            for (var i = 0; i < page.scheduleRowCount; ++i) {
-                var row = findChild(page, "scheduleRow" + i)
-                if (findChild(row, "scheduleCell3").text === frequency)
-                    return row
-            }
-            fail("no row with " + frequency)
-        }
-
         function test_scheduleTable() {
             load([{ "subDevice": bay8 }],
                  [{ "id": 0, "name": "Data", "raid": 5, "status": 15, "disks": [1, 2, 3], "features": checks }],
@@ -364,17 +355,27 @@ HarnessRoot {
                  [{ "id": 1, "packageVDID": 0, "bga": 4, "type": EnumTypes.Schedule_RunOnce,
                     "date": "20261224", "time": "0230" },
                   { "id": 2, "packageVDID": 0, "bga": 2, "type": EnumTypes.Schedule_Weekly,
-                    "date": "7", "time": "1715" }])
+                    "date": "2", "time": "1715", "start": "202701110000" },
+                  { "id": 3, "packageVDID": 0, "bga": 4, "type": EnumTypes.Schedule_Daily,
+                    "date": "1", "time": "0230", "start": "202612150230", "status": 2 },
+                  { "id": 4, "packageVDID": 0, "bga": 4, "type": EnumTypes.Schedule_Monthly,
+                    "date": "1", "time": "1200", "start": "202612201200" }])
             var page = createTemporaryObject(maintenanceComponent, root)
-            compare(page.scheduleRowCount, 2)
-            var once = rowWithFrequency(page, "Once")
-            var time = Qt.formatTime(new Date(2026, 11, 24, 2, 30), Qt.locale().timeFormat(Locale.ShortFormat))
-            compare(findChild(once, "scheduleCell2").text, "24 December 2026 at " + time)
-            compare(findChild(once, "scheduleCell3").text, "Once")
-            // A repeating job keeps its interval where the date would be: the time alone.
-            var weekly = rowWithFrequency(page, "Weekly")
-            compare(findChild(weekly, "scheduleCell2").text,
-                    Qt.formatTime(new Date(2026, 0, 1, 17, 15), Qt.locale().timeFormat(Locale.ShortFormat)))
+            compare(page.scheduleRowCount, 4)
+            function time(hours, minutes) {
+                return Qt.formatTime(new Date(2026, 0, 1, hours, minutes), Qt.locale().timeFormat(Locale.ShortFormat))
+            }
+            // A run-once job shows its date; a repeating one its first day until it has run (the
+            // store keeps its interval where the date would be), then the time alone. Sorted by
+            // TIME: the time of day, then the date.
+            var rows = [["Daily", time(2, 30)], ["Once", "24 December 2026 at " + time(2, 30)],
+                        ["Monthly", "20 December 2026 at " + time(12, 0)],
+                        ["Weekly", "11 January 2027 at " + time(17, 15)]]
+            for (var i = 0; i < rows.length; ++i) {
+                var row = findChild(page, "scheduleRow" + i)
+                compare(findChild(row, "scheduleCell3").text, rows[i][0], "row " + i)
+                compare(findChild(row, "scheduleCell2").text, rows[i][1], rows[i][0])
+            }
 
             // Sorting by the same column twice reverses the arrow.
             var header = findChild(page, "scheduleHeader_target")

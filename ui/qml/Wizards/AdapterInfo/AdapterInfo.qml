@@ -24,8 +24,15 @@ Wizard {
         { "name": "supportStripeSize", "label": qsTr("Supported stripe size"),
           "value": adapter.supportStripeSizeString },
         { "name": "maxPD", "label": qsTr("Max disks / Device"), "value": adapter.maxPD },
-        { "name": "serial", "label": qsTr("Serial Number"), "value": adapter.serial }
+        { "name": "serial", "label": qsTr("Serial Number"), "value": serialText.text }
     ].filter(function (row) { return ListRules.valuePresent(row.value); }) : []
+
+    // The listed key reads as the serial the enclosure reports, with what it cannot show and
+    // which of the enclosures sharing it this one is in words.
+    AdapterSerialText {
+        id: serialText
+        serial: adapterInfo.adapter ? adapterInfo.adapter.serial : ""
+    }
 
     function showPage() {
         adapterInfo.title = qsTr("Device details");

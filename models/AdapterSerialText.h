@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace Models {
+
+// An enclosure's serial number as people read it ("Device details"). The adapter list names each
+// enclosure by its listed key (platform/SerialKey.h), whose marks are no text for people: U+FFFD
+// for each value the key cannot show, with the codes in brackets, and U+FFFD " (#n)" for a twin.
+// The text is the serial as the enclosure reports it, without the values it cannot show, and in
+// brackets, in words: the spaces at its ends, each other value not shown with its code and
+// position, and, where several enclosures listed now report the same serial (or none), which of
+// them this one is, counted in the order of their twin places (the one without a mark first).
+// GUI thread only.
+class AdapterSerialText : public QObject
+{
+    Q_OBJECT
+    // The listed key of the enclosure.
+    Q_PROPERTY(QString serial READ serial WRITE setSerial NOTIFY serialChanged)
+    // describe(serial, the keys the adapter list lists now); follows the list's changes.
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+
+public:
+    explicit AdapterSerialText(QObject *parent = nullptr);
+
+    QString serial() const;
+    void setSerial(const QString &serial);
+    QString text() const;
+
+    // The text of the enclosure listed by key among the enclosures listed by listedKeys. Empty
+    // for an empty key; a key whose marks do not read as the key rule writes them is shown as
+    // it is.
+    static QString describe(const QString &key, const QStringList &listedKeys);
+
+signals:
+    void serialChanged();
+    void textChanged();
+
+private:
+    void update();
+
+    QString m_serial;
+    QString m_text;
+};
+
+} // namespace Models

@@ -1,0 +1,144 @@
+#include "AdapterSerialText.h"
+
+#include "AdapterListModel.h"
+#include "ListBackend.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Models;
+
+namespace {
+
+// "\uFFFD" as it stands in a key.
+const QString R = QString(QChar(0xFFFD));
+
+QString twin(const QString &key, int place)
+{
+    return key + R + QStringLiteral(" (#%1)").arg(place);
+}
+
+class AdapterSerialTextTest : public ::testing::Test
+{
+protected:
+    AdapterSerialTextTest() { fake = install.backend(); }
+
+    // Lists one enclosure per key, in order, through the adapter list.
+    void list(const QStringList &keys)
+    {
+        QStringList elements;
+        for (int at = 0; at < keys.size(); ++at)
+            elements.append(adapterXml(keys.at(at), at, 4));
+        fake->setAdapters(listXml("Adapters", elements));
+        ASSERT_TRUE(AdapterListModel::instance(nullptr, nullptr)->fetchAll());
+    }
+
+    ListBackendInstall install;
+    ListBackend *fake = nullptr;
+    int argc = 1;
+    char name[5] = "test";
+    char *argv[1] = {name};
+    QCoreApplication application{argc, argv};
+};
+
+// Each case lists its enclosures together; every row of the adapter list reads as expected.
+TEST_F(AdapterSerialTextTest, ListedKeysReadAsTheSerialAndWords)
+{
+    const QString same = QStringLiteral(" with this serial number)");
+    const QString none = QStringLiteral(" without a serial number)");
+    const QString nv = QStringLiteral("NV12T24C0021");
+    struct Case
+    {
+        const char *what;
+        QStringList keys;
+        QStringList texts;
+    };
+    const Case cases[] = {
+            {"plain", {nv}, {nv}},
+            {"blank at the end", {nv + R + " (U+0020)"}, {nv + " (a space at the end)"}},
+            {"blanks at both ends",
+             {R + R + "NV1" + R + R + " (U+0020 U+0020 U+0020 U+0020)"},
+             {"NV1 (spaces at the start: 2; spaces at the end: 2)"}},
+            {"carriage return at the end",
+             {"NV1" + R + " (U+000D)"},
+             {"NV1 (U+000D at position 4 cannot be shown)"}},
+            {"carriage return inside",
+             {"NV" + R + "1 (U+000D)"},
+             {"NV1 (U+000D at position 3 cannot be shown)"}},
+            {"control character and tab at the start",
+             {R + "HL" + R + "X (U+0009 U+0001)"},
+             {"HLX (U+0009 at position 1 cannot be shown; U+0001 at position 4 cannot be shown)"}},
+            {"byte outside UTF-8", {"AB" + R + " (U+DC80)"}, {"AB (U+DC80 at position 3 cannot be shown)"}},
+            {"blanks only",
+             {R + R + " (U+0020 U+0020)"},
+             {"U+0020 at position 1 cannot be shown; U+0020 at position 2 cannot be shown"}},
+            {"twins", {nv, twin(nv, 2)}, {nv + " (enclosure 1 of 2" + same, nv + " (enclosure 2 of 2" + same}},
+            // Places leave gaps and need not follow the listing; the rank counts the listed ones.
+            {"twins by place",
+             {twin("NV1", 5), "X", "NV1", twin("NV1", 3)},
+             {"NV1 (enclosure 3 of 3" + same, "X", "NV1 (enclosure 1 of 3" + same,
+              "NV1 (enclosure 2 of 3" + same}},
+            {"last twin left", {twin("NV1", 2)}, {"NV1"}},
+            {"twin keys of twin keys where families meet",
+             {twin(twin("NV1", 2), 2), "NV1", twin("NV1", 2)},
+             {"NV1 (enclosure 3 of 3" + same, "NV1 (enclosure 1 of 3" + same,
+              "NV1 (enclosure 2 of 3" + same}},
+            {"exact-key twins beside the plain serial",
+             {"NV1" + R + " (U+0020)", twin("NV1" + R + " (U+0020)", 2), "NV1"},
+             {"NV1 (a space at the end; enclosure 1 of 2" + same,
+              "NV1 (a space at the end; enclosure 2 of 2" + same, "NV1"}},
+            {"no serial", {twin(QString(), 1)}, {"No serial number"}},
+            {"no serial twice",
+             {twin(QString(), 2), twin(QString(), 1)},
+             {"No serial number (enclosure 2 of 2" + none, "No serial number (enclosure 1 of 2" + none}},
+            {"real serials spelled like twin keys",
+             {nv + " (#2)", nv + R + " (#2) (U+FFFD)", nv},
+             {nv + " (#2)", nv + " (#2) (U+FFFD at position 13 cannot be shown)", nv}},
+    };
+    for (const Case &c : cases) {
+        list(c.keys);
+        const QVector<AdapterItem::Ptr> &rows = AdapterListModel::instance(nullptr, nullptr)->items();
+        ASSERT_EQ(rows.size(), c.keys.size()) << c.what;
+        for (int at = 0; at < rows.size(); ++at) {
+            EXPECT_EQ(rows.at(at)->serial(), c.keys.at(at)) << c.what << ": keys are kept";
+            AdapterSerialText text;
+            text.setSerial(rows.at(at)->serial());
+            EXPECT_EQ(text.text(), c.texts.at(at)) << c.what << ", row " << at;
+        }
+    }
+}
+
+// The rank follows the list: a twin that comes or goes changes the text of the others.
+TEST_F(AdapterSerialTextTest, FollowsTheAdapterList)
+{
+    list({"NV1"});
+    AdapterSerialText text;
+    QSignalSpy changed(&text, &AdapterSerialText::textChanged);
+    text.setSerial(QStringLiteral("NV1"));
+    EXPECT_EQ(text.text(), QStringLiteral("NV1"));
+    list({twin("NV1", 2), "NV1"});
+    EXPECT_EQ(text.text(), QStringLiteral("NV1 (enclosure 1 of 2 with this serial number)"));
+    list({"NV1"});
+    EXPECT_EQ(text.text(), QStringLiteral("NV1"));
+    EXPECT_EQ(changed.count(), 3);
+}
+
+// Texts that no key rule writes are shown as they are.
+TEST_F(AdapterSerialTextTest, UnreadableMarksShowTheKey)
+{
+    for (const QString &key :
+         {QString("NV" + R + "1"), QString("NV" + R + "1 (U+0001 U+0002)"),
+          QString("NV" + R + "1 (U+00e9)"), QString("NV" + R + "1 (0001)"),
+          QString("NV" + R + "1 (U+123456789)")})
+        EXPECT_EQ(AdapterSerialText::describe(key, {key}), key);
+    EXPECT_EQ(AdapterSerialText::describe(QString(), {}), QString());
+    EXPECT_EQ(AdapterSerialText::describe(twin("NV1", 1) + "9999999999999", {}),
+              twin("NV1", 1) + "9999999999999");
+    const QString huge = twin("NV1", 1).chopped(2) + "99999999999999999999)";
+    EXPECT_EQ(AdapterSerialText::describe(huge, {huge, twin("NV1", 2)}),
+              QStringLiteral("NV1 (enclosure 2 of 2 with this serial number)"));
+}
+
+} // namespace

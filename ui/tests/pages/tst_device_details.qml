@@ -1,0 +1,101 @@
+import QtQuick 2.15
+import QtTest 1.2
+import com.nolva 2.9
+import NolvaTest 1.0
+import "qrc:/qml"
+import "../qml/harness"
+
+// "Device details" of enclosures listed together: the serial reads as the enclosure reports it,
+// with in words what it cannot show and which of the enclosures sharing it this one is, never
+// as the listed key's marks. Screenshots in English and in German.
+HarnessRoot {
+    id: root
+
+    TestCase {
+        name: "DeviceDetails"
+        when: windowShown
+
+        readonly property string mark: "\uFFFD"
+        readonly property string details: "qrc:///qml/Wizards/AdapterInfo/AdapterInfo.qml"
+
+        function initTestCase() {
+            verify(TestFiles.outputFolder !== "", "NOLVA_TEST_OUTPUT_DIR names the screenshot folder")
+            verify(TestFiles.makeFolder(TestFiles.outputFolder))
+            App.init()
+        }
+
+        function cleanup() {
+            root.resetHarness()
+            choose("en_US")
+            TestBackend.reset()
+        }
+
+        function choose(locale) {
+            var locales = ["cs_CZ", "de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "ja_JP", "nl_NL",
+                           "pl_PL", "pt_BR", "ru_RU", "zh_CN", "zh_TW"]
+            var row = locales.indexOf(locale)
+            if (LanguageListModel.currentIndex !== row)
+                LanguageListModel.currentIndex = row
+            compare(Qt.locale().name, locale)
+        }
+
+        // Lists one enclosure per key and opens the details of the one at row.
+        function showDetails(keys, row) {
+            var elements = []
+            for (var i = 0; i < keys.length; ++i) {
+                var element = TestBackend.adapterXml(keys[i], i, EnumTypes.SubDevice_Nolva_12tarn,
+                                                     "<Firmware>2.1.4</Firmware><MaxPD>12</MaxPD>")
+                elements.push(element)
+                TestBackend.setSingle("Adapter", keys[i], element)
+            }
+            TestBackend.setAdapters(elements)
+            verify(AdapterListModel.fetchAll())
+            AdapterListModel.extendItem(row)
+            compare(AdapterListModel.currentItem.serial, keys[row])
+            root.showWizard(details, {})
+            tryCompare(root.wizardLoader, "status", Loader.Ready)
+            return findChild(root.wizardLoader.item, "adapterInfo_serial_value")
+        }
+
+        function shoot(name) {
+            Frames.waitFor(root)
+            var path = TestFiles.outputFolder + "/" + name + ".png"
+            grabImage(root).save(path)
+            verify(TestFiles.fileSize(path) > 0, path)
+        }
+
+        function test_serial_data() {
+            var nv = "NV12T24C0021"
+            var twin2 = nv + mark + " (#2)"
+            return [
+                { "tag": "plain", "keys": [nv], "row": 0, "text": nv },
+                { "tag": "blank at the end", "keys": [nv + mark + " (U+0020)"], "row": 0,
+                  "text": nv + " (a space at the end)" },
+                { "tag": "control character", "keys": ["HL" + mark + "X (U+0001)"], "row": 0,
+                  "text": "HLX (U+0001 at position 3 cannot be shown)" },
+                { "tag": "twin", "keys": [nv, twin2], "row": 1,
+                  "text": nv + " (enclosure 2 of 2 with this serial number)", "shot": "AdapterInfo-twin" },
+                { "tag": "first twin", "keys": [twin2, nv], "row": 1,
+                  "text": nv + " (enclosure 1 of 2 with this serial number)" },
+                { "tag": "no serial", "keys": [mark + " (#1)", mark + " (#2)"], "row": 0,
+                  "text": "No serial number (enclosure 1 of 2 without a serial number)" }
+            ]
+        }
+
+        function test_serial(data) {
+            var value = showDetails(data.keys, data.row)
+            verify(value !== null, "the serial is listed")
+            compare(value.text, data.text)
+            if (data.shot)
+                shoot(data.shot)
+        }
+
+        function test_serialInGerman() {
+            choose("de_DE")
+            var key = "NV12T24C0021" + mark + " (U+0020)"
+            var value = showDetails([key, key + mark + " (#2)"], 1)
+            compare(value.text, "NV12T24C0021 (ein Leerzeichen am Ende; Gehäuse 2 von 2 mit dieser Seriennummer)")
+            shoot("AdapterInfo-twin-de_DE")
+        }
+    }
+}
