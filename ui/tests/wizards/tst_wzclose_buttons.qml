@@ -116,10 +116,12 @@ HarnessRoot {
                 { "file": "Warnings/NoProtectionRAID0Warning.qml" },
                 { "file": "Warnings/NoticeWizard.qml", "props": { "noticeTitle": "Notice", "text": "Text" } },
                 { "file": "Warnings/RAIDBrokenWarning.qml" },
+                { "file": "Warnings/ScheduleNeedsOwnSerialWarning.qml" },
                 { "file": "Warnings/SleepModeWarning.qml", "props": { "callback": record("sleep") } },
                 { "file": "Warnings/UnableToPerformConsistencyCheckWarning.qml" },
                 { "file": "Warnings/UnableToPerformDiskCheckWarning.qml" },
                 { "file": "Warnings/UnableToPerformMigratePackageVDWarning.qml" },
+                { "file": "Warnings/UnableToRebuildArrayWarning.qml", "props": { "errorCode": 63 } },
                 { "file": "Warnings/UnableToRenameToExistingName.qml" }
             ];
         }
