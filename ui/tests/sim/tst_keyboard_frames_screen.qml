@@ -81,6 +81,10 @@ Item {
             }, 10000), "ten events arrive")
             var height = window.height
             window.height = window.minimumHeight
+            // The drop-down closes when the window changes its size: the resize the X server
+            // applies later must be over before the list opens.
+            tryCompare(window.contentItem, "height", window.minimumHeight)
+            Frames.waitFor(window.contentItem)
             compare(tabTo("notificationBell"), bell)
             keyClick(Qt.Key_Space)
             tryCompare(bell.dropDown, "showing", true)
@@ -133,6 +137,8 @@ Item {
             keyClick(Qt.Key_Escape)
             tryCompare(bell.dropDown, "showing", false)
             window.height = height
+            tryCompare(window.contentItem, "height", height)
+            Frames.waitFor(window.contentItem)
         }
     }
 }
