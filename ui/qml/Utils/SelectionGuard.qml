@@ -24,9 +24,6 @@ Item {
     property int watchedId: -1
     property bool watchingRow: false
     property bool watching: false
-    // Set once the guard has closed the wizard because its enclosure or item is no longer
-    // current: what the wizard does as it closes must then not reach the one now current.
-    property bool lost: false
 
     function stop() {
         watching = false;
@@ -38,7 +35,6 @@ Item {
         if (currentEnclosure === watchedEnclosure && (!watchingRow || currentId === watchedId))
             return;
         watching = false;
-        lost = true;
         if (wizard)
             wizard.closeWizard();
     }

@@ -204,6 +204,7 @@ HarnessRoot {
             verify(NolvaSim.unplugAdapter(1));
             list(1);
             compare(slot.item, null, "the wizard closed when Vault left");
+            // Closed by its guard, a dialog applies nothing to the enclosure now current.
             verify(!root.changeApplied, "a change asked for on Vault reached no other enclosure");
         }
     }

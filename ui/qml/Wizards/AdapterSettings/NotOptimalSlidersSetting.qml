@@ -3,7 +3,7 @@ import "../../Utils"
 
 // Asked before every background-task speed stands at High. The change is applied however the
 // dialog closes, once it has closed, so that the slider has the focus back before the change
-// locks the page; but not when the dialog closes because its enclosure is no longer current.
+// locks the page.
 AdapterSettingsWarning {
     id: dialog
 
@@ -11,8 +11,7 @@ AdapterSettingsWarning {
 
     function applyAndClose() {
         closeWizard();
-        if (!guard.lost)
-            invoke(applyChangesCallback, "applyChangesCallback");
+        invoke(applyChangesCallback, "applyChangesCallback");
     }
 
     text: qsTr("Moving multiple sliders to High can affect performance.")
@@ -22,7 +21,6 @@ AdapterSettingsWarning {
 
     // Closes the dialog once the enclosure it was opened on is no longer current.
     SelectionGuard {
-        id: guard
         wizard: dialog
     }
 }
