@@ -35,16 +35,6 @@ bool sameForms(const Nolva::Platform::SerialForms &a, const Nolva::Platform::Ser
     return a.key == b.key && a.exact == b.exact;
 }
 
-} // namespace
-
-struct AttachedAdapters::Read
-{
-    bool listed = false;
-    std::vector<Adapter> adapters;
-};
-
-namespace {
-
 // Every adapter's serial from one ZR_Adapter_GetInfo call; nothing when it fails.
 std::optional<std::vector<AttachedAdapters::Adapter>> readAdapters()
 {
@@ -78,21 +68,14 @@ void listInBook(std::vector<AttachedAdapters::Adapter> &adapters)
 } // namespace
 
 AttachedAdapters::AttachedAdapters()
-    : AttachedAdapters([] {
-        Read read;
-        if (std::optional<std::vector<Adapter>> adapters = readAdapters()) {
-            read.listed = true;
-            read.adapters = std::move(*adapters);
-            listInBook(read.adapters);
-        }
-        return read;
-    }())
-{}
-
-AttachedAdapters::AttachedAdapters(Read read)
-    : m_listed(read.listed)
-    , m_adapters(std::move(read.adapters))
-{}
+{
+    std::optional<std::vector<Adapter>> adapters = readAdapters();
+    if (!adapters)
+        return;
+    m_listed = true;
+    m_adapters = std::move(*adapters);
+    listInBook(m_adapters);
+}
 
 std::string AttachedAdapters::listedKeyOf(uint8_t id, const uint8_t *serial)
 {

@@ -43,9 +43,6 @@ public:
     static void forgetKeys();
 
 private:
-    struct Read;
-    explicit AttachedAdapters(Read read);
-
     bool m_listed = false;
     std::vector<Adapter> m_adapters;
 };
