@@ -1,6 +1,7 @@
 #include "ProgramEntry.h"
 
 #include "Bridge.h"
+#include "CloseProtocol.h"
 #include "InstancePrompter.h"
 #include "InterfaceFonts.h"
 #include "Log.h"
@@ -67,8 +68,9 @@ bool settleWithRunningInstance(QtSingleApplication &app, InstancePrompter &promp
         prompter.warnCloseFailed();
         return true;
     }
-    if (reply.startsWith(QtSingleApplication::closeRefusedPrefix)) {
-        prompter.tellCloseRefused(reply.mid(QtSingleApplication::closeRefusedPrefix.size()));
+    CloseProtocol::Refusal refusal = CloseProtocol::NoReason;
+    if (CloseProtocol::isRefusal(reply, &refusal)) {
+        prompter.tellCloseRefused(refusal);
         return false;
     }
     QElapsedTimer elapsed;
