@@ -735,6 +735,7 @@ int main(int argc, char **argv)
     int status = 0;
     {
         QApplication app(argc, argv);
+        Bridge::createAdapterWrapper();
         Session s;
         if (!startSession(s)) {
             std::fprintf(stderr, "%s\n", qPrintable(s.error));

@@ -19,7 +19,7 @@ class RefusingPrompter : public InstancePrompter
 public:
     bool askToCloseRunningInstance() override { return false; }
     void warnCloseFailed() override {}
-    void tellCloseRefused(const QString &) override {}
+    void tellCloseRefused(CloseProtocol::Refusal) override {}
 };
 
 // One line of the report, flushed at once.

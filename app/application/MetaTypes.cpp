@@ -1,6 +1,7 @@
 #include "MetaTypes.h"
 
 #include "AdapterItem.h"
+#include "CloseProtocol.h"
 #include "EnumTypes.h"
 #include "EventItem.h"
 #include "EventTypes.h"
@@ -80,4 +81,7 @@ void registerMetaTypes()
     qmlRegisterUncreatableMetaObject(EventTypes::staticMetaObject, QmlModule, QmlMajor, QmlMinor,
                                      "EventTypes",
                                      QStringLiteral("EventTypes can't be created by qml"));
+    qmlRegisterUncreatableMetaObject(CloseProtocol::staticMetaObject, QmlModule, QmlMajor, QmlMinor,
+                                     "CloseProtocol",
+                                     QStringLiteral("CloseProtocol can't be created by qml"));
 }

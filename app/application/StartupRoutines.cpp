@@ -6,7 +6,6 @@
 #include "Log.h"
 #include "Manager.h"
 #include "MetaTypes.h"
-#include "ProgramEntry.h"
 #include "ProgramIdentity.h"
 #include "QmlRegistrations.h"
 #include "SettingsManager.h"
@@ -20,8 +19,6 @@ void prepareProcess()
     if (!selection.warning.empty())
         logWarning() << QString::fromStdString(selection.warning);
     logInfo() << "Platform back ends: " << QString::fromStdString(selection.name);
-    if (!programMainOpensDevices())
-        Bridge::createAdapterWrapper();
     SettingsManager::initialize();
     Telemetry::Manager::initDefaultSettings();
 }

@@ -36,22 +36,26 @@ void MessageBoxPrompter::warnCloseFailed()
     QMessageBox::warning(nullptr, title(), closeFailedText(), QMessageBox::Ok);
 }
 
-QString MessageBoxPrompter::closeRefusedText(const QString &reason)
+QString MessageBoxPrompter::closeRefusedText(CloseProtocol::Refusal reason)
 {
-    if (reason == QLatin1String("upload"))
+    switch (reason) {
+    case CloseProtocol::NoReason:
+        break;
+    case CloseProtocol::Upload:
         return QCoreApplication::translate(
                 "main",
                 "Nolva RAID Manager cannot be closed while a firmware update is in progress. Wait "
                 "for the update to finish, then open Nolva RAID Manager again.");
-    if (reason == QLatin1String("formatting"))
+    case CloseProtocol::Formatting:
         return QCoreApplication::translate(
                 "main",
                 "Nolva RAID Manager cannot be closed while disks are being formatted. Wait for "
                 "the formatting to finish, then open Nolva RAID Manager again.");
+    }
     return closeFailedText();
 }
 
-void MessageBoxPrompter::tellCloseRefused(const QString &reason)
+void MessageBoxPrompter::tellCloseRefused(CloseProtocol::Refusal reason)
 {
     QMessageBox::information(nullptr, title(), closeRefusedText(reason), QMessageBox::Ok);
 }

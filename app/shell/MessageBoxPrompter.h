@@ -10,8 +10,9 @@ class MessageBoxPrompter : public InstancePrompter
 public:
     bool askToCloseRunningInstance() override;
     void warnCloseFailed() override;
-    void tellCloseRefused(const QString &reason) override;
+    void tellCloseRefused(CloseProtocol::Refusal reason) override;
 
-    // What tellCloseRefused shows for the reason, translated.
-    static QString closeRefusedText(const QString &reason);
+    // What tellCloseRefused shows for the reason, translated: for NoReason, what warnCloseFailed
+    // says.
+    static QString closeRefusedText(CloseProtocol::Refusal reason);
 };

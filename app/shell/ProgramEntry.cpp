@@ -1,6 +1,7 @@
 #include "ProgramEntry.h"
 
 #include "Bridge.h"
+#include "CloseProtocol.h"
 #include "InstancePrompter.h"
 #include "InterfaceFonts.h"
 #include "Log.h"
@@ -51,8 +52,6 @@ QStringList argumentList(int argc, char **argv)
     return arguments;
 }
 
-bool opensDevices = false;
-
 // A later copy: "No" activates the running copy; "Yes" asks it to close and waits for its lock,
 // at most closeWaitMs. Returns false when this copy is to leave: after "No", a refused close, or
 // a running copy that agreed to close and still runs at the end of the wait.
@@ -69,8 +68,9 @@ bool settleWithRunningInstance(QtSingleApplication &app, InstancePrompter &promp
         prompter.warnCloseFailed();
         return true;
     }
-    if (reply.startsWith(QtSingleApplication::closeRefusedPrefix)) {
-        prompter.tellCloseRefused(reply.mid(QtSingleApplication::closeRefusedPrefix.size()));
+    CloseProtocol::Refusal refusal = CloseProtocol::NoReason;
+    if (CloseProtocol::isRefusal(reply, &refusal)) {
+        prompter.tellCloseRefused(refusal);
         return false;
     }
     QElapsedTimer elapsed;
@@ -88,11 +88,6 @@ bool settleWithRunningInstance(QtSingleApplication &app, InstancePrompter &promp
 }
 
 } // namespace
-
-bool programMainOpensDevices()
-{
-    return opensDevices;
-}
 
 bool isMinimizedRequested(const QStringList &arguments)
 {
@@ -131,7 +126,6 @@ int programMain(int &argc, char **argv, InstancePrompter &prompter, const Instan
     static const int logLevel = logLevelFor(argumentList(argc, argv));
     initLogging(logLevel, logFilePath().toLocal8Bit().toStdString());
 
-    opensDevices = true;
     auto app = std::make_unique<QtSingleApplication>(applicationId, argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/nolva-lite-blue.ico")));
 
@@ -142,6 +136,8 @@ int programMain(int &argc, char **argv, InstancePrompter &prompter, const Instan
         return 0;
     if (terminationSignals->requested())
         return 0;
+    // Only now, as the copy that runs: a later copy never reaches the devices while an earlier
+    // one still has them.
     Bridge::createAdapterWrapper();
 
     qInstallMessageHandler(qtMessageHandler);

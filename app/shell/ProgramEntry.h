@@ -35,18 +35,14 @@ struct InstanceTiming
     int eventTurnMs = 100;
 };
 
-// True while programMain runs: the start-up routines then leave the device layer to it, and it
-// builds the layer (Bridge::createAdapterWrapper) once this copy is the one that runs, so that
-// a later copy never reaches the devices while an earlier one still has them.
-bool programMainOpensDevices();
-
 // Called once the main QML document has loaded, before the event loop runs, with its root
 // object.
 using BeforeEventLoop = std::function<void(QtSingleApplication &, QObject *root)>;
 
 // The program: log set-up, the application object (whose construction runs the start-up
 // routines and takes the instance lock), the dialogue of a later copy with the running one,
-// the device layer, the Qt message handler, "qrc:/qml/main.qml" and the event loop. A later copy
+// the device layer (Bridge::createAdapterWrapper, built here: the start-up routines open no
+// device), the Qt message handler, "qrc:/qml/main.qml" and the event loop. A later copy
 // whose user answers Yes asks the running copy to close as its user's close would and opens
 // the devices only once that copy has ended; when it refuses, or does not end in time, the later
 // copy says so and leaves. Returns the exit code: 0 for a copy that leaves without running

@@ -1,12 +1,10 @@
 #include "QtSingleApplication.h"
 
+#include "CloseProtocol.h"
 #include "QtLocalPeer.h"
 
 #include <QFileOpenEvent>
 #include <QWindow>
-
-const QString QtSingleApplication::closeAccepted = QStringLiteral("Closing");
-const QString QtSingleApplication::closeRefusedPrefix = QStringLiteral("Refused ");
 
 QtSingleApplication::QtSingleApplication(const QString &appId, int &argc, char **argv)
     : QApplication(argc, argv)
@@ -82,13 +80,17 @@ void QtSingleApplication::onCommandReceived(const QString &message, QObject *soc
 void QtSingleApplication::closeForLaterCopy(QObject *socket)
 {
     if (m_activationTarget && !m_activationTarget->close()) {
-        const QString refusal = m_activationTarget->property("closeRefusal").toString();
-        qWarning("Close refused: %s", qUtf8Printable(refusal));
-        QtLocalPeer::answer(socket, closeRefusedPrefix + refusal);
+        const QVariant named = m_activationTarget->property(CloseProtocol::windowProperty);
+        if (!named.isValid())
+            qWarning("The window has no property \"%s\"", CloseProtocol::windowProperty);
+        const QString answer =
+                CloseProtocol::refused(static_cast<CloseProtocol::Refusal>(named.toInt()));
+        qWarning("Close request answered \"%s\"", qUtf8Printable(answer));
+        QtLocalPeer::answer(socket, answer);
         raiseActivationTarget();
         return;
     }
-    QtLocalPeer::answer(socket, closeAccepted);
+    QtLocalPeer::answer(socket, CloseProtocol::accepted());
     QCoreApplication::quit();
 }
 

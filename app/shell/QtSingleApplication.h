@@ -11,10 +11,9 @@ class QWindow;
 // program of a user becomes the primary and receives the commands of later copies,
 // "ActivateInstanceCmd" (bring the activation window forward) and "CloseInstanceCmd" (close the
 // activation window as a user's close does and quit; without a window, quit). A close command is
-// answered (QtLocalPeer::answer) with closeAccepted, or with closeRefusedPrefix followed by the
-// window's "closeRefusal" property, which names why the window refused its last close; a refused
-// close quits nothing and brings the window forward. Every message received is logged as a Qt
-// warning. GUI thread.
+// answered (QtLocalPeer::answer) in the words of CloseProtocol: accepted, or refused with the
+// Refusal the window holds in its CloseProtocol::windowProperty; a refused close quits nothing and
+// brings the window forward. Every message received is logged as a Qt warning. GUI thread.
 class QtSingleApplication : public QApplication
 {
     Q_OBJECT
@@ -23,9 +22,6 @@ public:
     // Runs Qt's start-up routines (inside QApplication's constructor), then creates the peer
     // and tries once to become the primary.
     QtSingleApplication(const QString &appId, int &argc, char **argv);
-
-    static const QString closeAccepted;
-    static const QString closeRefusedPrefix;
 
     bool otherInstanceRunning();
     // With reply, also waits up to the time-out for the primary's answer (QtLocalPeer::send).

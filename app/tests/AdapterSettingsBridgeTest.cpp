@@ -68,6 +68,7 @@ void expectRestoresKeepTheAlarm(int subDevice)
     char name[] = "test";
     char *argv[] = {name};
     QCoreApplication application(argc, argv);
+    Bridge::createAdapterWrapper();
 
     Models::AdapterListModel adapters;
     ASSERT_TRUE(adapters.fetchAll());

@@ -17,14 +17,14 @@
 #include <vector>
 
 // One program's life in a test process: fake back ends (one family "F" with the adapters S1 and
-// S2) installed before the application object exists, so the start-up routines build the
-// device layer over them; then the application object. Each test runs in its own process, so
-// the process-wide singletons start afresh.
+// S2) installed before the application object exists; the application object; then the device
+// layer over the fakes, built as the program's entry builds it. Each test runs in its own
+// process, so the process-wide singletons start afresh.
 class ApplicationFixture : public ::testing::Test
 {
 protected:
-    // Immediate: the routines build the device layer before the application object's
-    // constructor returns. GatedInBackground: as the program does, in the background, where the
+    // Immediate: the device layer is built before the fixture's constructor returns.
+    // GatedInBackground: as the program does, in the background, where the
     // family's creation waits until the test sets `gate`. SlowSecondFamily: in the background,
     // with a second family "G" (adapter S3) whose creation waits for `gate`, while "F" is
     // prepared at once.
@@ -65,6 +65,7 @@ protected:
         // Qt's minimal platform: screens without a display, released with the application.
         qputenv("QT_QPA_PLATFORM", "minimal");
         app = std::make_unique<QGuiApplication>(argc, argv);
+        Bridge::createAdapterWrapper();
         if (build == Build::Immediate)
             fake()->adapters = adaptersXml({{"S1", 1, 130}, {"S2", 2, 131}});
     }

@@ -1,6 +1,7 @@
 // The main document in process on the real road: the program's start-up routines run in the
-// application object's constructor, the device layer is the simulated controller behind
-// libzrbridge.so (beside this test) and the simulated HID bus, both over the default scenario.
+// application object's constructor, then the device layer is built, as the program's entry
+// builds it before its main document: the simulated controller behind libzrbridge.so (beside
+// this test) and the simulated HID bus, both over the default scenario.
 // Qt's minimal platform and the software Quick back end: no pixel is read.
 
 #include "AdapterListModel.h"
@@ -56,6 +57,7 @@ TEST(MainWindowTest, ListsTheDefaultScenarioEnclosuresWithTheFirstCurrent)
     char name[] = "nolva-raid-manager";
     char *argv[] = {name, nullptr};
     QApplication application(argc, argv);
+    Bridge::createAdapterWrapper();
     const int expected = enclosuresOfDefaultScenario();
     ASSERT_GT(expected, 0);
 

@@ -3,11 +3,13 @@
 #include "AdapterListModel.h"
 #include "Application.h"
 #include "ApplicationPrivate.h"
+#include "CloseProtocol.h"
 #include "EnumTypes.h"
 #include "EventItem.h"
 #include "EventListModel.h"
 #include "QtPrinters.h"
 
+#include <QMetaEnum>
 #include <QMetaType>
 #include <QSequentialIterable>
 #include <QSignalSpy>
@@ -95,6 +97,7 @@ TEST_F(QmlRegistrationTest, CreatableAndUncreatableTypes)
             {"AbstractCondition", "can't create type from qml"},
             {"EnumTypes", "EnumTypes can't be created by qml"},
             {"EventTypes", "EventTypes can't be created by qml"},
+            {"CloseProtocol", "CloseProtocol can't be created by qml"},
             {"AbstractItemModel", "QAbstractItemModel can't be created by qml"},
             {"CreateArrayWizardProxyModel", "CreateArrayWizardProxyModel can't be created by qml"},
             {"UpgradeWizardProxyModel", "UpgradeWizardProxyModel can't be created by qml"},
@@ -196,6 +199,26 @@ TEST_F(QmlRegistrationTest, EveryTypeListIterates)
     ASSERT_TRUE(list);
     EXPECT_GT(list->property("count").toInt(), 0);
     EXPECT_FALSE(list->property("first").toString().isEmpty());
+}
+
+// The main document names the reasons it refuses a later copy's close by the registered type:
+// each reason the later copy reads is there under its own name, with its own value.
+TEST_F(QmlRegistrationTest, CloseRefusalsByTheirNames)
+{
+    QQmlEngine engine;
+    const QMetaEnum refusals = QMetaEnum::fromType<CloseProtocol::Refusal>();
+    ASSERT_GE(refusals.keyCount(), 3);
+    for (int index = 0; index < refusals.keyCount(); ++index) {
+        const QByteArray key = refusals.key(index);
+        const QByteArray source = "import QtQml 2.15\nimport com.nolva 2.9\n"
+                                  "QtObject { property var value: CloseProtocol." +
+                                  key + " }";
+        auto named = ApplicationFixture::make(engine, source);
+        ASSERT_TRUE(named) << key.constData();
+        const QVariant value = named->property("value");
+        EXPECT_TRUE(value.isValid()) << key.constData();
+        EXPECT_EQ(value.toInt(), refusals.value(index)) << key.constData();
+    }
 }
 
 } // namespace

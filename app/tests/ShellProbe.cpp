@@ -83,7 +83,7 @@ public:
         return qgetenv("NOLVA_PROBE_ANSWER") == "yes";
     }
     void warnCloseFailed() override { say("warn close failed"); }
-    void tellCloseRefused(const QString &reason) override
+    void tellCloseRefused(CloseProtocol::Refusal reason) override
     {
         say("close refused: " + MessageBoxPrompter::closeRefusedText(reason).toStdString());
     }

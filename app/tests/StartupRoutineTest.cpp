@@ -101,9 +101,10 @@ TEST_F(StartupRoutineTest, StoredProxyChoiceIsAppliedAtStartUp)
     EXPECT_FALSE(SettingsManager().systemProxyEnabled());
 }
 
-// The platform back ends are chosen before the device layer exists, which is then built and,
-// with the application object, released; the telemetry defaults are written.
-TEST_F(StartupRoutineTest, DeviceLayerOverTheSelectedPlatform)
+// The routines choose the platform back ends and open no device: a copy that leaves as a later
+// one never reaches the devices. The entry builds the device layer when it needs it, over that
+// platform; the layer goes with the application object. The telemetry defaults are written.
+TEST_F(StartupRoutineTest, TheEntryBuildsTheDeviceLayerOverTheSelectedPlatform)
 {
     ASSERT_EQ(::setenv("NOLVA_PLATFORM", "bogus", 1), 0);
     {
@@ -111,6 +112,8 @@ TEST_F(StartupRoutineTest, DeviceLayerOverTheSelectedPlatform)
         char program[] = "app";
         char *argv[] = {program, nullptr};
         QCoreApplication app(argc, argv);
+        EXPECT_EQ(fakes.log->entries(), std::vector<std::string>{}) << "opened by the routines";
+        Bridge::createAdapterWrapper();
 
         const auto warnings = log.texts(LogCapture::Warning);
         ASSERT_FALSE(warnings.empty());
@@ -149,9 +152,9 @@ std::set<std::string> serialsOfDefaultScenario()
 }
 
 // The program's own road: no fake back ends, the built-in default scenario, the default family
-// list and libzrbridge.so beside this test. Routine 1 selects the simulated back ends before it
-// builds the device layer, so the HID families enumerate the simulated bus: the adapter list
-// holds the two-bay and HID-legend enclosures beside the controller's adapters.
+// list and libzrbridge.so beside this test. Routine 1 selects the simulated back ends before the
+// entry builds the device layer, so the HID families enumerate the simulated bus: the adapter
+// list holds the two-bay and HID-legend enclosures beside the controller's adapters.
 TEST(StartupRoutineDefaultScenario, EveryFamilyFindsTheDefaultScenarioEnclosures)
 {
     ASSERT_EQ(::unsetenv("NOLVA_SIM_SCENARIO"), 0);
@@ -163,6 +166,7 @@ TEST(StartupRoutineDefaultScenario, EveryFamilyFindsTheDefaultScenarioEnclosures
     char program[] = "app";
     char *argv[] = {program, nullptr};
     QCoreApplication app(argc, argv);
+    Bridge::createAdapterWrapper();
 
     Models::AdapterListModel *adapters = Models::AdapterListModel::instance(nullptr, nullptr);
     ASSERT_TRUE(adapters->fetchAll());
@@ -183,6 +187,7 @@ TEST(StartupRoutineLinuxPlatform, ALinuxRunLoadsNoSimulatedController)
     char program[] = "app";
     char *argv[] = {program, nullptr};
     QCoreApplication app(argc, argv);
+    Bridge::createAdapterWrapper();
     Models::AdapterListModel::instance(nullptr, nullptr)->fetchAll();
 
     std::ifstream maps("/proc/self/maps");

@@ -15,6 +15,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -146,6 +147,8 @@ protected:
     {
         ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
         settings.path = std::string(std::getenv("XDG_DATA_HOME")) + "/db.xml";
+        // Each test starts from an empty store, also when the run repeats the tests.
+        std::remove(settings.path.c_str());
         ScheduleDataAccess::setCurrentSettings(std::move(settings));
     }
 

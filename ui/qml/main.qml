@@ -190,14 +190,15 @@ QQC1.ApplicationWindow {
         return true;
     }
 
-    // Why the last close was refused: "upload", "formatting", or empty when it was not. A later
+    // Why the last close was refused, a CloseProtocol refusal: NoReason when it was not. A later
     // copy of the program that asked for the close names the reason to its user.
-    property string closeRefusal: ""
+    property int closeRefusal: CloseProtocol.NoReason
 
     onClosing: {
-        closeRefusal = refuseQuitDuringUpload() ? "upload"
-                                                : refuseQuitWhileFormatting() ? "formatting" : "";
-        if (closeRefusal !== "")
+        closeRefusal = refuseQuitDuringUpload() ? CloseProtocol.Upload
+                     : refuseQuitWhileFormatting() ? CloseProtocol.Formatting
+                     : CloseProtocol.NoReason;
+        if (closeRefusal !== CloseProtocol.NoReason)
             close.accepted = false;
     }
 

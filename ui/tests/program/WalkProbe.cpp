@@ -62,7 +62,7 @@ class RefusingPrompter : public InstancePrompter
 public:
     bool askToCloseRunningInstance() override { return false; }
     void warnCloseFailed() override {}
-    void tellCloseRefused(const QString &) override {}
+    void tellCloseRefused(CloseProtocol::Refusal) override {}
 };
 
 struct Action

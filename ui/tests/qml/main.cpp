@@ -1,3 +1,4 @@
+#include "Bridge.h"
 #include "QmlTestSetup.h"
 
 #include <QApplication>
@@ -52,7 +53,8 @@ void waitForThreadsToSettle()
 #endif
 
 // The Qt Quick Test runner. The tests run under a widget application, as the program does: the
-// platform file dialogs of the pages are then Qt's widget dialogs, which tests can answer.
+// platform file dialogs of the pages are then Qt's widget dialogs, which tests can answer. The
+// device layer is built once the application object exists, as the program's entry builds it.
 // Under the address sanitizer the leak check runs when the window, the application and the
 // threads they started are gone, before the exit handlers: at exit the checker would stop threads
 // that the X, D-Bus and OpenGL libraries are still tearing down, and its tracer can crash on one
@@ -64,6 +66,7 @@ int main(int argc, char **argv)
     {
         QmlTestSetup setup;
         QApplication application(argc, argv);
+        Bridge::createAdapterWrapper();
 #ifdef QUICK_TEST_SOURCE_DIR
         result = quick_test_main_with_setup(argc, argv, "ui_qml", QUICK_TEST_SOURCE_DIR, &setup);
 #else

@@ -268,7 +268,7 @@ Item {
             verify(window.refuseQuitWhileFormatting());
             window.close();
             verify(window.visible, "the window stays open");
-            compare(window.closeRefusal, "formatting", "a later copy learns why");
+            compare(window.closeRefusal, CloseProtocol.Formatting, "a later copy learns why");
 
             // A backdrop click does not take the notice away.
             mouseClick(window.contentItem, 3, 3);

@@ -158,7 +158,7 @@ Item {
             window.popupLoader.showPopup(stubUrl, { "tag": "shown notice" });
             window.close();
             verify(window.visible, "the window stays open");
-            compare(window.closeRefusal, "upload", "a later copy learns why");
+            compare(window.closeRefusal, CloseProtocol.Upload, "a later copy learns why");
             compare(window.popupLoader.queue.length, 1, "the displaced notice waits in front");
             compare(window.popupLoader.queue[0].props.tag, "shown notice");
             compare(String(window.popupLoader.source), inProgressUrl);
