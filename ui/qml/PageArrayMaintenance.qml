@@ -281,28 +281,20 @@ Item {
                     width: scheduleHeader.width * page.columnFractions[index]
                     height: scheduleHeader.height
 
-                    Row {
-                        x: 10
-                        height: parent.height
-                        spacing: 4
-                        TableHeaderLabel {
-                            height: parent.height
-                            text: modelData.label
-                        }
-                        Image {
-                            objectName: "sortArrow"
-                            width: 20
-                            height: 20
-                            sourceSize: Qt.size(20, 20)
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: scheduleProxy.sortRoleName === modelData.role
-                            source: scheduleProxy.sortOrder === Qt.DescendingOrder
-                                    ? AppStyle.downBlackIcon : AppStyle.upBlackIcon
-                        }
-                    }
+                    // The whole cell takes a click; Tab reaches the heading itself.
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
+                        onClicked: sortHeader.clicked()
+                    }
+                    SortHeader {
+                        id: sortHeader
+
+                        x: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.label
+                        sorted: scheduleProxy.sortRoleName === modelData.role
+                        descending: scheduleProxy.sortOrder === Qt.DescendingOrder
                         onClicked: {
                             switch (modelData.role) {
                             case "vdBGAType": scheduleProxy.sortByVDBGAType(); break

@@ -290,4 +290,49 @@ TestCase {
         verify(focusShown(back), data.tag + ": " + describe(back) + " shows its focus")
         shoot("Keys-frame-" + data.tag.replace(/[^A-Za-z]+/g, "-"))
     }
+
+    // The column headers of a list by keys alone, from the control before them: Tab reaches each
+    // in reading order with its frame; Space sorts the list by its column and Return sorts it
+    // again the other way, as a click does, the header keeping the focus and its frame. headers:
+    // [{ "name": objectName, "role": the list's sortRoleName for it }]; proxy: the list's sorting
+    // model; keysOf(role): the sort keys of the rows shown, top first.
+    function sortByKeys(from, headers, proxy, keysOf) {
+        tabTo(from)
+        var ordered = function(keys, order) {
+            for (var k = 1; k < keys.length; ++k) {
+                if (order === Qt.AscendingOrder ? keys[k] < keys[k - 1] : keys[k] > keys[k - 1])
+                    return false
+            }
+            return true
+        }
+        for (var i = 0; i < headers.length; ++i) {
+            keyClick(Qt.Key_Tab)
+            var header = focused()
+            var name = headers[i].name
+            var role = headers[i].role
+            verify(namedAbove(header, name), name + ": Tab goes on to it, not to " + describe(header))
+            verify(focusShown(header), name + ": with its frame")
+            var keys = keysOf(role)
+            verify(keys.length > 2, name + ": rows to sort: " + JSON.stringify(keys))
+            var sortedBefore = proxy.sortRoleName === role
+            var orderBefore = proxy.sortOrder
+            var steps = [Qt.Key_Space, Qt.Key_Return]
+            for (var s = 0; s < steps.length; ++s) {
+                keyClick(steps[s])
+                var what = name + (s === 0 ? " Space" : " Return")
+                compare(proxy.sortRoleName, role, what + " sorts by the column")
+                if (s > 0 || sortedBefore)
+                    verify(proxy.sortOrder !== orderBefore, what + " reverses the order")
+                orderBefore = proxy.sortOrder
+                var after = keysOf(role)
+                compare(after.slice().sort().join("|"), keys.slice().sort().join("|"), what + ": the same rows")
+                verify(ordered(after, proxy.sortOrder), what + ": the rows are in order: " + JSON.stringify(after))
+                var arrow = findChild(namedAbove(header, name), headers[i].arrow || "sortArrow")
+                verify(arrow && arrow.visible, what + ": the arrow shows")
+                compare(focused(), header, what + ": the header keeps the focus")
+                verify(focusShown(header), what + ": and its frame")
+            }
+            shoot("Keys-sort-" + name)
+        }
+    }
 }

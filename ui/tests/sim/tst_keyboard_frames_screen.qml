@@ -64,6 +64,64 @@ Item {
             ]
         }
 
+        function maintenance() {
+            return findChild(page(), "arrayTabs").getTab(1).item
+        }
+
+        // The first array's Maintenance tab listing three jobs, which every sortable column but
+        // TARGET (their one array) orders apart, sorted by TIME: a check and fix daily at 3:00, a
+        // check weekly at 9:00 and a check monthly at 15:00.
+        function scheduleList(sidebar) {
+            test.maintenanceTab(sidebar)
+            var tab = maintenance()
+            if (tab.scheduleRowCount === 0) {
+                var jobs = [[EnumTypes.VDBGA_CheckAndFix, EnumTypes.Schedule_Daily, 3, 0],
+                            [EnumTypes.VDBGA_CheckOnly, EnumTypes.Schedule_Weekly, 9, 2],
+                            [EnumTypes.VDBGA_CheckOnly, EnumTypes.Schedule_Monthly, 15, 1]]
+                for (var i = 0; i < jobs.length; ++i) {
+                    verify(ScheduleListModel.addSchedule(jobs[i][0], jobs[i][1], new Date(2000, 0, 1, jobs[i][2], 0),
+                                                         new Date(), jobs[i][3]), "job " + i)
+                }
+            }
+            tryCompare(tab, "scheduleRowCount", 3)
+            for (var turn = 0; turn < 2 && (tab.scheduleProxy.sortRoleName !== "startDateTime"
+                                            || tab.scheduleProxy.sortOrder !== Qt.AscendingOrder); ++turn)
+                tab.scheduleProxy.sortByStartDateTime()
+            compare(tab.scheduleProxy.sortRoleName, "startDateTime")
+            compare(tab.scheduleProxy.sortOrder, Qt.AscendingOrder)
+            Frames.waitFor(window.contentItem)
+        }
+
+        // The sort key of a row of the schedule list for the column of `role`: the time of day
+        // in minutes for TIME.
+        function jobKey(row, role) {
+            var job = maintenance().scheduleRowData(row)
+            if (role === "startDateTime")
+                return job.settingTime.getHours() * 60 + job.settingTime.getMinutes()
+            // A job kind or a repeat kind comes as a number or as its enumerator's name.
+            var value = job[role]
+            return typeof value === "string" && EnumTypes[value] !== undefined ? EnumTypes[value] : value
+        }
+
+        // The schedule list's column headers by keys, after the options above them.
+        function test_columnHeadersSortByKeys() {
+            select("Studio")
+            scheduleList(screen().sidebarItem)
+            window.contentItem.forceActiveFocus()
+            sortByKeys("radio_checkAndFix",
+                       [{ "name": "scheduleHeader_vdBGAType", "role": "vdBGAType" },
+                        { "name": "scheduleHeader_target", "role": "target" },
+                        { "name": "scheduleHeader_startDateTime", "role": "startDateTime" },
+                        { "name": "scheduleHeader_scheduleType", "role": "scheduleType" }],
+                       maintenance().scheduleProxy,
+                       function(role) {
+                           var keys = []
+                           for (var row = 0; row < maintenance().scheduleRowCount; ++row)
+                               keys.push(jobKey(row, role))
+                           return keys
+                       })
+        }
+
         // The bell's open list: Space on the bell gives the list the focus, with its frame round
         // the entries; Up, Down, Page Up, Page Down, Home and End scroll it; Tab goes on to "View
         // all notifications" and Shift+Tab back to the framed list.
