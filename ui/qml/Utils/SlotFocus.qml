@@ -107,25 +107,7 @@ QtObject {
     // The control of the window's focus chain inside scope's item nearest to the remembered place.
     function nearestIn(scope) {
         var top = scope ? scope.item : null;
-        if (!top || !shown(top))
-            return null;
-        var best = null, bestDistance = 0, first = null;
-        var item = top.nextItemInFocusChain(true);
-        for (var steps = 0; item && item !== first && steps < 2000; ++steps) {
-            if (first === null)
-                first = item;
-            if (item !== top && FocusNavigation.within(item, top) && shown(item)) {
-                var centre = item.mapToItem(null, item.width / 2, item.height / 2);
-                var dx = centre.x - place.x, dy = centre.y - place.y;
-                var distance = dx * dx + dy * dy;
-                if (best === null || distance < bestDistance) {
-                    best = item;
-                    bestDistance = distance;
-                }
-            }
-            item = item.nextItemInFocusChain(true);
-        }
-        return best;
+        return top && shown(top) ? FocusNavigation.nearestControl(top, place) : null;
     }
 
     // Called when the slot has emptied: gives the focus back unless the program gave it to a

@@ -233,10 +233,6 @@ TestCase {
                   "the window has the keyboard again")
     }
 
-    // device: the enclosure (Studio by default); page: the sidebar's opener of the page; control: the objectName that Tab reaches; keys:
-    // what is pressed there; answer: what follows (see answer()); before: the control's
-    // checked state wanted before the keys, where it matters; back: the objectName of the
-    // control the focus lands on, where not the control itself ("" any control).
     // Shows the array page's tab.
     function tabsAt(index) {
         tryVerify(function() { return screen().pageLoader.status === Loader.Ready }, 10000)
@@ -260,6 +256,13 @@ TestCase {
         tryVerify(function() { return screen() && screen().pageLoader.status === Loader.Ready }, 10000)
     }
 
+    // A row of the tables: device: the enclosure (Studio by default); page: the sidebar's opener
+    // of the page; control: the objectName that Tab reaches; keys: what is pressed there; answer:
+    // what follows (see answer()); before: the control's checked state wanted before the keys,
+    // where it matters; settled: what holds once the keys have had their effect, where that
+    // comes later; back: the objectName of the control the focus lands on, where not the control
+    // itself ("" any control of the screen), or a function that tells whether the item that has
+    // the focus is the one.
     function test_frameStays(data) {
         select(data.device || "Studio")
         data.page(screen().sidebarItem)
@@ -280,13 +283,17 @@ TestCase {
         for (var i = 0; i < data.keys.length; ++i)
             keyClick(data.keys[i])
         answer(data.answer, data.tag)
+        if (data.settled)
+            tryVerify(data.settled, 20000, data.tag + ": the keys have had their effect")
         settlePage()
         var back = focused()
         if (data.back === undefined)
             compare(back, control, data.tag + ": the focus is back on the control, not " + describe(back))
+        else if (typeof data.back === "function")
+            verify(data.back(back), data.tag + ": the focus is on " + describe(back))
         else
-            verify(data.back === "" || namedAbove(back, data.back), data.tag + ": the focus is on "
-                   + data.back + ", not " + describe(back))
+            verify(data.back === "" ? inside(back, screen()) && back !== screen() : namedAbove(back, data.back),
+                   data.tag + ": the focus is on " + (data.back || "a control") + ", not " + describe(back))
         verify(focusShown(back), data.tag + ": " + describe(back) + " shows its focus")
         shoot("Keys-frame-" + data.tag.replace(/[^A-Za-z]+/g, "-"))
     }

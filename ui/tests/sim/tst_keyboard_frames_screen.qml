@@ -60,7 +60,12 @@ Item {
                 { "tag": "Array name on the Overview", "page": test.overviewPage, "control": "arrayName",
                   "keys": [Qt.Key_Space], "answer": "", "back": "" },
                 { "tag": "Device settings in the sidebar", "page": test.overviewPage,
-                  "control": "sidebarManagementItem0", "keys": [Qt.Key_Space], "answer": "" }
+                  "control": "sidebarManagementItem0", "keys": [Qt.Key_Space], "answer": "" },
+                // The check starts: Run and the options become disabled. Last: the check runs on.
+                { "tag": "Run", "page": test.maintenanceTab, "control": "radio_checkAndFix",
+                  "keys": [Qt.Key_Space, Qt.Key_Tab, Qt.Key_Return], "answer": "",
+                  "settled": function() { return !findChild(test.maintenance(), "radio_checkAndFix").enabled },
+                  "back": "scheduleHeader_vdBGAType" }
             ]
         }
 
