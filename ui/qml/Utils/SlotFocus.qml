@@ -19,6 +19,9 @@ QtObject {
     property Item innerScope: null
     property Item pageScope: null
     property Item screenScope: null
+    // Names the control that stands for the opener once the dialog has closed (see follow()).
+    property var successor: null
+    property Item successorPage: null
 
     function isLoader(item) {
         return item.sourceComponent !== undefined && item.status !== undefined
@@ -69,6 +72,10 @@ QtObject {
         if (!replace && opener)
             return;
         framed = byKeys || frameShown(item, dropDown !== null) || (opener !== null && framed);
+        if (item !== opener) {
+            successor = null;
+            successorPage = null;
+        }
         opener = item;
         place = item.mapToItem(null, item.width / 2, item.height / 2);
         innerScope = null;
@@ -86,8 +93,19 @@ QtObject {
         }
     }
 
+    // Called by the opener's side once the dialog shows, where what the dialog does may move what
+    // the opener stands for (a job that a Save lists anew, in another row, while the opener's row
+    // may show another job): when the dialog closes, the focus goes to the control that finder()
+    // answers while `page` still stands, before the opener.
+    function follow(page, finder) {
+        successorPage = page;
+        successor = finder;
+    }
+
     function forget() {
         opener = null;
+        successor = null;
+        successorPage = null;
         framed = false;
         innerScope = null;
         pageScope = null;
@@ -119,7 +137,13 @@ QtObject {
             forget();
             return;
         }
-        var target = opener && shown(opener) ? opener : null;
+        var target = null;
+        if (successor && successorPage && shown(successorPage)) {
+            var found = successor();
+            target = found && shown(found) ? found : null;
+        }
+        if (!target && opener && shown(opener))
+            target = opener;
         var scopes = [innerScope, pageScope, screenScope];
         for (var i = 0; !target && i < scopes.length; ++i)
             target = nearestIn(scopes[i]);

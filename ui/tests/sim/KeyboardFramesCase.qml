@@ -155,14 +155,19 @@ TestCase {
     }
 
     // Presses Tab until the control named `name` (or an item of it) has the focus, and
-    // returns the item that has; every stop lies in the screen.
-    function tabTo(name) {
+    // returns the item that has; every stop lies in the screen. `nth` (1 by default): the
+    // control of that name that Tab reaches nth.
+    function tabTo(name, nth) {
         var stops = []
+        var seen = []
         for (var i = 0; i < 80; ++i) {
             keyClick(Qt.Key_Tab)
             var item = focused()
             verify(inside(item, screen()), name + ": the focus stays in the screen, at " + describe(item))
-            if (namedAbove(item, name))
+            var control = namedAbove(item, name)
+            if (control && seen.indexOf(control) < 0)
+                seen.push(control)
+            if (control && seen.length >= (nth || 1))
                 return item
             if (stops.indexOf(item) >= 0)
                 break
@@ -200,8 +205,12 @@ TestCase {
 
     // What follows the key: "" nothing; "wizard:Escape" or "wizard:Return": a dialog in the
     // wizard slot closed by that key; "popup:Escape" the same in the popup slot; "file:cancel"
-    // or "file:save": the file dialog the key opened, answered.
+    // or "file:save": the file dialog the key opened, answered; a function: the steps it takes.
     function answer(what, tag) {
+        if (typeof what === "function") {
+            what()
+            return
+        }
         if (what === "")
             return
         var parts = what.split(":")
@@ -257,19 +266,19 @@ TestCase {
     }
 
     // A row of the tables: device: the enclosure (Studio by default); page: the sidebar's opener
-    // of the page; control: the objectName that Tab reaches; keys: what is pressed there; answer:
-    // what follows (see answer()); before: the control's checked state wanted before the keys,
-    // where it matters; settled: what holds once the keys have had their effect, where that
-    // comes later; back: the objectName of the control the focus lands on, where not the control
-    // itself ("" any control of the screen), or a function that tells whether the item that has
-    // the focus is the one.
+    // of the page; control: the objectName that Tab reaches (nth: the nth control of that name);
+    // keys: what is pressed there; answer: what follows (see answer()); before: the control's
+    // checked state wanted before the keys, where it matters; settled: what holds once the keys
+    // have had their effect, where that comes later; back: the objectName of the control the
+    // focus lands on, where not the control itself ("" any control of the screen), or a function
+    // that tells whether the item that has the focus is the one.
     function test_frameStays(data) {
         select(data.device || "Studio")
         data.page(screen().sidebarItem)
         tryVerify(function() { return screen().pageLoader.status === Loader.Ready }, 10000)
         settlePage()
         window.contentItem.forceActiveFocus()
-        var control = tabTo(data.control)
+        var control = tabTo(data.control, data.nth)
         verify(focusShown(control), data.tag + ": Tab shows the frame")
         var named = namedAbove(control, data.control)
         if (data.before !== undefined && named.checked !== data.before) {

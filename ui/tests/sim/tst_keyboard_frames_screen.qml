@@ -61,6 +61,9 @@ Item {
                   "keys": [Qt.Key_Space], "answer": "", "back": "" },
                 { "tag": "Device settings in the sidebar", "page": test.overviewPage,
                   "control": "sidebarManagementItem0", "keys": [Qt.Key_Space], "answer": "" },
+                { "tag": "Edit schedule, Save", "page": test.scheduleList, "control": "scheduleEditMenu",
+                  "nth": 2, "keys": [Qt.Key_Space, Qt.Key_Return], "answer": test.saveEditedJob,
+                  "back": test.editedJobMenu },
                 // The check starts: Run and the options become disabled. Last: the check runs on.
                 { "tag": "Run", "page": test.maintenanceTab, "control": "radio_checkAndFix",
                   "keys": [Qt.Key_Space, Qt.Key_Tab, Qt.Key_Return], "answer": "",
@@ -68,6 +71,8 @@ Item {
                   "back": "scheduleHeader_vdBGAType" }
             ]
         }
+
+        readonly property string scheduleWizardUrl: "qrc:///qml/Wizards/Schedule/ScheduleWizard.qml"
 
         function maintenance() {
             return findChild(page(), "arrayTabs").getTab(1).item
@@ -106,6 +111,29 @@ Item {
             // A job kind or a repeat kind comes as a number or as its enumerator's name.
             var value = job[role]
             return typeof value === "string" && EnumTypes[value] !== undefined ? EnumTypes[value] : value
+        }
+
+        // The job edited in "Edit schedule" moves from the middle of the list to its end.
+        function saveEditedJob() {
+            var wizard = dialogIn(window.wizardLoader, scheduleWizardUrl)
+            compare(wizard.title, "Edit schedule")
+            compare(wizard.startDateTime.getHours(), 9)
+            wizard.startDateTime = new Date(2000, 0, 1, 23, 45)
+            keyClick(Qt.Key_Return)
+            tryCompare(window.wizardLoader, "status", Loader.Null)
+            var tab = maintenance()
+            compare(tab.scheduleRowCount, 3)
+            compare(jobKey(2, "startDateTime"), 23 * 60 + 45, "the edited job is listed last")
+        }
+
+        // Whether the item is the Edit menu of the edited job's row.
+        function editedJobMenu(item) {
+            var menu = namedAbove(item, "scheduleEditMenu")
+            for (var up = menu; up; up = up.parent) {
+                if (up.objectName.indexOf("scheduleRow") === 0 && up.row !== undefined)
+                    return jobKey(up.row, "startDateTime") === 23 * 60 + 45
+            }
+            return false
         }
 
         // The schedule list's column headers by keys, after the options above them.
