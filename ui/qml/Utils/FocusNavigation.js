@@ -98,6 +98,21 @@ function nearestControl(top, place) {
     return best
 }
 
+// The first control of the window's focus chain inside `top` (which is shown), where Tab goes
+// from top; null when none is shown and enabled.
+function firstControl(top) {
+    var first = null
+    var item = top.nextItemInFocusChain(true)
+    for (var steps = 0; item && item !== first && steps < 2000; ++steps) {
+        if (first === null)
+            first = item
+        if (item !== top && standsIn(item, top))
+            return item
+        item = item.nextItemInFocusChain(true)
+    }
+    return null
+}
+
 // For Tab or Shift+Tab in an open drop-down that has controls of its own to go through (its
 // function tabWithin(focused, forward) answers true when it moved the focus among them): true
 // when the drop-down took the key, false when Tab is to leave it.

@@ -102,6 +102,11 @@ QtObject {
         successor = finder;
     }
 
+    // The user answers the dialog by keys: the control that gets the focus back shows its frame.
+    function noteKeys() {
+        framed = true;
+    }
+
     function forget() {
         opener = null;
         successor = null;
@@ -154,6 +159,14 @@ QtObject {
         if (keyboard)
             FocusNavigation.beginMove();
         target.forceActiveFocus(keyboard ? Qt.TabFocusReason : Qt.OtherFocusReason);
+        // A loader that held the keyboard with none of its controls (a screen slot whose screen
+        // was built anew while the dialog showed) hands it to its first control, as Tab would.
+        var landed = window.activeFocusItem;
+        if (isLoader(target) && target.item && (landed === target || landed === target.item)) {
+            var first = FocusNavigation.firstControl(target.item);
+            if (first)
+                first.forceActiveFocus(keyboard ? Qt.TabFocusReason : Qt.OtherFocusReason);
+        }
         FocusNavigation.endMove();
     }
 

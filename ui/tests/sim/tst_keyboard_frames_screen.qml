@@ -64,6 +64,10 @@ Item {
                 { "tag": "Edit schedule, Save", "page": test.scheduleList, "control": "scheduleEditMenu",
                   "nth": 2, "keys": [Qt.Key_Space, Qt.Key_Return], "answer": test.saveEditedJob,
                   "back": test.editedJobMenu },
+                // The screen is built anew for the new enclosure: its first control has the keyboard.
+                { "tag": "New device OK, alarm closed by Escape", "page": test.overviewPage,
+                  "control": "arrayActionMenu", "keys": [], "answer": test.newDeviceWithAlarm,
+                  "back": "deviceMenu" },
                 // The check starts: Run and the options become disabled. Last: the check runs on.
                 { "tag": "Run", "page": test.maintenanceTab, "control": "radio_checkAndFix",
                   "keys": [Qt.Key_Space, Qt.Key_Tab, Qt.Key_Return], "answer": "",
@@ -73,6 +77,8 @@ Item {
         }
 
         readonly property string scheduleWizardUrl: "qrc:///qml/Wizards/Schedule/ScheduleWizard.qml"
+        readonly property string newDeviceUrl: "qrc:///qml/Wizards/NewDeviceDetected/NewDeviceDetected.qml"
+        readonly property string alarmUrl: "qrc:///qml/Wizards/AlarmMute/AlarmMute.qml"
 
         function maintenance() {
             return findChild(page(), "arrayTabs").getTab(1).item
@@ -134,6 +140,39 @@ Item {
                     return jobKey(up.row, "startDateTime") === 23 * 60 + 45
             }
             return false
+        }
+
+        // An enclosure whose alarm sounds arrives; "New device detected" is answered OK by Return,
+        // which shows its screen, and the alarm notice that follows is closed by Escape.
+        function newDeviceWithAlarm() {
+            verify(NolvaSim.plugAdapter({
+                "serial": "NV12T24C0087", "alias": "Annex", "subDevice": 3, "maxPd": 12,
+                "maxTransferKiB": 32, "link": "thunderbolt", "vendorId": 7770, "subVendorId": 7770,
+                "deviceId": 2563, "portCount": 12, "revision": 3, "driverVersion": [2, 9, 0, 14],
+                "firmwareVersion": [1, 5, 0, 3], "bootloaderVersion": [1, 1, 0, 0],
+                "stripeSizes": [16, 32, 64, 128, 256, 512, 1024], "raidLevels": [0, 1, 17, 5, 6, 16, 80, 96],
+                "maxParityDisks": 2, "advancedFeatures2": 2, "oemSupportBits": 0, "nxpVersion": [2, 0, 1, 1],
+                "ringing": 1, "config": { "alarm": 1, "autoRebuild": 1, "smartPoll": 1, "diskCheckSpeed": 30,
+                                          "copyBack": 1, "syncSpeed": 50, "initSpeed": 80, "rebuildSpeed": 70,
+                                          "migrateSpeed": 50 },
+                "disks": [], "arrays": []
+            }))
+            verify(NolvaSim.waitUntil(function() {
+                AdapterListModel.fetchAll()
+                return String(window.popupLoader.source) === newDeviceUrl
+            }, 20000), "the new-device notice shows")
+            dialogIn(window.popupLoader, newDeviceUrl)
+            keyClick(Qt.Key_Return)
+            tryVerify(function() {
+                return AdapterListModel.currentItem.subDeviceCurrentName === "Annex"
+            }, 10000, "the new enclosure is chosen")
+            tryVerify(function() { return String(window.popupLoader.source) === alarmUrl }, 20000,
+                      "the alarm notice shows")
+            dialogIn(window.popupLoader, alarmUrl)
+            keyClick(Qt.Key_Escape)
+            tryCompare(window.popupLoader, "status", Loader.Null)
+            tryVerify(function() { return screen().pageLoader.status === Loader.Ready }, 10000)
+            Frames.waitFor(window.contentItem)
         }
 
         // The schedule list's column headers by keys, after the options above them.
