@@ -116,6 +116,38 @@ Item {
         return ScheduleListModel.get(sourceRow)
     }
 
+    function listedJobIds() {
+        var ids = []
+        for (var row = 0; row < scheduleRows.count; ++row)
+            ids.push(scheduleRowData(row).id)
+        return ids
+    }
+
+    // "Edit schedule" for the job of the row. Its Save replaces the job by a new one, which the
+    // list may show in another row: when the wizard closes, the Edit menu of the row of the job
+    // listed anew (of the job itself when the edit was not saved) has the focus back.
+    function editJob(row) {
+        var job = scheduleRowData(row)
+        var listed = listedJobIds()
+        openScheduleWizard({ "editMode": true, "editableScheduleItem": job, "proxyModel": scheduleProxy,
+                             "index": row })
+        if (typeof wizardLoader !== "undefined" && wizardLoader && wizardLoader.focusReturn)
+            wizardLoader.focusReturn.follow(page, function () { return page.editMenuOfEditedJob(job.id, listed) })
+    }
+
+    function editMenuOfEditedJob(jobId, listedBefore) {
+        var kept = null
+        for (var row = 0; row < scheduleRows.count; ++row) {
+            var id = scheduleRowData(row).id
+            var item = scheduleRows.itemAt(row)
+            if (listedBefore.indexOf(id) < 0)
+                return item ? item.editMenu : null
+            if (id === jobId && item)
+                kept = item.editMenu
+        }
+        return kept
+    }
+
     function refreshAfterCommand() {
         if (NotificationReceiver.fetchAllEvents())
             return
@@ -281,28 +313,20 @@ Item {
                     width: scheduleHeader.width * page.columnFractions[index]
                     height: scheduleHeader.height
 
-                    Row {
-                        x: 10
-                        height: parent.height
-                        spacing: 4
-                        TableHeaderLabel {
-                            height: parent.height
-                            text: modelData.label
-                        }
-                        Image {
-                            objectName: "sortArrow"
-                            width: 20
-                            height: 20
-                            sourceSize: Qt.size(20, 20)
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: scheduleProxy.sortRoleName === modelData.role
-                            source: scheduleProxy.sortOrder === Qt.DescendingOrder
-                                    ? AppStyle.downBlackIcon : AppStyle.upBlackIcon
-                        }
-                    }
+                    // The whole cell takes a click; Tab reaches the heading itself.
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
+                        onClicked: sortHeader.clicked()
+                    }
+                    SortHeader {
+                        id: sortHeader
+
+                        x: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.label
+                        sorted: scheduleProxy.sortRoleName === modelData.role
+                        descending: scheduleProxy.sortOrder === Qt.DescendingOrder
                         onClicked: {
                             switch (modelData.role) {
                             case "vdBGAType": scheduleProxy.sortByVDBGAType(); break
@@ -332,6 +356,7 @@ Item {
                 id: scheduleRow
 
                 readonly property int row: index
+                readonly property alias editMenu: editMenu
                 readonly property var cells: [
                     model.jobName, model.target,
                     page.timeText(model.startDateTime, model.settingTime),
@@ -400,10 +425,7 @@ Item {
                     model: [qsTr("Edit"), qsTr("Delete")]
                     onClicked: {
                         if (index === 0) {
-                            page.openScheduleWizard({ "editMode": true,
-                                                      "editableScheduleItem": page.scheduleRowData(scheduleRow.row),
-                                                      "proxyModel": scheduleProxy,
-                                                      "index": scheduleRow.row })
+                            page.editJob(scheduleRow.row)
                         } else {
                             scheduleProxy.remove(scheduleRow.row)
                         }

@@ -143,70 +143,26 @@ ScrollablePage {
                 model: [infoBoxComponent, warningBoxComponent, criticalBoxComponent]
             }
 
-            Row {
+            SortHeader {
+                objectName: "notificationsSortCategory"
                 x: parent.width * page.columnFractions[0]
-                width: parent.width * page.columnFractions[1]
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-
-                TableHeaderLabel {
-                    objectName: "notificationsSortCategory"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("CATEGORY")
-
-                    MouseArea {
-                        anchors.fill: parent
-                        propagateComposedEvents: true
-                        onClicked: {
-                            eventsProxy.sortByEventSource();
-                            mouse.accepted = false;
-                        }
-                    }
-                }
-
-                Image {
-                    objectName: "notificationsSortCategoryArrow"
-                    width: 20
-                    height: 20
-                    anchors.verticalCenter: parent.verticalCenter
-                    sourceSize: Qt.size(20, 20)
-                    visible: eventsProxy.sortRoleName === "source"
-                    source: eventsProxy.sortOrder === Qt.DescendingOrder ? AppStyle.downBlackIcon
-                                                                         : AppStyle.upBlackIcon
-                }
+                arrowName: "notificationsSortCategoryArrow"
+                text: qsTr("CATEGORY")
+                sorted: eventsProxy.sortRoleName === "source"
+                descending: eventsProxy.sortOrder === Qt.DescendingOrder
+                onClicked: eventsProxy.sortByEventSource()
             }
 
-            Row {
+            SortHeader {
+                objectName: "notificationsSortDate"
                 x: parent.width * (page.columnFractions[0] + page.columnFractions[1])
-                width: parent.width * page.columnFractions[2]
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-
-                TableHeaderLabel {
-                    objectName: "notificationsSortDate"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("DATE")
-
-                    MouseArea {
-                        anchors.fill: parent
-                        propagateComposedEvents: true
-                        onClicked: {
-                            eventsProxy.sortByEventDate();
-                            mouse.accepted = false;
-                        }
-                    }
-                }
-
-                Image {
-                    objectName: "notificationsSortDateArrow"
-                    width: 20
-                    height: 20
-                    anchors.verticalCenter: parent.verticalCenter
-                    sourceSize: Qt.size(20, 20)
-                    visible: eventsProxy.sortRoleName === "dateTime"
-                    source: eventsProxy.sortOrder === Qt.DescendingOrder ? AppStyle.downBlackIcon
-                                                                         : AppStyle.upBlackIcon
-                }
+                arrowName: "notificationsSortDateArrow"
+                text: qsTr("DATE")
+                sorted: eventsProxy.sortRoleName === "dateTime"
+                descending: eventsProxy.sortOrder === Qt.DescendingOrder
+                onClicked: eventsProxy.sortByEventDate()
             }
         }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import QtQuick.Window 2.15
 import "../Styles"
 import "FocusNavigation.js" as FocusNavigation
 
@@ -8,7 +9,11 @@ import "FocusNavigation.js" as FocusNavigation
 // (see FocusNavigation.js). An owner that loses the active focus but keeps the focus of its scope
 // (its window went inactive behind a file dialog, it or a parent was disabled while a change is
 // sent, a dialog took the keyboard into another scope) and gets it back shows the frame again as
-// it had, since nothing else took the focus meanwhile.
+// it had, since nothing else took the focus meanwhile. A control of a page that becomes disabled
+// while it shows the frame (Run once its task has started) hands the focus, with the frame, to
+// the nearest enabled control of its tab or page, so that the focus never falls out of the page;
+// unless the page is locked while a change is sent (the page's `locked`), after which the control
+// has them back.
 Rectangle {
     id: frame
 
@@ -31,11 +36,54 @@ Rectangle {
     border.color: AppStyle.bluePressed
     visible: active && byKeyboard
 
+    function isLoader(item) {
+        return item.sourceComponent !== undefined && item.status !== undefined
+                && item.item !== undefined
+    }
+
+    // Hands the focus of a disabled owner that held it to the nearest enabled control of the
+    // innermost loader round it (a tab) or else of the page, unless something else took the
+    // focus meanwhile.
+    function passOn() {
+        var owner = focusOwner
+        if (!owner || !held || !byKeyboard || owner.enabled || !owner.Window.window)
+            return
+        var focused = owner.Window.window.activeFocusItem
+        if (focused && !FocusNavigation.within(owner, focused))
+            return
+        var scopes = []
+        var pageSlot = null
+        for (var up = owner.parent; up && !pageSlot; up = up.parent) {
+            if (!isLoader(up))
+                continue
+            scopes.push(up)
+            if (up.objectName === "pageLoader")
+                pageSlot = up
+        }
+        if (!pageSlot || !pageSlot.item || pageSlot.item.locked === true)
+            return
+        var place = owner.mapToItem(null, owner.width / 2, owner.height / 2)
+        for (var i = 0; i < scopes.length; ++i) {
+            var top = scopes[i].item
+            var next = top && FocusNavigation.standsIn(top, null) ? FocusNavigation.nearestControl(top, place)
+                                                                 : null
+            if (next) {
+                FocusNavigation.beginMove()
+                next.forceActiveFocus(Qt.TabFocusReason)
+                FocusNavigation.endMove()
+                return
+            }
+        }
+    }
+
     onActiveChanged: {
         if (active) {
             byKeyboard = FocusNavigation.moving
                     || ((FocusNavigation.restoring || held) && byKeyboard)
         }
         held = !active && focusOwner !== null && focusOwner.focus
+        // Once the change that disabled the owner is complete.
+        if (held && byKeyboard && !focusOwner.enabled)
+            Qt.callLater(function () { frame.passOn() })
     }
 }

@@ -63,6 +63,56 @@ function within(item, outer) {
     return false
 }
 
+// Whether the item and each of its parents up to `top` (up to the root when top is null) are
+// visible and enabled.
+function standsIn(item, top) {
+    for (var up = item; up; up = up.parent) {
+        if (!up.visible || !up.enabled)
+            return false
+        if (up === top)
+            return true
+    }
+    return !top
+}
+
+// The control of the window's focus chain inside `top` (which is shown) whose centre lies
+// nearest to `place`, a point of the window; null when none is shown and enabled. The chain runs
+// through the whole window, so the walk ends when it comes round.
+function nearestControl(top, place) {
+    var best = null, bestDistance = 0, first = null
+    var item = top.nextItemInFocusChain(true)
+    for (var steps = 0; item && item !== first && steps < 2000; ++steps) {
+        if (first === null)
+            first = item
+        if (item !== top && standsIn(item, top)) {
+            var centre = item.mapToItem(null, item.width / 2, item.height / 2)
+            var dx = centre.x - place.x, dy = centre.y - place.y
+            var distance = dx * dx + dy * dy
+            if (best === null || distance < bestDistance) {
+                best = item
+                bestDistance = distance
+            }
+        }
+        item = item.nextItemInFocusChain(true)
+    }
+    return best
+}
+
+// The first control of the window's focus chain inside `top` (which is shown), where Tab goes
+// from top; null when none is shown and enabled.
+function firstControl(top) {
+    var first = null
+    var item = top.nextItemInFocusChain(true)
+    for (var steps = 0; item && item !== first && steps < 2000; ++steps) {
+        if (first === null)
+            first = item
+        if (item !== top && standsIn(item, top))
+            return item
+        item = item.nextItemInFocusChain(true)
+    }
+    return null
+}
+
 // For Tab or Shift+Tab in an open drop-down that has controls of its own to go through (its
 // function tabWithin(focused, forward) answers true when it moved the focus among them): true
 // when the drop-down took the key, false when Tab is to leave it.

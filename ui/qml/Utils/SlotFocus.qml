@@ -19,6 +19,9 @@ QtObject {
     property Item innerScope: null
     property Item pageScope: null
     property Item screenScope: null
+    // Names the control that stands for the opener once the dialog has closed (see follow()).
+    property var successor: null
+    property Item successorPage: null
 
     function isLoader(item) {
         return item.sourceComponent !== undefined && item.status !== undefined
@@ -69,6 +72,10 @@ QtObject {
         if (!replace && opener)
             return;
         framed = byKeys || frameShown(item, dropDown !== null) || (opener !== null && framed);
+        if (item !== opener) {
+            successor = null;
+            successorPage = null;
+        }
         opener = item;
         place = item.mapToItem(null, item.width / 2, item.height / 2);
         innerScope = null;
@@ -86,8 +93,24 @@ QtObject {
         }
     }
 
+    // Called by the opener's side once the dialog shows, where what the dialog does may move what
+    // the opener stands for (a job that a Save lists anew, in another row, while the opener's row
+    // may show another job): when the dialog closes, the focus goes to the control that finder()
+    // answers while `page` still stands, before the opener.
+    function follow(page, finder) {
+        successorPage = page;
+        successor = finder;
+    }
+
+    // The user answers the dialog by keys: the control that gets the focus back shows its frame.
+    function noteKeys() {
+        framed = true;
+    }
+
     function forget() {
         opener = null;
+        successor = null;
+        successorPage = null;
         framed = false;
         innerScope = null;
         pageScope = null;
@@ -107,25 +130,7 @@ QtObject {
     // The control of the window's focus chain inside scope's item nearest to the remembered place.
     function nearestIn(scope) {
         var top = scope ? scope.item : null;
-        if (!top || !shown(top))
-            return null;
-        var best = null, bestDistance = 0, first = null;
-        var item = top.nextItemInFocusChain(true);
-        for (var steps = 0; item && item !== first && steps < 2000; ++steps) {
-            if (first === null)
-                first = item;
-            if (item !== top && FocusNavigation.within(item, top) && shown(item)) {
-                var centre = item.mapToItem(null, item.width / 2, item.height / 2);
-                var dx = centre.x - place.x, dy = centre.y - place.y;
-                var distance = dx * dx + dy * dy;
-                if (best === null || distance < bestDistance) {
-                    best = item;
-                    bestDistance = distance;
-                }
-            }
-            item = item.nextItemInFocusChain(true);
-        }
-        return best;
+        return top && shown(top) ? FocusNavigation.nearestControl(top, place) : null;
     }
 
     // Called when the slot has emptied: gives the focus back unless the program gave it to a
@@ -137,7 +142,13 @@ QtObject {
             forget();
             return;
         }
-        var target = opener && shown(opener) ? opener : null;
+        var target = null;
+        if (successor && successorPage && shown(successorPage)) {
+            var found = successor();
+            target = found && shown(found) ? found : null;
+        }
+        if (!target && opener && shown(opener))
+            target = opener;
         var scopes = [innerScope, pageScope, screenScope];
         for (var i = 0; !target && i < scopes.length; ++i)
             target = nearestIn(scopes[i]);
@@ -148,6 +159,14 @@ QtObject {
         if (keyboard)
             FocusNavigation.beginMove();
         target.forceActiveFocus(keyboard ? Qt.TabFocusReason : Qt.OtherFocusReason);
+        // A loader that held the keyboard with none of its controls (a screen slot whose screen
+        // was built anew while the dialog showed) hands it to its first control, as Tab would.
+        var landed = window.activeFocusItem;
+        if (isLoader(target) && target.item && (landed === target || landed === target.item)) {
+            var first = FocusNavigation.firstControl(target.item);
+            if (first)
+                first.forceActiveFocus(keyboard ? Qt.TabFocusReason : Qt.OtherFocusReason);
+        }
         FocusNavigation.endMove();
     }
 

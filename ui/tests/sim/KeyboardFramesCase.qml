@@ -155,14 +155,19 @@ TestCase {
     }
 
     // Presses Tab until the control named `name` (or an item of it) has the focus, and
-    // returns the item that has; every stop lies in the screen.
-    function tabTo(name) {
+    // returns the item that has; every stop lies in the screen. `nth` (1 by default): the
+    // control of that name that Tab reaches nth.
+    function tabTo(name, nth) {
         var stops = []
+        var seen = []
         for (var i = 0; i < 80; ++i) {
             keyClick(Qt.Key_Tab)
             var item = focused()
             verify(inside(item, screen()), name + ": the focus stays in the screen, at " + describe(item))
-            if (namedAbove(item, name))
+            var control = namedAbove(item, name)
+            if (control && seen.indexOf(control) < 0)
+                seen.push(control)
+            if (control && seen.length >= (nth || 1))
                 return item
             if (stops.indexOf(item) >= 0)
                 break
@@ -200,8 +205,12 @@ TestCase {
 
     // What follows the key: "" nothing; "wizard:Escape" or "wizard:Return": a dialog in the
     // wizard slot closed by that key; "popup:Escape" the same in the popup slot; "file:cancel"
-    // or "file:save": the file dialog the key opened, answered.
+    // or "file:save": the file dialog the key opened, answered; a function: the steps it takes.
     function answer(what, tag) {
+        if (typeof what === "function") {
+            what()
+            return
+        }
         if (what === "")
             return
         var parts = what.split(":")
@@ -233,10 +242,6 @@ TestCase {
                   "the window has the keyboard again")
     }
 
-    // device: the enclosure (Studio by default); page: the sidebar's opener of the page; control: the objectName that Tab reaches; keys:
-    // what is pressed there; answer: what follows (see answer()); before: the control's
-    // checked state wanted before the keys, where it matters; back: the objectName of the
-    // control the focus lands on, where not the control itself ("" any control).
     // Shows the array page's tab.
     function tabsAt(index) {
         tryVerify(function() { return screen().pageLoader.status === Loader.Ready }, 10000)
@@ -260,13 +265,20 @@ TestCase {
         tryVerify(function() { return screen() && screen().pageLoader.status === Loader.Ready }, 10000)
     }
 
+    // A row of the tables: device: the enclosure (Studio by default); page: the sidebar's opener
+    // of the page; control: the objectName that Tab reaches (nth: the nth control of that name);
+    // keys: what is pressed there; answer: what follows (see answer()); before: the control's
+    // checked state wanted before the keys, where it matters; settled: what holds once the keys
+    // have had their effect, where that comes later; back: the objectName of the control the
+    // focus lands on, where not the control itself ("" any control of the screen), or a function
+    // that tells whether the item that has the focus is the one.
     function test_frameStays(data) {
         select(data.device || "Studio")
         data.page(screen().sidebarItem)
         tryVerify(function() { return screen().pageLoader.status === Loader.Ready }, 10000)
         settlePage()
         window.contentItem.forceActiveFocus()
-        var control = tabTo(data.control)
+        var control = tabTo(data.control, data.nth)
         verify(focusShown(control), data.tag + ": Tab shows the frame")
         var named = namedAbove(control, data.control)
         if (data.before !== undefined && named.checked !== data.before) {
@@ -280,14 +292,63 @@ TestCase {
         for (var i = 0; i < data.keys.length; ++i)
             keyClick(data.keys[i])
         answer(data.answer, data.tag)
+        if (data.settled)
+            tryVerify(data.settled, 20000, data.tag + ": the keys have had their effect")
         settlePage()
         var back = focused()
         if (data.back === undefined)
             compare(back, control, data.tag + ": the focus is back on the control, not " + describe(back))
+        else if (typeof data.back === "function")
+            verify(data.back(back), data.tag + ": the focus is on " + describe(back))
         else
-            verify(data.back === "" || namedAbove(back, data.back), data.tag + ": the focus is on "
-                   + data.back + ", not " + describe(back))
+            verify(data.back === "" ? inside(back, screen()) && back !== screen() : namedAbove(back, data.back),
+                   data.tag + ": the focus is on " + (data.back || "a control") + ", not " + describe(back))
         verify(focusShown(back), data.tag + ": " + describe(back) + " shows its focus")
         shoot("Keys-frame-" + data.tag.replace(/[^A-Za-z]+/g, "-"))
+    }
+
+    // The column headers of a list by keys alone, from the control before them: Tab reaches each
+    // in reading order with its frame; Space sorts the list by its column and Return sorts it
+    // again the other way, as a click does, the header keeping the focus and its frame. headers:
+    // [{ "name": objectName, "role": the list's sortRoleName for it }]; proxy: the list's sorting
+    // model; keysOf(role): the sort keys of the rows shown, top first.
+    function sortByKeys(from, headers, proxy, keysOf) {
+        tabTo(from)
+        var ordered = function(keys, order) {
+            for (var k = 1; k < keys.length; ++k) {
+                if (order === Qt.AscendingOrder ? keys[k] < keys[k - 1] : keys[k] > keys[k - 1])
+                    return false
+            }
+            return true
+        }
+        for (var i = 0; i < headers.length; ++i) {
+            keyClick(Qt.Key_Tab)
+            var header = focused()
+            var name = headers[i].name
+            var role = headers[i].role
+            verify(namedAbove(header, name), name + ": Tab goes on to it, not to " + describe(header))
+            verify(focusShown(header), name + ": with its frame")
+            var keys = keysOf(role)
+            verify(keys.length > 2, name + ": rows to sort: " + JSON.stringify(keys))
+            var sortedBefore = proxy.sortRoleName === role
+            var orderBefore = proxy.sortOrder
+            var steps = [Qt.Key_Space, Qt.Key_Return]
+            for (var s = 0; s < steps.length; ++s) {
+                keyClick(steps[s])
+                var what = name + (s === 0 ? " Space" : " Return")
+                compare(proxy.sortRoleName, role, what + " sorts by the column")
+                if (s > 0 || sortedBefore)
+                    verify(proxy.sortOrder !== orderBefore, what + " reverses the order")
+                orderBefore = proxy.sortOrder
+                var after = keysOf(role)
+                compare(after.slice().sort().join("|"), keys.slice().sort().join("|"), what + ": the same rows")
+                verify(ordered(after, proxy.sortOrder), what + ": the rows are in order: " + JSON.stringify(after))
+                var arrow = findChild(namedAbove(header, name), headers[i].arrow || "sortArrow")
+                verify(arrow && arrow.visible, what + ": the arrow shows")
+                compare(focused(), header, what + ": the header keeps the focus")
+                verify(focusShown(header), what + ": and its frame")
+            }
+            shoot("Keys-sort-" + name)
+        }
     }
 }

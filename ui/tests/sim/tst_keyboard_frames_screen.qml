@@ -60,8 +60,138 @@ Item {
                 { "tag": "Array name on the Overview", "page": test.overviewPage, "control": "arrayName",
                   "keys": [Qt.Key_Space], "answer": "", "back": "" },
                 { "tag": "Device settings in the sidebar", "page": test.overviewPage,
-                  "control": "sidebarManagementItem0", "keys": [Qt.Key_Space], "answer": "" }
+                  "control": "sidebarManagementItem0", "keys": [Qt.Key_Space], "answer": "" },
+                { "tag": "Edit schedule, Save", "page": test.scheduleList, "control": "scheduleEditMenu",
+                  "nth": 2, "keys": [Qt.Key_Space, Qt.Key_Return], "answer": test.saveEditedJob,
+                  "back": test.editedJobMenu },
+                // The screen is built anew for the new enclosure: its first control has the keyboard.
+                { "tag": "New device OK, alarm closed by Escape", "page": test.overviewPage,
+                  "control": "arrayActionMenu", "keys": [], "answer": test.newDeviceWithAlarm,
+                  "back": "deviceMenu" },
+                // The check starts: Run and the options become disabled. Last: the check runs on.
+                { "tag": "Run", "page": test.maintenanceTab, "control": "radio_checkAndFix",
+                  "keys": [Qt.Key_Space, Qt.Key_Tab, Qt.Key_Return], "answer": "",
+                  "settled": function() { return !findChild(test.maintenance(), "radio_checkAndFix").enabled },
+                  "back": "scheduleHeader_vdBGAType" }
             ]
+        }
+
+        readonly property string scheduleWizardUrl: "qrc:///qml/Wizards/Schedule/ScheduleWizard.qml"
+        readonly property string newDeviceUrl: "qrc:///qml/Wizards/NewDeviceDetected/NewDeviceDetected.qml"
+        readonly property string alarmUrl: "qrc:///qml/Wizards/AlarmMute/AlarmMute.qml"
+
+        function maintenance() {
+            return findChild(page(), "arrayTabs").getTab(1).item
+        }
+
+        // The first array's Maintenance tab listing three jobs, which every sortable column but
+        // TARGET (their one array) orders apart, sorted by TIME: a check and fix daily at 3:00, a
+        // check weekly at 9:00 and a check monthly at 15:00.
+        function scheduleList(sidebar) {
+            test.maintenanceTab(sidebar)
+            var tab = maintenance()
+            if (tab.scheduleRowCount === 0) {
+                var jobs = [[EnumTypes.VDBGA_CheckAndFix, EnumTypes.Schedule_Daily, 3, 0],
+                            [EnumTypes.VDBGA_CheckOnly, EnumTypes.Schedule_Weekly, 9, 2],
+                            [EnumTypes.VDBGA_CheckOnly, EnumTypes.Schedule_Monthly, 15, 1]]
+                for (var i = 0; i < jobs.length; ++i) {
+                    verify(ScheduleListModel.addSchedule(jobs[i][0], jobs[i][1], new Date(2000, 0, 1, jobs[i][2], 0),
+                                                         new Date(), jobs[i][3]), "job " + i)
+                }
+            }
+            tryCompare(tab, "scheduleRowCount", 3)
+            for (var turn = 0; turn < 2 && (tab.scheduleProxy.sortRoleName !== "startDateTime"
+                                            || tab.scheduleProxy.sortOrder !== Qt.AscendingOrder); ++turn)
+                tab.scheduleProxy.sortByStartDateTime()
+            compare(tab.scheduleProxy.sortRoleName, "startDateTime")
+            compare(tab.scheduleProxy.sortOrder, Qt.AscendingOrder)
+            Frames.waitFor(window.contentItem)
+        }
+
+        // The sort key of a row of the schedule list for the column of `role`: the time of day
+        // in minutes for TIME.
+        function jobKey(row, role) {
+            var job = maintenance().scheduleRowData(row)
+            if (role === "startDateTime")
+                return job.settingTime.getHours() * 60 + job.settingTime.getMinutes()
+            // A job kind or a repeat kind comes as a number or as its enumerator's name.
+            var value = job[role]
+            return typeof value === "string" && EnumTypes[value] !== undefined ? EnumTypes[value] : value
+        }
+
+        // The job edited in "Edit schedule" moves from the middle of the list to its end.
+        function saveEditedJob() {
+            var wizard = dialogIn(window.wizardLoader, scheduleWizardUrl)
+            compare(wizard.title, "Edit schedule")
+            compare(wizard.startDateTime.getHours(), 9)
+            wizard.startDateTime = new Date(2000, 0, 1, 23, 45)
+            keyClick(Qt.Key_Return)
+            tryCompare(window.wizardLoader, "status", Loader.Null)
+            var tab = maintenance()
+            compare(tab.scheduleRowCount, 3)
+            compare(jobKey(2, "startDateTime"), 23 * 60 + 45, "the edited job is listed last")
+        }
+
+        // Whether the item is the Edit menu of the edited job's row.
+        function editedJobMenu(item) {
+            var menu = namedAbove(item, "scheduleEditMenu")
+            for (var up = menu; up; up = up.parent) {
+                if (up.objectName.indexOf("scheduleRow") === 0 && up.row !== undefined)
+                    return jobKey(up.row, "startDateTime") === 23 * 60 + 45
+            }
+            return false
+        }
+
+        // An enclosure whose alarm sounds arrives; "New device detected" is answered OK by Return,
+        // which shows its screen, and the alarm notice that follows is closed by Escape.
+        function newDeviceWithAlarm() {
+            verify(NolvaSim.plugAdapter({
+                "serial": "NV12T24C0087", "alias": "Annex", "subDevice": 3, "maxPd": 12,
+                "maxTransferKiB": 32, "link": "thunderbolt", "vendorId": 7770, "subVendorId": 7770,
+                "deviceId": 2563, "portCount": 12, "revision": 3, "driverVersion": [2, 9, 0, 14],
+                "firmwareVersion": [1, 5, 0, 3], "bootloaderVersion": [1, 1, 0, 0],
+                "stripeSizes": [16, 32, 64, 128, 256, 512, 1024], "raidLevels": [0, 1, 17, 5, 6, 16, 80, 96],
+                "maxParityDisks": 2, "advancedFeatures2": 2, "oemSupportBits": 0, "nxpVersion": [2, 0, 1, 1],
+                "ringing": 1, "config": { "alarm": 1, "autoRebuild": 1, "smartPoll": 1, "diskCheckSpeed": 30,
+                                          "copyBack": 1, "syncSpeed": 50, "initSpeed": 80, "rebuildSpeed": 70,
+                                          "migrateSpeed": 50 },
+                "disks": [], "arrays": []
+            }))
+            verify(NolvaSim.waitUntil(function() {
+                AdapterListModel.fetchAll()
+                return String(window.popupLoader.source) === newDeviceUrl
+            }, 20000), "the new-device notice shows")
+            dialogIn(window.popupLoader, newDeviceUrl)
+            keyClick(Qt.Key_Return)
+            tryVerify(function() {
+                return AdapterListModel.currentItem.subDeviceCurrentName === "Annex"
+            }, 10000, "the new enclosure is chosen")
+            tryVerify(function() { return String(window.popupLoader.source) === alarmUrl }, 20000,
+                      "the alarm notice shows")
+            dialogIn(window.popupLoader, alarmUrl)
+            keyClick(Qt.Key_Escape)
+            tryCompare(window.popupLoader, "status", Loader.Null)
+            tryVerify(function() { return screen().pageLoader.status === Loader.Ready }, 10000)
+            Frames.waitFor(window.contentItem)
+        }
+
+        // The schedule list's column headers by keys, after the options above them.
+        function test_columnHeadersSortByKeys() {
+            select("Studio")
+            scheduleList(screen().sidebarItem)
+            window.contentItem.forceActiveFocus()
+            sortByKeys("radio_checkAndFix",
+                       [{ "name": "scheduleHeader_vdBGAType", "role": "vdBGAType" },
+                        { "name": "scheduleHeader_target", "role": "target" },
+                        { "name": "scheduleHeader_startDateTime", "role": "startDateTime" },
+                        { "name": "scheduleHeader_scheduleType", "role": "scheduleType" }],
+                       maintenance().scheduleProxy,
+                       function(role) {
+                           var keys = []
+                           for (var row = 0; row < maintenance().scheduleRowCount; ++row)
+                               keys.push(jobKey(row, role))
+                           return keys
+                       })
         }
 
         // The bell's open list: Space on the bell gives the list the focus, with its frame round

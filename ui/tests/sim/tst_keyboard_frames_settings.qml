@@ -72,5 +72,45 @@ Item {
                   "keys": [Qt.Key_Space, Qt.Key_Escape], "answer": "" }
             ]
         }
+
+        // The sort key of the list's row for the column of `role`: the category's text, or the
+        // minute of the date shown.
+        function eventKey(row, role) {
+            if (role === "source")
+                return findChild(row, "notificationsSource").text
+            var parts = findChild(row, "notificationsDate").text.split(" at ")
+            var day = Date.fromLocaleDateString(Qt.locale(), parts[0], "d MMMM yyyy")
+            var time = Date.fromLocaleTimeString(Qt.locale(), parts[1], Locale.ShortFormat)
+            var key = day.getTime() + (time.getHours() * 60 + time.getMinutes()) * 60000
+            verify(!isNaN(key), "a date: " + parts.join(" at "))
+            return key
+        }
+
+        // The event list's column headers by keys, after the Filter menu.
+        function test_columnHeadersSortByKeys() {
+            select("Studio")
+            test.notificationsPage(screen().sidebarItem)
+            waitForPage("qrc:///qml/PageNotifications.qml")
+            var list = page().listView
+            var shown = list.count
+            verify(shown > 2 && shown * page().rowHeight <= list.height, "every row on one page: " + shown)
+            window.contentItem.forceActiveFocus()
+            sortByKeys("notificationsFilter",
+                       [{ "name": "notificationsSortCategory", "role": "source",
+                          "arrow": "notificationsSortCategoryArrow" },
+                        { "name": "notificationsSortDate", "role": "dateTime",
+                          "arrow": "notificationsSortDateArrow" }],
+                       page().eventsModel,
+                       function(role) {
+                           list.forceLayout()
+                           var keys = []
+                           for (var i = 0; i < shown; ++i) {
+                               var row = list.itemAtIndex(i)
+                               verify(row, "row " + i)
+                               keys.push(eventKey(row, role))
+                           }
+                           return keys
+                       })
+        }
     }
 }

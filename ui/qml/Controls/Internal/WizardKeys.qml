@@ -154,6 +154,12 @@ Item {
         return button && button.visible && button.enabled ? button : null;
     }
 
+    // The wizard is answered by a key: the control that gets the focus back shows its frame.
+    function noteKeys() {
+        if (slotFocus())
+            slotFocus().noteKeys();
+    }
+
     function keyPressed(event) {
         if (!owner || event.isAutoRepeat)
             return;
@@ -164,17 +170,21 @@ Item {
             var page = wizard.currentPage;
             if (page && page.destructiveButton) {
                 event.accepted = true;
-                if (wizard.closeButtonVisible)
+                if (wizard.closeButtonVisible) {
+                    noteKeys();
                     wizard.handleCloseRequest(false);
+                }
                 return;
             }
             var button = primaryButton();
             if (button) {
                 event.accepted = true;
+                noteKeys();
                 button.clicked();
             }
         } else if (event.key === Qt.Key_Escape && wizard.closeButtonVisible) {
             event.accepted = true;
+            noteKeys();
             wizard.handleCloseRequest(false);
         }
     }
