@@ -2,7 +2,6 @@ import QtQuick 2.15
 import com.nolva 2.9
 import "../../Controls"
 import "../../Styles"
-import "../../Utils"
 import "../../Utils/ScheduleRules.js" as ScheduleRules
 
 // Schedules a background task (initialization, consistency check, check and repair) of the
@@ -15,7 +14,7 @@ Wizard {
 
     property bool editMode: false
     property bool notForToday: false
-    property int modelIndex: -1
+    guardedList: PackageVDListModel
     property int vdBGAType: EnumTypes.VDBGA_None
     property int scheduleType: EnumTypes.Schedule_Weekly
     property var editableScheduleItem: null
@@ -43,7 +42,6 @@ Wizard {
     readonly property bool monthlySelected: !shortList && scheduleType === EnumTypes.Schedule_Monthly
     readonly property bool canSave: ScheduleRules.canSave(editMode, vdBGAType, scheduleType,
                                                           settingDateSupplement)
-    readonly property alias guard: selectionGuard
     readonly property url sharedSerialWarningUrl: "qrc:///qml/Wizards/Warnings/ScheduleNeedsOwnSerialWarning.qml"
 
     title: editMode ? qsTr("Edit schedule") : qsTr("New schedule")
@@ -174,13 +172,6 @@ Wizard {
 
     onVdBGATypeChanged: keepFrequencyAllowed()
     Component.onCompleted: keepFrequencyAllowed()
-
-    SelectionGuard {
-        id: selectionGuard
-        listModel: PackageVDListModel
-        wizard: scheduleWizard
-        modelIndex: scheduleWizard.modelIndex
-    }
 
     initPage: SchedulePage {
         wizard: scheduleWizard
