@@ -15,8 +15,8 @@
 // "StartDate" ("yyyyMMdd"; absent or empty for none) is the first day a repeating schedule may
 // run, from which its periods count; it is not kept for a later request, and a day later than
 // the add becomes the schedule's start at 00:00 (ScheduleDataAccess::AddSchedule).
-// "Replaces" (an index; absent or empty for none) names the schedule that the new one takes the place of
-// in one write of the store (an edit): the old one is removed exactly when the new one is
+// "Replaces" (an index; absent or empty for none) names the schedule that the new one takes the
+// place of in one write of the store (an edit): the old one is removed exactly when the new one is
 // stored, and counts as room in a full store. "CheckOnly" "1" asks whether the adapter may hold
 // schedules: the answer is 0, 13 or 19 as for an add, and nothing is stored. Neither is kept for
 // a later request.

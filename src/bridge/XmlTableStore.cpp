@@ -444,8 +444,9 @@ XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listTag,
     if (replacedKey && !replacedKey->columns().empty()) {
         const std::string &column = *replacedKey->columns().begin();
         const std::string value = replacedKey->get(column);
-        XMLElement *keyElement = findElement(
-                document, column, [&value](XMLElement *element) { return hasText(element, value); });
+        XMLElement *keyElement = findElement(document, column, [&value](XMLElement *element) {
+            return hasText(element, value);
+        });
         XMLElement *replaced = keyElement ? keyElement->Parent()->ToElement() : nullptr;
         XMLElement *holder = replaced ? replaced->Parent()->ToElement() : nullptr;
         if (!holder)

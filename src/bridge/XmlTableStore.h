@@ -41,10 +41,10 @@ public:
     static constexpr long MaxFileSize = 4 * 1024 * 1024;
 
     enum class AddResult {
-        Added,      // the row element was appended and the file saved
-        Failed,     // nothing was written: lock, unreadable file or no list element
-        KeyTaken,   // nothing was written: the document holds the unique key already
-        Unwritable, // nothing was written: a cell text that an XML 1.0 file cannot hold
+        Added,            // the row element was appended and the file saved
+        Failed,           // nothing was written: lock, unreadable file or no list element
+        KeyTaken,         // nothing was written: the document holds the unique key already
+        Unwritable,       // nothing was written: a cell text that an XML 1.0 file cannot hold
         NothingToReplace, // nothing was written: no row element holds the replaced key
     };
 
