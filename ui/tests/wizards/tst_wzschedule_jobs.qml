@@ -719,7 +719,11 @@ HarnessRoot {
             compare(notice("Schedule cannot be saved").text,
                     "Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.")
             shoot("ScheduleWizard-shared-serial-opening")
-            closeNotice(wizard)
+            verify(root.popupLoader.item.activeFocus, "the notice holds the keyboard")
+            keyClick(Qt.Key_Escape)
+            tryCompare(root.popupLoader, "item", null)
+            compare(root.wizardLoader.item, wizard, "Escape closes only the notice")
+            tryVerify(function() { return wizard.activeFocus }, 2000, "the keyboard is back in the wizard")
             wizard.startDateTime = new Date(2000, 0, 1, 4, 15)
             TestLog.clear()
             mouseClick(saveButton(wizard))
