@@ -84,6 +84,24 @@ bool ScheduleListModel::addSchedule(EnumTypes::VDBGAType vdBGAType,
                                     EnumTypes::ScheduleType scheduleType, QTime settingTime,
                                     QDate settingDate, int settingDateSupplement)
 {
+    return sendAdd(vdBGAType, scheduleType, settingTime, settingDate, settingDateSupplement, -1);
+}
+
+bool ScheduleListModel::replaceSchedule(int id, EnumTypes::VDBGAType vdBGAType,
+                                        EnumTypes::ScheduleType scheduleType, QTime settingTime,
+                                        QDate settingDate, int settingDateSupplement)
+{
+    if (id < 0) {
+        d()->lastAddAnswer = EnumTypes::Error_Undefined;
+        return false;
+    }
+    return sendAdd(vdBGAType, scheduleType, settingTime, settingDate, settingDateSupplement, id);
+}
+
+bool ScheduleListModel::sendAdd(EnumTypes::VDBGAType vdBGAType,
+                                EnumTypes::ScheduleType scheduleType, QTime settingTime,
+                                QDate settingDate, int settingDateSupplement, int replaces)
+{
     const AdapterItem::Ptr adapter = currentAdapter();
     const PackageVDItem *array = PackageVDListModel::instance(nullptr, nullptr)->currentItem();
     d()->lastAddAnswer = EnumTypes::Error_Undefined;
@@ -97,10 +115,29 @@ bool ScheduleListModel::addSchedule(EnumTypes::VDBGAType vdBGAType,
     command.setSettingTime(settingTime);
     command.setSettingDate(settingDate);
     command.setSettingDateSupplement(settingDateSupplement);
+    command.setReplaces(replaces);
     Bridge::sendCommand(&command);
     d()->lastAddAnswer = command.answer();
     fetchAll();
     return command.answer() == EnumTypes::ErrorType(0);
+}
+
+int ScheduleListModel::checkCurrentAdapter() const
+{
+    const AdapterItem::Ptr adapter = currentAdapter();
+    const PackageVDItem *array = PackageVDListModel::instance(nullptr, nullptr)->currentItem();
+    if (!adapter || !array)
+        return EnumTypes::Error_Undefined;
+    Commands::AddSchedule command;
+    command.setCheckOnly(true);
+    command.setAdapterID(adapter->id());
+    command.setPackageVDID(array->id());
+    command.setVDBGAType(EnumTypes::VDBGA_CheckOnly);
+    command.setScheduleType(EnumTypes::Schedule_RunOnce);
+    command.setSettingTime(QTime(0, 0));
+    command.setSettingDate(QDate::currentDate());
+    Bridge::sendCommand(&command);
+    return command.answer();
 }
 
 int ScheduleListModel::lastAddAnswer() const

@@ -43,9 +43,21 @@ public:
     Q_INVOKABLE bool addSchedule(EnumTypes::VDBGAType vdBGAType,
                                  EnumTypes::ScheduleType scheduleType, QTime settingTime,
                                  QDate settingDate);
-    // The answer of the last addSchedule's command (EnumTypes::ErrorType); Error_Undefined when
-    // it sent none. 19 (not supported): another attached enclosure reports the same serial.
+    // Stores the edited job `id` with these values in its place, in one write of the store: the
+    // store holds the old job or the new one, never both nor neither, however full it is. Then
+    // fetches again whatever the answer; true when the command answered 0.
+    Q_INVOKABLE bool replaceSchedule(int id, EnumTypes::VDBGAType vdBGAType,
+                                     EnumTypes::ScheduleType scheduleType, QTime settingTime,
+                                     QDate settingDate, int settingDateSupplement);
+    // The answer of the last addSchedule's or replaceSchedule's command
+    // (EnumTypes::ErrorType); Error_Undefined when it sent none. 19 (not supported): another
+    // attached enclosure reports the same serial.
     Q_INVOKABLE int lastAddAnswer() const;
+    // The answer that a job for the current array would get for its enclosure alone, asked of
+    // the store without storing anything (EnumTypes::ErrorType): 0, or 19 where another attached
+    // enclosure reports the same serial (or both none), as a job names its enclosure by the
+    // serial alone; Error_Undefined without a current array.
+    Q_INVOKABLE int checkCurrentAdapter() const;
     Q_INVOKABLE bool remove(int row, int count);
     Q_INVOKABLE bool remove(int row);
     Q_INVOKABLE void clear();
@@ -63,6 +75,9 @@ public slots:
 
 private:
     ScheduleListModelPrivate *d() const;
+    // Sends the add, in place of the job `replaces` when it is not -1.
+    bool sendAdd(EnumTypes::VDBGAType vdBGAType, EnumTypes::ScheduleType scheduleType,
+                 QTime settingTime, QDate settingDate, int settingDateSupplement, int replaces);
 };
 
 } // namespace Models

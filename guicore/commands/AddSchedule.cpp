@@ -25,6 +25,8 @@ public:
     QString SettingTime;
     QString SettingDate;
     int SettingDateSupplement = -1;
+    int Replaces = -1;
+    bool CheckOnly = false;
 };
 
 bool AddSchedulePrivate::isValid() const
@@ -38,6 +40,8 @@ bool AddSchedulePrivate::isValid() const
         return false;
     if (ScheduleType == EnumTypes::Schedule_Monthly &&
         (SettingDateSupplement < 1 || SettingDateSupplement > 28))
+        return false;
+    if (Replaces < -1 || Replaces > 0xFFFF)
         return false;
     return AdapterID >= 0 && PackageVDID >= 0 && VDBGAType != EnumTypes::VDBGA_Undefined &&
            ScheduleType != EnumTypes::Schedule_Undefined;
@@ -56,7 +60,11 @@ QString AddSchedulePrivate::toXml() const
         const int task =
                 VDBGAType == EnumTypes::VDBGA_MediaPatrol ? bridgeMediaPatrolTask : VDBGAType;
         writeValue(writer, QStringLiteral("AdapterID"), QVariant(AdapterID));
+        if (CheckOnly)
+            writeValue(writer, QStringLiteral("CheckOnly"), QVariant(1));
         writeValue(writer, QStringLiteral("PackageVDID"), QVariant(PackageVDID));
+        if (Replaces >= 0)
+            writeValue(writer, QStringLiteral("Replaces"), QVariant(Replaces));
         writeValue(writer, QStringLiteral("ScheduleType"),
                    enumVariant<EnumTypes::ScheduleType>(ScheduleType));
         writeValue(writer, QStringLiteral("SettingDate"),
@@ -186,6 +194,36 @@ void AddSchedule::setSettingDateSupplement(int value)
         return;
     d->SettingDateSupplement = value;
     emit settingDateSupplementChanged(value);
+}
+
+int AddSchedule::Replaces() const
+{
+    Q_D(const AddSchedule);
+    return d->Replaces;
+}
+
+void AddSchedule::setReplaces(int value)
+{
+    Q_D(AddSchedule);
+    if (d->Replaces == value)
+        return;
+    d->Replaces = value;
+    emit replacesChanged(value);
+}
+
+bool AddSchedule::CheckOnly() const
+{
+    Q_D(const AddSchedule);
+    return d->CheckOnly;
+}
+
+void AddSchedule::setCheckOnly(bool value)
+{
+    Q_D(AddSchedule);
+    if (d->CheckOnly == value)
+        return;
+    d->CheckOnly = value;
+    emit checkOnlyChanged(value);
 }
 
 } // namespace Commands

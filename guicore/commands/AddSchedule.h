@@ -16,7 +16,10 @@ class AddSchedulePrivate;
 // EnumTypes::VDBGAType. The request is in the bridge's terms, which the bridge's schedule store
 // defines: media patrol is task 33; a run-once schedule sends the date as SettingDate, the others
 // send the repeat interval 1 there and the date as StartDate, the first day they may run; a
-// weekly schedule sends its weekday as 0 (Sunday) to 6.
+// weekly schedule sends its weekday as 0 (Sunday) to 6. Replaces, when not -1, is the index of
+// the schedule that this one takes the place of in one write of the store (an edit): the store
+// then holds either the old schedule or the new one, never both nor neither. CheckOnly asks only
+// whether the adapter may hold schedules (the answer an add would get for it) and stores nothing.
 class AddSchedule : public AbstractCommand
 {
     Q_OBJECT
@@ -30,6 +33,8 @@ class AddSchedule : public AbstractCommand
     Q_PROPERTY(QString SettingDate READ SettingDate WRITE setSettingDate NOTIFY settingDateChanged)
     Q_PROPERTY(int SettingDateSupplement READ SettingDateSupplement WRITE setSettingDateSupplement
                        NOTIFY settingDateSupplementChanged)
+    Q_PROPERTY(int Replaces READ Replaces WRITE setReplaces NOTIFY replacesChanged)
+    Q_PROPERTY(bool CheckOnly READ CheckOnly WRITE setCheckOnly NOTIFY checkOnlyChanged)
 
 public:
     explicit AddSchedule(QObject *parent = nullptr);
@@ -50,6 +55,10 @@ public:
     void setSettingDate(const QDate &date);
     int SettingDateSupplement() const;
     void setSettingDateSupplement(int value);
+    int Replaces() const;
+    void setReplaces(int value);
+    bool CheckOnly() const;
+    void setCheckOnly(bool value);
 
 signals:
     void adapterIDChanged(int value);
@@ -59,6 +68,8 @@ signals:
     void settingTimeChanged(const QString &value);
     void settingDateChanged(const QString &value);
     void settingDateSupplementChanged(int value);
+    void replacesChanged(int value);
+    void checkOnlyChanged(bool value);
 
 private:
     Q_DECLARE_PRIVATE(AddSchedule)

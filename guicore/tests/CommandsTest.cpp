@@ -202,6 +202,32 @@ TEST(CommandsTest, EveryCommandWritesItsDocument)
     EXPECT_TRUE(log.records().empty());
 }
 
+// An edit names the job its add replaces; a check asks without storing. Neither child is sent
+// otherwise.
+TEST(CommandsTest, AnAddNamesTheJobItReplacesOrOnlyAsks)
+{
+    AddSchedule command;
+    command.setAdapterID(0);
+    command.setPackageVDID(1);
+    command.setVDBGAType(EnumTypes::VDBGA_CheckOnly);
+    command.setScheduleType(EnumTypes::Schedule_RunOnce);
+    command.setSettingTime(QTime(7, 45));
+    command.setSettingDate(QDate(2026, 12, 14));
+    command.setReplaces(40961);
+    command.setCheckOnly(true);
+    EXPECT_EQ(command.toXml().toStdString(),
+              "<AddSchedule><AdapterID>0</AdapterID><CheckOnly>1</CheckOnly>"
+              "<PackageVDID>1</PackageVDID><Replaces>40961</Replaces><ScheduleType>0</ScheduleType>"
+              "<SettingDate>20261214</SettingDate><SettingDateSupplement>-1</SettingDateSupplement>"
+              "<SettingTime>0745</SettingTime><VDBGAType>4</VDBGAType></AddSchedule>");
+    command.setReplaces(-1);
+    command.setCheckOnly(false);
+    const std::string plain = command.toXml().toStdString();
+    EXPECT_NE(plain.find("<VDBGAType>4</VDBGAType>"), std::string::npos);
+    EXPECT_EQ(plain.find("Replaces"), std::string::npos);
+    EXPECT_EQ(plain.find("CheckOnly"), std::string::npos);
+}
+
 struct Validity
 {
     const char *name;
@@ -326,6 +352,16 @@ TEST(CommandsTest, ValidityRules)
             {"default delete", make<DeletePackageVD>(), false},
             {"default init schedule", make<InitSchedule>(), false},
             {"default remove schedule", make<RemoveSchedule>(), false},
+            {"add replacing an index beyond 16 bits", make<AddSchedule>([](AddSchedule &c) {
+                 c.setAdapterID(0);
+                 c.setPackageVDID(1);
+                 c.setVDBGAType(EnumTypes::VDBGA_CheckOnly);
+                 c.setScheduleType(EnumTypes::Schedule_RunOnce);
+                 c.setSettingTime(QTime(7, 45));
+                 c.setSettingDate(QDate(2026, 12, 14));
+                 c.setReplaces(0x10000);
+             }),
+             false},
             {"default spare", make<SparePD>(), false},
     };
     for (const Validity &row : table) {

@@ -186,6 +186,43 @@ TEST_F(ScheduleListTest, AddScheduleSendsTheGuiValuesAndFetchesAgain)
     EXPECT_EQ(model.lastAddAnswer(), 6);
 }
 
+// An edit sends one add that names the job it replaces, then fetches again; a check sends an add
+// that only asks, fetches nothing and gives the answer. Neither sends anything without an array.
+TEST_F(ScheduleListTest, AnEditReplacesItsJobInOneCommandAndACheckOnlyAsks)
+{
+    ScheduleListModel &model = *ScheduleListModel::instance(nullptr, nullptr);
+    const QTime time(7, 45);
+    const QDate date(2025, 3, 7);
+    EXPECT_FALSE(model.replaceSchedule(12, EnumTypes::VDBGAType(4), EnumTypes::Schedule_RunOnce,
+                                       time, date, 0));
+    EXPECT_EQ(model.checkCurrentAdapter(), EnumTypes::Error_Undefined);
+    EXPECT_TRUE(commands("AddSchedule").empty());
+
+    fetchDevices();
+    setSchedules({scheduleXml(12, A, 1)});
+    ASSERT_TRUE(model.fetchAll());
+    const int reads = scheduleReads();
+    EXPECT_TRUE(model.replaceSchedule(12, EnumTypes::VDBGAType(4), EnumTypes::Schedule_RunOnce,
+                                      time, date, 0));
+    ASSERT_EQ(commands("AddSchedule").size(), 1u);
+    EXPECT_NE(commands("AddSchedule").front().find("<Replaces>12</Replaces>"), std::string::npos)
+            << commands("AddSchedule").front();
+    EXPECT_EQ(commands("RemoveSchedule").size(), 0u);
+    EXPECT_EQ(scheduleReads(), reads + 1);
+    EXPECT_FALSE(model.replaceSchedule(-1, EnumTypes::VDBGAType(4), EnumTypes::Schedule_RunOnce,
+                                       time, date, 0));
+    EXPECT_EQ(commands("AddSchedule").size(), 1u);
+
+    fake->commandCode = 19;
+    EXPECT_EQ(model.checkCurrentAdapter(), 19);
+    ASSERT_EQ(commands("AddSchedule").size(), 2u);
+    EXPECT_NE(commands("AddSchedule").back().find("<CheckOnly>1</CheckOnly>"), std::string::npos);
+    EXPECT_EQ(scheduleReads(), reads + 1);
+    EXPECT_FALSE(model.replaceSchedule(12, EnumTypes::VDBGAType(4), EnumTypes::Schedule_RunOnce,
+                                       time, date, 0));
+    EXPECT_EQ(model.lastAddAnswer(), 19);
+}
+
 TEST_F(ScheduleListTest, RemovalAndDeletedArrays)
 {
     ScheduleListModel &model = *ScheduleListModel::instance(nullptr, nullptr);

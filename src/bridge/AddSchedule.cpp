@@ -9,6 +9,7 @@
 #include <zr_api.h>
 
 #include <algorithm>
+#include <string>
 
 AddSchedule::AddSchedule()
     : Command("AddSchedule", "AdapterID")
@@ -24,6 +25,21 @@ void AddSchedule::parse(const StructMiddle &request)
 {
     // The first day belongs to this request alone: one without it starts at the add.
     m_param[ScheduleRecord::StartTime].clear();
+    // So do the schedule it replaces and whether it only asks.
+    m_replaces.reset();
+    std::string checkOnly;
+    m_checkOnly = RequestFields::readText(request, "CheckOnly", checkOnly) && checkOnly == "1";
+    std::string replaces;
+    if (RequestFields::readText(request, "Replaces", replaces)) {
+        const bool digits = !replaces.empty() && replaces.size() <= 5 &&
+                            std::all_of(replaces.begin(), replaces.end(),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits || std::stoul(replaces) > 0xFFFF) {
+            m_status = ZrApi::Status::InvalidRequest;
+            return;
+        }
+        m_replaces = static_cast<uint16_t>(std::stoul(replaces));
+    }
     // The serial comes from the adapter that the key names, never from an earlier request.
     APIAdapterInfoData infoData;
     infoData.reset();
@@ -71,7 +87,11 @@ void AddSchedule::run()
 {
     if (m_status != 0)
         return;
-    switch (ScheduleDataAccess().AddSchedule(m_param)) {
+    if (m_checkOnly) {
+        m_status = ZrApi::Status::Ok;
+        return;
+    }
+    switch (ScheduleDataAccess().AddSchedule(m_param, m_replaces)) {
     case ScheduleDataAccess::AddResult::Added:
         m_status = ZrApi::Status::Ok;
         break;
@@ -84,6 +104,9 @@ void AddSchedule::run()
     case ScheduleDataAccess::AddResult::BadText:
     case ScheduleDataAccess::AddResult::BadStartDate:
         m_status = ZrApi::Status::InvalidRequest;
+        break;
+    case ScheduleDataAccess::AddResult::Gone:
+        m_status = ZrApi::Status::InvalidParameter;
         break;
     }
 }

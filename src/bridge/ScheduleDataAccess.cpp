@@ -200,7 +200,8 @@ uint16_t ScheduleDataAccess::drawIndex(int millisecond) const
     return indexOf(0);
 }
 
-ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleRecord &record)
+ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleRecord &record,
+                                                              std::optional<uint16_t> replaces)
 {
     const std::string &firstDay = record[ScheduleRecord::StartTime];
     if (!firstDay.empty() && !Schedule::isCalendarDate(firstDay))
@@ -213,7 +214,14 @@ ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleReco
             loadTable();
         if (!m_loaded)
             return AddResult::NotWritten;
-        const std::size_t rows = m_pScheduleTable->getRowCount();
+        std::optional<DataKey> replacedKey;
+        if (replaces) {
+            replacedKey.emplace();
+            replacedKey->set(KeyColumn, decimal(*replaces));
+            if (!m_pScheduleTable->findRow(*replacedKey))
+                return AddResult::Gone;
+        }
+        const std::size_t rows = m_pScheduleTable->getRowCount() - (replaces ? 1 : 0);
         if (rows >= MaxSchedules) {
             m_log->entry(BridgeLog::Util, "ScheduleDataAccess::AddSchedule");
             m_log->fragment("count: %zu", rows);
@@ -257,9 +265,12 @@ ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleReco
 
         m_log->entry(BridgeLog::Util, "ScheduleDataAccess::addNode");
         m_log->endLine();
-        switch (m_store->addNode(ListElement, RowElement, row, &key)) {
+        switch (m_store->addNode(ListElement, RowElement, row, &key,
+                                 replacedKey ? &*replacedKey : nullptr)) {
         case XmlTableStore::AddResult::Added:
             return AddResult::Added;
+        case XmlTableStore::AddResult::NothingToReplace:
+            return AddResult::Gone;
         case XmlTableStore::AddResult::Failed:
             return AddResult::NotWritten;
         case XmlTableStore::AddResult::Unwritable:

@@ -73,6 +73,7 @@ public:
         BadText,    // a text of the record cannot be held by an XML file; nothing was written
         // StartTime is neither empty nor a day "yyyyMMdd"; nothing was written
         BadStartDate,
+        Gone, // the schedule to replace is not stored (any more); nothing was written
     };
 
     ScheduleDataAccess();
@@ -103,7 +104,11 @@ public:
     // than now is stored as "start" at 00:00 of that day, from which the due check counts a
     // repeating schedule's periods and before which it is never due; today or an earlier day
     // stores the moment of the add, as an empty StartTime does.
-    AddResult AddSchedule(const ScheduleRecord &record);
+    // With `replaces`, the new schedule takes the place of the schedule whose index text is that
+    // number, in one save: the old one is removed exactly when the new one is stored, so it
+    // counts as room in a full list, and where it is not stored nothing is (Gone).
+    AddResult AddSchedule(const ScheduleRecord &record,
+                          std::optional<uint16_t> replaces = std::nullopt);
     // Removes the schedule whose index text is `index`. Returns false only when the store
     // failed; an index that no schedule has succeeds without a change.
     bool RemoveSchedule(uint16_t index);

@@ -420,7 +420,8 @@ std::unique_ptr<DataTable> XmlTableStore::loadTable(const std::string &listPath,
 
 XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listTag,
                                                 const std::string &rowTag, const DataRow &row,
-                                                const DataKey *uniqueKey)
+                                                const DataKey *uniqueKey,
+                                                const DataKey *replacedKey)
 {
     if (!canHoldChangedCells(row))
         return AddResult::Unwritable;
@@ -438,6 +439,19 @@ XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listTag,
         if (findElement(document, column,
                         [&value](XMLElement *element) { return hasText(element, value); }))
             return AddResult::KeyTaken;
+    }
+
+    if (replacedKey && !replacedKey->columns().empty()) {
+        const std::string &column = *replacedKey->columns().begin();
+        const std::string value = replacedKey->get(column);
+        XMLElement *keyElement = findElement(document, column, [&value](XMLElement *element) {
+            return hasText(element, value);
+        });
+        XMLElement *replaced = keyElement ? keyElement->Parent()->ToElement() : nullptr;
+        XMLElement *holder = replaced ? replaced->Parent()->ToElement() : nullptr;
+        if (!holder)
+            return AddResult::NothingToReplace;
+        holder->DeleteChild(replaced);
     }
 
     XMLElement *rowElement = document.NewElement(rowTag.c_str());

@@ -41,10 +41,11 @@ public:
     static constexpr long MaxFileSize = 4 * 1024 * 1024;
 
     enum class AddResult {
-        Added,      // the row element was appended and the file saved
-        Failed,     // nothing was written: lock, unreadable file or no list element
-        KeyTaken,   // nothing was written: the document holds the unique key already
-        Unwritable, // nothing was written: a cell text that an XML 1.0 file cannot hold
+        Added,            // the row element was appended and the file saved
+        Failed,           // nothing was written: lock, unreadable file or no list element
+        KeyTaken,         // nothing was written: the document holds the unique key already
+        Unwritable,       // nothing was written: a cell text that an XML 1.0 file cannot hold
+        NothingToReplace, // nothing was written: no row element holds the replaced key
     };
 
     // Whether an XML 1.0 file can hold `text`: well-formed UTF-8 of characters other than the
@@ -77,9 +78,12 @@ public:
 
     // Appends an element `rowTag` holding the row's changed cells, in name order, to the first
     // element named `listTag`. With `uniqueKey`, a document that already holds an element named
-    // after the key's first column with the key's value for it is left alone (KeyTaken).
+    // after the key's first column with the key's value for it is left alone (KeyTaken). With
+    // `replacedKey`, the row element that removeNode would remove for the key's first column is
+    // removed in the same save, so that the document never holds both rows nor neither; a
+    // document without that row is left alone (NothingToReplace).
     AddResult addNode(const std::string &listTag, const std::string &rowTag, const DataRow &row,
-                      const DataKey *uniqueKey = nullptr);
+                      const DataKey *uniqueKey = nullptr, const DataKey *replacedKey = nullptr);
 
     // Writes the changed cells of `row` into the existing cell elements of the row element
     // whose first key column holds the key's value; cells without an element are not added.

@@ -4923,6 +4923,44 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Jiné připojené zařízení hlásí stejné sériové číslo jako toto, takže plán by je nedokázal rozlišit. Plán nebyl přidán.</translation>
     </message>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plán nebyl změněn</translation>
+    </message>
+    <message>
+        <source>Schedule cannot be saved</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plán nelze uložit</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Jiné připojené zařízení hlásí stejné sériové číslo jako toto, takže plán by je nedokázal rozlišit. Plán nebyl změněn.</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Jiné připojené zařízení hlásí stejné sériové číslo jako toto, takže plán by je nedokázal rozlišit. Plán pro toto zařízení lze uložit, až bude druhé zařízení odpojeno.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNotSavedWarning</name>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plán nebyl změněn</translation>
+    </message>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plán nebyl přidán</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Plán se nepodařilo uložit a naplánované úlohy zůstaly beze změny. Můžete to zkusit znovu.</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePage</name>

@@ -4915,6 +4915,44 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Ein anderes angeschlossenes Gerät meldet dieselbe Seriennummer wie dieses, sodass ein Zeitplan sie nicht unterscheiden könnte. Der Zeitplan wurde nicht hinzugefügt.</translation>
     </message>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zeitplan nicht geändert</translation>
+    </message>
+    <message>
+        <source>Schedule cannot be saved</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zeitplan kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ein anderes angeschlossenes Gerät meldet dieselbe Seriennummer wie dieses, sodass ein Zeitplan sie nicht unterscheiden könnte. Der Zeitplan wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ein anderes angeschlossenes Gerät meldet dieselbe Seriennummer wie dieses, sodass ein Zeitplan sie nicht unterscheiden könnte. Ein Zeitplan für dieses Gerät kann gespeichert werden, sobald das andere Gerät getrennt ist.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNotSavedWarning</name>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zeitplan nicht geändert</translation>
+    </message>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zeitplan nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Der Zeitplan konnte nicht gespeichert werden; die geplanten Aufgaben sind unverändert. Sie können es erneut versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePage</name>

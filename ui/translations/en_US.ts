@@ -4070,6 +4070,37 @@ You can schedule the %1 for another day or return here once the disk check is co
         <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.</source>
         <translation>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.</translation>
     </message>
+    <message>
+        <source>Schedule not changed</source>
+        <translation>Schedule not changed</translation>
+    </message>
+    <message>
+        <source>Schedule cannot be saved</source>
+        <translation>Schedule cannot be saved</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.</source>
+        <translation>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.</source>
+        <translation>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNotSavedWarning</name>
+    <message>
+        <source>Schedule not changed</source>
+        <translation>Schedule not changed</translation>
+    </message>
+    <message>
+        <source>Schedule not added</source>
+        <translation>Schedule not added</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.</source>
+        <translation>The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePage</name>

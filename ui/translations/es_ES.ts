@@ -4915,6 +4915,44 @@ Puede programar %1 para otro día o volver aquí cuando termine la comprobación
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Otro dispositivo conectado indica el mismo número de serie que este, por lo que una programación no podría distinguirlos. La programación no se ha añadido.</translation>
     </message>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Programación no modificada</translation>
+    </message>
+    <message>
+        <source>Schedule cannot be saved</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">No se puede guardar la programación</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Otro dispositivo conectado indica el mismo número de serie que este, por lo que una programación no podría distinguirlos. La programación no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Otro dispositivo conectado indica el mismo número de serie que este, por lo que una programación no podría distinguirlos. Podrá guardar una programación para este dispositivo cuando el otro esté desconectado.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNotSavedWarning</name>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Programación no modificada</translation>
+    </message>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Programación no añadida</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">No se ha podido guardar la programación y las tareas programadas no han cambiado. Puede volver a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePage</name>

@@ -4915,6 +4915,44 @@ Vous pouvez planifier %1 pour un autre jour ou revenir ici une fois la vérifica
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Un autre appareil connecté indique le même numéro de série que celui-ci : une planification ne pourrait pas les distinguer. La planification n&apos;a pas été ajoutée.</translation>
     </message>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Planification non modifiée</translation>
+    </message>
+    <message>
+        <source>Schedule cannot be saved</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Impossible d&apos;enregistrer la planification</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un autre appareil connecté indique le même numéro de série que celui-ci : une planification ne pourrait pas les distinguer. La planification n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un autre appareil connecté indique le même numéro de série que celui-ci : une planification ne pourrait pas les distinguer. Une planification pour cet appareil pourra être enregistrée une fois l&apos;autre appareil déconnecté.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNotSavedWarning</name>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Planification non modifiée</translation>
+    </message>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Planification non ajoutée</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">La planification n&apos;a pas pu être enregistrée et les tâches planifiées sont inchangées. Vous pouvez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePage</name>

@@ -4915,6 +4915,44 @@ Puoi pianificare %1 per un altro giorno o tornare qui al termine della verifica 
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Un altro dispositivo collegato riporta lo stesso numero di serie di questo, quindi una pianificazione non potrebbe distinguerli. La pianificazione non è stata aggiunta.</translation>
     </message>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pianificazione non modificata</translation>
+    </message>
+    <message>
+        <source>Schedule cannot be saved</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Impossibile salvare la pianificazione</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un altro dispositivo collegato riporta lo stesso numero di serie di questo, quindi una pianificazione non potrebbe distinguerli. La pianificazione non è stata modificata.</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un altro dispositivo collegato riporta lo stesso numero di serie di questo, quindi una pianificazione non potrebbe distinguerli. Sarà possibile salvare una pianificazione per questo dispositivo dopo aver scollegato l&apos;altro.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNotSavedWarning</name>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pianificazione non modificata</translation>
+    </message>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Pianificazione non aggiunta</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Non è stato possibile salvare la pianificazione e le attività pianificate sono invariate. È possibile riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePage</name>

@@ -4907,6 +4907,44 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">接続されている別のデバイスがこのデバイスと同じシリアル番号を報告しているため、スケジュールで両者を区別できません。スケジュールは追加されませんでした。</translation>
     </message>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">スケジュールは変更されませんでした</translation>
+    </message>
+    <message>
+        <source>Schedule cannot be saved</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">スケジュールを保存できません</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">接続されている別のデバイスがこのデバイスと同じシリアル番号を報告しているため、スケジュールで両者を区別できません。スケジュールは変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">接続されている別のデバイスがこのデバイスと同じシリアル番号を報告しているため、スケジュールで両者を区別できません。もう一方のデバイスを取り外すと、このデバイスのスケジュールを保存できます。</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNotSavedWarning</name>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">スケジュールは変更されませんでした</translation>
+    </message>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">スケジュールは追加されませんでした</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">スケジュールを保存できませんでした。スケジュール済みのジョブは変更されていません。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePage</name>

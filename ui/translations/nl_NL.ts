@@ -4915,6 +4915,44 @@ U kunt %1 voor een andere dag plannen of hier terugkomen zodra de schijfcontrole
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Een ander aangesloten apparaat meldt hetzelfde serienummer als dit apparaat, dus een planning kan ze niet van elkaar onderscheiden. De planning is niet toegevoegd.</translation>
     </message>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Planning niet gewijzigd</translation>
+    </message>
+    <message>
+        <source>Schedule cannot be saved</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Planning kan niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Een ander aangesloten apparaat meldt hetzelfde serienummer als dit apparaat, dus een planning kan ze niet van elkaar onderscheiden. De planning is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Een ander aangesloten apparaat meldt hetzelfde serienummer als dit apparaat, dus een planning kan ze niet van elkaar onderscheiden. Een planning voor dit apparaat kan worden opgeslagen zodra het andere apparaat is losgekoppeld.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNotSavedWarning</name>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Planning niet gewijzigd</translation>
+    </message>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Planning niet toegevoegd</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">De planning kon niet worden opgeslagen; de geplande taken zijn ongewijzigd. U kunt het opnieuw proberen.</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePage</name>

@@ -4923,6 +4923,44 @@ Możesz zaplanować %1 na inny dzień lub wrócić tutaj po zakończeniu sprawdz
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Inne podłączone urządzenie zgłasza ten sam numer seryjny co to urządzenie, więc harmonogram nie mógłby ich rozróżnić. Harmonogram nie został dodany.</translation>
     </message>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Harmonogram nie został zmieniony</translation>
+    </message>
+    <message>
+        <source>Schedule cannot be saved</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie można zapisać harmonogramu</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inne podłączone urządzenie zgłasza ten sam numer seryjny co to urządzenie, więc harmonogram nie mógłby ich rozróżnić. Harmonogram nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inne podłączone urządzenie zgłasza ten sam numer seryjny co to urządzenie, więc harmonogram nie mógłby ich rozróżnić. Harmonogram dla tego urządzenia można zapisać po odłączeniu drugiego urządzenia.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNotSavedWarning</name>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Harmonogram nie został zmieniony</translation>
+    </message>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Harmonogram nie został dodany</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie udało się zapisać harmonogramu, a zaplanowane zadania pozostały bez zmian. Możesz spróbować ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePage</name>

@@ -4915,6 +4915,44 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Outro dispositivo conectado informa o mesmo número de série que este, portanto um agendamento não conseguiria diferenciá-los. O agendamento não foi adicionado.</translation>
     </message>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Agendamento não alterado</translation>
+    </message>
+    <message>
+        <source>Schedule cannot be saved</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não é possível salvar o agendamento</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Outro dispositivo conectado informa o mesmo número de série que este, portanto um agendamento não conseguiria diferenciá-los. O agendamento não foi alterado.</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Outro dispositivo conectado informa o mesmo número de série que este, portanto um agendamento não conseguiria diferenciá-los. Um agendamento para este dispositivo poderá ser salvo quando o outro for desconectado.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNotSavedWarning</name>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Agendamento não alterado</translation>
+    </message>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Agendamento não adicionado</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não foi possível salvar o agendamento, e as tarefas agendadas não foram alteradas. Você pode tentar novamente.</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePage</name>

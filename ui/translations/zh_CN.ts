@@ -4907,6 +4907,44 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">另一台已连接的设备报告的序列号与此设备相同，因此计划无法区分它们。未添加计划。</translation>
     </message>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">未更改计划</translation>
+    </message>
+    <message>
+        <source>Schedule cannot be saved</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">无法保存计划</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">另一台已连接的设备报告的序列号与此设备相同，因此计划无法区分它们。未更改计划。</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">另一台已连接的设备报告的序列号与此设备相同，因此计划无法区分它们。断开另一台设备后，即可保存此设备的计划。</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNotSavedWarning</name>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">未更改计划</translation>
+    </message>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">未添加计划</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">无法保存计划，已计划的作业未更改。您可以重试。</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePage</name>

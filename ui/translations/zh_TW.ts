@@ -4907,6 +4907,44 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">另一台已連接的裝置回報的序號與此裝置相同，因此排程無法區分它們。未新增排程。</translation>
     </message>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">未變更排程</translation>
+    </message>
+    <message>
+        <source>Schedule cannot be saved</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">無法儲存排程</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">另一台已連接的裝置回報的序號與此裝置相同，因此排程無法區分它們。未變更排程。</translation>
+    </message>
+    <message>
+        <source>Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">另一台已連接的裝置回報的序號與此裝置相同，因此排程無法區分它們。中斷另一台裝置的連線後，即可儲存此裝置的排程。</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNotSavedWarning</name>
+    <message>
+        <source>Schedule not changed</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">未變更排程</translation>
+    </message>
+    <message>
+        <source>Schedule not added</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">未新增排程</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">無法儲存排程，已排定的工作未變更。您可以再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePage</name>

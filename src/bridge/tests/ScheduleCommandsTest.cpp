@@ -539,4 +539,69 @@ TEST_F(ScheduleCommandsTest, EarlierRowsStartOnlyWhereTheirSerialIsUnambiguous)
     std::remove((folder + "bridge.log").c_str());
 }
 
+// An edit sends the new schedule with "Replaces", the index of the one it takes the place of:
+// the store then holds the new one and not the old, in one write, even when full; where the new
+// one is refused, or the old one is gone, the store is as it was. "Replaces" belongs to its own
+// request, and a text that is no index is refused with 6. "CheckOnly" answers as an add would
+// for the adapter and stores nothing.
+TEST_F(ScheduleCommandsTest, AReplacementIsStoredWholeOrNotAtAll)
+{
+    const auto replacing = [](const std::string &index) {
+        return std::string(Weekly) + "<Replaces>" + index + "</Replaces>";
+    };
+    const std::string checkOnly = "<CheckOnly>1</CheckOnly>";
+    EXPECT_EQ(add(Weekly + checkOnly), 0);
+    EXPECT_EQ(add(checkOnly, "9"), 13);
+    EXPECT_EQ(schedules(), "<Schedules />");
+    for (int i = 0; i < 32; ++i)
+        ASSERT_EQ(add(Weekly), 0) << i;
+    const std::vector<std::string> full = indexes();
+    ASSERT_EQ(full.size(), 32u);
+    const std::string before = readFile(path());
+
+    // Refusals change nothing: a text that is no index, an index that is stored nowhere, and a
+    // serial that another attached adapter reports too.
+    for (const std::string &bad : {std::string("x"), std::string("-1"), std::string("1 2"),
+                                   std::string("65536"), std::string("123456")})
+        EXPECT_EQ(add(replacing(bad)), 6) << bad;
+    // An empty one names none: a plain add, which the full store refuses.
+    EXPECT_EQ(add(replacing("")), 4);
+    std::string absent = "1";
+    while (std::find(full.begin(), full.end(), absent) != full.end())
+        absent += "1";
+    EXPECT_EQ(add(replacing(absent)), 7);
+    SimController &sim = SimController::instance();
+    ASSERT_TRUE(sim.patchBytes(2, SimController::Record::AdapterInfo, 0, 124,
+                               serialField("NV8T23A00117")));
+    EXPECT_EQ(add(replacing(full[5])), 19);
+    EXPECT_EQ(add(checkOnly), 19);
+    EXPECT_EQ(readFile(path()), before);
+    sim.reset();
+    EXPECT_EQ(add(checkOnly), 0);
+    EXPECT_EQ(readFile(path()), before);
+
+    // In a full store the new schedule takes the old one's place.
+    std::string at0745Request = replacing(full[5]);
+    at0745Request.replace(at0745Request.find("0930"), 4, "0745");
+    ASSERT_EQ(add(at0745Request), 0);
+    std::vector<std::string> now = indexes();
+    EXPECT_EQ(now.size(), 32u);
+    EXPECT_EQ(std::find(now.begin(), now.end(), full[5]), now.end());
+    std::size_t at0745 = 0;
+    for (const std::string &row : rowsOf(schedules()))
+        at0745 += child(row, "SettingTime") == "0745" ? 1 : 0;
+    EXPECT_EQ(at0745, 1u);
+    // The next request replaces nothing: the store is full.
+    EXPECT_EQ(add("<SettingTime>0800</SettingTime>"), 4);
+
+    // With room, likewise.
+    ASSERT_EQ(m_management->command(
+                      ("<RemoveSchedule><Index>" + full[0] + "</Index></RemoveSchedule>").c_str()),
+              0);
+    ASSERT_EQ(add(replacing(full[1])), 0);
+    now = indexes();
+    EXPECT_EQ(now.size(), 31u);
+    EXPECT_EQ(std::find(now.begin(), now.end(), full[1]), now.end());
+}
+
 } // namespace

@@ -2,12 +2,20 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as QQC1
 import com.nolva 2.9
 import "../Styles"
+import "../Utils"
 import "Internal"
 
 // A modal frame over a darkened backdrop: header (icon, title, close image), progress underline
 // and a stack of pages. Loaded into one of the root window's slots (wizard, popup or top popup);
 // closeWizard() empties the slot that holds this wizard, so closing a popup-slot wizard never
 // touches a wizard beneath it. The top-most wizard holds the keyboard (WizardKeys).
+// Every wizard stays on the enclosure that was current when it opened and closes once another
+// enclosure, or none, becomes current (SelectionGuard): array and disk numbers repeat across
+// enclosures, so what a wizard would send must never reach another enclosure. Opened with
+// `modelIndex` on a row of `guardedList`, it also closes once another row, or none, becomes that
+// list's current one. A wizard that acts on no enclosure (sign-in, the program's own updates and
+// notices) sets `outlivesEnclosureChange`. A wizard calls selectionGuard.stop() before it
+// finishes by itself.
 FocusScope {
     id: wizard
 
@@ -19,6 +27,10 @@ FocusScope {
     property bool animatedResizing: false
     property bool closeButtonVisible: true
     property bool useCustomCloseEventHandler: false
+    property bool outlivesEnclosureChange: false
+    property var guardedList: null
+    property int modelIndex: -1
+    readonly property alias selectionGuard: guard
 
     readonly property bool animationRunning: heightAnimation.running
     readonly property int defaultHeaderHeight: AppStyle.modalWizardHeaderHeight
@@ -85,6 +97,13 @@ FocusScope {
     WizardKeys {
         id: keyboard
         wizard: wizard
+    }
+
+    SelectionGuard {
+        id: guard
+        wizard: wizard.outlivesEnclosureChange ? null : wizard
+        listModel: wizard.guardedList
+        modelIndex: wizard.modelIndex
     }
 
     Rectangle {

@@ -10,9 +10,6 @@ var VDBGA_CheckAndFix = 2
 var VDBGA_CheckOnly = 4
 var VDBGA_InitBackGround = 16
 
-// The adapter's schedule store holds at most this many jobs.
-var maxSchedules = 32
-
 // Whether the frequency is complete: run-once and daily always, weekly with a day of the week
 // (Monday 1 to Sunday 7), monthly with a day of the month from 1 to 28.
 function frequencyComplete(scheduleType, supplement) {
@@ -110,10 +107,4 @@ function frequencyIndex(scheduleType, shortList) {
     if (shortList || type < Schedule_RunOnce || type > Schedule_Monthly)
         return 0
     return type
-}
-
-// How an edit replaces a job in a store holding `count` jobs: "addFirst" while there is room
-// for the new one beside the old, else "removeFirst".
-function editOrder(count) {
-    return count < maxSchedules ? "addFirst" : "removeFirst"
 }

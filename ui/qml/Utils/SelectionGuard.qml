@@ -1,16 +1,17 @@
 import QtQuick 2.15
 import com.nolva 2.9
 
-// Keeps a wizard on the enclosure, and the array or disk, it was opened for. When complete it
-// remembers the current enclosure's key (the serial of the adapter list's current item) and
-// closes `wizard` once another enclosure, or none, becomes current: array and disk numbers repeat
-// across enclosures, so a wizard must never go on with another enclosure's item of the same
-// number. With `modelIndex` set (not -1) the guard also makes that row of `listModel` current and
-// refreshes it, remembers the current item's id, and closes `wizard` once the list's current item
-// becomes none or an item with another id (another row was selected, or the item went away).
-// Without `modelIndex` the wizard works on whatever item of its enclosure is current. A wizard
-// calls stop() before it finishes by itself, so that a list refresh caused by its own command
-// cannot close it twice.
+// Keeps a wizard on the enclosure, and the array or disk, it was opened for; every Wizard holds
+// one (Controls/Wizard.qml), which a wizard that acts on no enclosure leaves without `wizard`.
+// When complete it remembers the current enclosure's key (the serial of the adapter list's
+// current item) and closes `wizard` once another enclosure, or none, becomes current: array and
+// disk numbers repeat across enclosures, so a wizard must never go on with another enclosure's
+// item of the same number. With `modelIndex` set (not -1) the guard also makes that row of
+// `listModel` current and refreshes it, remembers the current item's id, and closes `wizard` once
+// the list's current item becomes none or an item with another id (another row was selected, or
+// the item went away). Without `modelIndex` the wizard works on whatever item of its enclosure is
+// current. A wizard calls stop() before it finishes by itself, so that a list refresh caused by
+// its own command cannot close it twice.
 Item {
     id: guard
 

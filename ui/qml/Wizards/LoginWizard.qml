@@ -9,6 +9,7 @@ import "../Styles"
 // until they are edited.
 Wizard {
     id: loginWizard
+    outlivesEnclosureChange: true
 
     readonly property var currentAdapter: AdapterListModel.currentItem
     readonly property string screenIndexUrl: "qrc:///qml/ScreenIndex.qml"

@@ -207,5 +207,51 @@ HarnessRoot {
             // Closed by its guard, a dialog applies nothing to the enclosure now current.
             verify(!root.changeApplied, "a change asked for on Vault reached no other enclosure");
         }
+
+        // The guard comes with the wizard's base: a wizard that says nothing about it (the bare
+        // harness wizard, dialogs that never named a guard) closes when Vault leaves, one opened
+        // on a row as well; a wizard that acts on no enclosure says so and stays.
+        function test_baseGuard_data() {
+            var bare = Qt.resolvedUrl("../qml/harness/SlotWizard.qml");
+            return [
+                { tag: "bare wizard", url: bare, properties: { "tag": "bare" }, stays: false },
+                { tag: "bare wizard on a row", url: bare, stays: false,
+                  properties: { "tag": "row", "guardedList": PackageVDListModel, "modelIndex": 0 } },
+                { tag: "device details", url: wizards + "AdapterInfo/AdapterInfo.qml", properties: {},
+                  stays: false },
+                { tag: "sleep mode", url: wizards + "Warnings/SleepModeWarning.qml", popup: true, stays: false,
+                  properties: { "callback": function () { root.changeApplied = true; } } },
+                { tag: "bare wizard, opted out", url: bare, stays: true,
+                  properties: { "tag": "kept", "outlivesEnclosureChange": true } },
+                { tag: "licence details", url: wizards + "LicenseDetails/LicenseDetails.qml", properties: {},
+                  stays: true },
+                { tag: "mail server", url: wizards + "Warnings/MailServerUnreachable.qml", popup: true,
+                  properties: {}, stays: true }
+            ];
+        }
+
+        function test_baseGuard(data) {
+            chooseVault(false);
+            root.changeApplied = false;
+            var slot = data.popup ? root.popupLoader : root.wizardLoader;
+            if (data.popup)
+                root.popupLoader.showPopup(data.url, data.properties);
+            else
+                root.showWizard(data.url, data.properties);
+            var wizard = slot.item;
+            verify(wizard !== null, data.tag);
+            Frames.waitFor(wizard);
+
+            verify(NolvaSim.unplugAdapter(1));
+            list(1);
+            compare(AdapterListModel.currentItem.serial, studio);
+            if (data.stays) {
+                compare(slot.item, wizard, "the wizard outlived the change of enclosure");
+                verify(wizard.visible);
+            } else {
+                compare(slot.item, null, "the wizard closed when Vault left");
+            }
+            verify(!root.changeApplied, "nothing asked for on Vault was applied");
+        }
     }
 }

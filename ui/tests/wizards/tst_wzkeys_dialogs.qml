@@ -132,6 +132,7 @@ HarnessRoot {
                 { "file": "Warnings/NoticeWizard.qml", "props": { "noticeTitle": "Notice", "text": "Text" } },
                 { "file": "Warnings/RAIDBrokenWarning.qml" },
                 { "file": "Warnings/ScheduleNeedsOwnSerialWarning.qml" },
+                { "file": "Warnings/ScheduleNotSavedWarning.qml", "props": { "editing": true } },
                 { "file": "Warnings/SleepModeWarning.qml", "props": { "callback": record("sleep") } },
                 { "file": "Warnings/UnableToPerformConsistencyCheckWarning.qml" },
                 { "file": "Warnings/UnableToPerformDiskCheckWarning.qml" },

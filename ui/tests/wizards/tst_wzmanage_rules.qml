@@ -179,12 +179,9 @@ TestCase {
         compare(ScheduleRules.monthlyDayAfterPick(0, new Date(2027, 0, 28)), 28)
     }
 
-    function test_frequencyIndexAndOrder() {
+    function test_frequencyIndex() {
         compare(ScheduleRules.frequencyIndex(3, false), 3)
         compare(ScheduleRules.frequencyIndex(2, true), 0)
         compare(ScheduleRules.frequencyIndex(-1, false), 0)
-        compare(ScheduleRules.editOrder(0), "addFirst")
-        compare(ScheduleRules.editOrder(31), "addFirst")
-        compare(ScheduleRules.editOrder(32), "removeFirst")
     }
 }

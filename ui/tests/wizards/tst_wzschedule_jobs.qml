@@ -9,13 +9,22 @@ import "../sim/SimPages.js" as Sim
 
 // The schedule wizard over the bridge's own schedule store: new weekly, monthly and postponed
 // jobs, the weekday and date read back, and edits that never lose the job, whether the store has
-// room, is full, refuses the new job or fills up under the wizard.
+// room, is full, refuses the new job or has lost the job meanwhile. A refused job leaves the
+// wizard open with what the user chose, under a notice that says why.
 HarnessRoot {
     id: root
 
     readonly property string wizardUrl: "qrc:///qml/Wizards/Schedule/ScheduleWizard.qml"
-    // Set by a test: adds a job of its own once the list loses a row.
+    // Set by a test: adds a job of its own at the list's first change.
     property bool otherWriterArmed: false
+
+    function otherWriterAdds() {
+        if (!root.otherWriterArmed)
+            return
+        root.otherWriterArmed = false
+        ScheduleListModel.addSchedule(EnumTypes.VDBGA_CheckAndFix, EnumTypes.Schedule_Daily,
+                                      new Date(2000, 0, 1, 3, 15), new Date(), 0)
+    }
 
     ScheduleSortingProxyModel {
         id: scheduleProxy
@@ -25,13 +34,10 @@ HarnessRoot {
 
     Connections {
         target: ScheduleListModel
-        function onRowsRemoved() {
-            if (!root.otherWriterArmed)
-                return
-            root.otherWriterArmed = false
-            ScheduleListModel.addSchedule(EnumTypes.VDBGA_CheckAndFix, EnumTypes.Schedule_Daily,
-                                          new Date(2000, 0, 1, 3, 15), new Date(), 0)
-        }
+        function onRowsRemoved() { root.otherWriterAdds() }
+        function onRowsInserted() { root.otherWriterAdds() }
+        function onDataChanged() { root.otherWriterAdds() }
+        function onModelReset() { root.otherWriterAdds() }
     }
 
     TestCase {
@@ -49,6 +55,8 @@ HarnessRoot {
 
         function cleanup() {
             root.resetHarness()
+            if (AdapterListModel.count > 1)
+                detachTwin()
             root.otherWriterArmed = false
             NolvaSim.clearFaults()
             chooseLanguage("en_US")
@@ -124,6 +132,23 @@ HarnessRoot {
             ScheduleListModel.clear()
             ScheduleListModel.fetchAll()
             compare(ScheduleListModel.count, 0)
+        }
+
+        // The notice shown over the wizard, once it has a frame; its title is checked.
+        function notice(title) {
+            tryVerify(function() { return root.popupLoader.item !== null && root.popupLoader.item.currentPage !== null },
+                      5000, "a notice over the wizard")
+            Frames.waitFor(root)
+            compare(root.popupLoader.item.noticeTitle, title)
+            return root.popupLoader.item
+        }
+
+        // Closes the notice by its button: the wizard beneath is still open, with what it held.
+        function closeNotice(wizard) {
+            mouseClick(root.popupLoader.item.currentPage.rightButton)
+            tryCompare(root.popupLoader, "item", null)
+            compare(root.wizardLoader.item, wizard, "the wizard stays open")
+            verify(wizard.visible)
         }
 
         function test_1_weekly() {
@@ -279,7 +304,8 @@ HarnessRoot {
             mouseClick(wizard.currentPage.leftButton)
         }
 
-        // Below 32 jobs a refused new job leaves the job as it was.
+        // Below 32 jobs a refused edit leaves the job as it was, says so, and keeps the wizard
+        // with the time chosen, from which a second Save stores it.
         function test_6_refusedAddKeepsJob() {
             clearStore()
             addDirect(EnumTypes.Schedule_Daily, 0, 5)
@@ -290,11 +316,22 @@ HarnessRoot {
             TestLog.clear()
             mouseClick(saveButton(wizard))
             UiLog.expect(test, TestLog, "warning", "Schedule: the edited job was not saved; the job is unchanged")
-            tryCompare(root.wizardLoader, "item", null)
+            compare(notice("Schedule not changed").text,
+                    "The schedule could not be saved, and the scheduled jobs are unchanged. You can try again.")
+            shoot("ScheduleWizard-edit-not-saved")
             ScheduleListModel.fetchAll()
             compare(ScheduleListModel.count, 1)
             compare(ScheduleListModel.get(0).id, original.id)
             compare(ScheduleListModel.get(0).settingTime.getHours(), 5)
+            closeNotice(wizard)
+            compare(wizard.startDateTime.getHours(), 6)
+            compare(wizard.startDateTime.getMinutes(), 30)
+
+            mouseClick(saveButton(wizard))
+            tryCompare(root.wizardLoader, "item", null)
+            compare(ScheduleListModel.count, 1)
+            verify(ScheduleListModel.get(0).id !== original.id)
+            compare(ScheduleListModel.get(0).settingTime.getHours(), 6)
         }
 
         function fillStore() {
@@ -304,7 +341,7 @@ HarnessRoot {
             compare(ScheduleListModel.count, 32)
         }
 
-        // A full store: the old job goes first, then the new one is added.
+        // A full store: the new job takes the old one's place.
         function test_7_fullStore() {
             fillStore()
             var original = ScheduleListModel.get(5)
@@ -318,43 +355,43 @@ HarnessRoot {
             compare(jobsOfTime(7, 45).length, 1)
         }
 
-        // A full store that refuses the new job gets the old one back.
+        // A full store that refuses the new job keeps the old one where it was.
         function test_8_fullStoreRefusedAdd() {
             fillStore()
             var original = ScheduleListModel.get(8)
-            var sameHour = jobsOfTime(original.settingTime.getHours(), 0).length
             var wizard = openEdit(original)
             wizard.startDateTime = new Date(2000, 0, 1, 7, 45)
             verify(NolvaSim.failNext("ZR_Adapter_GetInfo", 1))
             TestLog.clear()
             mouseClick(saveButton(wizard))
             UiLog.expect(test, TestLog, "warning", "Schedule: the edited job was not saved; the job is unchanged")
-            tryCompare(root.wizardLoader, "item", null)
+            notice("Schedule not changed")
             ScheduleListModel.fetchAll()
             compare(ScheduleListModel.count, 32)
             compare(jobsOfTime(7, 45).length, 0)
-            var back = jobsOfTime(original.settingTime.getHours(), 0)
-            compare(back.length, sameHour, "the original is back")
-            compare(rowOfId(original.id), -1, "under a new index")
+            verify(rowOfId(original.id) >= 0, "the original stays, under its own index")
+            closeNotice(wizard)
+            compare(wizard.startDateTime.getMinutes(), 45)
+            mouseClick(wizard.currentPage.leftButton)
+            tryCompare(root.wizardLoader, "item", null)
         }
 
-        // Another writer takes the freed place between the removal and the addition: neither the
-        // new job nor the old one fits any more. The wizard says so; the other job stays.
-        function test_9_otherWriterFillsStore() {
+        // An edit in a full store leaves no free place between the old job and the new one: a
+        // writer that adds a job as soon as the list changes finds the store full.
+        function test_9_otherWriterFindsNoGap() {
             fillStore()
             var original = ScheduleListModel.get(10)
             var wizard = openEdit(original)
             wizard.startDateTime = new Date(2000, 0, 1, 7, 45)
             root.otherWriterArmed = true
-            TestLog.clear()
             mouseClick(saveButton(wizard))
-            UiLog.expect(test, TestLog, "warning", "Schedule: the edited job was not saved and could not be restored")
             tryCompare(root.wizardLoader, "item", null)
             verify(!root.otherWriterArmed, "the other writer ran")
             ScheduleListModel.fetchAll()
             compare(ScheduleListModel.count, 32)
-            compare(jobsOfTime(3, 15).length, 1, "the other writer's job")
-            compare(jobsOfTime(7, 45).length, 0)
+            compare(jobsOfTime(3, 15).length, 0, "the other writer found no room")
+            compare(jobsOfTime(7, 45).length, 1)
+            compare(rowOfId(original.id), -1)
         }
 
         // The time field is a picker: what a keyboard user types or selects in it changes nothing
@@ -591,7 +628,8 @@ HarnessRoot {
             compare(wizard.scheduleType, EnumTypes.Schedule_Daily)
         }
 
-        // A full store whose edited job has gone meanwhile: nothing is removed, nothing added.
+        // A full store whose edited job has gone meanwhile: nothing is removed, nothing added,
+        // and the wizard says so.
         function test_9b_fullStoreJobGone() {
             fillStore()
             var original = ScheduleListModel.get(3)
@@ -604,11 +642,14 @@ HarnessRoot {
             wizard.startDateTime = new Date(2000, 0, 1, 7, 45)
             TestLog.clear()
             mouseClick(saveButton(wizard))
-            UiLog.expect(test, TestLog, "warning", "Schedule: the edited job could not be replaced; the job is unchanged")
-            tryCompare(root.wizardLoader, "item", null)
+            UiLog.expect(test, TestLog, "warning", "Schedule: the edited job was not saved; the job is unchanged")
+            notice("Schedule not changed")
             ScheduleListModel.fetchAll()
             compare(ScheduleListModel.count, 32)
             compare(jobsOfTime(7, 45).length, 0)
+            closeNotice(wizard)
+            mouseClick(wizard.currentPage.leftButton)
+            tryCompare(root.wizardLoader, "item", null)
         }
 
         // A weekly job chosen to start on a later day is stored from that day (the store's start
@@ -644,10 +685,9 @@ HarnessRoot {
             verify(ScheduleListModel.get(0).id !== job.id)
             compare(ScheduleListModel.get(0).creationDateTimeString, Qt.formatDate(first, "yyyyMMdd") + "0000")
         }
-            // An enclosure whose serial another attached one reports too: the schedule is refused,
-        // the wizard says why, and nothing is stored.
-        function test_9z_twinEnclosureIsRefusedInWords() {
-            clearStore()
+
+        // Attaches a second enclosure that reports Studio's serial, and chooses Studio.
+        function attachTwin() {
             verify(NolvaSim.plugAdapter({ "serial": "NV8T25M00811", "alias": "Twin", "subDevice": 1,
                                           "disks": [{ "id": 1, "sizeKiB": 1000000, "serial": "TW-D1" }] }))
             verify(NolvaSim.waitUntil(function() {
@@ -658,25 +698,87 @@ HarnessRoot {
             compare(AdapterListModel.currentItem.alias, "Studio")
             PackageVDListModel.fetchAll()
             PackageVDListModel.extendItem(0)
-            var wizard = open({ "modelIndex": 0, "vdBGAType": EnumTypes.VDBGA_CheckOnly,
-                                "scheduleType": EnumTypes.Schedule_Daily })
-            TestLog.clear()
-            mouseClick(saveButton(wizard))
-            UiLog.expect(test, TestLog, "warning", "Schedule: the job was not added")
-            tryVerify(function() { return root.wizardLoader.item !== null && root.wizardLoader.item !== wizard
-                                          && root.wizardLoader.item.noticeTitle === "Schedule not added" })
-            Frames.waitFor(root)
-            shoot("ScheduleWizard-shared-serial-refused")
-            ScheduleListModel.fetchAll()
-            compare(ScheduleListModel.count, 0)
-            mouseClick(root.wizardLoader.item.currentPage.rightButton)
-            tryCompare(root.wizardLoader, "item", null)
+        }
 
+        function detachTwin() {
             verify(NolvaSim.unplugAdapter(1))
             verify(NolvaSim.waitUntil(function() {
                 AdapterListModel.fetchAll()
                 return AdapterListModel.count === 1
             }, 15000))
+        }
+
+        // An enclosure whose serial another attached one reports too: the wizard says at once
+        // that no schedule can be saved, a Save is refused in the same words, nothing is stored,
+        // and the wizard keeps what the user chose.
+        function test_9z_twinEnclosureIsRefusedInWords() {
+            clearStore()
+            attachTwin()
+            var wizard = open({ "modelIndex": 0, "vdBGAType": EnumTypes.VDBGA_CheckOnly,
+                                "scheduleType": EnumTypes.Schedule_Daily })
+            compare(notice("Schedule cannot be saved").text,
+                    "Another connected device reports the same serial number as this one, so a schedule could not tell them apart. A schedule for this device can be saved once the other one is disconnected.")
+            shoot("ScheduleWizard-shared-serial-opening")
+            verify(root.popupLoader.item.activeFocus, "the notice holds the keyboard")
+            keyClick(Qt.Key_Escape)
+            tryCompare(root.popupLoader, "item", null)
+            compare(root.wizardLoader.item, wizard, "Escape closes only the notice")
+            tryVerify(function() { return wizard.activeFocus }, 2000, "the keyboard is back in the wizard")
+            wizard.startDateTime = new Date(2000, 0, 1, 4, 15)
+            TestLog.clear()
+            mouseClick(saveButton(wizard))
+            UiLog.expect(test, TestLog, "warning", "Schedule: the job was not added")
+            compare(notice("Schedule not added").text,
+                    "Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not added.")
+            shoot("ScheduleWizard-shared-serial-refused")
+            ScheduleListModel.fetchAll()
+            compare(ScheduleListModel.count, 0)
+            closeNotice(wizard)
+            compare(wizard.startDateTime.getHours(), 4)
+            compare(wizard.startDateTime.getMinutes(), 15)
+            mouseClick(wizard.currentPage.leftButton)
+            tryCompare(root.wizardLoader, "item", null)
+            detachTwin()
+        }
+
+        // A job stored while Studio was alone, edited once a twin is attached: the wizard says at
+        // once that it cannot be saved; a Save is refused in words, with room in the store and in
+        // a full one, and every row stays as it was.
+        function test_9y_twinRefusesAnEdit_data() {
+            return [{ tag: "room", full: false }, { tag: "full", full: true }]
+        }
+
+        function test_9y_twinRefusesAnEdit(data) {
+            if (data.full) {
+                fillStore()
+            } else {
+                clearStore()
+                addDirect(EnumTypes.Schedule_Daily, 0, 5)
+            }
+            var rows = ScheduleListModel.count
+            var original = ScheduleListModel.get(data.full ? 6 : 0)
+            attachTwin()
+            ScheduleListModel.fetchAll()
+            compare(ScheduleListModel.count, rows)
+            var wizard = openEdit(original)
+            notice("Schedule cannot be saved")
+            closeNotice(wizard)
+            wizard.startDateTime = new Date(2000, 0, 1, 7, 45)
+            TestLog.clear()
+            mouseClick(saveButton(wizard))
+            UiLog.expect(test, TestLog, "warning", "Schedule: the edited job was not saved; the job is unchanged")
+            compare(notice("Schedule not changed").text,
+                    "Another connected device reports the same serial number as this one, so a schedule could not tell them apart. The schedule was not changed.")
+            shoot("ScheduleWizard-shared-serial-edit-" + data.tag)
+            ScheduleListModel.fetchAll()
+            compare(ScheduleListModel.count, rows, "no row lost")
+            verify(rowOfId(original.id) >= 0, "the job is as it was")
+            compare(jobsOfTime(7, 45).length, 0)
+            closeNotice(wizard)
+            compare(wizard.startDateTime.getMinutes(), 45, "the wizard keeps what the user chose")
+            mouseClick(wizard.currentPage.leftButton)
+            tryCompare(root.wizardLoader, "item", null)
+            detachTwin()
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import "../../Utils"
 
 // Asked before every background-task speed stands at High. The change is applied however the
 // dialog closes, once it has closed, so that the slider has the focus back before the change
@@ -18,9 +17,4 @@ AdapterSettingsWarning {
     useCustomCloseEventHandler: true
     onRightClicked: applyAndClose()
     onWizardClosing: applyAndClose()
-
-    // Closes the dialog once the enclosure it was opened on is no longer current.
-    SelectionGuard {
-        wizard: dialog
-    }
 }

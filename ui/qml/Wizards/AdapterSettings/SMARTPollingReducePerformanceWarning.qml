@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import "../../Utils"
 
 // Asked before SMART polling is turned on: "Yes" applies, "No" and every other way of closing
 // discard the change. The dialog closes first, so that the switch has the focus back before the
@@ -22,9 +21,4 @@ AdapterSettingsWarning {
     onLeftClicked: finish(discardChangesCallback, "discardChangesCallback")
     onRightClicked: finish(applyChangesCallback, "applyChangesCallback")
     onWizardClosing: finish(discardChangesCallback, "discardChangesCallback")
-
-    // Closes the dialog once the enclosure it was opened on is no longer current.
-    SelectionGuard {
-        wizard: dialog
-    }
 }

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import com.nolva 2.9
 import "../Warnings"
-import "../../Utils"
 
 // Confirms moving the current global spare into an array: "Add" calls `callback` (the disk page's
 // migration), "Cancel" sends nothing. Opened with `modelIndex` it stays on that disk and closes
@@ -9,7 +8,7 @@ import "../../Utils"
 NoticeWizard {
     id: addGlobalSpare
 
-    property int modelIndex: -1
+    guardedList: PDListModel
     property var callback
 
     readonly property var currentPDItem: PDListModel.currentItem
@@ -24,12 +23,5 @@ NoticeWizard {
         selectionGuard.stop();
         invoke(callback, "callback");
         closeWizard();
-    }
-
-    SelectionGuard {
-        id: selectionGuard
-        listModel: PDListModel
-        modelIndex: addGlobalSpare.modelIndex
-        wizard: addGlobalSpare
     }
 }

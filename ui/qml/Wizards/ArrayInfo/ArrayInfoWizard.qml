@@ -2,14 +2,13 @@ import QtQuick 2.15
 import com.nolva 2.9
 import "../../Controls"
 import "../../Styles"
-import "../../Utils"
 
 // The current array's properties in two columns, titled with its name. Opened with `modelIndex`
 // it stays on that array and closes when another array is selected or the array goes away.
 Wizard {
     id: arrayInfo
 
-    property int modelIndex: -1
+    guardedList: PackageVDListModel
 
     readonly property var currentPackageVDItem: PackageVDListModel.currentItem
     readonly property var rows: currentPackageVDItem ? [
@@ -54,12 +53,5 @@ Wizard {
             objectNamePrefix: "arrayInfo_"
             rows: arrayInfo.rows
         }
-    }
-
-    SelectionGuard {
-        id: selectionGuard
-        listModel: PackageVDListModel
-        modelIndex: arrayInfo.modelIndex
-        wizard: arrayInfo
     }
 }

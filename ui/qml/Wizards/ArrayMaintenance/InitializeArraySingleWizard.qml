@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import com.nolva 2.9
 import "../../Controls"
-import "../../Utils"
 
 // Starts a background initialization of the current array. While a disk check runs on one of
 // its disks the controller would refuse it: the dialog then offers, in a popup above itself, to
@@ -10,7 +9,7 @@ import "../../Utils"
 Wizard {
     id: initWizard
 
-    property int modelIndex: -1
+    guardedList: PackageVDListModel
 
     readonly property var currentPackageVDItem: PackageVDListModel.currentItem
     readonly property alias initCommand: initCommand
@@ -102,12 +101,5 @@ Wizard {
     PackageVDItemManageFunctionHelper {
         id: manageHelper
         packageVDID: initWizard.currentPackageVDItem ? initWizard.currentPackageVDItem.id : -1
-    }
-
-    SelectionGuard {
-        id: selectionGuard
-        listModel: PackageVDListModel
-        modelIndex: initWizard.modelIndex
-        wizard: initWizard
     }
 }

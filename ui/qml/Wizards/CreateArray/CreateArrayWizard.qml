@@ -2,7 +2,6 @@ import QtQuick 2.15
 import com.nolva 2.9
 import "../../Controls"
 import "../../Utils/CreateArrayRules.js" as Rules
-import "../../Utils"
 
 // Creates an array on the current adapter: a quick path (every free disk, the level by their
 // count, defaults) and a custom path (disks, level, name, formatting, spare, caches, stripe size,
@@ -353,10 +352,5 @@ Wizard {
             if (!wizard.commandSent)
                 wizard.formattingFailed()
         }
-    }
-
-    // Closes the dialog once the enclosure it was opened on is no longer current.
-    SelectionGuard {
-        wizard: wizard
     }
 }

@@ -8,6 +8,7 @@ import "../../Styles"
 // backdrop dismisses it.
 Wizard {
     id: dialog
+    outlivesEnclosureChange: true
 
     readonly property url termsUrl: "https://www.example.com/nolva-raid-manager/terms-and-conditions"
     readonly property url eulaUrl: "https://www.example.com/nolva-raid-manager/end-user-license-agreement"

@@ -7,6 +7,8 @@ import "../../Styles"
 // backdrop click does not dismiss it, since closing the window is refused while it shows.
 Wizard {
     id: dialog
+    // The formatter runs to its end whatever enclosure is current; the main screen unloads this.
+    outlivesEnclosureChange: true
 
     function showPage() {
         dialog.title = qsTr("Formatting Nolva storage");

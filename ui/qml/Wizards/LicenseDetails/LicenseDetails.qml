@@ -8,6 +8,7 @@ import "../../Styles"
 // "OK" and the close button close; a backdrop click does nothing.
 Wizard {
     id: dialog
+    outlivesEnclosureChange: true
 
     readonly property string legalNoticesPath: "3rdPartyLicenses/Software_Legal_Notices.pdf"
     readonly property alias settings: licenseSettings

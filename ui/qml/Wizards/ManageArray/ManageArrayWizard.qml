@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import com.nolva 2.9
 import "../../Controls"
-import "../../Utils"
 import "../../Utils/ManageArrayRules.js" as ManageArrayRules
 
 // Changes the current array: upgrade its RAID level or extend it onto more disks, add dedicated
@@ -11,7 +10,7 @@ import "../../Utils/ManageArrayRules.js" as ManageArrayRules
 Wizard {
     id: manageWizard
 
-    property int modelIndex: -1
+    guardedList: PackageVDListModel
     readonly property var currentPackageVDItem: PackageVDListModel.currentItem
     readonly property var wizardModel: App.upgradeWizardProxy
 
@@ -22,7 +21,6 @@ Wizard {
     readonly property alias pdListModel: pdListModel
     readonly property alias raidModeListModel: raidModeListModel
     readonly property alias currentArrayModel: currentArrayModel
-    readonly property alias guard: selectionGuard
 
     // Set by the upgrade flow: the array's own disks then stay selected.
     property bool upgrateRAIDphase: false
@@ -228,13 +226,6 @@ Wizard {
     onRaidTypeIdxChanged: migratePackageVDCmd.raid = wizardModel && raidTypeIdx >= 0
                                                      ? wizardModel.findRAIDById(raidTypeIdx)
                                                      : EnumTypes.RAID_Undefined
-
-    SelectionGuard {
-        id: selectionGuard
-        listModel: PackageVDListModel
-        wizard: manageWizard
-        modelIndex: manageWizard.modelIndex
-    }
 
     PackageVDItemManageFunctionHelper {
         id: manageHelper

@@ -2,7 +2,6 @@ import QtQuick 2.15
 import com.nolva 2.9
 import "../../Controls"
 import "../../Styles"
-import "../../Utils"
 
 // The current disk's health and size, with a link that starts a disk check, the removal of a
 // spare and the way to the disk's details. A refused check replaces the dialog with a warning.
@@ -11,7 +10,7 @@ import "../../Utils"
 Wizard {
     id: mediaPatrolWizard
 
-    property int modelIndex: -1
+    guardedList: PDListModel
 
     readonly property var currentPDItem: PDListModel.currentItem
     readonly property alias manageHelper: manageHelper
@@ -167,11 +166,5 @@ Wizard {
             if (!NotificationReceiver.fetchAllEvents())
                 PDListModel.extendItem(mediaPatrolWizard.modelIndex);
         }
-    }
-
-    SelectionGuard {
-        listModel: PDListModel
-        modelIndex: mediaPatrolWizard.modelIndex
-        wizard: mediaPatrolWizard
     }
 }

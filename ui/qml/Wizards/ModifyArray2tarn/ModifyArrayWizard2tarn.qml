@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import com.nolva 2.9
 import "../../Controls"
-import "../../Utils"
 
 // The modification of a two-bay array: the new RAID level (or two volumes), the names of the
 // volumes the change leaves behind, and a last confirmation before the device asks for the push
@@ -24,10 +23,5 @@ Wizard {
         adapterListModel: AdapterListModel
         packageVDListModel: PackageVDListModel
         pdListModel: PDListModel
-    }
-
-    // Closes the dialog once the enclosure it was opened on is no longer current.
-    SelectionGuard {
-        wizard: wizard
     }
 }

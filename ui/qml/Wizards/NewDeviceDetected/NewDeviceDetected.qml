@@ -9,6 +9,7 @@ import "../../Utils/NoticeRules.js" as NoticeRules
 // does nothing.
 NoticeWizard {
     id: dialog
+    outlivesEnclosureChange: true
 
     property string newDeviceSerial
     property string newDeviceDescription

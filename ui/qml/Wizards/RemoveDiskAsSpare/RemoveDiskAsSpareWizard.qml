@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import com.nolva 2.9
 import "../Warnings"
-import "../../Utils"
 
 // Confirms freeing the current spare disk. "Remove" calls `callback` when the opener gives one;
 // otherwise the dialog frees the disk itself and, opened with `modelIndex`, shows it on the
@@ -10,7 +9,7 @@ import "../../Utils"
 NoticeWizard {
     id: removeSpare
 
-    property int modelIndex: -1
+    guardedList: PDListModel
     property var callback
 
     readonly property var currentPDItem: PDListModel.currentItem
@@ -48,12 +47,5 @@ NoticeWizard {
             if (typeof sidebar !== "undefined" && sidebar)
                 sidebar.openPageFreeDisk(removeSpare.modelIndex);
         }
-    }
-
-    SelectionGuard {
-        id: selectionGuard
-        listModel: PDListModel
-        modelIndex: removeSpare.modelIndex
-        wizard: removeSpare
     }
 }

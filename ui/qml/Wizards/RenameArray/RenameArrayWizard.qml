@@ -3,7 +3,6 @@ import com.nolva 2.9
 import "../../Controls"
 import "../../Styles"
 import "../../Utils/PageRules.js" as PageRules
-import "../../Utils"
 
 // Renames an array. `callback(newName)` applies the name and returns false when another array
 // has it already; the dialog then shows "Duplicate name" and goes back to the field with the
@@ -101,10 +100,5 @@ Wizard {
                 text: qsTr("The array name already exists.")
             }
         }
-    }
-
-    // Closes the dialog once the enclosure it was opened on is no longer current.
-    SelectionGuard {
-        wizard: renameWizard
     }
 }

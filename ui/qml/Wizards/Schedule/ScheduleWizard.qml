@@ -2,20 +2,21 @@ import QtQuick 2.15
 import com.nolva 2.9
 import "../../Controls"
 import "../../Styles"
-import "../../Utils"
 import "../../Utils/ScheduleRules.js" as ScheduleRules
 
 // Schedules a background task (initialization, consistency check, check and repair) of the
 // current array, or edits a scheduled job (`editMode` with `editableScheduleItem`, the row's
-// values, and `proxyModel`, the maintenance tab's schedule list). Editing never loses the job:
-// with room in the store the new job is added before the old one is removed; in a full store
-// the old one is removed first and put back when the new one is refused.
+// values, and `proxyModel`, the maintenance tab's schedule list). An edit stores the new job in
+// the old one's place in one step, so the store holds one of the two whatever happens, full or
+// not. A job the store refuses leaves the wizard open with what the user chose, under a notice
+// that says why; where the enclosure's serial is another attached enclosure's too, which the
+// store always refuses, the notice shows as the wizard opens.
 Wizard {
     id: scheduleWizard
 
     property bool editMode: false
     property bool notForToday: false
-    property int modelIndex: -1
+    guardedList: PackageVDListModel
     property int vdBGAType: EnumTypes.VDBGA_None
     property int scheduleType: EnumTypes.Schedule_Weekly
     property var editableScheduleItem: null
@@ -43,8 +44,8 @@ Wizard {
     readonly property bool monthlySelected: !shortList && scheduleType === EnumTypes.Schedule_Monthly
     readonly property bool canSave: ScheduleRules.canSave(editMode, vdBGAType, scheduleType,
                                                           settingDateSupplement)
-    readonly property alias guard: selectionGuard
     readonly property url sharedSerialWarningUrl: "qrc:///qml/Wizards/Warnings/ScheduleNeedsOwnSerialWarning.qml"
+    readonly property url notSavedWarningUrl: "qrc:///qml/Wizards/Warnings/ScheduleNotSavedWarning.qml"
 
     title: editMode ? qsTr("Edit schedule") : qsTr("New schedule")
     progress: 1
@@ -106,80 +107,43 @@ Wizard {
             settingDateSupplement = ScheduleRules.monthlyDayAfterPick(settingDateSupplement, date)
     }
 
-    function addJob(task, type, time, date, supplement) {
-        return ScheduleListModel.addSchedule(task, type, time, date, supplement)
-    }
-
-    // Removes the edited job, found by its id (rows move when the list is read again), through
-    // proxyModel when there is one.
-    function removeOriginal() {
-        var item = editableScheduleItem
-        var sourceRow = -1
-        for (var row = 0; row < ScheduleListModel.count; ++row) {
-            if (ScheduleListModel.get(row).id === item.id) {
-                sourceRow = row
-                break
-            }
-        }
-        if (sourceRow < 0)
-            return false
-        if (!proxyModel)
-            return ScheduleListModel.remove(sourceRow)
-        var proxyRow = proxyModel.mapFromSource(ScheduleListModel.index(sourceRow, 0)).row
-        return proxyRow >= 0 && proxyModel.remove(proxyRow)
-    }
-
-    function restoreOriginal() {
-        var item = editableScheduleItem
-        var type = enumValue(item.scheduleType)
-        return addJob(enumValue(item.vdBGAType), type, item.settingTime,
-                      ScheduleRules.startDate(
-                          ScheduleRules.storedDate(type, item.settingDate, item.creationDateTimeString),
-                          today, false),
-                      ScheduleRules.supplementFromStore(type, item.settingDateSupplement))
+    // The notice of a refused job, over the wizard.
+    function showRefusal(answer) {
+        if (answer === EnumTypes.Error_NotSupported)
+            popupLoader.showPopup(sharedSerialWarningUrl, { "reason": editMode ? "edit" : "add" })
+        else
+            popupLoader.showPopup(notSavedWarningUrl, { "editing": editMode })
     }
 
     function save() {
         if (!canSave)
             return
-        selectionGuard.stop()
-        if (!editMode) {
-            if (!addJob(vdBGAType, scheduleType, startDateTime, settingDate, settingDateSupplement)) {
-                LogUI.warn("Schedule: the job was not added")
-                if (ScheduleListModel.lastAddAnswer() === EnumTypes.Error_NotSupported) {
-                    showWizard(sharedSerialWarningUrl, {})
-                    return
-                }
-            }
-            closeWizard()
+        var saved = editMode
+                ? ScheduleListModel.replaceSchedule(editableScheduleItem ? editableScheduleItem.id : -1,
+                                                    vdBGAType, scheduleType, startDateTime, settingDate,
+                                                    settingDateSupplement)
+                : ScheduleListModel.addSchedule(vdBGAType, scheduleType, startDateTime, settingDate,
+                                                settingDateSupplement)
+        if (!saved) {
+            LogUI.warn(editMode ? "Schedule: the edited job was not saved; the job is unchanged"
+                                : "Schedule: the job was not added")
+            showRefusal(ScheduleListModel.lastAddAnswer())
             return
         }
-        if (ScheduleRules.editOrder(ScheduleListModel.count) === "addFirst") {
-            if (addJob(vdBGAType, scheduleType, startDateTime, settingDate, settingDateSupplement)) {
-                if (!removeOriginal())
-                    LogUI.warn("Schedule: the edited job's former version was not removed")
-            } else {
-                LogUI.warn("Schedule: the edited job was not saved; the job is unchanged")
-            }
-        } else if (!removeOriginal()) {
-            LogUI.warn("Schedule: the edited job could not be replaced; the job is unchanged")
-        } else if (!addJob(vdBGAType, scheduleType, startDateTime, settingDate, settingDateSupplement)) {
-            if (restoreOriginal())
-                LogUI.warn("Schedule: the edited job was not saved; the job is unchanged")
-            else
-                LogUI.warn("Schedule: the edited job was not saved and could not be restored")
-        }
+        selectionGuard.stop()
         closeWizard()
     }
 
-    onVdBGATypeChanged: keepFrequencyAllowed()
-    Component.onCompleted: keepFrequencyAllowed()
+    // Says at once what a Save would meet.
+    function checkEnclosure() {
+        if (ScheduleListModel.checkCurrentAdapter() === EnumTypes.Error_NotSupported)
+            popupLoader.showPopup(sharedSerialWarningUrl, { "reason": "opening" })
+    }
 
-    SelectionGuard {
-        id: selectionGuard
-        listModel: PackageVDListModel
-        wizard: scheduleWizard
-        modelIndex: scheduleWizard.modelIndex
+    onVdBGATypeChanged: keepFrequencyAllowed()
+    Component.onCompleted: {
+        keepFrequencyAllowed()
+        Qt.callLater(checkEnclosure)
     }
 
     initPage: SchedulePage {

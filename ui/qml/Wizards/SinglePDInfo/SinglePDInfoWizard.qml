@@ -2,14 +2,13 @@ import QtQuick 2.15
 import com.nolva 2.9
 import "../../Controls"
 import "../../Styles"
-import "../../Utils"
 
 // The current disk's properties. Opened with `modelIndex` it stays on that disk and closes when
 // another disk is selected or the disk goes away.
 Wizard {
     id: pdInfo
 
-    property int modelIndex: -1
+    guardedList: PDListModel
 
     readonly property var currentPDItem: PDListModel.currentItem
 
@@ -36,11 +35,5 @@ Wizard {
             objectName: "pdInfoBlock"
             pdItem: pdInfo.currentPDItem
         }
-    }
-
-    SelectionGuard {
-        listModel: PDListModel
-        modelIndex: pdInfo.modelIndex
-        wizard: pdInfo
     }
 }

@@ -9,6 +9,7 @@ import "../../Styles"
 // when it is due. Neither a close button nor the backdrop dismisses it.
 Wizard {
     id: dialog
+    outlivesEnclosureChange: true
 
     readonly property var manager: Telemetry.Manager
 

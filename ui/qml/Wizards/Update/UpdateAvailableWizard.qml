@@ -6,6 +6,7 @@ import "../../Controls"
 // popup slot; "Update" opens the updates page. Every way out closes only the popup.
 Wizard {
     id: updateAvailableWizard
+    outlivesEnclosureChange: true
 
     property string itemName: ""
 

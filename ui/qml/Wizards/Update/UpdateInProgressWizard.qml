@@ -5,6 +5,7 @@ import "../../Controls"
 // popup slot; "OK", the close button and the backdrop close the popup.
 Wizard {
     id: inProgressWizard
+    outlivesEnclosureChange: true
 
     function showPage() {
         title = qsTr("Update in progress");

@@ -4,7 +4,6 @@ import com.nolva 2.9
 import "../../Controls"
 import "../../Utils/PageRules.js" as PageRules
 import "../../Utils/UpdateRules.js" as UpdateRules
-import "../../Utils"
 
 // "Update RAID Firmware" from a file the user chooses: the wizard stays hidden while the file
 // dialog is open; choosing a file shows the wizard with the file checked against the current
@@ -89,10 +88,5 @@ Wizard {
             textFormat: Text.StyledText
             text: manualWizard.selectionText
         }
-    }
-
-    // Closes the dialog once the enclosure it was opened on is no longer current.
-    SelectionGuard {
-        wizard: manualWizard
     }
 }

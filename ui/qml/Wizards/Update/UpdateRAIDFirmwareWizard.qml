@@ -2,7 +2,6 @@ import QtQuick 2.15
 import com.nolva 2.9
 import "../../Utils/PageRules.js" as PageRules
 import "../../Utils/UpdateRules.js" as UpdateRules
-import "../../Utils"
 
 // "Update RAID Firmware": follows the download of the controller firmware, checks the downloaded
 // image against the current adapter and, on "Update", starts the upload and shows its progress.
@@ -35,10 +34,5 @@ DownloadUpdateWizard {
         id: firmwareValidator
         adapterSource: AdapterListModel.currentItem
         path: raidFirmwareWizard.downloadedFilePath
-    }
-
-    // Closes the dialog once the enclosure it was opened on is no longer current.
-    SelectionGuard {
-        wizard: raidFirmwareWizard
     }
 }

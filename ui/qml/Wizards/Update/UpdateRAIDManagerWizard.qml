@@ -5,6 +5,7 @@ import com.nolva 2.9
 // starts the installer, which ends this program.
 DownloadUpdateWizard {
     id: raidManagerWizard
+    outlivesEnclosureChange: true
 
     function preparedDownloader() {
         return ActualVersionHelper.preparedInstallerDownloadManager;

@@ -9,6 +9,9 @@ import "../../Utils/UpdateRules.js" as UpdateRules
 // it runs the main window refuses to close.
 Wizard {
     id: uploadWizard
+    // The upload runs to its end whatever enclosure is current, and the window refuses to close
+    // while this wizard shows it.
+    outlivesEnclosureChange: true
 
     property var uploader: ActualVersionHelper.preparedRAIDFirmwareUploader
     readonly property var adapter: AdapterListModel.currentItem

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import "../../Utils"
 
 // Shown in the popup slot when an array task cannot start because a disk check runs on one of the
 // array's disks. It ignores backdrop clicks, so the wizard beneath stays; "Later" and the close
@@ -21,10 +20,5 @@ NoticeWizard {
     onRightClicked: {
         invoke(callback, "callback");
         closeWizard();
-    }
-
-    // Closes the dialog once the enclosure it was opened on is no longer current.
-    SelectionGuard {
-        wizard: warning
     }
 }

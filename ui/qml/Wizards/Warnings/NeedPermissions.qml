@@ -8,6 +8,7 @@ import "../../Styles"
 // close. A backdrop click does nothing.
 Wizard {
     id: dialog
+    outlivesEnclosureChange: true
 
     readonly property alias settings: permissionSettings
 

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import com.nolva 2.9
-import "../../Utils"
 
 // "More info." of a broken array. With low-power support it offers to power the enclosure off
 // ("Power off" sends the user request, then closes; on success the whole state is read again and
@@ -42,10 +41,5 @@ NoticeWizard {
         oemType: EnumTypes.OEM_UserRequest
         oemID: 0
         oemValue: EnumTypes.OEMValue_UserReqLowPower
-    }
-
-    // Closes the dialog once the enclosure it was opened on is no longer current.
-    SelectionGuard {
-        wizard: dialog
     }
 }
