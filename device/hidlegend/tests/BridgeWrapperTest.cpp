@@ -303,6 +303,12 @@ TEST_P(HIDLegendTwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
         const Case &c = cases[i];
         SCOPED_TRACE(c.path);
         EXPECT_EQ(1u, occurrences(list, "<Serial>" + c.key + "</Serial>")) << list;
+        // The serial as the enclosure reports it goes with its record, blanks and all.
+        if (!c.serial.empty()) {
+            EXPECT_TRUE(contains(list, "<ExactSerial>" + Platform::exactSerialKey(c.serial) +
+                                               "</ExactSerial>"))
+                    << list;
+        }
         ASSERT_TRUE(b.selectAdapter(c.key.c_str()));
         ASSERT_TRUE(b.findAdapter(c.key));
         EXPECT_EQ(std::wstring(c.path.begin(), c.path.end()), b.findAdapter(c.key)->devicePath());

@@ -351,6 +351,13 @@ TEST_P(TwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
         const Case &c = cases[i];
         SCOPED_TRACE(c.path);
         EXPECT_EQ(1u, occurrences(list, "<Serial>" + c.key + "</Serial>")) << list;
+        // The serial as the enclosure reports it goes with its record, blanks and all.
+        if (!c.serial.empty()) {
+            EXPECT_NE(std::string::npos,
+                      list.find("<ExactSerial>" + Platform::exactSerialKey(c.serial) +
+                                "</ExactSerial>"))
+                    << list;
+        }
         ASSERT_TRUE(w.selectAdapter(c.key.c_str()));
         EXPECT_EQ(std::wstring(c.path.begin(), c.path.end()), w.findAdapter(c.key)->devicePath());
         w.getEvent();
