@@ -1,39 +1,8 @@
 #include "AdapterSerial.h"
 
 #include "SerialKey.h"
-#include "WideText.h"
-
-#include <algorithm>
-#include <cstdint>
 
 namespace Nolva {
-
-namespace {
-
-constexpr wchar_t kReplacement = static_cast<wchar_t>(0xFFFD);
-// "U+" and at most eight hexadecimal digits: a wchar_t's whole value.
-constexpr std::size_t kMaxCodeDigits = 8;
-
-std::optional<wchar_t> parseCode(const std::wstring &token)
-{
-    if (token.size() < 3 || token.size() > 2 + kMaxCodeDigits || token.compare(0, 2, L"U+") != 0)
-        return std::nullopt;
-    std::uint32_t value = 0;
-    for (std::size_t i = 2; i < token.size(); ++i) {
-        const wchar_t c = token[i];
-        std::uint32_t digit = 0;
-        if (c >= L'0' && c <= L'9')
-            digit = static_cast<std::uint32_t>(c - L'0');
-        else if (c >= L'A' && c <= L'F')
-            digit = static_cast<std::uint32_t>(c - L'A' + 10);
-        else
-            return std::nullopt;
-        value = value << 4 | digit;
-    }
-    return static_cast<wchar_t>(value);
-}
-
-} // namespace
 
 std::string adapterSerial(const std::wstring &deviceSerial)
 {
@@ -42,30 +11,17 @@ std::string adapterSerial(const std::wstring &deviceSerial)
 
 namespace {
 
-// The values of a text as adapterSerial or Platform::exactSerialKey write them: each U+FFFD
-// replaced, in order, by the value its "U+" code in the closing brackets gives; none when the
-// codes do not match the marks. A text without U+FFFD is its own values.
+// The values of a text that adapterSerial or Platform::exactSerialKey gives for some serial
+// (Platform::serialValuesOfKey); none for any other text.
 std::optional<std::wstring> markedValues(const std::string &text)
 {
-    std::wstring wide = utf8ToWide(text);
-    // The values stand after the last " (": they hold no parenthesis themselves.
-    const std::size_t open =
-            wide.find(kReplacement) == std::wstring::npos ? std::wstring::npos : wide.rfind(L" (");
-    if (open != std::wstring::npos && !wide.empty() && wide.back() == L')') {
-        const std::wstring codes = wide.substr(open + 2, wide.size() - open - 3);
-        wide.resize(open);
-        std::size_t at = 0;
-        std::size_t start = 0;
-        while (start <= codes.size()) {
-            const std::size_t end = std::min(codes.find(L' ', start), codes.size());
-            const std::optional<wchar_t> code = parseCode(codes.substr(start, end - start));
-            at = wide.find(kReplacement, at);
-            if (!code || at == std::wstring::npos)
-                return std::nullopt;
-            wide[at++] = *code;
-            start = end + 1;
-        }
-    }
+    const auto values = Platform::serialValuesOfKey(text);
+    if (!values)
+        return std::nullopt;
+    std::wstring wide;
+    wide.reserve(values->size());
+    for (const Platform::SerialKeyValue &value : *values)
+        wide.push_back(static_cast<wchar_t>(value.value));
     return wide;
 }
 
@@ -84,9 +40,7 @@ bool isListedSerialForm(const std::string &text)
     const std::string base = text.substr(0, length);
     if (base.empty())
         return twin;
-    const std::optional<std::wstring> values = markedValues(base);
-    return values &&
-           (Platform::serialKey(*values) == base || Platform::exactSerialKey(*values) == base);
+    return Platform::serialValuesOfKey(base).has_value();
 }
 
 } // namespace
@@ -94,7 +48,7 @@ bool isListedSerialForm(const std::string &text)
 std::optional<std::wstring> deviceSerialOf(const std::string &text)
 {
     std::optional<std::wstring> wide = markedValues(text);
-    // Whatever the text, only one that adapterSerial gives names a serial.
+    // Of the texts that read, only one that adapterSerial gives names a serial.
     if (!wide || adapterSerial(*wide) != text)
         return std::nullopt;
     return wide;

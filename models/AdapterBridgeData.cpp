@@ -337,6 +337,11 @@ void AdapterBridgeData::setAlias(const QString &value)
     AdapterBridgeDataPrivate::assign(this, d()->alias, value, &AdapterBridgeData::aliasChanged);
 }
 
+QString AdapterBridgeData::exactSerial() const
+{
+    return d()->exactSerial;
+}
+
 bool AdapterBridgeData::encrypted() const
 {
     return d()->encrypted;

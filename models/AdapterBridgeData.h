@@ -141,6 +141,10 @@ public:
     void setVendor(const QString &value);
     QString alias() const;
     void setAlias(const QString &value);
+    // The serial exactly as the enclosure reports it, as its exact key (Platform::exactSerialKey
+    // in platform/SerialKey.h); empty where the record gives none or the enclosure reports none.
+    // Not a property: no page shows it as it is (AdapterSerialText reads it).
+    QString exactSerial() const;
     bool encrypted() const;
     void setEncrypted(bool value);
 
@@ -186,6 +190,7 @@ signals:
     void syncSpeedChanged();
     void vendorChanged();
     void aliasChanged();
+    void exactSerialChanged();
     void encryptedChanged();
     void featuresChanged();
 

@@ -89,6 +89,8 @@ bool AdapterBridgeDataPrivate::parseXml(const QString &xml)
     assign(r, s.syncSpeed, value<int>(n, "SyncSpeed", 0), &AdapterBridgeData::syncSpeedChanged);
     assign(r, s.vendor, value<QString>(n, "Vendor", QString()), &AdapterBridgeData::vendorChanged);
     assign(r, alias, value<QString>(n, "Alias", QString()), &AdapterBridgeData::aliasChanged);
+    assign(r, exactSerial, value<QString>(n, "ExactSerial", QString()),
+           &AdapterBridgeData::exactSerialChanged);
     assign(r, encrypted, boolValue(n, "Encrypted"), &AdapterBridgeData::encryptedChanged);
     features.clear();
     for (const FeatureElement &entry : featureElements) {

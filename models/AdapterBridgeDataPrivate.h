@@ -55,6 +55,7 @@ public:
     Stored s;
     bool lowPowerMode = false;
     QString alias;
+    QString exactSerial;
     bool encrypted = false;
     QList<AdapterBridgeData::Feature> features;
 };

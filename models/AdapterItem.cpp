@@ -34,6 +34,7 @@ AdapterItem *AdapterItem::clone(const AdapterItem *source)
     copy->s = from->s;
     copy->lowPowerMode = from->lowPowerMode;
     copy->alias = from->alias;
+    copy->exactSerial = from->exactSerial;
     copy->encrypted = from->encrypted;
     copy->features = from->features;
     copy->subDeviceCurrentNamePostfix = from->subDeviceCurrentNamePostfix;

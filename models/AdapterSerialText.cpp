@@ -16,8 +16,6 @@ namespace Models {
 
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
-
 // A listed key taken apart: the key of the serial (the exact key, or the empty text for an
 // enclosure without a serial) and the places of the twin marks after it, innermost first.
 struct ListedKey
@@ -47,64 +45,19 @@ ListedKey readListedKey(const QString &key)
     return read;
 }
 
-// One value of a serial and whether its key shows it.
-struct SerialValue
-{
-    char32_t value;
-    bool shown;
-};
-
-// The values of a serial's key or exact key: each U+FFFD stands for the value that its code in
-// the closing brackets gives, in order. None when the codes do not match the marks.
-std::optional<QVector<SerialValue>> serialValues(const QString &key)
-{
-    QVector<uint> codes = key.toUcs4();
-    const int marks = int(std::count(codes.cbegin(), codes.cend(), uint(Replacement)));
-    QVector<SerialValue> values;
-    if (marks == 0) {
-        for (const uint code : qAsConst(codes))
-            values.append({char32_t(code), true});
-        return values;
-    }
-    // The codes stand after the last " (": they hold no parenthesis themselves.
-    const int open = key.lastIndexOf(QLatin1String(" ("));
-    if (open < 0 || !key.endsWith(QLatin1Char(')')))
-        return std::nullopt;
-    const QStringList tokens = key.mid(open + 2, key.size() - open - 3).split(QLatin1Char(' '));
-    if (tokens.size() != marks)
-        return std::nullopt;
-    QVector<char32_t> marked;
-    for (const QString &token : tokens) {
-        bool ok = false;
-        const uint value = token.startsWith(QLatin1String("U+")) && token.size() >= 6
-                                   ? token.mid(2).toUInt(&ok, 16)
-                                   : 0;
-        if (!ok || token.mid(2) != token.mid(2).toUpper())
-            return std::nullopt;
-        marked.append(char32_t(value));
-    }
-    codes = key.left(open).toUcs4();
-    int next = 0;
-    for (const uint code : qAsConst(codes)) {
-        if (code == Replacement)
-            values.append({marked.value(next++), false});
-        else
-            values.append({char32_t(code), true});
-    }
-    return next == marks ? std::optional(values) : std::nullopt;
-}
-
 QString codeText(uint value)
 {
     return QStringLiteral("U+%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
 }
 
+using SerialValues = std::vector<Nolva::Platform::SerialKeyValue>;
+
 // The notes on the values not shown, and the text of the values shown.
-QStringList describeValues(const QVector<SerialValue> &values, QString &shownText)
+QStringList describeValues(const SerialValues &values, QString &shownText)
 {
-    const int count = values.size();
+    const int count = int(values.size());
     const auto isSpaceNotShown = [&values](int at) {
-        return !values.at(at).shown && values.at(at).value == U' ';
+        return values.at(std::size_t(at)).marked && values.at(std::size_t(at)).value == U' ';
     };
     int leading = 0;
     while (leading < count && isSpaceNotShown(leading))
@@ -112,8 +65,9 @@ QStringList describeValues(const QVector<SerialValue> &values, QString &shownTex
     int trailing = 0;
     while (trailing < count - leading && isSpaceNotShown(count - 1 - trailing))
         ++trailing;
-    const bool anyShown = std::any_of(values.cbegin(), values.cend(),
-                                      [](const SerialValue &v) { return v.shown; });
+    const bool anyShown =
+            std::any_of(values.cbegin(), values.cend(),
+                        [](const Nolva::Platform::SerialKeyValue &v) { return !v.marked; });
     if (!anyShown)
         leading = trailing = 0;
 
@@ -123,9 +77,9 @@ QStringList describeValues(const QVector<SerialValue> &values, QString &shownTex
     else if (leading > 1)
         notes.append(AdapterSerialText::tr("spaces at the start: %1").arg(leading));
     for (int at = leading; at < count - trailing; ++at) {
-        const SerialValue &v = values.at(at);
+        const Nolva::Platform::SerialKeyValue &v = values.at(std::size_t(at));
         const uint code = uint(v.value);
-        if (v.shown)
+        if (!v.marked)
             shownText.append(QString::fromUcs4(&code, 1));
         else
             notes.append(AdapterSerialText::tr("%1 at position %2 cannot be shown")
@@ -174,10 +128,10 @@ QString AdapterSerialText::text() const
 
 void AdapterSerialText::update()
 {
-    QStringList listed;
+    QVector<Listed> listed;
     for (const AdapterItem::Ptr &row : AdapterListModel::instance(nullptr, nullptr)->items()) {
         if (row)
-            listed.append(row->serial());
+            listed.append({row->serial(), row->exactSerial()});
     }
     const QString text = describe(m_serial, listed);
     if (text == m_text)
@@ -186,34 +140,53 @@ void AdapterSerialText::update()
     emit textChanged();
 }
 
-QString AdapterSerialText::describe(const QString &key, const QStringList &listedKeys)
+namespace {
+
+// The serial an enclosure reports, as its exact key: its record's, else its listed key without
+// the twin marks.
+QString exactSerialOf(const AdapterSerialText::Listed &row)
+{
+    if (!row.exactSerial.isEmpty())
+        return row.exactSerial;
+    return QString::fromStdString(readListedKey(row.key).serialKey);
+}
+
+} // namespace
+
+QString AdapterSerialText::describe(const QString &key, const QVector<Listed> &listed)
 {
     if (key.isEmpty())
         return {};
     const ListedKey own = readListedKey(key);
-    const QString serialKey = QString::fromStdString(own.serialKey);
-    const std::optional<QVector<SerialValue>> values = serialValues(serialKey);
+    int ownAt = -1;
+    for (int at = 0; at < listed.size() && ownAt < 0; ++at)
+        ownAt = listed.at(at).key == key ? at : -1;
+    const Listed self = ownAt < 0 ? Listed{key, QString()} : listed.at(ownAt);
+    const QString exact = exactSerialOf(self);
+    const std::optional<SerialValues> values =
+            Nolva::Platform::serialValuesOfKey(exact.toStdString());
     if (!values)
-        return key;
+        return self.exactSerial.isEmpty() ? key : self.exactSerial;
 
     QString shownText;
     QStringList notes = describeValues(*values, shownText);
-    if (values->isEmpty())
+    if (values->empty())
         shownText = tr("No serial number");
 
+    // Only enclosures that report exactly this serial share it; among those, the twin places
+    // of their keys (then the listing's order) rank them.
     int sharing = 0;
     int before = 0;
-    bool listed = false;
-    for (const QString &other : listedKeys) {
-        const ListedKey read = readListedKey(other);
-        if (read.serialKey != own.serialKey)
+    for (int at = 0; at < listed.size(); ++at) {
+        const Listed &other = listed.at(at);
+        if (exactSerialOf(other) != exact)
             continue;
         ++sharing;
-        listed = listed || other == key;
-        before += read.places < own.places ? 1 : 0;
+        const QVector<unsigned> places = readListedKey(other.key).places;
+        before += places < own.places || (places == own.places && at < ownAt) ? 1 : 0;
     }
-    if (listed && sharing > 1) {
-        notes.append(values->isEmpty()
+    if (ownAt >= 0 && sharing > 1) {
+        notes.append(values->empty()
                              ? tr("enclosure %1 of %2 without a serial number")
                                        .arg(before + 1)
                                        .arg(sharing)

@@ -3,17 +3,19 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace Models {
 
 // An enclosure's serial number as people read it ("Device details"). The adapter list names each
-// enclosure by its listed key (platform/SerialKey.h), whose marks are no text for people: U+FFFD
-// for each value the key cannot show, with the codes in brackets, and U+FFFD " (#n)" for a twin.
-// The text is the serial as the enclosure reports it, without the values it cannot show, and in
-// brackets, in words: the spaces at its ends, each other value not shown with its code and
-// position, and, where several enclosures listed now report the same serial (or none), which of
-// them this one is, counted in the order of their twin places (the one without a mark first).
-// GUI thread only.
+// enclosure by its listed key and gives the serial it reports as its exact key
+// (platform/SerialKey.h), whose marks are no text for people: U+FFFD for each value the key
+// cannot show, with the codes in brackets, and U+FFFD " (#n)" for a twin. The text is the serial
+// as the enclosure reports it, without the values it cannot show, and in brackets, in words: the
+// spaces at its ends, each other value not shown with its code and position, and, where several
+// enclosures listed now report exactly the same serial (or none), which of them this one is,
+// counted in the order of their twin places (the one without a mark first). An enclosure whose
+// record gives no reported serial is read from its listed key. GUI thread only.
 class AdapterSerialText : public QObject
 {
     Q_OBJECT
@@ -29,10 +31,18 @@ public:
     void setSerial(const QString &serial);
     QString text() const;
 
-    // The text of the enclosure listed by key among the enclosures listed by listedKeys. Empty
-    // for an empty key; a key whose marks do not read as the key rule writes them is shown as
-    // it is.
-    static QString describe(const QString &key, const QStringList &listedKeys);
+    // One enclosure listed now: its listed key and the serial it reports (its exact key; empty
+    // where unknown or none).
+    struct Listed
+    {
+        QString key;
+        QString exactSerial;
+    };
+
+    // The text of the enclosure listed by key among the enclosures listed now. Empty for an
+    // empty key; a serial whose marks do not read as the key rule writes them is shown as it
+    // is.
+    static QString describe(const QString &key, const QVector<Listed> &listed);
 
 signals:
     void serialChanged();

@@ -405,4 +405,87 @@ inline std::string exactSerialKeyOfBytes(std::string_view bytes)
     return exactSerialKey(serialCodesOfBytes(bytes));
 }
 
+// The two forms of a serial given as code values: its key of the values without the blanks at
+// its ends (isSerialEndBlank), and its exact key.
+template <typename Values>
+SerialForms serialForms(const Values &values)
+{
+    const std::u32string codes = SerialKeyDetail::codesOf(values);
+    std::size_t begin = 0;
+    std::size_t end = codes.size();
+    while (begin < end && isSerialEndBlank(codes[begin]))
+        ++begin;
+    while (end > begin && isSerialEndBlank(codes[end - 1]))
+        --end;
+    return {serialKey(codes.substr(begin, end - begin)), exactSerialKey(codes)};
+}
+
+// One value of a serial read back from its key, and whether the key marks it (writes U+FFFD for
+// it, with its code in the closing brackets).
+struct SerialKeyValue
+{
+    char32_t value;
+    bool marked;
+};
+
+// The values of the serial whose serialKey or exactSerialKey is `key`, in order, each with
+// whether the key marks it: the reader of what those two write. None for any other text (one
+// that is not UTF-8, whose codes do not match its marks or are not written as the rule writes
+// them, or that ends with a twin mark: take that off first, twinMarkAt).
+inline std::optional<std::vector<SerialKeyValue>> serialValuesOfKey(std::string_view key)
+{
+    std::u32string codes;
+    const auto *p = reinterpret_cast<const unsigned char *>(key.data());
+    for (std::size_t at = 0, length = 1; at < key.size(); at += length) {
+        const long code = decodeUtf8(p + at, key.size() - at, length);
+        if (code < 0)
+            return std::nullopt;
+        codes.push_back(static_cast<char32_t>(code));
+    }
+    std::u32string text = codes;
+    std::vector<char32_t> marks;
+    if (codes.find(U'\uFFFD') != std::u32string::npos) {
+        // The codes stand after the last " (": they hold no parenthesis themselves.
+        const std::size_t open = codes.rfind(U" (");
+        if (open == std::u32string::npos || codes.back() != U')')
+            return std::nullopt;
+        text = codes.substr(0, open);
+        const std::u32string list = codes.substr(open + 2, codes.size() - open - 3);
+        for (std::size_t start = 0; start <= list.size();) {
+            const std::size_t blank = list.find(U' ', start);
+            const std::size_t end = blank == std::u32string::npos ? list.size() : blank;
+            if (end - start < 3 || end - start > 10 || list[start] != U'U' ||
+                list[start + 1] != U'+')
+                return std::nullopt;
+            std::uint32_t value = 0;
+            for (std::size_t digit = start + 2; digit < end; ++digit) {
+                const char32_t c = list[digit];
+                if (c >= U'0' && c <= U'9')
+                    value = value << 4 | static_cast<std::uint32_t>(c - U'0');
+                else if (c >= U'A' && c <= U'F')
+                    value = value << 4 | static_cast<std::uint32_t>(c - U'A' + 10);
+                else
+                    return std::nullopt;
+            }
+            marks.push_back(static_cast<char32_t>(value));
+            start = end + 1;
+        }
+    }
+    std::vector<SerialKeyValue> values;
+    std::u32string plain;
+    std::size_t next = 0;
+    for (const char32_t code : text) {
+        const bool marked = code == U'\uFFFD';
+        if (marked && next == marks.size())
+            return std::nullopt;
+        values.push_back({marked ? marks[next++] : code, marked});
+        plain.push_back(values.back().value);
+    }
+    // Only a text that the rule writes for these values reads back: the codes' spelling, their
+    // count and every value marked or shown are as serialKey or exactSerialKey give them.
+    if (next != marks.size() || (serialKey(plain) != key && exactSerialKey(plain) != key))
+        return std::nullopt;
+    return values;
+}
+
 } // namespace Nolva::Platform

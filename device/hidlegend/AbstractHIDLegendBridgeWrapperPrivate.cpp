@@ -5,7 +5,6 @@
 #include "AbstractHIDLegendConditionExecutor.h"
 #include "AbstractHIDLegendEventAggregator.h"
 #include "AbstractHIDLegendXMLGenerator.h"
-#include "AdapterSerial.h"
 #include "FamilySerialKey.h"
 #include "HIDDeviceEnumeration.h"
 #include "HIDHotPlugWatcher.h"
@@ -248,6 +247,7 @@ bool AbstractHIDLegendBridgeWrapperPrivate::release()
         for (auto &entry : m_adapters)
             released.push_back(std::move(entry.second));
         m_adapters.clear();
+        m_keys.clear();
     }
     releaseAll(released);
     return true;
@@ -377,7 +377,7 @@ void AbstractHIDLegendBridgeWrapperPrivate::onAdapterRemoval(const std::wstring 
             wlogInfo() << "Found disconnected adapter: " << adapter->devicePath() << " "
                        << adapter->serialNumber();
             disconnected.push_back(adapter);
-            m_leftTwinKeys.left(it->first);
+            m_keys.leave(adapter->devicePath());
             it = m_adapters.erase(it);
         }
     }
@@ -395,10 +395,7 @@ bool AbstractHIDLegendBridgeWrapperPrivate::insertAdapter(const std::wstring &de
     for (const auto &entry : m_adapters)
         if (entry.second->devicePath() == path)
             return false;
-    const std::string key =
-            familySerialKey(adapterSerial(deviceSerial), [this](const std::string &taken) {
-                return m_adapters.count(taken) != 0 || m_leftTwinKeys.has(taken);
-            });
+    const std::string key = m_keys.join(path, deviceSerial);
     adapter->setSerialKey(key);
     m_adapters.emplace(key, adapter);
     registerAdapterCallbacks();

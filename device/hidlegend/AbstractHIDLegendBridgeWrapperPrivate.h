@@ -26,10 +26,10 @@ class HIDHotPlugWatcher;
 // arrival and removal, keeps one adapter per HID interface (device path) keyed by its serial
 // key (the text its answers list it by, so the listed key is the one every lookup takes) and
 // answers the bridge requests through the family's XML generator, executors and event
-// aggregator. The key is familySerialKey of the adapterSerial, given as the adapter is cached
-// (the scan's in device path order, then arrivals in their order): an enclosure whose serial
-// no other has keeps its adapterSerial, one that shares it or reports none a twin key. Each
-// keeps its key while it stays attached, when its twin leaves too.
+// aggregator. The key is given by the family's FamilySerialKeys as the adapter is cached (the
+// scan's in device path order, then arrivals in their order): an enclosure whose serial no
+// other has keeps its serial's key, one that shares it or reports none a twin key. Each keeps
+// its key while it stays attached, whoever joins or leaves beside it.
 //
 // The adapter id of an enclosure is the 1-based position of its key in the key-ordered cache
 // (0 when absent), so it changes when a smaller key arrives or leaves.
@@ -90,8 +90,8 @@ private:
     AdapterPtr selectedAdapter() const;
     std::string selectedSerial() const;
     // Under the exclusive lock, unless an adapter of its device path is cached: gives the
-    // adapter the key of deviceSerial that no cached adapter has (familySerialKey), caches it
-    // and installs the notifiers. False when its path was cached (the caller releases it).
+    // adapter its key for deviceSerial (FamilySerialKeys), caches it and installs the
+    // notifiers. False when its path was cached (the caller releases it).
     bool insertAdapter(const std::wstring &deviceSerial, const AdapterPtr &adapter);
     // Whether an adapter of the device path is cached (shared lock).
     bool isPathCached(const std::wstring &devicePath) const;
@@ -108,8 +108,8 @@ private:
     std::unique_ptr<AbstractHIDLegendConditionExecutor> m_conditionExecutor;
     std::unique_ptr<AbstractHIDLegendEventAggregator> m_eventAggregator;
     std::map<std::string, AdapterPtr> m_adapters;
-    // Guarded by m_stateLock.
-    LeftTwinKeys m_leftTwinKeys;
+    // The keys of the cached adapters, in the order they were cached. Guarded by m_stateLock.
+    FamilySerialKeys m_keys;
 };
 
 } // namespace Nolva

@@ -3,6 +3,7 @@
 #include "AbstractHIDLegendAdapter.h"
 #include "NativeXml.h"
 #include "RaidModes.h"
+#include "SerialKey.h"
 #include "StringTrim.h"
 #include "WideText.h"
 #include "XmlNodeHelpers.h"
@@ -114,6 +115,8 @@ AbstractHIDLegendXMLGenerator::adaptersXml(const std::vector<AdapterPtr> &adapte
         appendUInt8Element(document, element, "MaxPD", adapter->hddCount());
         appendStringElement(document, element, "Serial", adapter->serialKey());
         appendIntElement(document, element, "SubDevice", m_constants->subDevice());
+        appendStringElement(document, element, "ExactSerial",
+                            Platform::exactSerialKey(adapter->serialNumber()));
     }
     return documentToString(document);
 }
@@ -151,6 +154,8 @@ std::string AbstractHIDLegendXMLGenerator::adapterXml(const AdapterPtr &adapter,
     appendIntElement(document, root, "SupportUSBConnectionType", 1);
     appendUInt8Element(document, root, "SupportEncryption", adapter->isDeviceKind11());
     appendIntElement(document, root, "SupportOEMCommandImmediatelyExecuting", 1);
+    appendStringElement(document, root, "ExactSerial",
+                        Platform::exactSerialKey(adapter->serialNumber()));
     return documentToString(document);
 }
 

@@ -2,63 +2,92 @@
 
 #include "SerialKey.h"
 
-#include <cstddef>
+#include <algorithm>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
 namespace Nolva {
 
-// The key a device family gives an enclosure that joins the enclosures it lists, so that every
-// enclosure of the family has a key of its own: serialKey (the enclosure's adapterSerial)
-// itself while it is not empty and no listed enclosure has it, so an enclosure with a serial of
-// its own keeps the key it always had; otherwise Platform::twinSerialKey of it with the lowest
-// place that no listed enclosure has, from 2 (the first of a serial holds the plain key), from
-// 1 for an empty serialKey (an enclosure that reports no serial). isTaken(key) says whether a
-// listed enclosure has key; the caller holds whatever lock keeps the list still meanwhile.
-//
-// Keys are given as enclosures join and kept while they stay (Platform::SerialKeyBook states
-// the policy; a family knows each enclosure by its interface's device path): when an enclosure
-// leaves, the others keep theirs, and a later one takes the lowest key left free. The twin key of
-// one that left is never free again (LeftTwinKeys): a twin cannot be told from the one that
-// left, so nothing chosen by that key may reach it; a serial of its own has its key back.
-template <typename IsTaken>
-std::string familySerialKey(const std::string &serialKey, const IsTaken &isTaken)
-{
-    if (!serialKey.empty() && !isTaken(serialKey))
-        return serialKey;
-    unsigned place = serialKey.empty() ? 1 : 2;
-    while (isTaken(Platform::twinSerialKey(serialKey, place)))
-        ++place;
-    return Platform::twinSerialKey(serialKey, place);
-}
-
-// The twin keys of a family's enclosures that left, which isTaken counts as taken for the rest
-// of the run. The caller holds the lock that guards the family's list.
-class LeftTwinKeys
+// The keys of one device family's enclosures, kept by a Platform::SerialKeyBook (which states the
+// policy) that knows each enclosure by its interface's device path, the family being the one
+// owner: an enclosure keeps its key while it stays attached, whoever joins or leaves beside it;
+// one whose serial no other attached enclosure has gets its serial's key (blanks at the ends
+// left out), one that differs from another only in such blanks its exact key, one that shares
+// its exact serial (or reports none) a twin key; a twin key is given once in the family's run,
+// and a serial's own key comes back to a later enclosure of the family with that serial. Not
+// thread-safe: the caller holds the lock that guards the family's list meanwhile.
+class FamilySerialKeys
 {
 public:
-    void left(const std::string &key)
+    // Lists the interface at devicePath, which reports serial, after those attached (that
+    // keep their keys), and answers its key. The caller lists an interface once until it leaves.
+    std::string join(const std::wstring &devicePath, const std::wstring &serial)
     {
-        if (Platform::twinMarkAt(key))
-            m_keys.insert(key);
+        m_attached.push_back(
+                {{Platform::serialForms(serial), std::string(), tokenOf(devicePath)}, serial});
+        return list().back();
     }
-    bool has(const std::string &key) const { return m_keys.count(key) != 0; }
+
+    // Lists those attached without the interface at devicePath.
+    void leave(const std::wstring &devicePath)
+    {
+        const std::string token = tokenOf(devicePath);
+        m_attached.erase(std::remove_if(m_attached.begin(), m_attached.end(),
+                                        [&token](const Attached &attached) {
+                                            return attached.entry.token == token;
+                                        }),
+                         m_attached.end());
+        list();
+    }
+
+    // The serial that the interface at devicePath joined with; empty for one not attached.
+    std::wstring serialOf(const std::wstring &devicePath) const
+    {
+        const std::string token = tokenOf(devicePath);
+        for (const Attached &attached : m_attached) {
+            if (attached.entry.token == token)
+                return attached.serial;
+        }
+        return {};
+    }
+
+    // Lists none attached: the interfaces that join next are newcomers, in the order they join;
+    // a twin key given before is not given again.
+    void clear()
+    {
+        m_attached.clear();
+        list();
+    }
 
 private:
-    std::set<std::string> m_keys;
+    struct Attached
+    {
+        Platform::SerialKeyBook::Entry entry;
+        std::wstring serial;
+    };
+
+    // The token of a device path: its key, which differs wherever two paths do.
+    static std::string tokenOf(const std::wstring &devicePath)
+    {
+        return Platform::serialKey(devicePath);
+    }
+
+    std::vector<std::string> list()
+    {
+        std::vector<Platform::SerialKeyBook::Entry> entries;
+        entries.reserve(m_attached.size());
+        for (const Attached &attached : m_attached)
+            entries.push_back(attached.entry);
+        return m_book.list(entries);
+    }
+
+    std::vector<Attached> m_attached;
+    Platform::SerialKeyBook m_book{Platform::SerialKeyBook::Identity::Token};
 };
 
-// The serial key that familySerialKey gave key for: key itself, or for a twin key the key
-// before its mark (Platform::twinMarkAt).
-inline std::string untwinnedSerialKey(const std::string &key)
-{
-    const std::optional<std::size_t> at = Platform::twinMarkAt(key);
-    return at ? key.substr(0, *at) : key;
-}
-
-// The key an enclosure was given by its family (familySerialKey), none until it is given; read
+// The key an enclosure was given by its family (FamilySerialKeys), none until it is given; read
 // and set from any thread.
 class GivenSerialKey
 {

@@ -6,7 +6,6 @@
 #include "Abstract2BayConstants.h"
 #include "Abstract2BayEventAggregator.h"
 #include "Abstract2BayXMLGenerator.h"
-#include "AdapterSerial.h"
 #include "FamilySerialKey.h"
 #include "HIDDeviceEnumeration.h"
 #include "HIDHotPlugWatcher.h"
@@ -270,13 +269,18 @@ bool Abstract2BayBridgeWrapperPrivate::init()
     std::vector<AdapterPtr> duplicates;
     {
         ExclusiveLock hold(m_adaptersLock);
-        AdapterMap arrived;
-        arrived.swap(m_adapters);
+        AdapterMap arrivedByKey;
+        arrivedByKey.swap(m_adapters);
+        std::vector<std::pair<std::wstring, AdapterPtr>> arrived;
+        for (auto &entry : arrivedByKey)
+            arrived.emplace_back(m_keys.serialOf(entry.second->devicePath()),
+                                 std::move(entry.second));
+        m_keys.clear();
         for (const AdapterPtr &adapter : found)
-            insertLocked(adapterSerial(adapter->serialNumber()), adapter);
-        for (auto &entry : arrived) {
-            if (!insertLocked(untwinnedSerialKey(entry.first), entry.second))
-                duplicates.push_back(std::move(entry.second));
+            insertLocked(adapter->serialNumber(), adapter);
+        for (auto &[serial, adapter] : arrived) {
+            if (!insertLocked(serial, adapter))
+                duplicates.push_back(std::move(adapter));
         }
     }
     for (const AdapterPtr &adapter : duplicates)
@@ -304,6 +308,7 @@ bool Abstract2BayBridgeWrapperPrivate::release()
         ExclusiveLock hold(m_adaptersLock);
         adapters.swap(m_adapters);
         m_leaving.clear();
+        m_keys.clear();
     }
     // Closing joins the preparation threads: done without the map lock.
     for (auto &entry : adapters)
@@ -384,7 +389,7 @@ void Abstract2BayBridgeWrapperPrivate::onArrival(const std::wstring &path,
     bool inserted = false;
     {
         ExclusiveLock hold(m_adaptersLock);
-        inserted = insertLocked(adapterSerial(ownSerial.empty() ? serial : ownSerial), adapter);
+        inserted = insertLocked(ownSerial.empty() ? serial : ownSerial, adapter);
     }
     if (!inserted)
         adapter->close();
@@ -402,7 +407,7 @@ void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring &path)
                             << adapter->serialNumber();
                 gone.emplace_back(entry->first, adapter);
                 m_leaving[entry->first] = adapter;
-                m_leftTwinKeys.left(entry->first);
+                m_keys.leave(adapter->devicePath());
                 entry = m_adapters.erase(entry);
             } else {
                 ++entry;
@@ -420,16 +425,14 @@ void Abstract2BayBridgeWrapperPrivate::onRemoval(const std::wstring &path)
     }
 }
 
-bool Abstract2BayBridgeWrapperPrivate::insertLocked(const std::string &serialKey,
+bool Abstract2BayBridgeWrapperPrivate::insertLocked(const std::wstring &serial,
                                                     const AdapterPtr &adapter)
 {
     const std::wstring path = adapter->devicePath();
     for (const auto &entry : m_adapters)
         if (entry.second->devicePath() == path)
             return false;
-    const std::string key = familySerialKey(serialKey, [this](const std::string &taken) {
-        return m_adapters.count(taken) != 0 || m_leftTwinKeys.has(taken);
-    });
+    const std::string key = m_keys.join(path, serial);
     adapter->setSerialKey(key);
     m_adapters.emplace(key, adapter);
     return true;

@@ -28,10 +28,10 @@ class TimerScheduler;
 // adapter per HID interface (device path, following hot plug) keyed by its serial key, the text
 // its answers list it by and every lookup takes, answers the bridge calls through the family's
 // generator and executors, and lets the event aggregator take snapshots every second. The key
-// is familySerialKey of the adapterSerial, given as the adapter is cached (those that arrive
-// while init scans first, then the scan's in device path order, then later arrivals in their
-// order): an enclosure whose serial no other has keeps its adapterSerial, one that shares it or
-// reports none a twin key. Each keeps its key while it stays attached, when its twin leaves too.
+// is given by the family's FamilySerialKeys as the adapter is cached (the scan's in device path
+// order, then those that arrived while init scanned, then later arrivals in their order): an
+// enclosure whose serial no other has keeps its serial's key, one that shares it or reports
+// none a twin key. Each keeps its key while it stays attached, whoever joins or leaves beside it.
 //
 // Threads: the GUI thread (bridge calls), the scan task while init waits, the hot-plug
 // watcher's thread (arrival, removal) and the scheduler's worker (the periodic job). Lock
@@ -89,10 +89,9 @@ protected:
 
 private:
     std::uint8_t send(const char *request, bool noCheck);
-    // With the map lock held exclusively: caches the adapter under the key of serialKey (an
-    // adapterSerial) that no cached adapter has (familySerialKey); false, caching nothing, when
-    // an adapter of its device path is cached.
-    bool insertLocked(const std::string &serialKey, const AdapterPtr &adapter);
+    // With the map lock held exclusively: caches the adapter under its key for serial
+    // (FamilySerialKeys); false, caching nothing, when an adapter of its device path is cached.
+    bool insertLocked(const std::wstring &serial, const AdapterPtr &adapter);
     void runPeriodicJob();
 
     std::string m_selectedSerial;
@@ -108,8 +107,8 @@ private:
     // once more. getEvent updates such an adapter itself, so the events of its removal reach
     // the caller that first sees it gone. Guarded by m_adaptersLock.
     AdapterMap m_leaving;
-    // Guarded by m_adaptersLock.
-    LeftTwinKeys m_leftTwinKeys;
+    // The keys of the cached adapters, in the order they were cached. Guarded by m_adaptersLock.
+    FamilySerialKeys m_keys;
     std::unique_ptr<TimerScheduler> m_scheduler;
     const Platform::SteadyClock &m_clock;
     std::atomic<bool> m_watching{false};

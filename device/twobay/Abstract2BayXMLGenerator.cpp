@@ -4,6 +4,7 @@
 #include "CompactXmlWriter.h"
 #include "NativeXml.h"
 #include "RaidModes.h"
+#include "SerialKey.h"
 #include "StringTrim.h"
 #include "WideText.h"
 #include "XmlNodeHelpers.h"
@@ -143,6 +144,7 @@ std::string Abstract2BayXMLGenerator::adaptersXml(const std::vector<AdapterPtr> 
         writer.unsignedNumber("MaxPD", adapter->bayCount(true));
         writer.text("Serial", adapter->serialKey());
         writer.number("SubDevice", m_constants->subDevice());
+        writer.text("ExactSerial", Platform::exactSerialKey(adapter->serialNumber()));
         writer.close("Adapter");
     }
     writer.close("Adapters");
@@ -187,6 +189,7 @@ std::string Abstract2BayXMLGenerator::adapterDocument(const AdapterPtr &adapter,
     writer.number("SupportUSBConnectionType", 1);
     writer.unsignedNumber("SupportEncryption", adapter->supportsEncryption());
     writer.unsignedNumber("SupportOEMCommandImmediatelyExecuting", 1);
+    writer.text("ExactSerial", Platform::exactSerialKey(adapter->serialNumber()));
     writer.close("Adapter");
     return writer.take();
 }

@@ -279,6 +279,9 @@ std::optional<std::string> BridgeWrapperPrivate::refreshAdapters(bool withOutput
                                            : Platform::twinSerialKey(std::string(), withoutSerial);
         if (outputRoot) {
             auto *copy = cloneNodeDeep(adapter, &output)->ToElement();
+            // The serial as the adapter reports it, for the people who read it.
+            if (const char *exact = childText(record, "ExactSerial"))
+                appendStringElement(output, copy, "ExactSerial", exact);
             appendStringElement(output, copy, "Serial", serial);
             outputRoot->InsertEndChild(copy);
         }

@@ -41,8 +41,8 @@ public:
 
     // Rebuilds the entry list from the library's adapters, probes each one's low-power state,
     // finds the current entry again by its serial and restores the library's selection of it.
-    // With output, answers the library's "Adapters" list with a "Serial" added to each usable
-    // adapter.
+    // With output, answers the library's "Adapters" list with a "Serial" (and the record's
+    // "ExactSerial") added to each usable adapter.
     std::optional<std::string> refreshAdapters(bool withOutput);
 
 private:

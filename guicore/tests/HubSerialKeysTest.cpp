@@ -293,45 +293,60 @@ TEST_F(HubSerialKeysTest, EachEnclosureWhoseKeyMeetsAnotherIsReachedAsItself)
         std::vector<std::vector<std::string>> families;
         bool familiesFirst;
         std::vector<std::string> listed;
+        // The serials the controller's enclosures report, as their exact keys, in the list
+        // (the fake families give none; an enclosure without a serial none either).
+        std::vector<std::string> reported;
     };
     const std::vector<Case> cases = {
             {"a blank at the end of the controller's serial, the controller first",
              {"ABC "},
              {{"ABC"}},
              false,
-             {"ABC", "ABC" + mark + " (#2)"}},
+             {"ABC", "ABC" + mark + " (#2)"},
+             {"ABC" + mark + " (U+0020)"}},
             {"a blank at the start of the controller's serial, the family first",
              {" ABC"},
              {{"ABC"}},
              true,
-             {"ABC", "ABC" + mark + " (#2)"}},
+             {"ABC", "ABC" + mark + " (#2)"},
+             {mark + "ABC (U+0020)"}},
             {"one serial in three families",
              {"NV42"},
              {{"NV42"}, {"NV42"}},
              false,
-             {"NV42", "NV42" + mark + " (#2)", "NV42" + mark + " (#3)"}},
+             {"NV42", "NV42" + mark + " (#2)", "NV42" + mark + " (#3)"},
+             {"NV42"}},
             {"twins of one family beside the controller",
              {"TW"},
              {{"TW", "TW" + mark + " (#2)"}},
              false,
-             {"TW", "TW" + mark + " (#3)", "TW" + mark + " (#2)"}},
+             {"TW", "TW" + mark + " (#3)", "TW" + mark + " (#2)"},
+             {"TW"}},
             {"controller enclosures without serial beside a family's",
              {"", "A1", ""},
              {{mark + " (#1)"}},
              false,
-             {mark + " (#1)", "A1", mark + " (#2)", mark + " (#1)" + mark + " (#2)"}},
+             {mark + " (#1)", "A1", mark + " (#2)", mark + " (#1)" + mark + " (#2)"},
+             {"A1"}},
             {"a real QNTR<id> serial beside an enclosure without serial",
              {"QNTR1", ""},
              {},
              false,
-             {"QNTR1", mark + " (#1)"}},
-            {"no key meets another", {"Q1", "Q2"}, {{"H1"}}, true, {"H1", "Q1", "Q2"}},
+             {"QNTR1", mark + " (#1)"},
+             {"QNTR1"}},
+            {"no key meets another",
+             {"Q1", "Q2"},
+             {{"H1"}},
+             true,
+             {"H1", "Q1", "Q2"},
+             {"Q1", "Q2"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> tags = attach(c.controller, c.families, c.familiesFirst);
-        EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"),
-                  c.listed);
+        const QString list = Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter);
+        EXPECT_EQ(texts(list, "Adapter", "Serial"), c.listed);
+        EXPECT_EQ(texts(list, "Adapter", "ExactSerial"), c.reported);
         for (std::size_t index = 0; index < tags.size() && index < c.listed.size(); ++index) {
             const std::string &tag = tags[index];
             reachesItself(c.listed[index], tag, tag[0] == 'C' ? std::stoi(tag.substr(1)) : -1);

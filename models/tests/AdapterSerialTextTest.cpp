@@ -25,12 +25,17 @@ class AdapterSerialTextTest : public ::testing::Test
 protected:
     AdapterSerialTextTest() { fake = install.backend(); }
 
-    // Lists one enclosure per key, in order, through the adapter list.
-    void list(const QStringList &keys)
+    // Lists one enclosure per key, in order, through the adapter list; each with the serial it
+    // reports (its exact key) where exacts gives one.
+    void list(const QStringList &keys, const QStringList &exacts = {})
     {
         QStringList elements;
-        for (int at = 0; at < keys.size(); ++at)
-            elements.append(adapterXml(keys.at(at), at, 4));
+        for (int at = 0; at < keys.size(); ++at) {
+            const QString exact = at < exacts.size() && !exacts.at(at).isNull()
+                                          ? "<ExactSerial>" + exacts.at(at) + "</ExactSerial>"
+                                          : QString();
+            elements.append(adapterXml(keys.at(at), at, 4, 0, exact));
+        }
         fake->setAdapters(listXml("Adapters", elements));
         ASSERT_TRUE(AdapterListModel::instance(nullptr, nullptr)->fetchAll());
     }
@@ -54,6 +59,8 @@ TEST_F(AdapterSerialTextTest, ListedKeysReadAsTheSerialAndWords)
         const char *what;
         QStringList keys;
         QStringList texts;
+        // The serials the enclosures report (exact keys); none where empty.
+        QStringList exacts = {};
     };
     const Case cases[] = {
             {"plain", {nv}, {nv}},
@@ -96,9 +103,32 @@ TEST_F(AdapterSerialTextTest, ListedKeysReadAsTheSerialAndWords)
             {"real serials spelled like twin keys",
              {nv + " (#2)", nv + R + " (#2) (U+FFFD)", nv},
              {nv + " (#2)", nv + " (#2) (U+FFFD at position 13 cannot be shown)", nv}},
+            // The serial the enclosure reports speaks, not the key it is listed by: the padded
+            // one attached alone kept the serial's key when the bare one came.
+            {"padded beside bare",
+             {"NVPAD0001", twin("NVPAD0001", 2)},
+             {"NVPAD0001 (a space at the end)", "NVPAD0001"},
+             {"NVPAD0001" + R + " (U+0020)", "NVPAD0001"}},
+            {"bare beside padded",
+             {"NVPAD0001", "NVPAD0001" + R + " (U+0020)"},
+             {"NVPAD0001", "NVPAD0001 (a space at the end)"},
+             {"NVPAD0001", "NVPAD0001" + R + " (U+0020)"}},
+            {"padded twins beside bare",
+             {"NV7", twin("NV7" + R + " (U+0020)", 2), twin("NV7", 2)},
+             {"NV7 (a space at the end; enclosure 1 of 2" + same,
+              "NV7 (a space at the end; enclosure 2 of 2" + same, "NV7"},
+             {"NV7" + R + " (U+0020)", "NV7" + R + " (U+0020)", "NV7"}},
+            {"blank at the start and at the end are different serials",
+             {"NV8", "NV8" + R + " (U+0020)", twin("NV8", 2)},
+             {"NV8 (a space at the start)", "NV8 (a space at the end)", "NV8"},
+             {R + "NV8 (U+0020)", "NV8" + R + " (U+0020)", "NV8"}},
+            {"no serial beside a serial of blanks",
+             {R + " (U+0020)", twin(QString(), 3)},
+             {"U+0020 at position 1 cannot be shown", "No serial number"},
+             {R + " (U+0020)", QString("")}},
     };
     for (const Case &c : cases) {
-        list(c.keys);
+        list(c.keys, c.exacts);
         const QVector<AdapterItem::Ptr> &rows = AdapterListModel::instance(nullptr, nullptr)->items();
         ASSERT_EQ(rows.size(), c.keys.size()) << c.what;
         for (int at = 0; at < rows.size(); ++at) {
@@ -132,13 +162,16 @@ TEST_F(AdapterSerialTextTest, UnreadableMarksShowTheKey)
          {QString("NV" + R + "1"), QString("NV" + R + "1 (U+0001 U+0002)"),
           QString("NV" + R + "1 (U+00e9)"), QString("NV" + R + "1 (0001)"),
           QString("NV" + R + "1 (U+123456789)")})
-        EXPECT_EQ(AdapterSerialText::describe(key, {key}), key);
+        EXPECT_EQ(AdapterSerialText::describe(key, {{key, {}}}), key);
     EXPECT_EQ(AdapterSerialText::describe(QString(), {}), QString());
     EXPECT_EQ(AdapterSerialText::describe(twin("NV1", 1) + "9999999999999", {}),
               twin("NV1", 1) + "9999999999999");
     const QString huge = twin("NV1", 1).chopped(2) + "99999999999999999999)";
-    EXPECT_EQ(AdapterSerialText::describe(huge, {huge, twin("NV1", 2)}),
+    EXPECT_EQ(AdapterSerialText::describe(huge, {{huge, {}}, {twin("NV1", 2), {}}}),
               QStringLiteral("NV1 (enclosure 2 of 2 with this serial number)"));
+    // A reported serial that no key rule writes is shown as it is.
+    for (const QString &exact : {QString("NV" + R + "1 (U+0041)"), QString("NV1 (U+0020)" + R)})
+        EXPECT_EQ(AdapterSerialText::describe("NV1", {{"NV1", exact}}), exact);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -168,6 +169,43 @@ TEST(SerialKeyTest, AKeyStaysWithItsEnclosureAcrossListings)
             ++step;
         }
     }
+}
+
+// serialForms gives a serial's two forms as the bytes' forms are given, and serialValuesOfKey
+// reads every key and exact key back to the serial's values, with the ones it marks; a text that
+// neither rule writes reads as none.
+TEST(SerialKeyTest, AKeyReadsBackAsTheSerialItWasWrittenFor)
+{
+    using Nolva::Platform::serialValuesOfKey;
+    const std::vector<std::string> serials = {
+            "NV1",        " NV1\r", "NV3\x01",      "\t",       "",           "  ",
+            "A\xc3\xa9 ", "\xffX",  "\xef\xbf\xbd", "NV1 (#2)", "a (U+0020)", "\xf0\x9f\x98\x80"};
+    for (const std::string &serial : serials) {
+        const std::u32string codes = Nolva::Platform::serialCodesOfBytes(serial);
+        const SerialForms forms = Nolva::Platform::serialForms(codes);
+        EXPECT_EQ(forms.key, formsOf(serial).key) << serial;
+        EXPECT_EQ(forms.exact, formsOf(serial).exact) << serial;
+        for (const std::string &key : {forms.exact, Nolva::Platform::serialKey(codes)}) {
+            const auto values = serialValuesOfKey(key);
+            ASSERT_TRUE(values) << key;
+            std::u32string read;
+            std::string marked;
+            for (const Nolva::Platform::SerialKeyValue &value : *values) {
+                read.push_back(value.value);
+                marked += value.marked ? '1' : '0';
+            }
+            EXPECT_EQ(read, codes) << key;
+            EXPECT_EQ(std::count(marked.begin(), marked.end(), '1'),
+                      std::count(key.begin(), key.end(), '\xbd'))
+                    << key;
+        }
+    }
+    for (const char *text :
+         {"NV" FFFD "1", "NV" FFFD "1 (U+0001 U+0002)", "NV" FFFD "1 (U+00e9)",
+          "NV" FFFD "1 (0001)", "NV" FFFD "1 (U+123456789)", "NV" FFFD "1 (U+001)",
+          "NV" FFFD "1 (U+00001)", "NV" FFFD "1 (U+0041)", "NV1 (U+0020)" FFFD,
+          "NV" FFFD " 1 (U+0020)", "NV1\r", "NV\x01", "\xff", "NV1" FFFD " (#2)"})
+        EXPECT_FALSE(serialValuesOfKey(text)) << text;
 }
 
 } // namespace

@@ -85,6 +85,7 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
     APIAdapterInfoData infoData;
     infoData.requestOne(id);
     const uint8_t *info = infoData.find(id, found)->data();
+    const bool infoRead = found;
     // The listed key tells the adapter from others attached beside it whose key is the same;
     // an adapter that cannot be read is named by no key.
     const std::string serial =
@@ -130,6 +131,12 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
     addNumber<uint16_t>(record, "Device", deviceId);
     addNumber<uint8_t>(record, "DiskCheckSpeed", get8(c, AdapterConfig::DiskCheckSpeed));
     record.addValue("Driver", versionText32(info + InfoField::DriverVersion));
+    // The serial exactly as the adapter reports it, for the people who read it.
+    if (infoRead) {
+        const std::string exact =
+                exactAdapterSerial(info + InfoField::Serial, InfoField::SerialLength);
+        record.addValue("ExactSerial", printedVerbatim(exact));
+    }
     record.addValue("Firmware", versionText16(info + InfoField::FirmwareVersion));
     addNumber<uint8_t>(record, "ID", id);
     addNumber<uint8_t>(record, "InitSpeed", get8(c, AdapterConfig::InitSpeed));

@@ -250,8 +250,9 @@ std::size_t occurrences(const std::string &text, const std::string &part)
 
 // Enclosures that report one serial (cheap ones do, and some report none) are each listed under
 // a key of their own: the first of a serial keeps the serial's key, a later one its twin key,
-// one without a serial the twin key of "" from the first. Each key selects, shows and commands
-// its own enclosure only, and stays when its twin leaves.
+// one without a serial the twin key of "" from the first, and one whose serial differs from
+// another's only in a blank at its end its exact key. Each key selects, shows and commands its
+// own enclosure only, and stays when its twin leaves.
 class HIDLegendTwinSerialTest
     : public HIDLegendBridgeWrapperTest
     , public ::testing::WithParamInterface<bool>
@@ -272,6 +273,8 @@ TEST_P(HIDLegendTwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
             {"/sim/hid/blank-1", "", Platform::twinSerialKey("", 1)},
             {"/sim/hid/blank-2", "", Platform::twinSerialKey("", 2)},
             {"/sim/hid/solo", "SOLO", "SOLO"},
+            {"/sim/hid/pad-1", "PAD", "PAD"},
+            {"/sim/hid/pad-2", "PAD ", Platform::exactSerialKey(std::string("PAD "))},
     };
     // Found by the scan (in path order) or plugged one by one after the back end started (in
     // arrival order): either order gives the places above.
@@ -300,6 +303,12 @@ TEST_P(HIDLegendTwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
         const Case &c = cases[i];
         SCOPED_TRACE(c.path);
         EXPECT_EQ(1u, occurrences(list, "<Serial>" + c.key + "</Serial>")) << list;
+        // The serial as the enclosure reports it goes with its record, blanks and all.
+        if (!c.serial.empty()) {
+            EXPECT_TRUE(contains(list, "<ExactSerial>" + Platform::exactSerialKey(c.serial) +
+                                               "</ExactSerial>"))
+                    << list;
+        }
         ASSERT_TRUE(b.selectAdapter(c.key.c_str()));
         ASSERT_TRUE(b.findAdapter(c.key));
         EXPECT_EQ(std::wstring(c.path.begin(), c.path.end()), b.findAdapter(c.key)->devicePath());
@@ -320,7 +329,7 @@ TEST_P(HIDLegendTwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
     // The first of each pair leaves: the later one keeps its key and its own enclosure.
     ASSERT_TRUE(bus->unplug(cases[0].path));
     ASSERT_TRUE(bus->unplug(cases[2].path));
-    ASSERT_TRUE(eventually([&] { return b.allAdapters().size() == 3; }));
+    ASSERT_TRUE(eventually([&] { return b.allAdapters().size() == cases.size() - 2; }));
     EXPECT_EQ(nullptr, b.findAdapter(cases[0].key));
     EXPECT_EQ(nullptr, b.findAdapter(cases[2].key));
     for (std::size_t i : {1u, 3u}) {
@@ -334,19 +343,22 @@ TEST_P(HIDLegendTwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
     EXPECT_EQ("Own-4", enclosures[4]->alias());
 
     // The twin keys of those that left are given to none again: a later enclosure of the serial
-    // gets the serial's key where it is free, otherwise a twin key never given.
-    ASSERT_TRUE(bus->unplug(cases[1].path));
-    ASSERT_TRUE(bus->unplug(cases[3].path));
-    ASSERT_TRUE(eventually([&] { return b.allAdapters().size() == 1; }));
+    // gets the serial's key where it is free, otherwise a twin key never given; a serial of its
+    // own has its key back.
+    for (std::size_t i : {1u, 3u, 6u})
+        ASSERT_TRUE(bus->unplug(cases[i].path));
+    ASSERT_TRUE(eventually([&] { return b.allAdapters().size() == cases.size() - 5; }));
     const std::vector<Case> later = {
             {"/sim/hid/twin-3", "TWIN", "TWIN"},
             {"/sim/hid/twin-4", "TWIN", Platform::twinSerialKey("TWIN", 3)},
             {"/sim/hid/blank-3", "", Platform::twinSerialKey("", 3)},
+            {"/sim/hid/pad-3", "PAD ", cases[6].key},
     };
     for (std::size_t i = 0; i < later.size(); ++i) {
         const Case &c = later[i];
         plugEnclosure(c.path, c.serial);
-        ASSERT_TRUE(eventually([&] { return b.allAdapters().size() == i + 2; })) << c.path;
+        ASSERT_TRUE(eventually([&] { return b.allAdapters().size() == cases.size() - 5 + i + 1; }))
+                << c.path;
         ASSERT_NE(nullptr, b.findAdapter(c.key)) << c.path;
         EXPECT_EQ(std::wstring(c.path.begin(), c.path.end()), b.findAdapter(c.key)->devicePath());
     }

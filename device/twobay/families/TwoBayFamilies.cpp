@@ -2,6 +2,7 @@
 
 #include "ChangeTracking.h"
 #include "RaidModes.h"
+#include "SerialKey.h"
 #include "ThreadName.h"
 #include "XmlNodeHelpers.h"
 
@@ -245,6 +246,8 @@ std::string XMLGeneratorBase::adaptersXml(const std::vector<AdapterPtr> &adapter
         tinyxml2::XMLElement *platform = appendPlatformSpecific(*document, element, adapter);
         appendDevicePath(*document, platform ? platform : element, adapter);
         appendLedConfiguration(*document, element, adapter);
+        appendStringElement(*document, element, "ExactSerial",
+                            Platform::exactSerialKey(adapter.serialNumber()));
         return document;
     };
     std::vector<std::future<std::unique_ptr<tinyxml2::XMLDocument>>> beside;

@@ -305,8 +305,9 @@ class TwinSerialTest
 
 // Enclosures that report one serial (cheap ones do, and some report none) are each listed under
 // a key of their own: the first of a serial keeps the serial's key, a later one its twin key,
-// one without a serial the twin key of "" from the first. Each key selects, shows and commands
-// its own enclosure only, names its events, and stays when its twin leaves.
+// one without a serial the twin key of "" from the first, and one whose serial differs from
+// another's only in a blank at its end its exact key. Each key selects, shows and commands its
+// own enclosure only, names its events, and stays when its twin leaves.
 TEST_P(TwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
 {
     const bool scanned = GetParam();
@@ -322,6 +323,8 @@ TEST_P(TwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
             {"/sim/hid/blank-1", "", Platform::twinSerialKey("", 1)},
             {"/sim/hid/blank-2", "", Platform::twinSerialKey("", 2)},
             {"/sim/hid/solo", "WD-SOLO", "WD-SOLO"},
+            {"/sim/hid/pad-1", "WD-PAD", "WD-PAD"},
+            {"/sim/hid/pad-2", "WD-PAD ", Platform::exactSerialKey(std::string("WD-PAD "))},
     };
     std::vector<std::shared_ptr<Sim::SimTwoBayEnclosure>> enclosures;
     // Found by the scan (in path order) or plugged one by one after the back end started (in
@@ -348,6 +351,13 @@ TEST_P(TwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
         const Case &c = cases[i];
         SCOPED_TRACE(c.path);
         EXPECT_EQ(1u, occurrences(list, "<Serial>" + c.key + "</Serial>")) << list;
+        // The serial as the enclosure reports it goes with its record, blanks and all.
+        if (!c.serial.empty()) {
+            EXPECT_NE(std::string::npos,
+                      list.find("<ExactSerial>" + Platform::exactSerialKey(c.serial) +
+                                "</ExactSerial>"))
+                    << list;
+        }
         ASSERT_TRUE(w.selectAdapter(c.key.c_str()));
         EXPECT_EQ(std::wstring(c.path.begin(), c.path.end()), w.findAdapter(c.key)->devicePath());
         w.getEvent();
@@ -387,15 +397,17 @@ TEST_P(TwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
     EXPECT_EQ("Own-4", enclosures[4]->alias());
 
     // The twin keys of those that left are given to none again: a later enclosure of the serial
-    // gets the serial's key where it is free, otherwise a twin key never given.
-    ASSERT_TRUE(bus->unplug(cases[1].path));
-    ASSERT_TRUE(bus->unplug(cases[3].path));
-    ASSERT_TRUE(eventually([&] { return !w.hasAdapter(cases[1].key); }));
-    ASSERT_TRUE(eventually([&] { return !w.hasAdapter(cases[3].key); }));
+    // gets the serial's key where it is free, otherwise a twin key never given; a serial of its
+    // own has its key back.
+    for (std::size_t i : {1u, 3u, 6u}) {
+        ASSERT_TRUE(bus->unplug(cases[i].path));
+        ASSERT_TRUE(eventually([&] { return !w.hasAdapter(cases[i].key); })) << cases[i].path;
+    }
     const std::vector<Case> later = {
             {"/sim/hid/twin-3", "WD-TWIN", "WD-TWIN"},
             {"/sim/hid/twin-4", "WD-TWIN", Platform::twinSerialKey("WD-TWIN", 3)},
             {"/sim/hid/blank-3", "", Platform::twinSerialKey("", 3)},
+            {"/sim/hid/pad-3", "WD-PAD ", cases[6].key},
     };
     for (const Case &c : later) {
         enclosures.push_back(addWendrel(c.path, c.serial));

@@ -37,7 +37,8 @@ TEST_F(AdapterAnswerTest, GoldenAnswersOfTheAdapterFixture)
               "<Adapter><AdapterLinkType>0</AdapterLinkType><AlarmStatus>0</AlarmStatus>"
               "<Alias>Spaced</Alias><AutoRebuild>0</AutoRebuild><Bootloader>0.0.0.0</Bootloader>"
               "<CopyBack>0</CopyBack><Device>2</Device><DiskCheckSpeed>0</DiskCheckSpeed>"
-              "<Driver>0.0.0.0</Driver><Firmware>0.0.0.0</Firmware><ID>0</ID>"
+              "<Driver>0.0.0.0</Driver><ExactSerial></ExactSerial><Firmware>0.0.0.0</Firmware>"
+              "<ID>0</ID>"
               "<InitSpeed>0</InitSpeed><MaxPD>12</MaxPD><MaxParityDisks>2</MaxParityDisks>"
               "<MigrateSpeed>0</MigrateSpeed><PortCount>0</PortCount>"
               "<RebuildSpeed>0</RebuildSpeed><Revision>0</Revision><SMARTPoll>0</SMARTPoll>"
@@ -54,6 +55,7 @@ TEST_F(AdapterAnswerTest, GoldenAnswersOfTheAdapterFixture)
     EXPECT_EQ(childText(sixteen, "SubDevice"), "3") << "single: kind 3 is 4 only at exactly 12";
     EXPECT_EQ(childText(sixteen, "NXPVersion"), "3.1.0.2");
     EXPECT_EQ(childText(sixteen, "Serial"), "FIXADAPT16");
+    EXPECT_EQ(childText(sixteen, "ExactSerial"), "FIXADAPT16");
     EXPECT_EQ(childText(sixteen, "SupportStripeSize"), "") << "bits 7 and 8 only";
     EXPECT_EQ(childText(sixteen, "SupportIdentify"), "0");
 

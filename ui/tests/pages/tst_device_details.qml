@@ -39,12 +39,14 @@ HarnessRoot {
             compare(Qt.locale().name, locale)
         }
 
-        // Lists one enclosure per key and opens the details of the one at row.
-        function showDetails(keys, row) {
+        // Lists one enclosure per key, each with the serial it reports where exacts gives one,
+        // and opens the details of the one at row.
+        function showDetails(keys, row, exacts) {
             var elements = []
             for (var i = 0; i < keys.length; ++i) {
+                var exact = exacts ? "<ExactSerial>" + exacts[i] + "</ExactSerial>" : ""
                 var element = TestBackend.adapterXml(keys[i], i, EnumTypes.SubDevice_Nolva_12tarn,
-                                                     "<Firmware>2.1.4</Firmware><MaxPD>12</MaxPD>")
+                                                     "<Firmware>2.1.4</Firmware><MaxPD>12</MaxPD>" + exact)
                 elements.push(element)
                 TestBackend.setSingle("Adapter", keys[i], element)
             }
@@ -67,6 +69,8 @@ HarnessRoot {
         function test_serial_data() {
             var nv = "NV12T24C0021"
             var twin2 = nv + mark + " (#2)"
+            var pad = "NVPAD0001"
+            var pad2 = "NVPAD0002"
             return [
                 { "tag": "plain", "keys": [nv], "row": 0, "text": nv },
                 { "tag": "blank at the end", "keys": [nv + mark + " (U+0020)"], "row": 0,
@@ -78,12 +82,19 @@ HarnessRoot {
                 { "tag": "first twin", "keys": [twin2, nv], "row": 1,
                   "text": nv + " (enclosure 1 of 2 with this serial number)" },
                 { "tag": "no serial", "keys": [mark + " (#1)", mark + " (#2)"], "row": 0,
-                  "text": "No serial number (enclosure 1 of 2 without a serial number)" }
+                  "text": "No serial number (enclosure 1 of 2 without a serial number)" },
+                // Attached alone, the padded one kept the serial's key when the bare one came:
+                // the serial each reports speaks, and two different serials are not the same.
+                { "tag": "padded beside bare", "keys": [pad, pad + mark + " (#2)"],
+                  "exacts": [pad + mark + " (U+0020)", pad], "row": 0,
+                  "text": pad + " (a space at the end)", "shot": "AdapterInfo-padded" },
+                { "tag": "bare beside padded", "keys": [pad2, pad2 + mark + " (#2)"],
+                  "exacts": [pad2 + mark + " (U+0020)", pad2], "row": 1, "text": pad2 }
             ]
         }
 
         function test_serial(data) {
-            var value = showDetails(data.keys, data.row)
+            var value = showDetails(data.keys, data.row, data.exacts)
             verify(value !== null, "the serial is listed")
             compare(value.text, data.text)
             if (data.shot)
