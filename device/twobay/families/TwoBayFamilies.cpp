@@ -105,7 +105,7 @@ bool StatusAdapterPrivate::refreshStatus(bool *changed)
     completeCache(changed);
     if (raidSetupRequest.first == kUnknown && raidSetupRequest.second == kUnknown)
         raidSetupRequest = {raidMode, raidMode};
-    return true;
+    return isMinConfigurationValid();
 }
 
 std::uint8_t StatusAdapterPrivate::readLinkType()

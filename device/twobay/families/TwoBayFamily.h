@@ -142,7 +142,9 @@ public:
                          const Platform::SteadyClock &clock, Source linkType, Source powerMode);
 
     // False without device information or while the RAID mode reads 229 or 15; the cache
-    // keeps its values then.
+    // keeps its values then. Otherwise stores what it read and answers whether the minimal
+    // configuration is then known: a read that failed (a late or busy answer) leaves its value
+    // unknown, and the preparation that called it must not count the adapter as prepared.
     bool refreshStatus(bool *changed) override;
     // The device's answers, or 2 (USB) and 0 when the family fixes them.
     std::uint8_t readLinkType() override;

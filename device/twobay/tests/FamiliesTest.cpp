@@ -2,9 +2,11 @@
 
 #include "Abstract2BayAdapter.h"
 #include "HidLegendConstants.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <functional>
@@ -60,16 +62,22 @@ FamilyCase familyCase(Sim::SimTwoBayFamily family)
 class FamiliesTest : public WrapperTest
 {
 protected:
-    // A prepared adapter of the family over a simulated enclosure of setup.
-    std::shared_ptr<Abstract2BayAdapter> open(Sim::SimTwoBaySetup setup)
+    // An adapter of the family over a simulated enclosure of setup, not yet prepared.
+    std::shared_ptr<Abstract2BayAdapter> attach(Sim::SimTwoBaySetup setup)
     {
         const FamilyCase family = familyCase(setup.family);
         const bool input = setup.inputReports;
         enclosure = addEnclosure(kPath, "FAMILY-1", std::move(setup), family.vendorId,
                                  family.productId);
-        auto adapter = std::make_shared<Abstract2BayAdapter>(
+        return std::make_shared<Abstract2BayAdapter>(
                 family.make(std::wstring(kPath, kPath + std::char_traits<char>::length(kPath)),
                             input, adapterClock));
+    }
+
+    // A prepared adapter of the family over a simulated enclosure of setup.
+    std::shared_ptr<Abstract2BayAdapter> open(Sim::SimTwoBaySetup setup)
+    {
+        auto adapter = attach(std::move(setup));
         EXPECT_TRUE(adapter->startMinimalCacheReset().get());
         return adapter;
     }
@@ -156,6 +164,39 @@ TEST_F(FamiliesTest, FeatureTable)
         adapter.reset();
         enclosure.reset();
         ASSERT_TRUE(bus->unplug(kPath));
+        TearDown();
+        SetUp();
+    }
+}
+
+// A status read that fails during a preparation (here the array state answers busy once; a
+// late answer does the same) leaves its value unknown while the family's refresh still
+// succeeds. The minimal preparation then fails, so that the full one is started and fills the
+// value in: a prepared adapter is one that can be listed.
+TEST_F(FamiliesTest, APreparationSucceedsOnlyWithTheMinimalConfigurationKnown)
+{
+    using F = Sim::SimTwoBayFamily;
+    for (const auto family : {F::Wendrel, F::TundroRaidPro, F::Korvel, F::TundroRaidShuttle}) {
+        SCOPED_TRACE(int(family));
+        Sim::SimTwoBaySetup setup = Sim::twoBayPreset(family);
+        setup.faults.busy.times = 1;
+        auto adapter = attach(setup);
+        {
+            LogCapture log;
+            EXPECT_FALSE(adapter->startMinimalCacheReset().get());
+            const auto errors = log.texts(LogCapture::Error);
+            EXPECT_NE(std::find(errors.begin(), errors.end(),
+                                "Adapter' minimal cache not reset because device can't be "
+                                "cleared  /sim/hid/family0 FAMILY-1"),
+                      errors.end());
+        }
+        EXPECT_FALSE(adapter->isMinConfigurationValid());
+        EXPECT_TRUE(adapter->startFullCacheReset().get());
+        EXPECT_TRUE(adapter->isMinConfigurationValid());
+        EXPECT_EQ(0, adapter->packageVDState(true));
+        adapter->close();
+        adapter.reset();
+        enclosure.reset();
         TearDown();
         SetUp();
     }
