@@ -298,6 +298,9 @@ public:
                 m_plain[gone.key].retired = true;
             if (!plain || retire[h])
                 m_released.push_back(gone.key);
+            // A source's own key with a twin mark is given once: its place holds nothing more.
+            if (twinMarkAt(gone.key) && isOwnForm(gone.key, gone.entry.forms))
+                m_plain.erase(gone.key);
         }
 
         std::vector<SerialForms> forms;
@@ -331,7 +334,8 @@ public:
             std::optional<std::string> key;
             for (const std::string *candidate :
                  {&preferred[at], &entry.forms.key, &entry.forms.exact}) {
-                if (!key && mayGive(*candidate, entry.owner, inUse))
+                if (!key && mayGive(*candidate, entry.owner, inUse,
+                                    isOwnForm(*candidate, entry.forms)))
                     key = *candidate;
             }
             if (!key) {
@@ -340,7 +344,7 @@ public:
                 unsigned long place =
                         next == m_nextPlace.end() ? first : std::max(first, next->second);
                 while (!mayGive(twinSerialKey(entry.forms.exact, static_cast<unsigned>(place)),
-                                entry.owner, inUse))
+                                entry.owner, inUse, false))
                     ++place;
                 key = twinSerialKey(entry.forms.exact, static_cast<unsigned>(place));
             }
@@ -403,14 +407,19 @@ private:
         return std::make_pair(key.substr(0, *at), place);
     }
 
+    // Whether `key` may go to an entry of `owner`; `own` where it is one of the entry's forms
+    // (a source's own key may bear a twin mark: a family's twin key, given once while it is
+    // attached), otherwise a twin key the book makes, at a place not used up.
     bool mayGive(const std::string &key, const std::string &owner,
-                 const std::set<std::string> &inUse) const
+                 const std::set<std::string> &inUse, bool own) const
     {
         if (key.empty() || inUse.count(key))
             return false;
         const auto plain = m_plain.find(key);
         if (plain != m_plain.end())
-            return plain->second.owner == owner && !plain->second.retired;
+            return plain->second.owner == owner && !plain->second.retired && !twinMarkAt(key);
+        if (own)
+            return true;
         if (const auto twin = twinPlace(key)) {
             const auto next = m_nextPlace.find(twin->first);
             return next == m_nextPlace.end() || twin->second >= next->second;
@@ -418,16 +427,18 @@ private:
         return true;
     }
 
-    // Remembers what giving `key` to `entry` means for later listings: a twin key's place is
-    // used up, a plain key belongs to the entry's owner.
+    // Remembers what giving `key` to `entry` means for later listings: an entry's own key
+    // belongs to its owner, the place of a twin key the book made is used up.
     void give(const std::string &key, const Entry &entry)
     {
+        if (isOwnForm(key, entry.forms)) {
+            m_plain.emplace(key, Plain{entry.owner, false});
+            return;
+        }
         if (const auto twin = twinPlace(key)) {
             unsigned long &next = m_nextPlace[twin->first];
             next = std::max(next, twin->second + 1);
-            return;
         }
-        m_plain.emplace(key, Plain{entry.owner, false});
     }
 
     void keepByToken(const std::vector<Entry> &now, std::vector<std::optional<std::string>> &keys,
