@@ -2,6 +2,7 @@
 
 #include "Utf8.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -184,24 +185,36 @@ inline std::vector<std::string> listedSerialKeys(const std::vector<SerialForms> 
 // the keys of one listing; a book remembers what it gave, so that across listings:
 //  - an enclosure known again keeps the key it has, whoever arrives or leaves beside it;
 //  - a newcomer gets its listedSerialKeys key where that key is free, else its serial's key or
-//    exact key where free, else a twin key that was never given in this run (from place 2, or
-//    from 1 without a serial);
+//    exact key where free, else a twin key of its exact key at a place above every place given
+//    for that exact key in this run (from 2, or from 1 without a serial);
 //  - a key is never given to an enclosure while another holds it, and never to another owner
 //    than the one it was first given to: a plain key (a serial's key or exact key) may return
 //    to its owner (an enclosure with a serial of its own that leaves and comes back keeps its
 //    key, as such an enclosure always has), a twin key is given once;
 //  - where the book cannot tell which of several enclosures with one serial (or none) is
-//    which after a change, it counts them all as gone and new: their keys are retired for the
+//    which after a change, it counts them as gone and new: their keys are retired for the
 //    rest of the run, and the ones attached get new keys, so that nothing chosen by an old key
 //    reaches an enclosure that the key did not name.
 // An entry's token tells how the source knows an enclosure again. With Identity::Token the token
 // is the enclosure itself for as long as it is attached (an interface's device path, a family
 // and its key): an enclosure is known again by its token and serial. With Identity::Serial the
-// token is only a place that a rescan may change (a controller's adapter number): an enclosure
-// is known again where it is the only one of its exact serial before and after, or where the
-// enclosures of its exact serial are as many and at the same places as before. The owner of an
-// entry is who may have a plain key back: its exact serial for a controller, its family for the
-// hub. Not thread-safe: its user serialises the calls.
+// token is only a place that a rescan may change (a controller's adapter number):
+//  - an enclosure that is the only one of its exact serial before and after is known again,
+//    but one under a twin key (one of twins before, or without a serial) after a rescan only as
+//    twins are below;
+//  - the enclosures of an exact serial that several share are known again at their places
+//    where they stand at the same places as before and no rescan came since the last listing
+//    (rescanned()), or one came and each place holds what it held (nothing read tells a change
+//    then);
+//  - otherwise their places say nothing: such an enclosure is known again only where it is the
+//    one before and the one after whose holds (what a rescan does not change, such as its alias
+//    and its disks' serials; read only for the entries needsHolds names) are the same. One
+//    whose holds are unknown (not read, or unreadable) is known again nowhere.
+// The book remembers each plain key's owner and each exact key's next twin place, besides the
+// attached enclosures, so its memory and a listing's cost follow the serials seen and the
+// enclosures attached, not how often enclosures came and went. The owner of an entry is who may
+// have a plain key back: its exact serial for a controller, its family for the hub. Not
+// thread-safe: its user serialises the calls.
 class SerialKeyBook
 {
 public:
@@ -212,11 +225,50 @@ public:
         SerialForms forms;
         std::string owner;
         std::string token;
+        // What the enclosure holds that a rescan leaves as it is (Identity::Serial); none where
+        // it was not read or could not be.
+        std::optional<std::string> holds = std::nullopt;
     };
 
     explicit SerialKeyBook(Identity identity)
         : m_identity(identity)
     {}
+
+    // The places of the enclosures may have changed since the last listing (a controller's
+    // rescan): the next listing knows twins by their holds.
+    void rescanned() { m_rescanned = true; }
+
+    // Which of the entries to list now the book compares by their holds (with Identity::Serial;
+    // none with Identity::Token): those of an exact serial that several of them, or several of
+    // the last listing's, share, or that one of the last listing's holds under a twin key, or
+    // whose plain key is retired, and those without a serial.
+    std::vector<bool> needsHolds(const std::vector<Entry> &now) const
+    {
+        std::vector<bool> needs(now.size(), false);
+        if (m_identity != Identity::Serial)
+            return needs;
+        std::map<std::string, std::size_t> before;
+        std::set<std::string> twinKeyed;
+        for (const Held &held : m_held) {
+            ++before[held.entry.forms.exact];
+            if (!isPlain(held))
+                twinKeyed.insert(held.entry.forms.exact);
+        }
+        std::map<std::string, std::size_t> after;
+        for (const Entry &entry : now)
+            ++after[entry.forms.exact];
+        const auto retired = [this](const std::string &key) {
+            const auto plain = m_plain.find(key);
+            return plain != m_plain.end() && plain->second.retired;
+        };
+        for (std::size_t at = 0; at < now.size(); ++at) {
+            const SerialForms &forms = now[at].forms;
+            needs[at] = forms.exact.empty() || after[forms.exact] > 1 || before[forms.exact] > 1 ||
+                        twinKeyed.count(forms.exact) || retired(forms.key) ||
+                        retired(forms.exact);
+        }
+        return needs;
+    }
 
     // The keys of the enclosures listed now, in their order, each different from every other;
     // the book then holds them as the attached enclosures'.
@@ -224,20 +276,31 @@ public:
     {
         std::vector<std::optional<std::string>> keys(now.size());
         std::vector<bool> kept(m_held.size(), false);
-        std::vector<bool> ambiguous(m_held.size(), false);
+        std::vector<bool> retire(m_held.size(), false);
         if (m_identity == Identity::Token)
             keepByToken(now, keys, kept);
         else
-            keepBySerial(now, keys, kept, ambiguous);
+            keepBySerial(now, keys, kept, retire);
+        m_rescanned = false;
 
+        m_released.clear();
         std::set<std::string> inUse;
         for (const auto &key : keys) {
             if (key)
                 inUse.insert(*key);
         }
         for (std::size_t h = 0; h < m_held.size(); ++h) {
-            if (!kept[h] && ambiguous[h])
-                m_retired.insert(m_held[h].key);
+            if (kept[h])
+                continue;
+            const Held &gone = m_held[h];
+            const bool plain = isPlain(gone);
+            if (plain && retire[h])
+                m_plain[gone.key].retired = true;
+            if (!plain || retire[h])
+                m_released.push_back(gone.key);
+            // A source's own key with a twin mark is given once: its place holds nothing more.
+            if (twinMarkAt(gone.key) && isOwnForm(gone.key, gone.entry.forms))
+                m_plain.erase(gone.key);
         }
 
         std::vector<SerialForms> forms;
@@ -247,29 +310,45 @@ public:
         const std::vector<std::string> preferred = listedSerialKeys(forms);
         // Those whose listed key is their own serial's first, so that a twin key made for
         // another never takes a key that an entry reports as its own (a family's key may be a
-        // twin key already).
+        // twin key already); of those, twin keys in the order of their places, which are used
+        // up in that order.
         std::vector<std::size_t> order;
         for (const bool own : {true, false}) {
             for (std::size_t at = 0; at < now.size(); ++at) {
-                const bool isOwn =
-                        preferred[at] == now[at].forms.key || preferred[at] == now[at].forms.exact;
-                if (!keys[at] && isOwn == own)
+                if (!keys[at] && isOwnForm(preferred[at], now[at].forms) == own)
                     order.push_back(at);
             }
         }
+        const auto placeOf = [&preferred](std::size_t at) {
+            const auto twin = twinPlace(preferred[at]);
+            return twin ? twin->second : 0ul;
+        };
+        const auto ownEnd = std::find_if(order.begin(), order.end(), [&](std::size_t at) {
+            return !isOwnForm(preferred[at], now[at].forms);
+        });
+        std::stable_sort(order.begin(), ownEnd, [&placeOf](std::size_t a, std::size_t b) {
+            return placeOf(a) < placeOf(b);
+        });
         for (const std::size_t at : order) {
             const Entry &entry = now[at];
             std::optional<std::string> key;
             for (const std::string *candidate :
                  {&preferred[at], &entry.forms.key, &entry.forms.exact}) {
-                if (!key && mayGive(*candidate, entry.owner, inUse))
+                if (!key && mayGive(*candidate, entry.owner, inUse,
+                                    isOwnForm(*candidate, entry.forms)))
                     key = *candidate;
             }
-            for (unsigned place = entry.forms.exact.empty() ? 1 : 2; !key; ++place) {
-                if (mayGive(twinSerialKey(entry.forms.exact, place), entry.owner, inUse))
-                    key = twinSerialKey(entry.forms.exact, place);
+            if (!key) {
+                const unsigned long first = entry.forms.exact.empty() ? 1 : 2;
+                const auto next = m_nextPlace.find(entry.forms.exact);
+                unsigned long place =
+                        next == m_nextPlace.end() ? first : std::max(first, next->second);
+                while (!mayGive(twinSerialKey(entry.forms.exact, static_cast<unsigned>(place)),
+                                entry.owner, inUse, false))
+                    ++place;
+                key = twinSerialKey(entry.forms.exact, static_cast<unsigned>(place));
             }
-            m_owners.emplace(*key, entry.owner);
+            give(*key, entry);
             inUse.insert(*key);
             keys[at] = key;
         }
@@ -284,6 +363,13 @@ public:
         return listed;
     }
 
+    // The keys that the last listing let go for good: twin keys of enclosures no longer listed
+    // and retired plain keys. None of them is given again in this run.
+    const std::vector<std::string> &released() const { return m_released; }
+
+    // How many keys, owners and places the book remembers.
+    std::size_t size() const { return m_held.size() + m_plain.size() + m_nextPlace.size(); }
+
 private:
     struct Held
     {
@@ -291,15 +377,68 @@ private:
         std::string key;
     };
 
-    bool mayGive(const std::string &key, const std::string &owner,
-                 const std::set<std::string> &inUse) const
+    struct Plain
     {
-        if (key.empty() || inUse.count(key) || m_retired.count(key))
+        std::string owner;
+        bool retired = false;
+    };
+
+    static bool isOwnForm(const std::string &key, const SerialForms &forms)
+    {
+        return key == forms.key || key == forms.exact;
+    }
+
+    // Whether an enclosure is held under a plain key, one that may come back to its owner.
+    static bool isPlain(const Held &held)
+    {
+        return !twinMarkAt(held.key) && isOwnForm(held.key, held.entry.forms);
+    }
+
+    // The exact key and the place of a twin key; none for a key without the mark. A place
+    // beyond nine digits counts as 999999999.
+    static std::optional<std::pair<std::string, unsigned long>> twinPlace(const std::string &key)
+    {
+        const std::optional<std::size_t> at = twinMarkAt(key);
+        if (!at)
+            return std::nullopt;
+        constexpr std::size_t opening = 6; // U+FFFD, " (#"
+        const std::string digits = key.substr(*at + opening, key.size() - *at - opening - 1);
+        const unsigned long place = digits.size() > 9 ? 999999999ul : std::stoul(digits);
+        return std::make_pair(key.substr(0, *at), place);
+    }
+
+    // Whether `key` may go to an entry of `owner`; `own` where it is one of the entry's forms
+    // (a source's own key may bear a twin mark: a family's twin key, given once while it is
+    // attached), otherwise a twin key the book makes, at a place not used up.
+    bool mayGive(const std::string &key, const std::string &owner,
+                 const std::set<std::string> &inUse, bool own) const
+    {
+        if (key.empty() || inUse.count(key))
             return false;
-        const auto given = m_owners.find(key);
-        if (given == m_owners.end())
+        const auto plain = m_plain.find(key);
+        if (plain != m_plain.end())
+            return plain->second.owner == owner && !plain->second.retired && !twinMarkAt(key);
+        if (own)
             return true;
-        return given->second == owner && !twinMarkAt(key);
+        if (const auto twin = twinPlace(key)) {
+            const auto next = m_nextPlace.find(twin->first);
+            return next == m_nextPlace.end() || twin->second >= next->second;
+        }
+        return true;
+    }
+
+    // Remembers what giving `key` to `entry` means for later listings: an entry's own key
+    // belongs to its owner, the place of a twin key the book made is used up.
+    void give(const std::string &key, const Entry &entry)
+    {
+        if (isOwnForm(key, entry.forms)) {
+            m_plain.emplace(key, Plain{entry.owner, false});
+            return;
+        }
+        if (const auto twin = twinPlace(key)) {
+            unsigned long &next = m_nextPlace[twin->first];
+            next = std::max(next, twin->second + 1);
+        }
     }
 
     void keepByToken(const std::vector<Entry> &now, std::vector<std::optional<std::string>> &keys,
@@ -319,7 +458,7 @@ private:
     }
 
     void keepBySerial(const std::vector<Entry> &now, std::vector<std::optional<std::string>> &keys,
-                      std::vector<bool> &kept, std::vector<bool> &ambiguous) const
+                      std::vector<bool> &kept, std::vector<bool> &retire) const
     {
         std::map<std::string, std::pair<std::vector<std::size_t>, std::vector<std::size_t>>> groups;
         for (std::size_t h = 0; h < m_held.size(); ++h)
@@ -329,45 +468,80 @@ private:
         for (const auto &group : groups) {
             const std::vector<std::size_t> &before = group.second.first;
             const std::vector<std::size_t> &after = group.second.second;
-            if (before.size() == 1 && after.size() <= 1) {
-                if (after.size() == 1) {
+            // One of its exact serial before and after keeps a plain key; a twin key (it was
+            // one of twins, or has no serial) only where no rescan came, or by its holds.
+            if (before.size() <= 1 && after.size() <= 1) {
+                if (before.size() == 0 || after.size() == 0)
+                    continue;
+                if (!m_rescanned || isPlain(m_held[before.front()])) {
                     kept[before.front()] = true;
                     keys[after.front()] = m_held[before.front()].key;
+                    continue;
+                }
+            }
+            if (samePlaces(before, now, after, m_rescanned)) {
+                for (const std::size_t h : before) {
+                    for (const std::size_t at : after) {
+                        if (now[at].token == m_held[h].entry.token) {
+                            kept[h] = true;
+                            keys[at] = m_held[h].key;
+                        }
+                    }
                 }
                 continue;
             }
-            std::multiset<std::string> tokensBefore;
-            std::multiset<std::string> tokensAfter;
-            for (const std::size_t h : before)
-                tokensBefore.insert(m_held[h].entry.token);
-            for (const std::size_t at : after)
-                tokensAfter.insert(now[at].token);
-            const bool same =
-                    tokensBefore == tokensAfter &&
-                    tokensBefore.size() ==
-                            std::set<std::string>(tokensBefore.begin(), tokensBefore.end()).size();
             for (const std::size_t h : before) {
-                if (!same) {
-                    ambiguous[h] = true;
-                    continue;
-                }
+                const std::optional<std::string> &holds = m_held[h].entry.holds;
+                std::size_t alike = 0;
+                for (const std::size_t other : before)
+                    alike += holds && m_held[other].entry.holds == holds ? 1 : 0;
+                std::optional<std::size_t> match;
+                std::size_t matches = 0;
                 for (const std::size_t at : after) {
-                    if (!keys[at] && now[at].token == m_held[h].entry.token) {
-                        kept[h] = true;
-                        keys[at] = m_held[h].key;
-                        break;
+                    if (holds && now[at].holds == holds) {
+                        match = at;
+                        ++matches;
                     }
+                }
+                if (alike == 1 && matches == 1) {
+                    kept[h] = true;
+                    keys[*match] = m_held[h].key;
+                } else {
+                    retire[h] = true;
                 }
             }
         }
     }
 
+    // Whether the enclosures `before` (held) and `after` (of `now`) stand at the same places,
+    // one at each, and, where `holdsToo`, each place holds what it held (known on both sides).
+    bool samePlaces(const std::vector<std::size_t> &before, const std::vector<Entry> &now,
+                    const std::vector<std::size_t> &after, bool holdsToo) const
+    {
+        std::map<std::string, const std::optional<std::string> *> placesBefore;
+        for (const std::size_t h : before)
+            placesBefore.emplace(m_held[h].entry.token, &m_held[h].entry.holds);
+        if (placesBefore.size() != before.size() || after.size() != before.size())
+            return false;
+        std::set<std::string> placesAfter;
+        for (const std::size_t at : after) {
+            const auto was = placesBefore.find(now[at].token);
+            if (was == placesBefore.end() || !placesAfter.insert(now[at].token).second)
+                return false;
+            if (holdsToo && (!now[at].holds || *was->second != now[at].holds))
+                return false;
+        }
+        return true;
+    }
+
     Identity m_identity;
+    bool m_rescanned = false;
     std::vector<Held> m_held;
-    // Every key given in this run -> the owner it was given to.
-    std::map<std::string, std::string> m_owners;
-    // Keys of enclosures that could not be told apart after a change: given to none again.
-    std::set<std::string> m_retired;
+    // Every plain key given in this run -> its owner, and whether it is retired.
+    std::map<std::string, Plain> m_plain;
+    // Each exact key -> the lowest place of its twin keys not given in this run.
+    std::map<std::string, unsigned long> m_nextPlace;
+    std::vector<std::string> m_released;
 };
 
 // The code values of a serial given as bytes: the UTF-8 sequences' code points, and for each

@@ -92,31 +92,35 @@ std::vector<std::string> diskSerials()
     return serials;
 }
 
-// A simulated controller enclosure tagged `tag`: its alias is the tag, its disks' serials are
-// "<tag>-D1" and "<tag>-D2", and its RAID 1 array is named "<tag>-Array".
-std::string controllerAdapter(const std::string &serial, const std::string &tag)
+// A simulated controller enclosure tagged `tag`: its RAID 1 array is named "<tag>-Array", its
+// alias is `alias` and its disks' serials are "<disks>-D1" and "<disks>-D2", both the tag where
+// not given.
+std::string controllerAdapter(const std::string &serial, const std::string &tag,
+                              const std::string &alias = {}, const std::string &disks = {})
 {
-    return R"({"serial": ")" + serial + R"(", "alias": ")" + tag +
+    const std::string diskTag = disks.empty() ? tag : disks;
+    return R"({"serial": ")" + serial + R"(", "alias": ")" + (alias.empty() ? tag : alias) +
            R"(", "subDevice": 1, "raidLevels": [1],
               "disks": [{"id": 1, "sizeKiB": 1000000, "serial": ")" +
-           tag + R"(-D1"}, {"id": 2, "sizeKiB": 1000000, "serial": ")" + tag + R"(-D2"}],
+           diskTag + R"(-D1"}, {"id": 2, "sizeKiB": 1000000, "serial": ")" + diskTag +
+           R"(-D2"}],
               "arrays": [{"dgId": 0, "name": ")" +
            tag + R"(-Array", "raid": 1, "members": [1, 2]}]})";
 }
 
-// The alias (tag) of the controller adapter the library numbers `id` now, read from the bridge
-// code itself; the library's selection is put back.
-std::string aliasOfAdapter(int64_t id)
+// The tag of the controller adapter the library numbers `id` now, from its array's name read
+// from the bridge code itself; the library's selection is put back.
+std::string tagOfAdapter(int64_t id)
 {
     const uint8_t previous = theBridge->selectedAdapter();
     theBridge->select(std::to_string(id).c_str());
     const char *answer = nullptr;
-    const std::string idText = std::to_string(id);
-    theBridge->getSingle("Adapter", idText.c_str(), &answer);
+    theBridge->getArray("PackageVD", &answer);
     theBridge->select(std::to_string(previous).c_str());
-    const std::vector<std::string> aliases =
-            texts(QString("<Records>") + (answer ? answer : "") + "</Records>", "Adapter", "Alias");
-    return aliases.empty() ? std::string() : aliases.front();
+    const std::vector<std::string> names = texts(answer ? answer : "", "PackageVD", "Name");
+    if (names.size() != 1 || names.front().size() < 6)
+        return "(no tag)";
+    return names.front().substr(0, names.front().size() - 6);
 }
 
 // The tags that the consistency checks since the call log was cleared reached, in order.
@@ -125,9 +129,34 @@ std::vector<std::string> checkedTags()
     std::vector<std::string> tags;
     for (const SimController::Call &call : SimController::instance().callLog()) {
         if (call.function == ConsistencyCheck)
-            tags.push_back(aliasOfAdapter(call.arguments.at(0)));
+            tags.push_back(tagOfAdapter(call.arguments.at(0)));
     }
     return tags;
+}
+
+// The enclosures that the hub's plug events since the last call announced, as "in <key>" and
+// "out <key>", sorted.
+std::vector<std::string> plugEvents()
+{
+    const std::string answer = Bridge::getEvent().toStdString();
+    tinyxml2::XMLDocument document;
+    std::vector<std::string> found;
+    if (document.Parse(answer.c_str(), answer.size()) != tinyxml2::XML_SUCCESS ||
+        !document.RootElement())
+        return {"unreadable: " + answer};
+    for (const auto *event = document.RootElement()->FirstChildElement("Event"); event;
+         event = event->NextSiblingElement("Event")) {
+        const auto *code = event->FirstChildElement("CodeDescription");
+        const auto *serial = event->FirstChildElement("Serial");
+        const std::string description = code && code->GetText() ? code->GetText() : "";
+        const std::string key = serial && serial->GetText() ? serial->GetText() : "";
+        if (description == "INTERNAL_BRIDGE_ADAPTER_PLUG_IN")
+            found.push_back("in " + key);
+        else if (description == "INTERNAL_BRIDGE_ADAPTER_PLUG_OUT")
+            found.push_back("out " + key);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 // One step of a sequence: a controller enclosure plugged (its serial; its tag is "P" and a
@@ -170,16 +199,27 @@ protected:
                                     const std::vector<std::vector<std::string>> &families,
                                     bool familiesFirst)
     {
+        std::vector<std::string> adapters;
+        std::vector<std::string> controllerTags;
+        for (std::size_t index = 0; index < controller.size(); ++index) {
+            controllerTags.push_back("C" + std::to_string(index));
+            adapters.push_back(controllerAdapter(controller[index], controllerTags.back()));
+        }
+        return attachAdapters(adapters, controllerTags, families, familiesFirst);
+    }
+
+    // The same with the controller's adapters given as scenario objects, tagged `controllerTags`.
+    std::vector<std::string> attachAdapters(const std::vector<std::string> &adapters,
+                                            const std::vector<std::string> &controllerTags,
+                                            const std::vector<std::vector<std::string>> &families,
+                                            bool familiesFirst)
+    {
         // The bridge code initialises the controller with its default scenario first.
         management = std::make_unique<Management>();
         theBridge = management.get();
         std::string scenario = R"({"controller": {"adapters": [)";
-        std::vector<std::string> controllerTags;
-        for (std::size_t index = 0; index < controller.size(); ++index) {
-            controllerTags.push_back("C" + std::to_string(index));
-            scenario += (index ? "," : "") +
-                        controllerAdapter(controller[index], controllerTags.back());
-        }
+        for (std::size_t index = 0; index < adapters.size(); ++index)
+            scenario += (index ? "," : "") + adapters[index];
         std::string error;
         EXPECT_TRUE(SimController::instance().loadScenarioText(scenario + "]}}", &error)) << error;
 
@@ -421,8 +461,8 @@ TEST_F(HubSerialKeysTest, ARescanWithTheChosenEnclosureGoneReachesNoOtherEnclosu
 
 // Choose an enclosure, a neighbour arrives or leaves, one listing, then the page's check, sent
 // as the page sends it (through the selection held) and after choosing the held key again: it
-// reaches the chosen enclosure or nothing. Where the chosen one cannot be told from another of
-// its serial any more, nothing: the user chooses again.
+// reaches the chosen enclosure or nothing. Twins (each with an alias and disks of its own here)
+// are told apart by what they hold; the chosen one gone, nothing: the user chooses again.
 TEST_F(HubSerialKeysTest, APagesCommandReachesItsEnclosureOrNothingAfterANeighbourComesOrGoes)
 {
     struct Case
@@ -437,12 +477,12 @@ TEST_F(HubSerialKeysTest, APagesCommandReachesItsEnclosureOrNothingAfterANeighbo
     const std::vector<Case> cases = {
             {"identical pair, the chosen second one leaves", {same, same}, 1, {{}, 1}, ""},
             {"identical pair, the chosen first one leaves", {same, same}, 0, {{}, 0}, ""},
-            {"identical pair, the other one leaves", {same, same}, 0, {{}, 1}, ""},
-            {"identical triple, the first leaves", {same, same, same}, 1, {{}, 0}, ""},
+            {"identical pair, the other one leaves", {same, same}, 0, {{}, 1}, "C0"},
+            {"identical triple, the first leaves", {same, same, same}, 1, {{}, 0}, "C1"},
             {"identical triple, the chosen middle one leaves", {same, same, same}, 1, {{}, 1}, ""},
-            {"identical triple, the last leaves", {same, same, same}, 1, {{}, 2}, ""},
-            {"identical pair, a third arrives", {same, same}, 1, {same, -1}, ""},
-            {"two without serial, the other leaves", {"", ""}, 1, {{}, 0}, ""},
+            {"identical triple, the last leaves", {same, same, same}, 1, {{}, 2}, "C1"},
+            {"identical pair, a third arrives", {same, same}, 1, {same, -1}, "C1"},
+            {"two without serial, the other leaves", {"", ""}, 1, {{}, 0}, "C1"},
             {"two without serial, the chosen one leaves", {"", ""}, 0, {{}, 0}, ""},
             {"a padded serial alone, the bare one arrives",
              {"NVPAD0001 "},
@@ -512,82 +552,390 @@ TEST_F(HubSerialKeysTest, APagesCommandReachesItsEnclosureOrNothingAfterANeighbo
     }
 }
 
-// A seeded walk of arrivals, departures and choices over twins, padded and serial-less
-// enclosures. A key, once it names an enclosure, names no other for the rest of the run, but
-// that a key of a serial's own may come back to a later enclosure of exactly that serial when
-// it was free (as an enclosure with a serial of its own always has); a twin key never does. A
-// check sent to the chosen key reaches the enclosure the key names, or nothing.
-TEST_F(HubSerialKeysTest, AKeyNamesOneEnclosureThroughoutARandomWalk)
+// One controller enclosure of a rescan row: its serial and tag, and its alias and its disks'
+// tag where they are not the tag.
+struct Twin
 {
-    const std::vector<std::string> serials = {"NVW", "NVW", "NVW ", "", "NVX"};
-    std::mt19937 random(20261216);
-    attach({"NVW", "NVW", ""}, {}, false);
-    std::map<std::string, std::string> serialOf = {{"C0", "NVW"}, {"C1", "NVW"}, {"C2", ""}};
-    std::map<std::string, std::string> named; // listed key -> the tag it names
-    std::set<std::string> listedBefore;
-    std::size_t attachedCount = 3;
-    unsigned plugged = 0;
-    std::string chosenKey;
-    std::string chosenTag;
-    for (int step = 0; step < 60; ++step) {
-        SCOPED_TRACE("step " + std::to_string(step));
-        const unsigned move = random() % 3;
-        if (move == 0 && attachedCount < 6) {
-            const std::string tag = "P" + std::to_string(plugged++);
-            serialOf[tag] = serials[random() % serials.size()];
-            ASSERT_TRUE(
-                    SimController::instance().plugAtRescan(controllerAdapter(serialOf[tag], tag)));
-        } else if (move == 1 && attachedCount > 0) {
-            ASSERT_TRUE(SimController::instance().unplugAtRescan(
-                    static_cast<uint8_t>(random() % attachedCount)));
-        }
-        const std::vector<std::string> keys =
-                texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
-        ASSERT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
+    std::string serial;
+    std::string tag;
+    std::string alias = {};
+    std::string disks = {};
+};
+
+// The hub's listing now, each key with the tag of the enclosure it names, in list order.
+std::vector<std::pair<std::string, std::string>> listedTags()
+{
+    std::vector<std::pair<std::string, std::string>> listed;
+    for (const std::string &key :
+         texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial")) {
+        const QString record =
+                Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key));
+        const std::vector<std::string> id =
+                texts("<Records>" + record + "</Records>", "Adapter", "ID");
+        listed.emplace_back(key, id.size() == 1 ? tagOfAdapter(std::stoi(id.front())) : "?");
+    }
+    return listed;
+}
+
+// Twins across one rescan that renumbers the controller's adapters: an enclosure keeps its key
+// where it is the one of its serial before and after, or the one of its serial whose alias and
+// disks' serials are those it had; otherwise its key is gone for good, it is announced as gone
+// and the enclosure attached now as new, and the page's check sent on the old key answers 13
+// with nothing sent. One that keeps its key is announced neither way.
+TEST_F(HubSerialKeysTest, ARescanKnowsTwinsByWhatTheyHoldNeverByTheirNumber)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<Twin> attached;
+        const char *chosen; // tag
+        std::vector<uint8_t> unplug;
+        std::vector<Twin> plug;
+        std::vector<uint8_t> order;   // the controller's order after the rescan
+        std::set<std::string> keeps;  // tags of the attached ones that keep their keys
+    };
+    const std::string same = "NVSAME0001";
+    const std::vector<Case> cases = {
+            {"a twin swapped for another at its number, the one swapped out chosen",
+             {{same, "Studio"}, {"NVOTHER01", "Other"}, {same, "Vault"}},
+             "Vault",
+             {2},
+             {{same, "Newcomer"}},
+             {},
+             {"Studio", "Other"}},
+            {"a twin swapped for another at its number, the one staying chosen",
+             {{same, "Studio"}, {"NVOTHER01", "Other"}, {same, "Vault"}},
+             "Studio",
+             {2},
+             {{same, "Newcomer"}},
+             {},
+             {"Studio", "Other"}},
+            {"the whole set back in reverse order",
+             {{same, "Studio"}, {same, "Vault"}, {"NVOTHER01", "Other"}},
+             "Studio",
+             {},
+             {},
+             {2, 1, 0},
+             {"Studio", "Vault", "Other"}},
+            {"one of three leaving while another arrives",
+             {{same, "T0"}, {same, "T1"}, {same, "T2"}},
+             "T2",
+             {0},
+             {{same, "T3"}},
+             {},
+             {"T1", "T2"}},
+            {"the one of three that leaves while another arrives chosen",
+             {{same, "T0"}, {same, "T1"}, {same, "T2"}},
+             "T0",
+             {0},
+             {{same, "T3"}},
+             {},
+             {"T1", "T2"}},
+            {"two serial-less swapped", {{"", "S0"}, {"", "S1"}}, "S0", {}, {}, {1, 0},
+             {"S0", "S1"}},
+            {"a serial-less one swapped for another at its number",
+             {{"", "S0"}, {"", "S1"}},
+             "S1",
+             {1},
+             {{"", "S2"}},
+             {},
+             {"S0"}},
+            {"twins of other aliases on alike disks: one leaves, the other keeps its key",
+             {{same, "Studio", "", "Disk"}, {same, "Vault", "", "Disk"}},
+             "Vault",
+             {0},
+             {},
+             {},
+             {"Vault"}},
+            {"twins of one alias on other disks: one leaves, the other keeps its key",
+             {{same, "Studio", "Twin"}, {same, "Vault", "Twin"}},
+             "Vault",
+             {0},
+             {},
+             {},
+             {"Vault"}},
+            {"twins alike in alias and disks: one leaves, the other is new",
+             {{same, "Studio", "Twin", "Disk"}, {same, "Vault", "Twin", "Disk"}},
+             "Vault",
+             {0},
+             {},
+             {},
+             {}},
+            {"twins alike in alias and disks, a third alike arrives: all are new",
+             {{same, "Studio", "Twin", "Disk"}, {same, "Vault", "Twin", "Disk"}},
+             "Studio",
+             {},
+             {{same, "Third", "Twin", "Disk"}},
+             {},
+             {}},
+            {"twins alike in alias and disks through a rescan that changes nothing they hold",
+             {{same, "Studio", "Twin", "Disk"}, {same, "Vault", "Twin", "Disk"}},
+             "Studio",
+             {},
+             {},
+             {},
+             {"Studio", "Vault"}},
+            {"a newcomer with a leaving twin's alias on other disks, the twin staying chosen",
+             {{same, "Studio"}, {same, "Vault"}},
+             "Studio",
+             {1},
+             {{same, "Copy", "Vault"}},
+             {},
+             {"Studio"}},
+            {"a newcomer with a leaving twin's alias on other disks, the leaving one chosen",
+             {{same, "Studio"}, {same, "Vault"}},
+             "Vault",
+             {1},
+             {{same, "Copy", "Vault"}},
+             {},
+             {"Studio"}},
+            {"serials of their own in reverse order",
+             {{"R0", "R0"}, {"R1", "R1"}, {"R2", "R2"}},
+             "R0",
+             {},
+             {},
+             {2, 1, 0},
+             {"R0", "R1", "R2"}},
+            {"an enclosure alone of its serial joined by a twin: both new",
+             {{same, "Studio"}},
+             "Studio",
+             {},
+             {{same, "Vault"}},
+             {},
+             {}},
+    };
+    SimController &sim = SimController::instance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> adapters;
         std::vector<std::string> tags;
-        for (const std::string &key : keys) {
-            const QString record =
-                    Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key));
-            const std::vector<std::string> alias =
-                    texts("<Records>" + record + "</Records>", "Adapter", "Alias");
-            ASSERT_EQ(alias.size(), 1u) << key;
-            tags.push_back(alias.front());
-            auto known = named.find(key);
-            if (known == named.end()) {
-                named.emplace(key, alias.front());
+        for (const Twin &twin : c.attached) {
+            adapters.push_back(controllerAdapter(twin.serial, twin.tag, twin.alias, twin.disks));
+            tags.push_back(twin.tag);
+        }
+        attachAdapters(adapters, tags, {}, false);
+        std::map<std::string, std::string> keyOf; // by tag
+        for (const auto &[key, tag] : listedTags())
+            keyOf[tag] = key;
+        ASSERT_EQ(keyOf.size(), c.attached.size());
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keyOf.at(c.chosen))));
+        plugEvents();
+
+        for (const uint8_t id : c.unplug)
+            ASSERT_TRUE(sim.unplugAtRescan(id));
+        for (const Twin &twin : c.plug) {
+            ASSERT_TRUE(sim.plugAtRescan(
+                    controllerAdapter(twin.serial, twin.tag, twin.alias, twin.disks)));
+        }
+        sim.reorderAtRescan(c.order);
+        const std::vector<std::pair<std::string, std::string>> after = listedTags();
+        ASSERT_EQ(after.size(), c.attached.size() - c.unplug.size() + c.plug.size());
+
+        std::vector<std::string> expectedEvents;
+        for (const Twin &twin : c.attached) {
+            if (!c.keeps.count(twin.tag))
+                expectedEvents.push_back("out " + keyOf.at(twin.tag));
+        }
+        for (const auto &[key, tag] : after) {
+            const auto was = keyOf.find(tag);
+            if (c.keeps.count(tag)) {
+                EXPECT_EQ(key, was->second) << tag << " keeps its key";
                 continue;
             }
-            if (known->second == alias.front())
-                continue;
-            EXPECT_FALSE(listedBefore.count(key)) << key << " passed from " << known->second
-                                                  << " to " << alias.front() << " while listed";
-            EXPECT_EQ(key.find(mark + " (#"), std::string::npos) << "a twin key came back";
-            EXPECT_EQ(serialOf[known->second], serialOf[alias.front()])
-                    << key << " passed to another serial";
-            known->second = alias.front();
+            expectedEvents.push_back("in " + key);
+            for (const auto &[oldTag, oldKey] : keyOf)
+                EXPECT_NE(key, oldKey) << tag << " took " << oldTag << "'s key";
         }
-        attachedCount = keys.size();
-        listedBefore = std::set<std::string>(keys.begin(), keys.end());
+        std::sort(expectedEvents.begin(), expectedEvents.end());
+        EXPECT_EQ(plugEvents(), expectedEvents);
 
+        const bool reached = c.keeps.count(c.chosen) != 0;
+        const std::vector<std::string> expected =
+                reached ? std::vector<std::string>{c.chosen} : std::vector<std::string>{};
         Commands::CheckPackageVD check;
         check.setPackageVDID(0);
         check.setCheckType(EnumTypes::Check_CheckOnly);
-        if (!chosenKey.empty()) {
-            SimController::instance().clearCallLog();
-            const bool listed = listedBefore.count(chosenKey) != 0;
-            EXPECT_EQ(Bridge::selectAdapter(QString::fromStdString(chosenKey)), listed);
-            Bridge::sendCommand(&check);
-            EXPECT_EQ(checkedTags(), listed ? std::vector<std::string>{named[chosenKey]}
-                                            : std::vector<std::string>{});
-            if (listed && named[chosenKey] != chosenTag) {
-                EXPECT_EQ(serialOf[named[chosenKey]], serialOf[chosenTag]);
+        sim.clearCallLog();
+        EXPECT_EQ(Bridge::sendCommand(&check), reached ? 0 : 13) << "through the selection";
+        EXPECT_EQ(checkedTags(), expected) << "through the selection";
+        sim.clearCallLog();
+        EXPECT_EQ(Bridge::selectAdapter(QString::fromStdString(keyOf.at(c.chosen))), reached);
+        EXPECT_EQ(Bridge::sendCommand(&check) == 13, !reached) << "chosen again";
+        EXPECT_EQ(checkedTags(), expected) << "chosen again";
+        TearDown();
+        SetUp();
+    }
+}
+
+// A seeded walk of arrivals, departures, renumberings and choices over twins (some alike in
+// alias and disks, some with a twin's alias only), padded and serial-less enclosures, run over
+// many seeds. A key, once it names an enclosure, names no other for the rest of the run, but that
+// a key of a serial's own names any enclosure that is the one of exactly that serial (as an
+// enclosure with a serial of its own always has), and that nothing the bridge reads tells apart
+// two twins alike in alias and disks where a rescan changed nothing it can read; a twin key never
+// comes back. An enclosure alone of its serial, or the one of its twins whose
+// alias and disks are its own, keeps its key. A check sent to the chosen key reaches the
+// enclosure the key names, or nothing.
+TEST_F(HubSerialKeysTest, AKeyNamesOneEnclosureThroughoutRandomWalks)
+{
+    const std::vector<std::string> serials = {"NVW", "NVW", "NVW ", "", "NVX"};
+    SimController &sim = SimController::instance();
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(20261216 + seed);
+        std::map<std::string, Twin> twins = {
+                {"C0", {"NVW", "C0"}}, {"C1", {"NVW", "C1"}}, {"C2", {"", "C2"}}};
+        std::vector<std::string> adapters;
+        std::vector<std::string> initial;
+        for (const auto &[tag, twin] : twins) {
+            adapters.push_back(controllerAdapter(twin.serial, tag));
+            initial.push_back(tag);
+        }
+        attachAdapters(adapters, initial, {}, false);
+        const auto alike = [&twins](const std::string &a, const std::string &b) {
+            const Twin &x = twins.at(a);
+            const Twin &y = twins.at(b);
+            return x.serial == y.serial && x.alias == y.alias && x.disks == y.disks;
+        };
+        // Whether `tag` is the one of its serial among `listed` with its alias and disks.
+        const auto singledOut = [&alike](const std::string &tag,
+                                                 const std::map<std::string, std::string> &listed) {
+            std::size_t same = 0;
+            for (const auto &[other, key] : listed)
+                same += alike(tag, other) ? 1 : 0;
+            return same == 1;
+        };
+        const auto sharing = [&twins](const std::string &tag,
+                                      const std::map<std::string, std::string> &listed) {
+            std::size_t count = 0;
+            for (const auto &[other, key] : listed)
+                count += twins.at(other).serial == twins.at(tag).serial ? 1 : 0;
+            return count;
+        };
+        // A new enclosure: now and then alike to an attached one, or with its alias only.
+        const auto newcomer = [&](const std::vector<std::string> &attached) {
+            const std::string tag = "P" + std::to_string(twins.size());
+            Twin twin{serials[random() % serials.size()], tag, tag, tag};
+            const unsigned kind = random() % 6;
+            if (kind < 3 && !attached.empty()) {
+                const Twin &model = twins.at(attached[random() % attached.size()]);
+                twin.serial = model.serial;
+                twin.alias = model.alias.empty() ? model.tag : model.alias;
+                if (kind < 2)
+                    twin.disks = model.disks.empty() ? model.tag : model.disks;
             }
+            twins[tag] = twin;
+            EXPECT_TRUE(sim.plugAtRescan(
+                    controllerAdapter(twin.serial, tag, twin.alias, twin.disks)));
+        };
+        for (auto &[tag, twin] : twins) {
+            twin.alias = tag;
+            twin.disks = tag;
         }
-        if (!keys.empty() && random() % 2 == 0) {
-            const std::size_t at = random() % keys.size();
-            chosenKey = keys[at];
-            chosenTag = tags[at];
+
+        std::map<std::string, std::string> named; // listed key -> the tag it names
+        std::map<std::string, std::string> before; // tag -> key, the last listing
+        std::vector<std::string> order = initial;  // tags by adapter id
+        std::string chosenKey;
+        for (int step = 0; step < 30; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            const std::size_t count = order.size();
+            const unsigned move = random() % 5;
+            if (move == 0 && count < 6) {
+                newcomer(order);
+            } else if (move == 1 && count > 0) {
+                ASSERT_TRUE(sim.unplugAtRescan(static_cast<uint8_t>(random() % count)));
+            } else if (move == 2 && count > 1) {
+                std::vector<uint8_t> shuffled(count);
+                for (std::size_t id = 0; id < count; ++id)
+                    shuffled[id] = static_cast<uint8_t>(id);
+                std::shuffle(shuffled.begin(), shuffled.end(), random);
+                sim.reorderAtRescan(shuffled);
+            } else if (move == 3 && count > 0) {
+                // One swapped for a newcomer that takes its number.
+                const std::size_t at = random() % count;
+                ASSERT_TRUE(sim.unplugAtRescan(static_cast<uint8_t>(at)));
+                newcomer(order);
+                std::vector<uint8_t> numbers;
+                for (std::size_t id = 0; id + 1 < count; ++id) {
+                    if (id == at)
+                        numbers.push_back(static_cast<uint8_t>(count - 1));
+                    numbers.push_back(static_cast<uint8_t>(id));
+                }
+                if (at == count - 1)
+                    numbers.push_back(static_cast<uint8_t>(count - 1));
+                sim.reorderAtRescan(numbers);
+            }
+
+            const std::vector<std::pair<std::string, std::string>> listing = listedTags();
+            std::map<std::string, std::string> now; // tag -> key
+            order.clear();
+            for (const auto &[key, tag] : listing) {
+                ASSERT_TRUE(twins.count(tag)) << key << " names " << tag;
+                ASSERT_TRUE(now.emplace(tag, key).second) << tag << " listed twice";
+                order.push_back(tag);
+            }
+            std::set<std::string> keys;
+            for (const auto &[key, tag] : listing)
+                keys.insert(key);
+            ASSERT_EQ(keys.size(), listing.size()) << "two enclosures under one key";
+
+            for (const auto &[key, tag] : listing) {
+                auto known = named.find(key);
+                if (known == named.end()) {
+                    named.emplace(key, tag);
+                    continue;
+                }
+                if (known->second == tag)
+                    continue;
+                const std::string &was = known->second;
+                const auto wasListed = before.find(was);
+                if (wasListed != before.end() && wasListed->second == key) {
+                    // Only an enclosure's own serial names it where it is the one of that serial.
+                    const bool ownSerial = !twins.at(tag).serial.empty() &&
+                                           key.find(mark + " (#") == std::string::npos &&
+                                           sharing(was, before) == 1 && sharing(tag, now) == 1;
+                    EXPECT_TRUE(alike(was, tag) || ownSerial)
+                            << key << " passed from " << was << " to " << tag << " while listed";
+                } else {
+                    EXPECT_EQ(key.find(mark + " (#"), std::string::npos)
+                            << key << " came back to " << tag;
+                    EXPECT_EQ(twins.at(was).serial, twins.at(tag).serial)
+                            << key << " passed to another serial";
+                }
+                known->second = tag;
+            }
+            for (const auto &[tag, key] : now) {
+                const auto was = before.find(tag);
+                if (was == before.end())
+                    continue;
+                const bool alone = sharing(tag, before) == 1 && sharing(tag, now) == 1;
+                const bool told = sharing(tag, before) > 1 && singledOut(tag, before) &&
+                                  singledOut(tag, now);
+                if (alone || told) {
+                    EXPECT_EQ(key, was->second) << tag << (alone ? ", alone of its serial,"
+                                                                : ", told from its twins,")
+                                                << " lost its key";
+                }
+            }
+
+            Commands::CheckPackageVD check;
+            check.setPackageVDID(0);
+            check.setCheckType(EnumTypes::Check_CheckOnly);
+            if (!chosenKey.empty()) {
+                sim.clearCallLog();
+                const bool listed = keys.count(chosenKey) != 0;
+                EXPECT_EQ(Bridge::selectAdapter(QString::fromStdString(chosenKey)), listed);
+                Bridge::sendCommand(&check);
+                EXPECT_EQ(checkedTags(), listed ? std::vector<std::string>{named[chosenKey]}
+                                                : std::vector<std::string>{});
+            }
+            if (!listing.empty() && random() % 2 == 0)
+                chosenKey = listing[random() % listing.size()].first;
+            before = now;
         }
+        TearDown();
+        SetUp();
     }
 }
 

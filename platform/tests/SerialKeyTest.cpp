@@ -87,12 +87,22 @@ TEST(SerialKeyTest, ATwinMarkIsFoundOnlyAsTwinSerialKeyWritesIt)
         EXPECT_EQ(twinMarkAt(none), std::nullopt) << none;
 }
 
-// One listing of a sequence: the enclosures attached, each as its serial's bytes and its token,
-// and the keys the book gives them.
+// One enclosure of a listing: its serial's bytes, its token and what it holds (none where
+// empty).
+struct Attached
+{
+    std::string serial;
+    std::string token;
+    std::string holds = {};
+};
+
+// One listing of a sequence: the enclosures attached, the keys the book gives them, and whether
+// a rescan came before it.
 struct Listing
 {
-    std::vector<std::pair<std::string, std::string>> attached;
+    std::vector<Attached> attached;
     std::vector<std::string> keys;
+    bool rescanned = false;
 };
 
 struct Sequence
@@ -143,6 +153,43 @@ const Sequence kSequences[] = {
           {{{"", "0"}}, {FFFD " (#3)"}},
           {{}, {}},
           {{{"", "0"}}, {FFFD " (#4)"}}}},
+        {"twins told apart by what they hold keep their keys through a rescan that swaps them",
+         BySerial,
+         {{{{"T", "0", "a"}, {"T", "1", "b"}}, {"T", "T" FFFD " (#2)"}},
+          {{{"T", "0", "b"}, {"T", "1", "a"}}, {"T" FFFD " (#2)", "T"}, true}}},
+        {"a twin swapped for another at its number: the newcomer is new, its twin keeps its key",
+         BySerial,
+         {{{{"T", "0", "a"}, {"T", "1", "b"}}, {"T", "T" FFFD " (#2)"}},
+          {{{"T", "0", "a"}, {"T", "1", "c"}}, {"T", "T" FFFD " (#3)"}, true},
+          {{{"T", "0", "d"}, {"T", "1", "c"}}, {"T" FFFD " (#4)", "T" FFFD " (#3)"}, true}}},
+        {"one of three leaving while another arrives: the two staying keep their keys",
+         BySerial,
+         {{{{"T", "0", "a"}, {"T", "1", "b"}, {"T", "2", "c"}},
+           {"T", "T" FFFD " (#2)", "T" FFFD " (#3)"}},
+          {{{"T", "0", "b"}, {"T", "1", "c"}, {"T", "2", "d"}},
+           {"T" FFFD " (#2)", "T" FFFD " (#3)", "T" FFFD " (#4)"},
+           true}}},
+        {"twins alike in what they hold: unchanged through a rescan, all new when one leaves",
+         BySerial,
+         {{{{"T", "0", "x"}, {"T", "1", "x"}}, {"T", "T" FFFD " (#2)"}},
+          {{{"T", "0", "x"}, {"T", "1", "x"}}, {"T", "T" FFFD " (#2)"}, true},
+          {{{"T", "0", "x"}}, {"T" FFFD " (#3)"}, true}}},
+        {"twins whose holds are unknown are new after a rescan, even at their places",
+         BySerial,
+         {{{{"T", "0"}, {"T", "1"}}, {"T", "T" FFFD " (#2)"}},
+          {{{"T", "0"}, {"T", "1"}}, {"T" FFFD " (#3)", "T" FFFD " (#4)"}, true}}},
+        {"an enclosure alone of its serial joined by a twin in a rescan: both new",
+         BySerial,
+         {{{{"T", "0"}}, {"T"}},
+          {{{"T", "0", "a"}, {"T", "1", "b"}}, {"T" FFFD " (#2)", "T" FFFD " (#3)"}, true}}},
+        {"serials of their own keep their keys through a rescan that renumbers them",
+         BySerial,
+         {{{{"U", "0"}, {"V", "1"}, {"", "2", "s"}}, {"U", "V", FFFD " (#1)"}},
+          {{{"", "0", "s"}, {"V", "1"}, {"U", "2"}}, {FFFD " (#1)", "V", "U"}, true}}},
+        {"one without a serial swapped for another at its number is new",
+         BySerial,
+         {{{{"U", "0"}, {"", "1", "s"}}, {"U", FFFD " (#1)"}},
+          {{{"U", "0"}, {"", "1", "t"}}, {"U", FFFD " (#2)"}, true}}},
         {"enclosures known by their token keep their keys beside arrivals and departures",
          ByToken,
          {{{{"NV1", "a"}, {"NV1", "b"}}, {"NV1", "NV1" FFFD " (#2)"}},
@@ -160,11 +207,15 @@ TEST(SerialKeyTest, AKeyStaysWithItsEnclosureAcrossListings)
         std::size_t step = 0;
         for (const Listing &listing : sequence.listings) {
             std::vector<Nolva::Platform::SerialKeyBook::Entry> entries;
-            for (const auto &[serial, token] : listing.attached) {
-                const SerialForms forms = formsOf(serial);
-                entries.push_back(
-                        {forms, sequence.identity == BySerial ? forms.exact : "family", token});
+            for (const Attached &attached : listing.attached) {
+                const SerialForms forms = formsOf(attached.serial);
+                entries.push_back({forms, sequence.identity == BySerial ? forms.exact : "family",
+                                   attached.token});
+                if (!attached.holds.empty())
+                    entries.back().holds = attached.holds;
             }
+            if (listing.rescanned)
+                book.rescanned();
             EXPECT_EQ(book.list(entries), listing.keys) << sequence.what << ", listing " << step;
             ++step;
         }
@@ -206,6 +257,67 @@ TEST(SerialKeyTest, AKeyReadsBackAsTheSerialItWasWrittenFor)
           "NV" FFFD "1 (U+00001)", "NV" FFFD "1 (U+0041)", "NV1 (U+0020)" FFFD,
           "NV" FFFD " 1 (U+0020)", "NV1\r", "NV\x01", "\xff", "NV1" FFFD " (#2)"})
         EXPECT_FALSE(serialValuesOfKey(text)) << text;
+}
+
+// The book asks for what twins hold: of each exact serial that several enclosures report now or
+// did at the last listing, or that one holds under a twin key, and of enclosures without a
+// serial; never by token.
+TEST(SerialKeyTest, TheBookAsksWhatTwinsHoldOnly)
+{
+    using Nolva::Platform::SerialKeyBook;
+    const auto entries = [](const std::vector<std::string> &serials) {
+        std::vector<SerialKeyBook::Entry> made;
+        for (std::size_t at = 0; at < serials.size(); ++at) {
+            const SerialForms forms = formsOf(serials[at]);
+            made.push_back({forms, forms.exact, std::to_string(at)});
+        }
+        return made;
+    };
+    SerialKeyBook book(BySerial);
+    EXPECT_EQ(book.needsHolds(entries({"T", "U", "T", "T "})),
+              (std::vector<bool>{true, false, true, false}));
+    book.list(entries({"T", "U", "T"}));
+    EXPECT_EQ(book.needsHolds(entries({"U", "T"})), (std::vector<bool>{false, true}))
+            << "T was a twin at the last listing";
+    book.list(entries({"U", "T"}));
+    EXPECT_EQ(book.needsHolds(entries({"U", "T", "V", ""})),
+              (std::vector<bool>{false, true, false, true}))
+            << "T holds a twin key now (its plain key retired); no serial is always asked";
+    SerialKeyBook byToken(ByToken);
+    EXPECT_EQ(byToken.needsHolds(entries({"T", "T"})), (std::vector<bool>{false, false}));
+}
+
+// However often twins come and go, the book remembers the same: the owners of the plain keys,
+// each exact key's next twin place and what is attached; each listing lets the departed twin
+// keys go for good, and a twin place is never given twice.
+TEST(SerialKeyTest, TheBookStaysAsLargeHoweverOftenTwinsComeAndGo)
+{
+    using Nolva::Platform::SerialKeyBook;
+    SerialKeyBook book(BySerial);
+    const auto entry = [](const char *place, const std::string &holds) {
+        SerialKeyBook::Entry made{{"T", "T"}, "T", place};
+        made.holds = holds;
+        return made;
+    };
+    std::vector<SerialKeyBook::Entry> attached = {entry("0", "h0"), entry("1", "h1")};
+    std::vector<std::string> keys = book.list(attached);
+    std::set<std::string> given(keys.begin(), keys.end());
+    std::size_t sizeAfterTen = 0;
+    for (int cycle = 0; cycle < 2000; ++cycle) {
+        const std::size_t at = cycle % 2;
+        const std::string leaving = keys[at];
+        const std::string staying = keys[1 - at];
+        attached[at].holds = "h" + std::to_string(cycle + 2);
+        book.rescanned();
+        keys = book.list(attached);
+        ASSERT_EQ(book.released(), std::vector<std::string>{leaving}) << cycle;
+        ASSERT_TRUE(given.insert(keys[at]).second) << keys[at] << " given twice";
+        ASSERT_EQ(keys[1 - at], staying) << "the one staying keeps its key";
+        if (cycle == 9)
+            sizeAfterTen = book.size();
+    }
+    EXPECT_EQ(book.size(), sizeAfterTen);
+    EXPECT_EQ(keys.back(), "T" FFFD " (#2002)");
 }
 
 } // namespace

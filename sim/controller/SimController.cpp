@@ -40,6 +40,11 @@ bool SimController::unplugAtRescan(uint8_t adapterId)
     return SimState::instance().unplugAtRescan(adapterId);
 }
 
+void SimController::reorderAtRescan(const std::vector<uint8_t> &order)
+{
+    SimState::instance().reorderAtRescan(order);
+}
+
 bool SimController::patchField(uint8_t adapterId, Record record, uint16_t key, std::size_t offset,
                                uint64_t value, unsigned width)
 {
@@ -65,6 +70,11 @@ bool SimController::failNext(const std::string &function, uint8_t status, unsign
 bool SimController::failAlways(const std::string &function, uint8_t status)
 {
     return SimState::instance().setFault(function, status, 0, true);
+}
+
+void SimController::failAdapterList(uint8_t status)
+{
+    SimState::instance().failAdapterList(status);
 }
 
 void SimController::clearFaults()

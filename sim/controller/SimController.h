@@ -108,6 +108,13 @@ public:
     bool plugAtRescan(const std::string &adapterJson, std::string *error = nullptr);
     // Unplugs the adapter that currently has this id; false when there is none.
     bool unplugAtRescan(uint8_t adapterId);
+    // The next ZR_API_RescanAdapter numbers its adapters in this order, as a controller numbers
+    // them in the order they answer (after a resume, a hub reset or a driver reload): each entry
+    // is the id an adapter would get from that rescan otherwise (the present ones less the
+    // unplugged, then the plugged ones), and the adapter at order[i] gets id i; the adapters
+    // not named follow in their order. Entries that name no adapter then, or one named before,
+    // are passed over. A later call replaces the order.
+    void reorderAtRescan(const std::vector<uint8_t> &order);
 
     // Overrides `width` (1, 2, 4 or 8) bytes at `offset` of a record, little-endian, from now
     // on: derived values are recomputed first and the override applied last. `key` selects
@@ -126,6 +133,10 @@ public:
     // answers `status` as the count. False for a name that is not a ZR_* function.
     bool failNext(const std::string &function, uint8_t status, unsigned count = 1);
     bool failAlways(const std::string &function, uint8_t status);
+    // From now on the list of every adapter (ZR_Adapter_GetInfo with id 255) answers `status`
+    // and writes nothing, while each adapter's own record is read as before; 0 ends it (so does
+    // clearFaults).
+    void failAdapterList(uint8_t status);
     // Drops every fault, pending page tampering and count misreport.
     void clearFaults();
 

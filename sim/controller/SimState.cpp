@@ -339,6 +339,22 @@ uint8_t SimState::rescan()
             m_adapters.push_back(std::move(adapter));
     }
     m_plugs.clear();
+    if (!m_reorder.empty()) {
+        std::vector<bool> taken(m_adapters.size(), false);
+        std::vector<SimAdapter> ordered;
+        for (const uint8_t id : m_reorder) {
+            if (id < m_adapters.size() && !taken[id]) {
+                taken[id] = true;
+                ordered.push_back(std::move(m_adapters[id]));
+            }
+        }
+        for (std::size_t id = 0; id < m_adapters.size(); ++id) {
+            if (!taken[id])
+                ordered.push_back(std::move(m_adapters[id]));
+        }
+        m_adapters = std::move(ordered);
+        m_reorder.clear();
+    }
     return finish(call, Status::Ok);
 }
 
@@ -360,6 +376,8 @@ uint8_t SimState::adapterInfo(uint8_t adapterId, uint8_t *count, uint8_t *info)
     if (!info)
         return finish(call, Status::InvalidParameter);
     if (adapterId == NoAdapter) {
+        if (m_adapterListFault != 0)
+            return finish(call, m_adapterListFault);
         if (!count)
             return finish(call, Status::InvalidParameter);
         // The count byte gives the room on entry; 0 or 1 means one record.
@@ -841,10 +859,12 @@ void SimState::reset()
 void SimState::resetLocked()
 {
     m_faults.clear();
+    m_adapterListFault = 0;
     m_tampers.clear();
     m_eventCountMisreport.reset();
     m_plugs.clear();
     m_unplugs.clear();
+    m_reorder.clear();
     m_log.clear();
     m_counts.clear();
     m_logEnabled = true;
@@ -917,6 +937,7 @@ void SimState::install(std::vector<SimAdapter> adapters)
     m_adapters = std::move(adapters);
     m_plugs.clear();
     m_unplugs.clear();
+    m_reorder.clear();
 }
 
 uint8_t SimState::visibleAdapters()
@@ -953,6 +974,12 @@ bool SimState::unplugAtRescan(uint8_t adapterId)
         return false;
     m_unplugs.push_back(adapter->handle);
     return true;
+}
+
+void SimState::reorderAtRescan(const std::vector<uint8_t> &order)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_reorder = order;
 }
 
 bool SimState::patchBytes(uint8_t adapterId, RecordKind record, uint16_t key, std::size_t offset,
@@ -1024,6 +1051,13 @@ void SimState::clearFaults()
     m_faults.clear();
     m_tampers.clear();
     m_eventCountMisreport.reset();
+    m_adapterListFault = 0;
+}
+
+void SimState::failAdapterList(uint8_t status)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_adapterListFault = status;
 }
 
 bool SimState::tamperNextPage(const std::string &function, SimController::PageTamper tamper)

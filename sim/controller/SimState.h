@@ -90,10 +90,12 @@ public:
     uint8_t visibleAdapters();
     bool plugAtRescan(const std::string &adapterJson, std::string *error);
     bool unplugAtRescan(uint8_t adapterId);
+    void reorderAtRescan(const std::vector<uint8_t> &order);
     bool patchBytes(uint8_t adapterId, RecordKind record, uint16_t key, std::size_t offset,
                     const std::vector<uint8_t> &bytes);
     bool setFault(const std::string &function, uint8_t status, unsigned count, bool always);
     void clearFaults();
+    void failAdapterList(uint8_t status);
     bool tamperNextPage(const std::string &function, SimController::PageTamper tamper);
     void setArrayObserver(SimController::ArrayObserver observer);
     void setWallClock(SimController::WallClock clock);
@@ -167,9 +169,11 @@ private:
     std::vector<SimAdapter> m_adapters; // index = adapter id
     std::vector<SimAdapter> m_plugs;
     std::vector<uint64_t> m_unplugs; // handles
+    std::vector<uint8_t> m_reorder;  // ids after the next rescan's plugs and unplugs
     uint64_t m_nextHandle = 1;
     std::chrono::milliseconds m_taskTick = SimControllerSettings().taskTick;
     std::map<std::string, Fault> m_faults;
+    uint8_t m_adapterListFault = 0;
     std::map<std::string, SimController::PageTamper> m_tampers;
     std::optional<uint8_t> m_eventCountMisreport;
     std::deque<Call> m_log;

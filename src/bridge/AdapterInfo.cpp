@@ -30,9 +30,10 @@ void addAlias(StructMiddle &record, const AdapterConfigRecord &config)
 
 } // namespace
 
-AdapterInfo::AdapterInfo(NxpVersionCache &cache)
+AdapterInfo::AdapterInfo(NxpVersionCache &cache, AdapterKeys &keys)
     : Info("Adapter")
     , m_cache(cache)
+    , m_keys(keys)
 {}
 
 uint16_t AdapterInfo::singleSubDevice(uint16_t kind, uint16_t maxPd)
@@ -89,7 +90,8 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
     // The listed key tells the adapter from others attached beside it whose key is the same;
     // an adapter that cannot be read is named by no key.
     const std::string serial =
-            found ? AttachedAdapters::listedKeyOf(id, info + InfoField::Serial) : std::string();
+            found ? m_keys.keyOf(id, info + InfoField::Serial).value_or(std::string())
+                  : std::string();
 
     APIAdapterConfigData configData;
     configData.requestOne(id);
@@ -165,17 +167,18 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
     return configRead;
 }
 
-void AdapterInfo::getArray(uint8_t adapterId, std::string &result)
+void AdapterInfo::getArray(uint8_t, std::string &result)
 {
-    // The listing gives the adapters their keys, which the records then name them by.
-    const AttachedAdapters attached;
     DocumentMiddle &document = answerDocument(listName());
-    APIAdapterInfoData infoData;
+    // One read of every adapter's record, which gives the adapters their keys (the single
+    // answers name them by) and the list its fields; without it no adapter is named.
+    std::vector<uint8_t> records;
+    const auto adapters = m_keys.readList(&records);
+    const std::size_t count = adapters ? adapters->size() : 0;
     APIAdapterConfigData configData;
-    for (infoData.requestAll(adapterId); !infoData.isEnd(); infoData.moveToNext()) {
-        const uint8_t id = static_cast<uint8_t>(infoData.currentKey());
+    for (uint8_t id = 0; id < count; ++id) {
         bool found = false;
-        const uint8_t *info = infoData.find(id, found)->data();
+        const uint8_t *info = records.data() + std::size_t(id) * InfoField::Size;
         StructMiddle &record = document.addRecord(name());
         configData.requestOne(id);
         addAlias(record, *configData.find(id, found));

@@ -4,22 +4,24 @@
 
 #include <vector>
 
+class AdapterKeys;
 class NxpVersionCache;
 
 // "Adapter": one adapter's information, configuration, OEM information and NXP version; the
 // list "Adapters" gives every adapter that the controller counts with its alias, id, maximum
-// disk count and sub-device kind.
+// disk count and sub-device kind, from one read of the adapter list, which gives the adapters
+// their keys (AdapterKeys); none when the list cannot be read.
 //
 // The single query answers for the adapter its key names (the selected adapter is not used)
 // and returns whether that adapter's configuration read succeeded. Its "Serial" is the
-// adapter's listed key among the attached adapters (AttachedAdapters), empty when the
-// adapter's information cannot be read. The NXP version of ids 0
+// adapter's listed key among the attached adapters (AdapterKeys), empty when the adapter's
+// information or the adapter list cannot be read. The NXP version of ids 0
 // to 7 comes from the cache, which a successful read fills; larger ids read it every time.
 class AdapterInfo final : public Info
 {
 public:
-    // `cache` is Management's and outlives this info.
-    explicit AdapterInfo(NxpVersionCache &cache);
+    // `cache` and `keys` are Management's and outlive this info.
+    AdapterInfo(NxpVersionCache &cache, AdapterKeys &keys);
 
     bool getSingle(uint8_t adapterId, const std::string &key, std::string &result) override;
     void getArray(uint8_t adapterId, std::string &result) override;
@@ -39,4 +41,5 @@ public:
 
 private:
     NxpVersionCache &m_cache;
+    AdapterKeys &m_keys;
 };

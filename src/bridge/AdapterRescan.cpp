@@ -12,9 +12,10 @@ constexpr uint8_t CachedAdapters = 8;
 
 } // namespace
 
-AdapterRescan::AdapterRescan(InvalidateFrom invalidateFrom)
+AdapterRescan::AdapterRescan(InvalidateFrom invalidateFrom, AdapterKeys &keys)
     : CommandInterface("Rescan")
     , m_invalidateFrom(std::move(invalidateFrom))
+    , m_keys(keys)
 {}
 
 void AdapterRescan::setAdapter(uint8_t adapterId)
@@ -27,8 +28,7 @@ void AdapterRescan::parse(const StructMiddle &) {}
 
 void AdapterRescan::run()
 {
-    m_status = ZR_API_RescanAdapter();
-    AttachedAdapters::rescanned();
+    m_status = m_keys.rescan();
     const uint8_t count = ZR_Adapter_GetCount();
     if (count < CachedAdapters && m_invalidateFrom)
         m_invalidateFrom(count);

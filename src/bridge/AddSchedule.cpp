@@ -11,8 +11,9 @@
 #include <algorithm>
 #include <string>
 
-AddSchedule::AddSchedule()
+AddSchedule::AddSchedule(AdapterKeys &keys)
     : Command("AddSchedule", "AdapterID")
+    , m_keys(keys)
 {}
 
 void AddSchedule::setAdapter(uint8_t adapterId)
@@ -52,8 +53,13 @@ void AddSchedule::parse(const StructMiddle &request)
     const std::string serial = exactAdapterSerial(info->bytes + ZrApi::AdapterInfo::Serial,
                                                   ZrApi::AdapterInfo::SerialLength);
     // A row names its adapter by the serial alone; one that another attached adapter reports
-    // too (or both none) could never tell them apart, and starts on neither.
-    const AttachedAdapters attached;
+    // too (or both none) could never tell them apart, and starts on neither; without the list
+    // nothing tells, and nothing is stored.
+    const AttachedAdapters attached(&m_keys);
+    if (!attached.listed()) {
+        m_status = ZrApi::Status::InvalidAdapter;
+        return;
+    }
     const auto &adapters = attached.adapters();
     const auto sharing = std::count_if(adapters.begin(), adapters.end(),
                                        [&serial](const AttachedAdapters::Adapter &adapter) {

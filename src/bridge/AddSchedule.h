@@ -22,23 +22,27 @@
 // a later request.
 // The row of an adapter without a serial keeps adapter number 255 (none), as the number changes
 // at every rescan.
-// Answers 13 when the adapter cannot be read (nothing is stored), 19 when another attached
+// Answers 13 when the adapter or the adapter list cannot be read (nothing is stored), 19 when another attached
 // adapter reports the same serial (or both none), so that no row could tell them apart (nothing
 // is stored), 4 when 32 schedules exist, 1
 // when db.xml could not be written (no usable location for it, or its lock not taken within its
 // bound), 6 when a text, the serial included, holds what an XML file cannot (a control
 // character, invalid UTF-8), "StartDate" names no day or "Replaces" is no index, 7 when the
 // schedule that "Replaces" names is not stored; nothing is stored or removed on any of these.
+class AdapterKeys;
+
 class AddSchedule final : public Command<ScheduleRecord>
 {
 public:
-    AddSchedule();
+    // `keys` is Management's and outlives the command.
+    explicit AddSchedule(AdapterKeys &keys);
 
     void setAdapter(uint8_t adapterId) override;
     void parse(const StructMiddle &request) override;
     void run() override;
 
 private:
+    AdapterKeys &m_keys;
     std::optional<uint16_t> m_replaces;
     bool m_checkOnly = false;
 };

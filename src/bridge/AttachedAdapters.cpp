@@ -1,28 +1,17 @@
 #include "AttachedAdapters.h"
 
+#include "APIAdapterConfigData.h"
+#include "APIPdInfoData.h"
 #include "BridgeText.h"
 
 #include <zr_api.h>
 
 #include <algorithm>
-#include <optional>
+#include <cstring>
 
 namespace {
 
-// The library's key book and what its last listing held; the exports' caller serialises all
-// calls, so it needs no lock.
-struct KeyState
-{
-    Nolva::Platform::SerialKeyBook book{Nolva::Platform::SerialKeyBook::Identity::Serial};
-    std::vector<AttachedAdapters::Adapter> last;
-    bool current = false; // no rescan since the last listing
-};
-
-KeyState &keyState()
-{
-    static KeyState state;
-    return state;
-}
+using Nolva::Platform::SerialKeyBook;
 
 AttachedAdapters::Adapter adapterOf(const uint8_t *serial)
 {
@@ -35,80 +24,135 @@ bool sameForms(const Nolva::Platform::SerialForms &a, const Nolva::Platform::Ser
     return a.key == b.key && a.exact == b.exact;
 }
 
-// Every adapter's serial from one ZR_Adapter_GetInfo call; nothing when it fails.
-std::optional<std::vector<AttachedAdapters::Adapter>> readAdapters()
+// Every adapter's _Adapter_Info record from one ZR_Adapter_GetInfo call, in id order; nothing
+// when it fails.
+std::optional<std::vector<uint8_t>> readRecords()
 {
     constexpr std::size_t MaxAdapters = ZrApi::AdapterInfo::MaxAdapters;
     std::vector<uint8_t> records(MaxAdapters * ZrApi::AdapterInfo::Size);
     uint8_t count = MaxAdapters;
     if (ZR_Adapter_GetInfo(ZrApi::NoAdapter, &count, records.data()) != 0)
         return std::nullopt;
-    count = static_cast<uint8_t>(std::min<std::size_t>(count, MaxAdapters));
-    std::vector<AttachedAdapters::Adapter> adapters;
-    for (std::size_t d = 0; d < count; ++d)
-        adapters.push_back(adapterOf(records.data() + d * ZrApi::AdapterInfo::Size +
-                                     ZrApi::AdapterInfo::Serial));
-    return adapters;
+    records.resize(std::min<std::size_t>(count, MaxAdapters) * ZrApi::AdapterInfo::Size);
+    return records;
 }
 
-// Gives the adapters their keys in the book, which keeps them as its last listing.
-void listInBook(std::vector<AttachedAdapters::Adapter> &adapters)
+// A field of text bytes up to its first NUL.
+std::string fieldText(const uint8_t *field, std::size_t length)
 {
-    KeyState &state = keyState();
-    std::vector<Nolva::Platform::SerialKeyBook::Entry> entries;
-    for (std::size_t d = 0; d < adapters.size(); ++d)
-        entries.push_back({adapters[d].forms, adapters[d].forms.exact, std::to_string(d)});
-    const std::vector<std::string> keys = state.book.list(entries);
-    for (std::size_t d = 0; d < adapters.size(); ++d)
-        adapters[d].listed = keys[d];
-    state.last = adapters;
-    state.current = true;
+    const auto *text = reinterpret_cast<const char *>(field);
+    return std::string(text, strnlen(text, length));
+}
+
+// What the adapter `id` holds that a rescan leaves as it is: its alias and its disks' serials
+// in order; none when its configuration cannot be read.
+std::optional<std::string> holdsOf(uint8_t id)
+{
+    APIAdapterConfigData config;
+    config.requestOne(id);
+    bool found = false;
+    const AdapterConfigRecord *record = config.find(id, found);
+    if (!found)
+        return std::nullopt;
+    std::string holds =
+            fieldText(record->data() + ZrApi::AdapterConfig::Alias, ZrApi::AdapterConfig::TextLength);
+    std::vector<std::string> serials;
+    APIPdInfoData disks;
+    for (disks.requestAll(id); !disks.isEnd(); disks.moveToNext()) {
+        if (const uint8_t *disk = disks.peek(disks.currentKey()))
+            serials.push_back(fieldText(disk + ZrApi::HdInfo::Serial, ZrApi::HdInfo::SerialLength));
+    }
+    std::sort(serials.begin(), serials.end());
+    for (const std::string &serial : serials) {
+        holds += '\0';
+        holds += serial;
+    }
+    return holds;
 }
 
 } // namespace
 
-AttachedAdapters::AttachedAdapters()
+AttachedAdapters::AttachedAdapters(AdapterKeys *keys)
 {
-    std::optional<std::vector<Adapter>> adapters = readAdapters();
-    if (!adapters)
+    if (keys) {
+        std::optional<std::vector<Adapter>> adapters = keys->readList();
+        if (!adapters)
+            return;
+        m_listed = true;
+        m_adapters = std::move(*adapters);
+        return;
+    }
+    const std::optional<std::vector<uint8_t>> records = readRecords();
+    if (!records)
         return;
     m_listed = true;
-    m_adapters = std::move(*adapters);
-    listInBook(m_adapters);
-}
-
-std::string AttachedAdapters::listedKeyOf(uint8_t id, const uint8_t *serial)
-{
-    KeyState &state = keyState();
-    Adapter own = adapterOf(serial);
-    if (state.current && id < state.last.size() && sameForms(state.last[id].forms, own.forms))
-        return state.last[id].listed;
-    std::optional<std::vector<Adapter>> read = readAdapters();
-    if (!read) {
-        // Without a list the book learns nothing: the last listing's key where it holds this
-        // serial here, else the key this serial would have alone.
-        if (id < state.last.size() && sameForms(state.last[id].forms, own.forms))
-            return state.last[id].listed;
-        return Nolva::Platform::listedSerialKeys({own.forms}).front();
+    std::vector<Nolva::Platform::SerialForms> forms;
+    for (std::size_t at = 0; at < records->size(); at += ZrApi::AdapterInfo::Size) {
+        m_adapters.push_back(adapterOf(records->data() + at + ZrApi::AdapterInfo::Serial));
+        forms.push_back(m_adapters.back().forms);
     }
-    std::vector<Adapter> adapters = std::move(*read);
-    std::size_t place = id;
-    if (place < adapters.size()) {
-        adapters[place] = std::move(own);
-    } else {
-        place = adapters.size();
-        adapters.push_back(std::move(own));
+    const std::vector<std::string> keysNow = Nolva::Platform::listedSerialKeys(forms);
+    for (std::size_t d = 0; d < m_adapters.size(); ++d)
+        m_adapters[d].listed = keysNow[d];
+}
+
+AdapterKeys::AdapterKeys(Released released)
+    : m_released(std::move(released))
+{}
+
+uint8_t AdapterKeys::rescan()
+{
+    const uint8_t status = ZR_API_RescanAdapter();
+    m_book.rescanned();
+    m_current = false;
+    return status;
+}
+
+std::vector<AttachedAdapters::Adapter> AdapterKeys::list(const uint8_t *records, std::size_t count)
+{
+    std::vector<AttachedAdapters::Adapter> adapters;
+    std::vector<SerialKeyBook::Entry> entries;
+    for (std::size_t d = 0; d < count; ++d) {
+        adapters.push_back(
+                adapterOf(records + d * ZrApi::AdapterInfo::Size + ZrApi::AdapterInfo::Serial));
+        const Nolva::Platform::SerialForms &forms = adapters.back().forms;
+        entries.push_back({forms, forms.exact, std::to_string(d)});
     }
-    listInBook(adapters);
-    return adapters[place].listed;
+    const std::vector<bool> needsHolds = m_book.needsHolds(entries);
+    for (std::size_t d = 0; d < count; ++d) {
+        if (needsHolds[d])
+            entries[d].holds = holdsOf(static_cast<uint8_t>(d));
+    }
+    const std::vector<std::string> keys = m_book.list(entries);
+    for (std::size_t d = 0; d < count; ++d)
+        adapters[d].listed = keys[d];
+    m_last = adapters;
+    m_current = true;
+    if (m_released && !m_book.released().empty())
+        m_released(m_book.released());
+    return adapters;
 }
 
-void AttachedAdapters::rescanned()
+std::optional<std::vector<AttachedAdapters::Adapter>>
+AdapterKeys::readList(std::vector<uint8_t> *records)
 {
-    keyState().current = false;
+    std::optional<std::vector<uint8_t>> read = readRecords();
+    if (!read)
+        return std::nullopt;
+    std::vector<AttachedAdapters::Adapter> adapters =
+            list(read->data(), read->size() / ZrApi::AdapterInfo::Size);
+    if (records)
+        *records = std::move(*read);
+    return adapters;
 }
 
-void AttachedAdapters::forgetKeys()
+std::optional<std::string> AdapterKeys::keyOf(uint8_t id, const uint8_t *serial)
 {
-    keyState() = KeyState();
+    const AttachedAdapters::Adapter own = adapterOf(serial);
+    if (m_current && id < m_last.size() && sameForms(m_last[id].forms, own.forms))
+        return m_last[id].listed;
+    const std::optional<std::vector<AttachedAdapters::Adapter>> adapters = readList();
+    if (!adapters || id >= adapters->size() || !sameForms((*adapters)[id].forms, own.forms))
+        return std::nullopt;
+    return (*adapters)[id].listed;
 }

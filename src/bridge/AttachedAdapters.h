@@ -4,17 +4,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-// The serials of the adapters that the controller lists, read at construction with one
-// ZR_Adapter_GetInfo call over every adapter, in the controller's adapter order (an adapter's
-// place is its id). Each adapter's listed key is the one text by which the answers name it:
-// different from every other attached adapter's, the adapter's key where no other adapter
-// shares it, and kept while the adapter stays attached (the library's key book,
-// Platform::SerialKeyBook by serial: the controller tells its adapters apart only by their
-// serials and by numbers that a rescan changes). Each construction is a listing the book learns
-// from. Built and used on the export caller's thread.
+class AdapterKeys;
+
+// The serials of the adapters that the controller lists, in the controller's adapter order (an
+// adapter's place is its id), each with the one text by which the answers name it: its listed
+// key (AdapterKeys).
 class AttachedAdapters
 {
 public:
@@ -25,24 +24,65 @@ public:
         std::string listed;
     };
 
-    AttachedAdapters();
+    // Reads the list with one ZR_Adapter_GetInfo over every adapter, which `keys` gives their
+    // keys; without `keys` each adapter's listed key is the one this listing alone would give
+    // it (listedSerialKeys), for readers that compare serials only.
+    explicit AttachedAdapters(AdapterKeys *keys);
 
     // Whether the controller listed its adapters; without the list no adapter is attached.
     bool listed() const { return m_listed; }
     const std::vector<Adapter> &adapters() const { return m_adapters; }
 
-    // The listed key of the adapter `id` whose serial field (ZrApi::AdapterInfo::SerialLength
-    // bytes at `serial`) the caller read with its own record: as the last listing gave it where
-    // that listing holds this serial at this place and no rescan came since, with no further
-    // controller call; otherwise from a new listing, that adapter's place holding the caller's
-    // serial (added after the others where the list does not reach it, or could not be read).
-    static std::string listedKeyOf(uint8_t id, const uint8_t *serial);
-    // A rescan may have numbered the adapters anew: the next listedKeyOf lists them again.
-    static void rescanned();
-    // Forgets every key given: a new run of the library (its dispatcher's construction).
-    static void forgetKeys();
-
 private:
     bool m_listed = false;
     std::vector<Adapter> m_adapters;
+};
+
+// The library's keys of the adapters: a key book by serial (Platform::SerialKeyBook with
+// Identity::Serial: the controller tells its adapters apart only by their serials and by
+// numbers that a rescan changes), what its last listing held, and the one rescan of the
+// controller, which marks the book. Where several adapters report one exact serial, before a
+// listing or after it, the book tells them apart by what they hold, read for them alone: the
+// alias (_Adapter_Config_V2) and the serials of the disks. Owned by Management; used on the
+// export caller's thread only.
+class AdapterKeys
+{
+public:
+    using Released = std::function<void(const std::vector<std::string> &)>;
+
+    // `released` is told the keys each listing lets go for good.
+    explicit AdapterKeys(Released released = {});
+
+    AdapterKeys(const AdapterKeys &) = delete;
+    AdapterKeys &operator=(const AdapterKeys &) = delete;
+
+    // Rescans the controller's adapters (the library's only ZR_API_RescanAdapter) and tells the
+    // book that their numbers may have changed; returns the rescan's status.
+    uint8_t rescan();
+
+    // Reads the list with one ZR_Adapter_GetInfo over every adapter and gives the adapters their
+    // keys, which the book keeps as its last listing; none when the controller does not answer
+    // it, and the book learns nothing. `records`, where given, gets the adapters'
+    // _Adapter_Info records read, in id order.
+    std::optional<std::vector<AttachedAdapters::Adapter>>
+    readList(std::vector<uint8_t> *records = nullptr);
+
+    // The key of the adapter `id` whose serial field (ZrApi::AdapterInfo::SerialLength bytes at
+    // `serial`) the caller read with its own record: as the last listing gave it where that
+    // listing holds this serial at this place and no rescan came since, with no further
+    // controller call; otherwise from a new listing (readList). None where the list cannot be
+    // read or does not hold this serial at this place: without the list the library names no
+    // adapter.
+    std::optional<std::string> keyOf(uint8_t id, const uint8_t *serial);
+
+    // What the book keeps: the keys, owners and places it remembers.
+    std::size_t bookSize() const { return m_book.size(); }
+
+private:
+    std::vector<AttachedAdapters::Adapter> list(const uint8_t *records, std::size_t count);
+
+    Nolva::Platform::SerialKeyBook m_book{Nolva::Platform::SerialKeyBook::Identity::Serial};
+    std::vector<AttachedAdapters::Adapter> m_last;
+    bool m_current = false; // no rescan since the last listing
+    Released m_released;
 };

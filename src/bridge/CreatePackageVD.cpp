@@ -14,8 +14,9 @@
 
 using namespace ZrApi;
 
-CreatePackageVD::CreatePackageVD()
+CreatePackageVD::CreatePackageVD(AdapterKeys &keys)
     : Command("CreatePackageVD", "ID")
+    , m_keys(keys)
 {}
 
 void CreatePackageVD::setAdapter(uint8_t adapterId)
@@ -93,7 +94,7 @@ void CreatePackageVD::run()
         }
     }
 
-    UsbRescan::run(m_adapterId, *m_log, "CreatePackageVD RescanAdapter");
+    UsbRescan::run(m_adapterId, *m_log, "CreatePackageVD RescanAdapter", m_keys);
 }
 
 uint16_t CreatePackageVD::create(bool oneCall)

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class AdapterKeys;
+
 // The bridge's own creation parameters (_Create_PackageVD_Param_Bridge), converted by
 // CreatePackageVD::run into the controller's creation records.
 struct CreatePackageVDParamBridge
@@ -32,7 +34,8 @@ struct CreatePackageVDParamBridge
 class CreatePackageVD final : public Command<CreatePackageVDParamBridge>
 {
 public:
-    CreatePackageVD();
+    // `keys` is Management's and outlives the command; the USB rescan goes through it.
+    explicit CreatePackageVD(AdapterKeys &keys);
 
     void setAdapter(uint8_t adapterId) override;
     void parse(const StructMiddle &request) override;
@@ -41,4 +44,6 @@ public:
 private:
     // Fills both parts of the 736-byte record and creates; returns the new group's id.
     uint16_t create(bool oneCall);
+
+    AdapterKeys &m_keys;
 };

@@ -16,8 +16,9 @@ constexpr uint8_t StopFailed = 17;
 
 } // namespace
 
-DeletePackageVD::DeletePackageVD()
+DeletePackageVD::DeletePackageVD(AdapterKeys &keys)
     : Command("DeletePackageVD", "ID")
+    , m_keys(keys)
 {}
 
 void DeletePackageVD::setAdapter(uint8_t adapterId)
@@ -51,7 +52,7 @@ void DeletePackageVD::run()
             wipeDisks(group);
     }
 
-    UsbRescan::run(m_adapterId, *m_log, "DeletePackageVD RescanAdapter");
+    UsbRescan::run(m_adapterId, *m_log, "DeletePackageVD RescanAdapter", m_keys);
 }
 
 void DeletePackageVD::stopBackgroundWork(const DiskGroupRecord &group, APIVDStatusData &states)

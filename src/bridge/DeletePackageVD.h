@@ -11,10 +11,13 @@ class DiskGroupRecord;
 // group; when the controller answers 76 (the group cannot be deleted cleanly) wipes the
 // metadata of every member and spare disk. Rescans a USB enclosure on every path.
 // The record of the base is not read; the DeleteMBR flag returns to 1 at every request.
+class AdapterKeys;
+
 class DeletePackageVD final : public Command<unsigned short>
 {
 public:
-    DeletePackageVD();
+    // `keys` is Management's and outlives the command; the USB rescan goes through it.
+    explicit DeletePackageVD(AdapterKeys &keys);
 
     void setAdapter(uint8_t adapterId) override;
     void parse(const StructMiddle &request) override;
@@ -25,6 +28,8 @@ private:
     void deleteGroup(const DiskGroupRecord &group);
     // Answers 0 only when every wipe succeeded; 181 when one failed or nothing was wiped.
     void wipeDisks(const DiskGroupRecord &group);
+
+    AdapterKeys &m_keys;
 
     uint8_t m_deleteMbr = 1;
 };

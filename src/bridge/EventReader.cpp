@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -71,6 +72,16 @@ std::string cleanName(const uint8_t *field, BridgeLog &log, const char *title, i
 
 } // namespace
 
+EventReader::EventReader(AdapterKeys &keys)
+    : m_keys(keys)
+{}
+
+void EventReader::forget(const std::vector<std::string> &keys)
+{
+    for (const std::string &key : keys)
+        m_memory.forget(key);
+}
+
 void EventReader::read(uint8_t adapterId, std::string &result)
 {
     result.clear();
@@ -80,16 +91,15 @@ void EventReader::read(uint8_t adapterId, std::string &result)
     if (ZR_Adapter_GetCount() == 0) {
         log.entry(BridgeLog::ApiData, "getEvent RescanAdapter");
         log.endLine();
-        ZR_API_RescanAdapter();
-        AttachedAdapters::rescanned();
+        m_keys.rescan();
         if (ZR_Adapter_GetCount() == 0) {
             printer.closeElement("Events");
             return;
         }
     }
 
-    // Without the serial no event can be matched against the memory; the controller keeps
-    // them for the next poll.
+    // Without the serial, or the list that gives the adapter its key, no event can be matched
+    // against the memory; the controller keeps them for the next poll.
     APIAdapterInfoData infoData;
     infoData.requestOne(adapterId);
     bool found = false;
@@ -98,8 +108,13 @@ void EventReader::read(uint8_t adapterId, std::string &result)
         printer.closeElement("Events");
         return;
     }
-    const EventSequenceMemory::Key key =
-            AttachedAdapters::listedKeyOf(adapterId, info + AdapterInfo::Serial);
+    const std::optional<EventSequenceMemory::Key> listed =
+            m_keys.keyOf(adapterId, info + AdapterInfo::Serial);
+    if (!listed) {
+        printer.closeElement("Events");
+        return;
+    }
+    const EventSequenceMemory::Key &key = *listed;
     const std::string serial = printedVerbatim(key);
 
     std::vector<uint8_t> batch(Event::BatchBytes);

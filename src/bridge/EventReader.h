@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+class AdapterKeys;
 class XmlStreamPrinter;
 
 // Reads the controller events of an adapter that have not been reported yet and renders them
@@ -20,10 +22,17 @@ public:
     // Most batches read in one call; the controller keeps what is left for the next call.
     static constexpr unsigned MaxBatches = 1024;
 
+    // `keys` is Management's and outlives the reader.
+    explicit EventReader(AdapterKeys &keys);
+
     // Fills `result` with the "Events" document of `adapterId`: "<Events />" when there is no
-    // adapter even after a rescan, or when the adapter information (and with it the serial
-    // that keys the memory) cannot be read; otherwise every new event, in delivery order.
+    // adapter even after a rescan, or when the adapter information or the adapter list (and
+    // with them the key that keys the memory) cannot be read, which leaves the events with the
+    // controller; otherwise every new event, in delivery order.
     void read(uint8_t adapterId, std::string &result);
+
+    // Forgets the memory of keys that name no adapter again.
+    void forget(const std::vector<std::string> &keys);
 
 private:
     // Prints the "Event" record of the 64-byte `event`.
@@ -32,6 +41,7 @@ private:
     // Name, Before and After of an array event (class 1, and class 12 codes 17 and 18).
     void addArrayFields(FlatRecord &record, uint8_t adapterId, const uint8_t *event);
 
+    AdapterKeys &m_keys;
     EventSequenceMemory m_memory;
     FlatRecord m_record; // the record being printed, reused from event to event
     BridgeLog::Holder m_log;

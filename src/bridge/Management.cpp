@@ -5,7 +5,6 @@
 #include "AdapterOEMCommand.h"
 #include "AdapterRescan.h"
 #include "AddSchedule.h"
-#include "AttachedAdapters.h"
 #include "CheckPackageVD.h"
 #include "CheckSchedule.h"
 #include "CommandInterface.h"
@@ -76,20 +75,19 @@ Management::Management()
     // The controller API's result is not examined: the library comes up either way, and later
     // calls report whatever the API answers then.
     ZR_API_Initialize();
-    AttachedAdapters::forgetKeys();
 
-    registerInfo(std::make_unique<AdapterInfo>(m_nxpVersionCache));
+    registerInfo(std::make_unique<AdapterInfo>(m_nxpVersionCache, m_adapterKeys));
     registerInfo(std::make_unique<PackageVDInfo>());
     registerInfo(std::make_unique<PdInfo>());
     registerInfo(std::make_unique<UpdateProcess>());
-    registerInfo(std::make_unique<ScheduleInfo>());
+    registerInfo(std::make_unique<ScheduleInfo>(m_adapterKeys));
     registerInfo(std::make_unique<RingInfo>());
     registerInfo(std::make_unique<GetDistribution>());
 
     registerCommand(std::make_unique<AdapterConfig>());
     registerCommand(std::make_unique<CheckPackageVD>());
-    registerCommand(std::make_unique<CreatePackageVD>());
-    registerCommand(std::make_unique<DeletePackageVD>());
+    registerCommand(std::make_unique<CreatePackageVD>(m_adapterKeys));
+    registerCommand(std::make_unique<DeletePackageVD>(m_adapterKeys));
     registerCommand(std::make_unique<FreeSpare>());
     registerCommand(std::make_unique<InitPackageVD>());
     registerCommand(std::make_unique<MigratePackageVD>());
@@ -101,8 +99,9 @@ Management::Management()
     registerCommand(std::make_unique<SetGlobleSpare>());
     registerCommand(std::make_unique<UpLoadFW>());
     registerCommand(std::make_unique<AdapterRescan>(
-            [this](uint8_t firstId) { m_nxpVersionCache.invalidateFrom(firstId); }));
-    registerCommand(std::make_unique<AddSchedule>());
+            [this](uint8_t firstId) { m_nxpVersionCache.invalidateFrom(firstId); },
+            m_adapterKeys));
+    registerCommand(std::make_unique<AddSchedule>(m_adapterKeys));
     registerCommand(std::make_unique<RemoveSchedule>());
     registerCommand(std::make_unique<AdapterOEMCommand>());
     registerCommand(std::make_unique<PDSetFree>());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AttachedAdapters.h"
 #include "BridgeLog.h"
 #include "EventReader.h"
 #include "NxpVersionCache.h"
@@ -71,6 +72,11 @@ private:
     void applyKey(CommandInterface &command, const StructMiddle &request);
 
     NxpVersionCache m_nxpVersionCache;
+    // The keys of the adapters, which the infos, commands and the event reader name them by;
+    // each run of the library (each dispatcher) starts with no key given.
+    AdapterKeys m_adapterKeys{[this](const std::vector<std::string> &released) {
+        m_eventReader.forget(released);
+    }};
     uint8_t m_selectedAdapter = 0;
     std::map<std::string, std::unique_ptr<Info>> m_infos;
     std::map<std::string, std::unique_ptr<CommandInterface>> m_commands;
@@ -78,6 +84,6 @@ private:
     RangeTable::Registry m_ranges;
     std::string m_result;
     BridgeLog::Holder m_log;
-    EventReader m_eventReader;
+    EventReader m_eventReader{m_adapterKeys};
     std::shared_ptr<FWOperation> m_fwOperation;
 };

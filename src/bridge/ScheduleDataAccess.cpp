@@ -102,12 +102,13 @@ bool ScheduleDataAccess::LoggedOnce::first(const std::string &notice)
     return m_logged.insert(notice).second;
 }
 
-ScheduleDataAccess::ScheduleDataAccess()
-    : ScheduleDataAccess(currentSettings())
+ScheduleDataAccess::ScheduleDataAccess(AdapterKeys *keys)
+    : ScheduleDataAccess(currentSettings(), keys)
 {}
 
-ScheduleDataAccess::ScheduleDataAccess(Settings settings)
+ScheduleDataAccess::ScheduleDataAccess(Settings settings, AdapterKeys *keys)
     : m_settings(std::move(settings))
+    , m_keys(keys)
 {
     m_log->entry(BridgeLog::Util, "ScheduleDataAccess");
     m_log->fragment("db.xml path: %s", m_settings.path.c_str());
@@ -415,7 +416,7 @@ const AttachedAdapters &ScheduleDataAccess::attached()
 {
     if (m_attached)
         return *m_attached;
-    m_attached.emplace();
+    m_attached.emplace(m_keys);
     if (!m_attached->listed()) {
         m_log->entry(BridgeLog::ApiData, "checkBgaSchedules");
         m_log->fragment(" the adapter list cannot be read: no adapter counts as attached");

@@ -76,8 +76,11 @@ public:
         Gone, // the schedule to replace is not stored (any more); nothing was written
     };
 
-    ScheduleDataAccess();
-    explicit ScheduleDataAccess(Settings settings);
+    // With `keys` (Management's, outliving the access) the schedule answer names each adapter
+    // by its key; without, by the key its listing alone would give it (for readers that only
+    // compare serials).
+    explicit ScheduleDataAccess(AdapterKeys *keys = nullptr);
+    explicit ScheduleDataAccess(Settings settings, AdapterKeys *keys = nullptr);
     ~ScheduleDataAccess();
 
     ScheduleDataAccess(const ScheduleDataAccess &) = delete;
@@ -89,7 +92,7 @@ public:
     const std::string &path() const { return m_settings.path; }
 
     // Fills up to 32 of `records` with the stored schedules in key (text) order; `count` is
-    // the number filled. A schedule's serial is answered as the listed key (AttachedAdapters)
+    // the number filled. A schedule's serial is answered as the listed key (AdapterKeys)
     // of the first attached adapter whose serial it holds, the key the adapter answer names
     // that adapter by, so that the schedule shows on that enclosure's page; where no attached
     // adapter has it, as stored. Every other field is as stored.
@@ -159,6 +162,7 @@ private:
     std::unique_ptr<XmlTableStore> m_store;
     std::unique_ptr<DataTable> m_pScheduleTable;
     bool m_loaded = false;
+    AdapterKeys *m_keys = nullptr;
     std::optional<AttachedAdapters> m_attached;
     BridgeLog::Holder m_log;
 };

@@ -6,8 +6,9 @@
 
 #include <vector>
 
-ScheduleInfo::ScheduleInfo()
+ScheduleInfo::ScheduleInfo(AdapterKeys &keys)
     : Info("Schedule")
+    , m_keys(keys)
 {}
 
 bool ScheduleInfo::getSingle(uint8_t, const std::string &, std::string &)
@@ -19,7 +20,7 @@ void ScheduleInfo::getArray(uint8_t, std::string &result)
 {
     std::vector<ScheduleRecord> records(ScheduleDataAccess::MaxSchedules);
     uint8_t count = 0;
-    ScheduleDataAccess().GetAllScheduleInfo(records.data(), count);
+    ScheduleDataAccess(&m_keys).GetAllScheduleInfo(records.data(), count);
 
     DocumentMiddle document(listName());
     for (std::size_t i = 0; i < count && i < records.size(); ++i) {

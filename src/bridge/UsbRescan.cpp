@@ -14,7 +14,7 @@ const Nolva::Platform::SteadyClock *g_clock = nullptr;
 
 } // namespace
 
-void UsbRescan::run(uint8_t adapterId, BridgeLog &log, const char *entryName)
+void UsbRescan::run(uint8_t adapterId, BridgeLog &log, const char *entryName, AdapterKeys &keys)
 {
     APIOEMInfo oem;
     oem.requestOne(adapterId);
@@ -28,8 +28,7 @@ void UsbRescan::run(uint8_t adapterId, BridgeLog &log, const char *entryName)
     clock.sleepFor(std::chrono::milliseconds(WaitMs));
     log.entry(BridgeLog::ApiData, entryName);
     log.endLine();
-    ZR_API_RescanAdapter();
-    AttachedAdapters::rescanned();
+    keys.rescan();
 }
 
 void UsbRescan::setClock(const Nolva::Platform::SteadyClock *clock)

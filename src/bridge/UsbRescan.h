@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+class AdapterKeys;
 class BridgeLog;
 
 namespace Nolva::Platform {
@@ -16,8 +17,9 @@ public:
     static constexpr int WaitMs = 2000;
 
     // Reads the adapter's OEM information; when its link type is USB, waits, logs the entry
-    // `entryName` under api_data and rescans. The rescan's result is not examined.
-    static void run(uint8_t adapterId, BridgeLog &log, const char *entryName);
+    // `entryName` under api_data and rescans through `keys`. The rescan's result is not
+    // examined.
+    static void run(uint8_t adapterId, BridgeLog &log, const char *entryName, AdapterKeys &keys);
 
     // The clock whose sleepFor makes the wait; nullptr restores the system clock. Tests put a
     // recording clock here so that nothing sleeps.

@@ -3,7 +3,9 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace Nolva::Sim;
 using namespace Nolva::Sim::Test;
@@ -127,6 +129,33 @@ TEST_F(ControllerTest, RescanAppliesPlugsAndUnplugsAndRenumbers)
     EXPECT_EQ(ZR_Adapter_GetCount(), 0);
 }
 
+// A rescan may number the adapters in another order; the ids that name no adapter then, or one
+// named already, are passed over, and the adapters not named follow in their order.
+TEST_F(ControllerTest, RescanNumbersTheAdaptersInTheOrderGiven)
+{
+    const std::string first = adapterSerial(0), second = adapterSerial(1), third = adapterSerial(2);
+    sim().reorderAtRescan({2, 1, 0});
+    EXPECT_EQ(adapterSerial(0), first) << "nothing changes before the rescan";
+    ASSERT_EQ(ZR_API_RescanAdapter(), Status::Ok);
+    EXPECT_EQ((std::vector<std::string>{adapterSerial(0), adapterSerial(1), adapterSerial(2)}),
+              (std::vector<std::string>{third, second, first}));
+    const PageRequest disks(ZR_PD_GetHDInfo, 2, 0, 32);
+    ASSERT_GT(disks.returned(), 0);
+    EXPECT_EQ(get8(disks.record(0, HdInfo::Size), HdInfo::AdapterId), 2);
+
+    ASSERT_EQ(ZR_API_RescanAdapter(), Status::Ok);
+    EXPECT_EQ(adapterSerial(0), third) << "the order is used once";
+
+    // The plugged adapter (id 2 after the unplug) first, then the rest as they were.
+    ASSERT_TRUE(sim().unplugAtRescan(1));
+    ASSERT_TRUE(sim().plugAtRescan(R"({"serial": "PLUGGED"})"));
+    sim().reorderAtRescan({2, 9, 2});
+    ASSERT_EQ(ZR_API_RescanAdapter(), Status::Ok);
+    ASSERT_EQ(ZR_Adapter_GetCount(), 3);
+    EXPECT_EQ((std::vector<std::string>{adapterSerial(0), adapterSerial(1), adapterSerial(2)}),
+              (std::vector<std::string>{"PLUGGED", third, first}));
+}
+
 TEST_F(ControllerTest, FaultsAnswerTheirCodeForTheirCalls)
 {
     uint8_t config[AdapterConfig::Size] = {};
@@ -155,6 +184,21 @@ TEST_F(ControllerTest, FaultsAnswerTheirCodeForTheirCalls)
     EXPECT_EQ(failed.status, 19);
     EXPECT_EQ(failed.returned(), 5);
     EXPECT_EQ(PageRequest(ZR_PD_GetHDInfo_Ext, 0, 0, 32).status, Status::Ok);
+
+    // The list of every adapter fails alone, until it is ended.
+    std::vector<uint8_t> records(AdapterInfo::MaxAdapters * AdapterInfo::Size);
+    sim().failAdapterList(33);
+    count = AdapterInfo::MaxAdapters;
+    EXPECT_EQ(ZR_Adapter_GetInfo(NoAdapter, &count, records.data()), 33);
+    EXPECT_EQ(ZR_Adapter_GetInfo(1, &count, records.data()), Status::Ok);
+    EXPECT_EQ(ZR_Adapter_GetCount(), 3);
+    sim().failAdapterList(0);
+    count = AdapterInfo::MaxAdapters;
+    EXPECT_EQ(ZR_Adapter_GetInfo(NoAdapter, &count, records.data()), Status::Ok);
+    EXPECT_EQ(count, 3);
+    sim().failAdapterList(33);
+    sim().clearFaults();
+    EXPECT_EQ(ZR_Adapter_GetInfo(NoAdapter, &count, records.data()), Status::Ok);
 }
 
 TEST_F(ControllerTest, TamperingSpoilsOnlyTheNextPage)

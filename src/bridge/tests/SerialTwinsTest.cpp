@@ -1,3 +1,4 @@
+#include "AttachedAdapters.h"
 #include "Management.h"
 #include "ScheduleDataAccess.h"
 #include "ScheduleTestSupport.h"
@@ -411,5 +412,75 @@ TEST_F(SerialTwinsTest, EventsOfEachEnclosureAreReportedAcrossANeighboursArrival
             << "the events of the one that stayed, numbered below the leaver's";
 }
 
+// Without the adapter list the library names no enclosure after a rescan: the adapter record
+// carries no key, the adapter answer lists none, the events stay with the controller for the
+// next poll (they are not read), and a schedule is refused (13) with nothing stored. Once the
+// list is read again, each enclosure is named by its key as before, and its events come.
+TEST_F(SerialTwinsTest, WithoutTheAdapterListNoEnclosureIsNamed)
+{
+    SimController &sim = SimController::instance();
+    attach({"NVSAME0001", "NVOWN0001", "NVSAME0001"});
+    std::vector<std::string> keys;
+    const std::map<std::string, uint8_t> ids = idsByKey(keys);
+    ASSERT_EQ(keys, (std::vector<std::string>{"NVSAME0001", "NVOWN0001",
+                                              "NVSAME0001" + Mark + " (#2)"}));
+    SimController::Event event;
+    event.eventClass = 2;
+    event.code = 9;
+    for (const uint8_t id : {0, 1, 2})
+        ASSERT_NE(sim.pushEvent(id, event), 0u);
+
+    ASSERT_EQ(command("<Rescan/>"), 0);
+    sim.failAdapterList(ZrApi::Status::Failed);
+    for (const uint8_t id : {0, 1, 2}) {
+        SCOPED_TRACE(id);
+        const std::string record = single("Adapter", std::to_string(id));
+        EXPECT_EQ(child(record, "Alias"), "Encl" + std::to_string(id));
+        for (const std::string &key : all(record, "Serial"))
+            EXPECT_EQ(key, "");
+        select(id);
+        sim.clearCallLog();
+        const char *answer = nullptr;
+        m_management->getEvent(&answer);
+        EXPECT_EQ(all(answer ? answer : "", "Event"), std::vector<std::string>{});
+        EXPECT_EQ(sim.callCount("ZR_EVT_GetEvent"), 0u) << "the events stay with the controller";
+        EXPECT_EQ(addDueCheck(id, 10 + id), 13);
+    }
+    EXPECT_EQ(all(list("Adapter"), "Adapter"), std::vector<std::string>{});
+    EXPECT_EQ(all(list("Schedule"), "Schedule"), std::vector<std::string>{});
+
+    sim.failAdapterList(0);
+    keys.clear();
+    idsByKey(keys);
+    EXPECT_EQ(keys, (std::vector<std::string>{"NVSAME0001", "NVOWN0001",
+                                              "NVSAME0001" + Mark + " (#2)"}));
+    for (const uint8_t id : {0, 1, 2}) {
+        select(id);
+        const char *answer = nullptr;
+        m_management->getEvent(&answer);
+        EXPECT_EQ(all(answer ? answer : "", "Serial"), std::vector<std::string>{keys[id]});
+    }
+}
+
+// A listing lets the key of a twin that left go for good: the keys' owner is told, so that the
+// event memory forgets it; a serial's own key, which may come back, is kept.
+TEST_F(SerialTwinsTest, AListingTellsTheKeysItLetsGo)
+{
+    SimController &sim = SimController::instance();
+    attach({"NVSAME0001", "NVOWN0001", "NVSAME0001"});
+    std::vector<std::string> released;
+    AdapterKeys keys([&released](const std::vector<std::string> &gone) {
+        released.insert(released.end(), gone.begin(), gone.end());
+    });
+    ASSERT_TRUE(keys.readList());
+    ASSERT_TRUE(sim.unplugAtRescan(2));
+    ASSERT_TRUE(sim.unplugAtRescan(1));
+    keys.rescan();
+    const auto adapters = keys.readList();
+    ASSERT_TRUE(adapters);
+    ASSERT_EQ(adapters->size(), 1u);
+    EXPECT_EQ(adapters->front().listed, "NVSAME0001");
+    EXPECT_EQ(released, std::vector<std::string>{"NVSAME0001" + Mark + " (#2)"});
+}
 
 } // namespace

@@ -159,6 +159,16 @@ bool SimControls::unplugAdapter(int adapterId)
     return byte(adapterId) && controller().unplugAtRescan(static_cast<uint8_t>(adapterId));
 }
 
+void SimControls::reorderAdapters(const QVariantList &order)
+{
+    std::vector<uint8_t> ids;
+    for (const QVariant &id : order) {
+        if (byte(id.toInt()))
+            ids.push_back(static_cast<uint8_t>(id.toInt()));
+    }
+    controller().reorderAtRescan(ids);
+}
+
 int SimControls::pushEvent(int adapterId, const QVariantMap &event)
 {
     if (!byte(adapterId))

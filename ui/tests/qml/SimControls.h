@@ -53,6 +53,10 @@ public:
     // JSON text or a map), or the departure of the adapter with this id.
     Q_INVOKABLE bool plugAdapter(const QVariant &adapter);
     Q_INVOKABLE bool unplugAdapter(int adapterId);
+    // The controller's next rescan numbers its adapters in this order: each entry is the id an
+    // adapter would get from that rescan otherwise, the adapter at order[i] gets id i
+    // (SimController::reorderAtRescan).
+    Q_INVOKABLE void reorderAdapters(const QVariantList &order);
     // An event of the adapter's log: {"class", "code", "device", "severity" (2),
     // "params" (up to four numbers), "timeStamp"}; its sequence number, 0 when refused.
     Q_INVOKABLE int pushEvent(int adapterId, const QVariantMap &event);

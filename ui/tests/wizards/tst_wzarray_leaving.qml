@@ -161,6 +161,81 @@ HarnessRoot {
             compare(addressed(data.commands[0]), [1], data.commands[0] + " reached Vault");
         }
 
+        // Twins: Vault plugged with Studio's serial, so that only what each holds (its alias and
+        // its disks) tells them apart, Vault chosen and the Initialize wizard open on its array;
+        // then one rescan that numbers the enclosures anew. Where Vault is still attached the
+        // wizard stays and the Initialize reaches Vault at its new number; where another took its
+        // number, the wizard closes and nothing is sent.
+        function test_twinsRenumbered_data() {
+            return [
+                { tag: "Vault swapped for a twin at its number", unplug: [1],
+                  plug: [enclosure(studio, "Newcomer", "NC", "Newcomer data")], order: [], vaultAt: -1 },
+                { tag: "a twin with Vault's alias on other disks at its number", unplug: [1],
+                  plug: [enclosure(studio, "Vault", "CO", "Copy data")], order: [], vaultAt: -1 },
+                { tag: "the twins back in reverse order", unplug: [], plug: [], order: [1, 0],
+                  vaultAt: 0 },
+                { tag: "a twin arriving before Vault", unplug: [],
+                  plug: [enclosure(studio, "Newcomer", "NC", "Newcomer data")], order: [0, 2, 1],
+                  vaultAt: 2 }
+            ];
+        }
+
+        // The key the enclosure of this alias is listed by.
+        function keyOf(alias) {
+            for (var id = 0; id < AdapterListModel.count; ++id) {
+                if (AdapterListModel.get(id).alias === alias)
+                    return AdapterListModel.get(id).serial;
+            }
+            return "";
+        }
+
+        // Runs last (the cases run in name order): Studio keeps a twin key from its first twin on.
+        function test_twinsRenumbered(data) {
+            compare(AdapterListModel.count, 1);
+            var studioAlias = AdapterListModel.get(0).alias;
+            verify(NolvaSim.plugAdapter(enclosure(studio, "Vault", "VA", "Vault data")));
+            list(2);
+            var vaultKey = keyOf("Vault");
+            verify(vaultKey.indexOf(studio + "\ufffd (#") === 0, vaultKey);
+            AdapterListModel.extendItem(vaultKey);
+            compare(AdapterListModel.currentItem.serial, vaultKey);
+            PackageVDListModel.fetchAll();
+            compare(PackageVDListModel.get(0).name, "Vault data");
+            var wizard = openWizard("ArrayMaintenance/InitializeArraySingleWizard.qml", { "modelIndex": 0 });
+            compare(wizard.title, "Initialize Vault data");
+            NolvaSim.setCallLogEnabled(true);
+            NolvaSim.clearCallLog();
+
+            for (var u = 0; u < data.unplug.length; ++u)
+                verify(NolvaSim.unplugAdapter(data.unplug[u]));
+            for (var p = 0; p < data.plug.length; ++p)
+                verify(NolvaSim.plugAdapter(data.plug[p]));
+            NolvaSim.reorderAdapters(data.order);
+            list(2 - data.unplug.length + data.plug.length);
+            var open = root.wizardLoader.item === wizard;
+            if (open)
+                wizard.initialize();
+            if (data.vaultAt < 0) {
+                compare(addressed("ZR_LD_StartINIT"), [], "the Initialize reached no other enclosure");
+                verify(!open, "the wizard closed when Vault's number went to another");
+                verify(AdapterListModel.currentItem.serial !== vaultKey, "Vault's key names no other");
+            } else {
+                compare(AdapterListModel.currentItem.serial, vaultKey);
+                verify(open, "the wizard stays on Vault");
+                compare(addressed("ZR_LD_StartINIT"), [data.vaultAt], "the Initialize reached Vault");
+            }
+            // Studio back at number 0 for the next case.
+            var studioAt = -1;
+            for (var id = 0; id < AdapterListModel.count; ++id) {
+                if (AdapterListModel.get(id).alias === studioAlias)
+                    studioAt = id;
+            }
+            if (studioAt > 0) {
+                NolvaSim.reorderAdapters([studioAt]);
+                list(AdapterListModel.count);
+            }
+        }
+
         // Every other wizard that acts on the current enclosure, its arrays or disks closes when
         // the enclosure leaves, whatever its numbers; a popup-slot wizard as well.
         function test_otherWizardsClose_data() {
