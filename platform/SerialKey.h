@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The one rule that gives an enclosure's serial its key: the text by which every device family,
@@ -83,6 +84,22 @@ constexpr bool isSerialEndBlank(std::uint32_t value)
     return value == ' ' || (value >= '\t' && value <= '\r');
 }
 
+namespace SerialKeyDetail {
+
+// Where the values between the blanks at the ends of `codes` begin and end.
+inline std::pair<std::size_t, std::size_t> unblankedRange(const std::u32string &codes)
+{
+    std::size_t begin = 0;
+    std::size_t end = codes.size();
+    while (begin < end && isSerialEndBlank(codes[begin]))
+        ++begin;
+    while (end > begin && isSerialEndBlank(codes[end - 1]))
+        --end;
+    return {begin, end};
+}
+
+} // namespace SerialKeyDetail
+
 // The key of a serial exactly as reported, blanks at its ends included: its serialKey where no
 // blank stands at either end; otherwise each end blank is written as a value not shown (U+FFFD,
 // its code in the brackets), which no serial's serialKey shows that way, so the form is no
@@ -91,13 +108,8 @@ template <typename Values>
 std::string exactSerialKey(const Values &values)
 {
     const std::u32string codes = SerialKeyDetail::codesOf(values);
-    std::size_t begin = 0;
-    std::size_t end = codes.size();
-    while (begin < end && isSerialEndBlank(codes[begin]))
-        ++begin;
-    while (end > begin && isSerialEndBlank(codes[end - 1]))
-        --end;
-    return SerialKeyDetail::markedKey(codes, [begin, end](std::size_t at, std::uint32_t value) {
+    const auto [begin, end] = SerialKeyDetail::unblankedRange(codes);
+    return SerialKeyDetail::markedKey(codes, [begin = begin, end = end](std::size_t at, std::uint32_t value) {
         return at >= begin && at < end && isShownInSerialKey(value);
     });
 }
@@ -585,12 +597,7 @@ template <typename Values>
 SerialForms serialForms(const Values &values)
 {
     const std::u32string codes = SerialKeyDetail::codesOf(values);
-    std::size_t begin = 0;
-    std::size_t end = codes.size();
-    while (begin < end && isSerialEndBlank(codes[begin]))
-        ++begin;
-    while (end > begin && isSerialEndBlank(codes[end - 1]))
-        --end;
+    const auto [begin, end] = SerialKeyDetail::unblankedRange(codes);
     return {serialKey(codes.substr(begin, end - begin)), exactSerialKey(codes)};
 }
 
