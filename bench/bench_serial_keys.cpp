@@ -50,7 +50,7 @@ public:
         const std::size_t at = 1 + (m_arrivals % 2);
         m_entries[at].holds = "twin " + std::to_string(2 + m_arrivals++);
         m_book.rescanned();
-        benchmark::DoNotOptimize(m_book.list(m_entries));
+        benchmark::DoNotOptimize(m_book.list(m_entries).keys);
     }
 
     std::size_t size() const { return m_book.size(); }

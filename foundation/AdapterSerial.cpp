@@ -30,14 +30,12 @@ std::optional<std::wstring> markedValues(const std::string &text)
 // or a twin key of such a form or of the empty key.
 bool isListedSerialForm(const std::string &text)
 {
-    std::size_t length = text.size();
+    std::string base = text;
     bool twin = false;
-    while (const std::optional<std::size_t> inner =
-                   Platform::twinMarkAt(std::string_view(text).substr(0, length))) {
-        length = *inner;
+    while (std::optional<Platform::TwinMark> mark = Platform::readTwinMark(base)) {
+        base = std::move(mark->key);
         twin = true;
     }
-    const std::string base = text.substr(0, length);
     if (base.empty())
         return twin;
     return Platform::serialValuesOfKey(base).has_value();

@@ -193,16 +193,43 @@ inline std::vector<std::string> listedSerialKeys(const std::vector<SerialForms> 
     return listed;
 }
 
-// Keys that stay with their enclosures while the enclosures stay attached. listedSerialKeys gives
-// the keys of one listing; a book remembers what it gave, so that across listings:
+// The key before a twin mark and the mark's place, as twinSerialKey wrote them (key, ordinal);
+// none for a key that ends with no twin mark. An ordinal beyond nine digits reads as 999999999.
+// The one reader of the mark: the book, the foundation and the interface read it here.
+struct TwinMark
+{
+    std::string key;
+    unsigned long place;
+};
+
+inline std::optional<TwinMark> readTwinMark(std::string_view listed)
+{
+    const std::optional<std::size_t> at = twinMarkAt(listed);
+    if (!at)
+        return std::nullopt;
+    constexpr std::size_t opening = 6; // U+FFFD, " (#"
+    const std::string_view digits = listed.substr(*at + opening, listed.size() - *at - opening - 1);
+    unsigned long place = 0;
+    for (const char digit : digits)
+        place = place > 99999999ul ? 999999999ul : place * 10 + static_cast<unsigned long>(digit - '0');
+    return TwinMark{std::string(listed.substr(0, *at)), std::min(place, 999999999ul)};
+}
+
+// Keys that stay with their enclosures, and one enclosure to each key for the whole run.
+// listedSerialKeys gives the keys of one listing; a book remembers what it gave, so that across
+// listings:
 //  - an enclosure known again keeps the key it has, whoever arrives or leaves beside it;
 //  - a newcomer gets its listedSerialKeys key where that key is free, else its serial's key or
 //    exact key where free, else a twin key of its exact key at a place above every place given
-//    for that exact key in this run (from 2, or from 1 without a serial);
+//    for that exact key in this run (from 2, or from 1 without a serial). An entry that the
+//    source lists under a twin key of its own (Entry::twinPlace) gets a twin key of the book's
+//    own making, at the source's place where no place above it was given yet: a twin key from
+//    below is a token, never a key passed on for its own sake;
 //  - a key is never given to an enclosure while another holds it, and never to another owner
-//    than the one it was first given to: a plain key (a serial's key or exact key) may return
-//    to its owner (an enclosure with a serial of its own that leaves and comes back keeps its
-//    key, as such an enclosure always has), a twin key is given once;
+//    than the one it was first given to. A plain key (a serial's key or exact key) may return
+//    to its owner, but only to an enclosure that singles itself out: the only one of its exact
+//    serial in the listing, or among several the only one that holds what the key's last
+//    holder held. A twin key is given once;
 //  - where the book cannot tell which of several enclosures with one serial (or none) is
 //    which after a change, it counts them as gone and new: their keys are retired for the
 //    rest of the run, and the ones attached get new keys, so that nothing chosen by an old key
@@ -210,23 +237,25 @@ inline std::vector<std::string> listedSerialKeys(const std::vector<SerialForms> 
 // An entry's token tells how the source knows an enclosure again. With Identity::Token the token
 // is the enclosure itself for as long as it is attached (an interface's device path, a family
 // and its key): an enclosure is known again by its token and serial. With Identity::Serial the
-// token is only a place that a rescan may change (a controller's adapter number):
-//  - an enclosure that is the only one of its exact serial before and after is known again,
-//    but one under a twin key (one of twins before, or without a serial) after a rescan only as
-//    twins are below;
-//  - the enclosures of an exact serial that several share are known again at their places
-//    where they stand at the same places as before and no rescan came since the last listing
-//    (rescanned()), or one came and each place holds what it held (nothing read tells a change
-//    then);
-//  - otherwise their places say nothing: such an enclosure is known again only where it is the
-//    one before and the one after whose holds (what a rescan does not change, such as its alias
-//    and its disks' serials; read only for the entries needsHolds names) are the same. One
-//    whose holds are unknown (not read, or unreadable) is known again nowhere.
-// The book remembers each plain key's owner and each exact key's next twin place, besides the
-// attached enclosures, so its memory and a listing's cost follow the serials seen and the
-// enclosures attached, not how often enclosures came and went. The owner of an entry is who may
-// have a plain key back: its exact serial for a controller, its family for the hub. Not
-// thread-safe: its user serialises the calls.
+// token is only a place that a rescan may change (a controller's adapter number); where no
+// rescan came since the last listing the places hold. After a rescan:
+//  - an enclosure under a plain key that is the only one of its exact serial before and after
+//    is known again;
+//  - any other is known again only by its holds (what a rescan does not change: its alias, its
+//    arrays and its disks' serials): where exactly one before and exactly one after could hold
+//    them. Holds not read, or unreadable, could be anything: they single nothing out;
+//  - twins that hold the same (alike) keep their keys in the order of their places where as many
+//    hold it after as before and nothing else in their group is unknown, so the listing stays
+//    the same from poll to poll; but they are listed as alike (Listing::alike) for the rest of
+//    their stay, as nothing tells which of them a key names now: their user acts on neither;
+//  - otherwise they are gone and new.
+// What an enclosure holds is read when it is first listed and carried while its key stays;
+// changed() tells the book of the user's own change to it. The book remembers each plain key's
+// owner and last holds and each exact key's next twin place, besides the attached enclosures,
+// so its memory and a listing's cost follow the serials seen and the enclosures attached, not
+// how often enclosures came and went. The owner of an entry is who may have a plain key back:
+// its exact serial for a controller, its family for the hub. Not thread-safe: its user
+// serialises the calls.
 class SerialKeyBook
 {
 public:
@@ -240,6 +269,20 @@ public:
         // What the enclosure holds that a rescan leaves as it is (Identity::Serial); none where
         // it was not read or could not be.
         std::optional<std::string> holds = std::nullopt;
+        // Where the source lists it under a twin key of its own (one of several of its exact
+        // serial there), that key's place; 0 otherwise. Such an entry never gets a plain key.
+        unsigned long twinPlace = 0;
+    };
+
+    // What a listing gives, in the entries' order, and what it lets go.
+    struct Listing
+    {
+        std::vector<std::string> keys;
+        // Known only as one of twins that nothing read tells apart: nothing may act on it.
+        std::vector<bool> alike;
+        // The keys let go for good: twin keys of enclosures no longer listed and retired plain
+        // keys. None of them is given again in this run.
+        std::vector<std::string> released;
     };
 
     explicit SerialKeyBook(Identity identity)
@@ -247,137 +290,91 @@ public:
     {}
 
     // The places of the enclosures may have changed since the last listing (a controller's
-    // rescan): the next listing knows twins by their holds.
+    // rescan): the next listing knows them by their holds.
     void rescanned() { m_rescanned = true; }
+    // Whether a rescan came since the last listing.
+    bool rescannedSinceListing() const { return m_rescanned; }
 
-    // Which of the entries to list now the book compares by their holds (with Identity::Serial;
-    // none with Identity::Token): those of an exact serial that several of them, or several of
-    // the last listing's, share, or that one of the last listing's holds under a twin key, or
-    // whose plain key is retired, and those without a serial.
+    // Which of the entries to list now the book wants the holds of (none with Identity::Token):
+    // all but those of an exact serial that one enclosure under a plain key, whose holds are
+    // known, reports alone before and now.
     std::vector<bool> needsHolds(const std::vector<Entry> &now) const
     {
-        std::vector<bool> needs(now.size(), false);
+        std::vector<bool> needs(now.size(), m_identity == Identity::Serial);
         if (m_identity != Identity::Serial)
             return needs;
-        std::map<std::string, std::size_t> before;
-        std::set<std::string> twinKeyed;
-        for (const Held &held : m_held) {
-            ++before[held.entry.forms.exact];
-            if (!isPlain(held))
-                twinKeyed.insert(held.entry.forms.exact);
-        }
-        std::map<std::string, std::size_t> after;
-        for (const Entry &entry : now)
-            ++after[entry.forms.exact];
-        const auto retired = [this](const std::string &key) {
-            const auto plain = m_plain.find(key);
-            return plain != m_plain.end() && plain->second.retired;
-        };
-        for (std::size_t at = 0; at < now.size(); ++at) {
-            const SerialForms &forms = now[at].forms;
-            needs[at] = forms.exact.empty() || after[forms.exact] > 1 || before[forms.exact] > 1 ||
-                        twinKeyed.count(forms.exact) || retired(forms.key) ||
-                        retired(forms.exact);
+        for (const auto &[exact, group] : groupsOf(now)) {
+            (void)exact;
+            if (group.before.size() == 1 && group.after.size() == 1 &&
+                isPlain(m_held[group.before.front()]) && m_held[group.before.front()].entry.holds)
+                needs[group.after.front()] = false;
         }
         return needs;
     }
 
-    // The keys of the enclosures listed now, in their order, each different from every other;
-    // the book then holds them as the attached enclosures'.
-    std::vector<std::string> list(const std::vector<Entry> &now)
+    // The keys of the enclosures listed now, each different from every other; the book then
+    // holds them as the attached enclosures'.
+    Listing list(const std::vector<Entry> &now)
     {
+        Listing listing;
+        listing.alike.assign(now.size(), false);
         std::vector<std::optional<std::string>> keys(now.size());
-        std::vector<bool> kept(m_held.size(), false);
-        std::vector<bool> retire(m_held.size(), false);
-        if (m_identity == Identity::Token)
-            keepByToken(now, keys, kept);
-        else
-            keepBySerial(now, keys, kept, retire);
+        std::vector<std::optional<std::string>> carried(now.size());
+        std::vector<Fate> fates(m_held.size(), Fate::Gone);
+        keep(now, keys, listing.alike, carried, fates);
         m_rescanned = false;
+        listing.released = letGo(fates);
+        give(now, keys);
 
-        m_released.clear();
-        std::set<std::string> inUse;
-        for (const auto &key : keys) {
-            if (key)
-                inUse.insert(*key);
-        }
-        for (std::size_t h = 0; h < m_held.size(); ++h) {
-            if (kept[h])
-                continue;
-            const Held &gone = m_held[h];
-            const bool plain = isPlain(gone);
-            if (plain && retire[h])
-                m_plain[gone.key].retired = true;
-            if (!plain || retire[h])
-                m_released.push_back(gone.key);
-            // A source's own key with a twin mark is given once: its place holds nothing more.
-            if (twinMarkAt(gone.key) && isOwnForm(gone.key, gone.entry.forms))
-                m_plain.erase(gone.key);
-        }
-
-        std::vector<SerialForms> forms;
-        forms.reserve(now.size());
-        for (const Entry &entry : now)
-            forms.push_back(entry.forms);
-        const std::vector<std::string> preferred = listedSerialKeys(forms);
-        // Those whose listed key is their own serial's first, so that a twin key made for
-        // another never takes a key that an entry reports as its own (a family's key may be a
-        // twin key already); of those, twin keys in the order of their places, which are used
-        // up in that order.
-        std::vector<std::size_t> order;
-        for (const bool own : {true, false}) {
-            for (std::size_t at = 0; at < now.size(); ++at) {
-                if (!keys[at] && isOwnForm(preferred[at], now[at].forms) == own)
-                    order.push_back(at);
-            }
-        }
-        const auto placeOf = [&preferred](std::size_t at) {
-            const auto twin = twinPlace(preferred[at]);
-            return twin ? twin->second : 0ul;
-        };
-        const auto ownEnd = std::find_if(order.begin(), order.end(), [&](std::size_t at) {
-            return !isOwnForm(preferred[at], now[at].forms);
-        });
-        std::stable_sort(order.begin(), ownEnd, [&placeOf](std::size_t a, std::size_t b) {
-            return placeOf(a) < placeOf(b);
-        });
-        for (const std::size_t at : order) {
-            const Entry &entry = now[at];
-            std::optional<std::string> key;
-            for (const std::string *candidate :
-                 {&preferred[at], &entry.forms.key, &entry.forms.exact}) {
-                if (!key && mayGive(*candidate, entry.owner, inUse,
-                                    isOwnForm(*candidate, entry.forms)))
-                    key = *candidate;
-            }
-            if (!key) {
-                const unsigned long first = entry.forms.exact.empty() ? 1 : 2;
-                const auto next = m_nextPlace.find(entry.forms.exact);
-                unsigned long place =
-                        next == m_nextPlace.end() ? first : std::max(first, next->second);
-                while (!mayGive(twinSerialKey(entry.forms.exact, static_cast<unsigned>(place)),
-                                entry.owner, inUse, false))
-                    ++place;
-                key = twinSerialKey(entry.forms.exact, static_cast<unsigned>(place));
-            }
-            give(*key, entry);
-            inUse.insert(*key);
-            keys[at] = key;
-        }
-
-        m_held.clear();
-        std::vector<std::string> listed;
-        listed.reserve(now.size());
+        std::vector<Held> held;
+        held.reserve(now.size());
         for (std::size_t at = 0; at < now.size(); ++at) {
-            m_held.push_back({now[at], *keys[at]});
-            listed.push_back(*keys[at]);
+            held.push_back({now[at], *keys[at], listing.alike[at]});
+            if (!held.back().entry.holds)
+                held.back().entry.holds = carried[at];
+            listing.keys.push_back(*keys[at]);
+            if (isPlain(held.back()))
+                m_plain[*keys[at]].holds = held.back().entry.holds;
         }
-        return listed;
+        m_held = std::move(held);
+        return listing;
     }
 
-    // The keys that the last listing let go for good: twin keys of enclosures no longer listed
-    // and retired plain keys. None of them is given again in this run.
-    const std::vector<std::string> &released() const { return m_released; }
+    // The user's own change to what the enclosure listed under `key` holds: it is known by
+    // `holds` from now on (none: unknown), and twins of it that now hold something else each
+    // are no longer alike.
+    void changed(const std::string &key, std::optional<std::string> holds)
+    {
+        const auto found = std::find_if(m_held.begin(), m_held.end(),
+                                        [&key](const Held &held) { return held.key == key; });
+        if (found == m_held.end())
+            return;
+        found->entry.holds = std::move(holds);
+        if (isPlain(*found))
+            m_plain[key].holds = found->entry.holds;
+        const std::string &exact = found->entry.forms.exact;
+        for (Held &held : m_held) {
+            if (held.entry.forms.exact != exact || !held.alike)
+                continue;
+            std::size_t same = 0;
+            for (const Held &other : m_held)
+                same += other.entry.forms.exact == exact &&
+                                (!other.entry.holds || other.entry.holds == held.entry.holds)
+                        ? 1
+                        : 0;
+            held.alike = same > 1;
+        }
+    }
+
+    // Whether the enclosure listed under `key` is one of twins that nothing tells apart.
+    bool isAlike(const std::string &key) const
+    {
+        for (const Held &held : m_held) {
+            if (held.key == key)
+                return held.alike;
+        }
+        return false;
+    }
 
     // How many keys, owners and places the book remembers.
     std::size_t size() const { return m_held.size() + m_plain.size() + m_nextPlace.size(); }
@@ -387,12 +384,25 @@ private:
     {
         Entry entry;
         std::string key;
+        bool alike = false;
     };
 
     struct Plain
     {
         std::string owner;
         bool retired = false;
+        // What its last holder held.
+        std::optional<std::string> holds = std::nullopt;
+    };
+
+    // What a listing makes of an enclosure held before.
+    enum class Fate { Gone, Kept, Retired };
+
+    // The enclosures of one exact serial: held before, and listed now.
+    struct Group
+    {
+        std::vector<std::size_t> before;
+        std::vector<std::size_t> after;
     };
 
     static bool isOwnForm(const std::string &key, const SerialForms &forms)
@@ -403,157 +413,236 @@ private:
     // Whether an enclosure is held under a plain key, one that may come back to its owner.
     static bool isPlain(const Held &held)
     {
-        return !twinMarkAt(held.key) && isOwnForm(held.key, held.entry.forms);
+        return held.entry.twinPlace == 0 && isOwnForm(held.key, held.entry.forms);
     }
 
-    // The exact key and the place of a twin key; none for a key without the mark. A place
-    // beyond nine digits counts as 999999999.
-    static std::optional<std::pair<std::string, unsigned long>> twinPlace(const std::string &key)
+    std::map<std::string, Group> groupsOf(const std::vector<Entry> &now) const
     {
-        const std::optional<std::size_t> at = twinMarkAt(key);
-        if (!at)
-            return std::nullopt;
-        constexpr std::size_t opening = 6; // U+FFFD, " (#"
-        const std::string digits = key.substr(*at + opening, key.size() - *at - opening - 1);
-        const unsigned long place = digits.size() > 9 ? 999999999ul : std::stoul(digits);
-        return std::make_pair(key.substr(0, *at), place);
-    }
-
-    // Whether `key` may go to an entry of `owner`; `own` where it is one of the entry's forms
-    // (a source's own key may bear a twin mark: a family's twin key, given once while it is
-    // attached), otherwise a twin key the book makes, at a place not used up.
-    bool mayGive(const std::string &key, const std::string &owner,
-                 const std::set<std::string> &inUse, bool own) const
-    {
-        if (key.empty() || inUse.count(key))
-            return false;
-        const auto plain = m_plain.find(key);
-        if (plain != m_plain.end())
-            return plain->second.owner == owner && !plain->second.retired && !twinMarkAt(key);
-        if (own)
-            return true;
-        if (const auto twin = twinPlace(key)) {
-            const auto next = m_nextPlace.find(twin->first);
-            return next == m_nextPlace.end() || twin->second >= next->second;
-        }
-        return true;
-    }
-
-    // Remembers what giving `key` to `entry` means for later listings: an entry's own key
-    // belongs to its owner, the place of a twin key the book made is used up.
-    void give(const std::string &key, const Entry &entry)
-    {
-        if (isOwnForm(key, entry.forms)) {
-            m_plain.emplace(key, Plain{entry.owner, false});
-            return;
-        }
-        if (const auto twin = twinPlace(key)) {
-            unsigned long &next = m_nextPlace[twin->first];
-            next = std::max(next, twin->second + 1);
-        }
-    }
-
-    void keepByToken(const std::vector<Entry> &now, std::vector<std::optional<std::string>> &keys,
-                     std::vector<bool> &kept) const
-    {
-        for (std::size_t at = 0; at < now.size(); ++at) {
-            for (std::size_t h = 0; h < m_held.size(); ++h) {
-                const Entry &was = m_held[h].entry;
-                if (kept[h] || was.token != now[at].token || was.forms.key != now[at].forms.key ||
-                    was.forms.exact != now[at].forms.exact)
-                    continue;
-                kept[h] = true;
-                keys[at] = m_held[h].key;
-                break;
-            }
-        }
-    }
-
-    void keepBySerial(const std::vector<Entry> &now, std::vector<std::optional<std::string>> &keys,
-                      std::vector<bool> &kept, std::vector<bool> &retire) const
-    {
-        std::map<std::string, std::pair<std::vector<std::size_t>, std::vector<std::size_t>>> groups;
+        std::map<std::string, Group> groups;
         for (std::size_t h = 0; h < m_held.size(); ++h)
-            groups[m_held[h].entry.forms.exact].first.push_back(h);
+            groups[m_held[h].entry.forms.exact].before.push_back(h);
         for (std::size_t at = 0; at < now.size(); ++at)
-            groups[now[at].forms.exact].second.push_back(at);
-        for (const auto &group : groups) {
-            const std::vector<std::size_t> &before = group.second.first;
-            const std::vector<std::size_t> &after = group.second.second;
-            // One of its exact serial before and after keeps a plain key; a twin key (it was
-            // one of twins, or has no serial) only where no rescan came, or by its holds.
-            if (before.size() <= 1 && after.size() <= 1) {
-                if (before.size() == 0 || after.size() == 0)
-                    continue;
-                if (!m_rescanned || isPlain(m_held[before.front()])) {
-                    kept[before.front()] = true;
-                    keys[after.front()] = m_held[before.front()].key;
-                    continue;
+            groups[now[at].forms.exact].after.push_back(at);
+        return groups;
+    }
+
+    // Step one: who keeps the key held. carried gets the holds of a kept enclosure that were
+    // not read now.
+    void keep(const std::vector<Entry> &now, std::vector<std::optional<std::string>> &keys,
+              std::vector<bool> &alike, std::vector<std::optional<std::string>> &carried,
+              std::vector<Fate> &fates) const
+    {
+        const auto keepHeld = [&](std::size_t h, std::size_t at, bool asAlike) {
+            fates[h] = Fate::Kept;
+            keys[at] = m_held[h].key;
+            alike[at] = asAlike;
+            carried[at] = m_held[h].entry.holds;
+        };
+        if (m_identity == Identity::Token) {
+            for (std::size_t at = 0; at < now.size(); ++at) {
+                for (std::size_t h = 0; h < m_held.size(); ++h) {
+                    const Entry &was = m_held[h].entry;
+                    if (fates[h] == Fate::Gone && was.token == now[at].token &&
+                        was.twinPlace == now[at].twinPlace && was.forms.key == now[at].forms.key &&
+                        was.forms.exact == now[at].forms.exact) {
+                        keepHeld(h, at, false);
+                        break;
+                    }
                 }
             }
-            if (samePlaces(before, now, after, m_rescanned)) {
+            return;
+        }
+        for (const auto &[exact, group] : groupsOf(now)) {
+            (void)exact;
+            const std::vector<std::size_t> &before = group.before;
+            const std::vector<std::size_t> &after = group.after;
+            if (before.empty() || after.empty())
+                continue;
+            // One of its exact serial before and after: a plain key holds across a rescan, any
+            // key where no rescan came.
+            if (before.size() == 1 && after.size() == 1 &&
+                (isPlain(m_held[before.front()]) || !m_rescanned)) {
+                keepHeld(before.front(), after.front(), m_held[before.front()].alike);
+                continue;
+            }
+            if (!m_rescanned && samePlaces(before, now, after)) {
                 for (const std::size_t h : before) {
                     for (const std::size_t at : after) {
-                        if (now[at].token == m_held[h].entry.token) {
-                            kept[h] = true;
-                            keys[at] = m_held[h].key;
-                        }
+                        if (now[at].token == m_held[h].entry.token)
+                            keepHeld(h, at, m_held[h].alike);
                     }
                 }
                 continue;
             }
-            for (const std::size_t h : before) {
-                const std::optional<std::string> &holds = m_held[h].entry.holds;
-                std::size_t alike = 0;
-                for (const std::size_t other : before)
-                    alike += holds && m_held[other].entry.holds == holds ? 1 : 0;
-                std::optional<std::size_t> match;
-                std::size_t matches = 0;
-                for (const std::size_t at : after) {
-                    if (holds && now[at].holds == holds) {
-                        match = at;
-                        ++matches;
-                    }
-                }
-                if (alike == 1 && matches == 1) {
-                    kept[h] = true;
-                    keys[*match] = m_held[h].key;
-                } else {
-                    retire[h] = true;
-                }
+            keepByHolds(now, before, after, keepHeld, fates);
+        }
+    }
+
+    // Twins (or one without a plain key) after a rescan: by their holds only.
+    template <typename KeepHeld>
+    void keepByHolds(const std::vector<Entry> &now, const std::vector<std::size_t> &before,
+                     const std::vector<std::size_t> &after, KeepHeld keepHeld,
+                     std::vector<Fate> &fates) const
+    {
+        bool unknown = false;
+        for (const std::size_t h : before)
+            unknown = unknown || !m_held[h].entry.holds;
+        for (const std::size_t at : after)
+            unknown = unknown || !now[at].holds;
+        // Each holds value with who holds it, before and after, in the order of the places.
+        std::map<std::string, std::pair<std::vector<std::size_t>, std::vector<std::size_t>>> by;
+        for (const std::size_t h : before) {
+            if (m_held[h].entry.holds)
+                by[*m_held[h].entry.holds].first.push_back(h);
+        }
+        for (const std::size_t at : after) {
+            if (now[at].holds)
+                by[*now[at].holds].second.push_back(at);
+        }
+        for (const auto &[holds, sides] : by) {
+            (void)holds;
+            const auto &[was, is] = sides;
+            const bool singled = was.size() == 1 && is.size() == 1;
+            const bool alike = was.size() > 1 && was.size() == is.size();
+            // An unknown holds value could be this one: then nothing single this out.
+            if (!unknown && (singled || alike)) {
+                for (std::size_t n = 0; n < was.size(); ++n)
+                    keepHeld(was[n], is[n], alike);
+                continue;
             }
+            for (const std::size_t h : was)
+                fates[h] = Fate::Retired;
+        }
+        for (const std::size_t h : before) {
+            if (fates[h] == Fate::Gone)
+                fates[h] = Fate::Retired;
         }
     }
 
     // Whether the enclosures `before` (held) and `after` (of `now`) stand at the same places,
-    // one at each, and, where `holdsToo`, each place holds what it held (known on both sides).
+    // one at each.
     bool samePlaces(const std::vector<std::size_t> &before, const std::vector<Entry> &now,
-                    const std::vector<std::size_t> &after, bool holdsToo) const
+                    const std::vector<std::size_t> &after) const
     {
-        std::map<std::string, const std::optional<std::string> *> placesBefore;
+        std::set<std::string> placesBefore;
         for (const std::size_t h : before)
-            placesBefore.emplace(m_held[h].entry.token, &m_held[h].entry.holds);
-        if (placesBefore.size() != before.size() || after.size() != before.size())
-            return false;
+            placesBefore.insert(m_held[h].entry.token);
         std::set<std::string> placesAfter;
-        for (const std::size_t at : after) {
-            const auto was = placesBefore.find(now[at].token);
-            if (was == placesBefore.end() || !placesAfter.insert(now[at].token).second)
-                return false;
-            if (holdsToo && (!now[at].holds || *was->second != now[at].holds))
-                return false;
+        for (const std::size_t at : after)
+            placesAfter.insert(now[at].token);
+        return placesBefore.size() == before.size() && placesAfter.size() == after.size() &&
+               placesBefore == placesAfter;
+    }
+
+    // Step two: the keys of those not kept go; a retired plain key never comes back.
+    std::vector<std::string> letGo(const std::vector<Fate> &fates)
+    {
+        std::vector<std::string> released;
+        for (std::size_t h = 0; h < m_held.size(); ++h) {
+            if (fates[h] == Fate::Kept)
+                continue;
+            const bool plain = isPlain(m_held[h]);
+            if (plain && fates[h] == Fate::Retired)
+                m_plain[m_held[h].key].retired = true;
+            if (!plain || fates[h] == Fate::Retired)
+                released.push_back(m_held[h].key);
         }
-        return true;
+        return released;
+    }
+
+    // Step three: keys for the newcomers. Those whose listed key is a plain one first, so that a
+    // twin key never takes a key that another reports as its own; then those a source lists
+    // under twin keys, in the order of their places, so that each keeps its place where it can;
+    // then the others.
+    void give(const std::vector<Entry> &now, std::vector<std::optional<std::string>> &keys)
+    {
+        std::vector<SerialForms> forms;
+        forms.reserve(now.size());
+        for (const Entry &entry : now)
+            forms.push_back(entry.forms);
+        const std::vector<std::string> preferred = listedSerialKeys(forms);
+        std::vector<bool> newcomer(now.size());
+        for (std::size_t at = 0; at < now.size(); ++at)
+            newcomer[at] = !keys[at];
+        std::set<std::string> inUse;
+        for (const auto &key : keys) {
+            if (key)
+                inUse.insert(*key);
+        }
+        const auto rank = [&](std::size_t at) {
+            return now[at].twinPlace != 0                            ? 1
+                   : isOwnForm(preferred[at], now[at].forms) ? 0
+                                                                     : 2;
+        };
+        std::vector<std::size_t> order;
+        for (std::size_t at = 0; at < now.size(); ++at) {
+            if (!keys[at])
+                order.push_back(at);
+        }
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return rank(a) != rank(b) ? rank(a) < rank(b) : now[a].twinPlace < now[b].twinPlace;
+        });
+        for (const std::size_t at : order) {
+            const Entry &entry = now[at];
+            std::optional<std::string> key;
+            if (entry.twinPlace == 0) {
+                for (const std::string *candidate :
+                     {&preferred[at], &entry.forms.key, &entry.forms.exact}) {
+                    if (!key && mayGivePlain(*candidate, now, newcomer, at, inUse))
+                        key = *candidate;
+                }
+            }
+            if (!key) {
+                const unsigned long first = entry.forms.exact.empty() ? 1 : 2;
+                unsigned long &next = m_nextPlace[entry.forms.exact];
+                next = std::max({next, first, entry.twinPlace});
+                while (inUse.count(twinSerialKey(entry.forms.exact, static_cast<unsigned>(next))))
+                    ++next;
+                key = twinSerialKey(entry.forms.exact, static_cast<unsigned>(next++));
+            } else {
+                m_plain.emplace(*key, Plain{entry.owner, false, std::nullopt});
+            }
+            inUse.insert(*key);
+            keys[at] = key;
+        }
+    }
+
+    // Whether `key` is a plain key of now[at] (one of its own forms, not a twin key
+    // listedSerialKeys made) that may go to it, the newcomers of the listing marked.
+    bool mayGivePlain(const std::string &key, const std::vector<Entry> &now,
+                      const std::vector<bool> &newcomer, std::size_t at,
+                      const std::set<std::string> &inUse) const
+    {
+        const Entry &entry = now[at];
+        if (key.empty() || inUse.count(key) || !isOwnForm(key, entry.forms))
+            return false;
+        const auto plain = m_plain.find(key);
+        if (plain == m_plain.end())
+            return true;
+        if (plain->second.owner != entry.owner || plain->second.retired)
+            return false;
+        // Back to its owner: to the newcomer that singles itself out among those that could
+        // have it (not listed by their source under a twin key).
+        std::size_t sharing = 0;
+        std::size_t holding = 0;
+        for (std::size_t other = 0; other < now.size(); ++other) {
+            if (!newcomer[other] || now[other].twinPlace != 0 ||
+                now[other].forms.exact != entry.forms.exact)
+                continue;
+            ++sharing;
+            holding += !now[other].holds || now[other].holds == plain->second.holds ? 1 : 0;
+        }
+        return sharing == 1 ||
+               (plain->second.holds && entry.holds == plain->second.holds && holding == 1);
     }
 
     Identity m_identity;
     bool m_rescanned = false;
     std::vector<Held> m_held;
-    // Every plain key given in this run -> its owner, and whether it is retired.
+    // Every plain key given in this run -> its owner, whether it is retired, its last holds.
     std::map<std::string, Plain> m_plain;
     // Each exact key -> the lowest place of its twin keys not given in this run.
     std::map<std::string, unsigned long> m_nextPlace;
-    std::vector<std::string> m_released;
 };
 
 // The code values of a serial given as bytes: the UTF-8 sequences' code points, and for each

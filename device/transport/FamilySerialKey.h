@@ -80,7 +80,7 @@ private:
         entries.reserve(m_attached.size());
         for (const Attached &attached : m_attached)
             entries.push_back(attached.entry);
-        return m_book.list(entries);
+        return m_book.list(entries).keys;
     }
 
     std::vector<Attached> m_attached;

@@ -249,15 +249,25 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
         const bool newcomer = std::find(newlyJoined.begin(), newlyJoined.end(), backend.get()) !=
                               newlyJoined.end();
         backend->sendCommand("<Rescan/>");
+        // A list that cannot be read is no news: the family's last list stands for it, so
+        // nothing is announced gone or new; its back end refuses requests until it lists again.
         const auto answer = backend->getArrayInfo("Adapter");
-        if (!answer)
-            continue;
         XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-        if (document.Parse(answer->c_str(), answer->size()) != tinyxml2::XML_SUCCESS)
-            continue;
-        const XMLElement *root = document.RootElement();
-        if (!root || std::strcmp(root->Name(), "Adapters") != 0)
-            continue;
+        const XMLElement *root = nullptr;
+        if (answer && document.Parse(answer->c_str(), answer->size()) == tinyxml2::XML_SUCCESS)
+            root = document.RootElement();
+        if (root && std::strcmp(root->Name(), "Adapters") == 0) {
+            lastLists[backend.get()] = *answer;
+        } else {
+            const auto last = lastLists.find(backend.get());
+            document.Clear();
+            root = nullptr;
+            if (last != lastLists.end() &&
+                document.Parse(last->second.c_str(), last->second.size()) == tinyxml2::XML_SUCCESS)
+                root = document.RootElement();
+            if (!root)
+                continue;
+        }
         for (const XMLElement *adapter = root->FirstChildElement("Adapter"); adapter;
              adapter = adapter->NextSiblingElement("Adapter")) {
             XMLElement *copy = Nolva::cloneNodeDeep(adapter, &merged)->ToElement();
@@ -269,10 +279,16 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
                 !subDevice->GetText())
                 continue;
             // A family keeps each enclosure's key while it stays attached, so the family and
-            // that key are the enclosure across refreshes.
+            // that key are the enclosure across refreshes. A family's key with a twin mark is
+            // such a token only: the hub makes the twin keys it lists, at places of its own that
+            // only go up (the family's place where it is still free).
             const std::string familyKey = serial->GetText();
             const std::string owner = std::to_string(family);
-            entries.push_back({{familyKey, familyKey}, owner, owner + '\n' + familyKey});
+            const std::optional<Nolva::Platform::TwinMark> twin =
+                    Nolva::Platform::readTwinMark(familyKey);
+            const std::string base = twin ? twin->key : familyKey;
+            entries.push_back({{base, base}, owner, owner + '\n' + familyKey, std::nullopt,
+                               twin ? twin->place : 0});
             listed.push_back(
                     {{serial->GetText(), Nolva::parseDecimalInt(id->GetText()).value_or(-1),
                       Nolva::parseDecimalInt(subDevice->GetText()).value_or(-1), backend.get(),
@@ -286,7 +302,7 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
     // Enclosures of several families may share a key: each is listed under a key of its own,
     // which it keeps while it stays attached (Platform::SerialKeyBook); of those that arrive
     // together, the first in family order takes the family's key.
-    const std::vector<std::string> keys = hubKeys.list(entries);
+    const std::vector<std::string> keys = hubKeys.list(entries).keys;
     std::map<const Nolva::AbstractBridgeWrapper *, std::map<std::string, std::string>> keysOf;
     AdapterList adapters;
     AdapterList joinedAdapters;

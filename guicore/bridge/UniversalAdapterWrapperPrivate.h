@@ -56,7 +56,9 @@ public:
     // own listed key.
     std::map<std::string, Route> serialMap;
     // The listed keys given, by family and family key: an enclosure keeps its listed key while
-    // its family lists it, and a key is never given to an enclosure of another family.
+    // its family lists it, a plain key is never given to an enclosure of another family, and
+    // the twin keys the user sees are made here alone (a family's twin key is only a token), so
+    // a key text names one enclosure for the run.
     Nolva::Platform::SerialKeyBook hubKeys{Nolva::Platform::SerialKeyBook::Identity::Token};
     // Per back end that lists an enclosure under another key: each key the family lists -> the
     // first listed key given to it. No entry for a back end whose keys are all listed as they
@@ -69,6 +71,9 @@ public:
     Route selected;
     // In family order; null where the family is still preparing.
     std::vector<std::unique_ptr<Nolva::AbstractBridgeWrapper>> backends;
+    // Per back end: its last "Adapter" list that could be read, which stands for a list that
+    // cannot be read.
+    std::map<const Nolva::AbstractBridgeWrapper *, std::string> lastLists;
     // Every distinct adapter list since the last event read, oldest first.
     std::deque<AdapterList> history;
 

@@ -1,6 +1,8 @@
+#include "AdapterConfig.h"
 #include "AddSchedule.h"
 #include "Bridge.h"
 #include "CheckPackageVD.h"
+#include "CreatePackageVD.h"
 #include "FakeBridgeWrapperPrivate.h"
 #include "QuintorBridgeWrapper.h"
 #include "Rescan.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -366,7 +369,7 @@ TEST_F(HubSerialKeysTest, EachEnclosureWhoseKeyMeetsAnotherIsReachedAsItself)
              {"", "A1", ""},
              {{mark + " (#1)"}},
              false,
-             {mark + " (#1)", "A1", mark + " (#2)", mark + " (#1)" + mark + " (#2)"},
+             {mark + " (#1)", "A1", mark + " (#3)", mark + " (#2)"},
              {"A1"}},
             {"a real QNTR<id> serial beside an enclosure without serial",
              {"QNTR1", ""},
@@ -654,20 +657,20 @@ TEST_F(HubSerialKeysTest, ARescanKnowsTwinsByWhatTheyHoldNeverByTheirNumber)
              {},
              {},
              {"Vault"}},
-            {"twins alike in alias and disks: one leaves, the other is new",
+            {"twins alike in alias and disks, told apart by their arrays: one leaves",
              {{same, "Studio", "Twin", "Disk"}, {same, "Vault", "Twin", "Disk"}},
              "Vault",
              {0},
              {},
              {},
-             {}},
-            {"twins alike in alias and disks, a third alike arrives: all are new",
+             {"Vault"}},
+            {"twins alike in alias and disks, told apart by their arrays: a third arrives",
              {{same, "Studio", "Twin", "Disk"}, {same, "Vault", "Twin", "Disk"}},
              "Studio",
              {},
              {{same, "Third", "Twin", "Disk"}},
              {},
-             {}},
+             {"Studio", "Vault"}},
             {"twins alike in alias and disks through a rescan that changes nothing they hold",
              {{same, "Studio", "Twin", "Disk"}, {same, "Vault", "Twin", "Disk"}},
              "Studio",
@@ -696,13 +699,13 @@ TEST_F(HubSerialKeysTest, ARescanKnowsTwinsByWhatTheyHoldNeverByTheirNumber)
              {},
              {2, 1, 0},
              {"R0", "R1", "R2"}},
-            {"an enclosure alone of its serial joined by a twin: both new",
+            {"an enclosure alone of its serial joined by a twin keeps its key",
              {{same, "Studio"}},
              "Studio",
              {},
              {{same, "Vault"}},
              {},
-             {}},
+             {"Studio"}},
     };
     SimController &sim = SimController::instance();
     for (const Case &c : cases) {
@@ -937,6 +940,425 @@ TEST_F(HubSerialKeysTest, AKeyNamesOneEnclosureThroughoutRandomWalks)
         TearDown();
         SetUp();
     }
+}
+
+// A simulated controller enclosure given whole: its alias, its disks' serials (ids from 1) and its
+// arrays' names (each a RAID 1 of the first two disks, where there are two), over USB where `usb`.
+std::string adapterOf(const std::string &serial, const std::string &alias,
+                      const std::vector<std::string> &disks,
+                      const std::vector<std::string> &arrays, bool usb = false)
+{
+    std::string json = R"({"serial": ")" + serial + R"(", "alias": ")" + alias +
+                       R"(", "subDevice": 1, "raidLevels": [0, 1])" +
+                       (usb ? R"(, "link": "usb")" : R"(, "link": "thunderbolt")") +
+                       R"(, "disks": [)";
+    for (std::size_t at = 0; at < disks.size(); ++at) {
+        json += std::string(at ? ", " : "") + R"({"id": )" + std::to_string(at + 1) +
+                R"(, "sizeKiB": 1000000, "serial": ")" + disks[at] + R"("})";
+    }
+    json += R"(], "arrays": [)";
+    for (std::size_t at = 0; at < arrays.size(); ++at) {
+        json += std::string(at ? ", " : "") + R"({"dgId": )" + std::to_string(at) +
+                R"(, "name": ")" + arrays[at] + R"(", "raid": 1, "members": [1, 2]})";
+    }
+    return json + "]}";
+}
+
+// The hub's listing now, each key with the alias of the enclosure it names, in list order.
+std::vector<std::pair<std::string, std::string>> listedAliases()
+{
+    std::vector<std::pair<std::string, std::string>> listed;
+    for (const std::string &key :
+         texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial")) {
+        const QString record =
+                Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key));
+        const std::vector<std::string> alias =
+                texts("<Records>" + record + "</Records>", "Adapter", "Alias");
+        listed.emplace_back(key, alias.size() == 1 ? alias.front() : "?");
+    }
+    return listed;
+}
+
+// The page's consistency check on array 0, through the selection held.
+uint8_t sendCheck()
+{
+    Commands::CheckPackageVD check;
+    check.setPackageVDID(0);
+    check.setCheckType(EnumTypes::Check_CheckOnly);
+    return static_cast<uint8_t>(Bridge::sendCommand(&check));
+}
+
+// An enclosure that reports its serial with a blank or a CR at the end is chosen, and a controller
+// enclosure that reports the bare serial arrives: the event read announces the newcomer once,
+// by the key it is listed by, and nothing more; every enclosure keeps its key from listing to
+// listing (also those inside the event read); the chosen one is reached as itself.
+TEST_F(HubSerialKeysTest, ANewcomerBesideAPaddedSerialIsAnnouncedOnceUnderItsListedKey)
+{
+    SimController &sim = SimController::instance();
+    for (const std::string &padded : {std::string("NVPAD0001 "), std::string("NVPAD0001\r")}) {
+        SCOPED_TRACE(padded == "NVPAD0001 " ? "a blank at the end" : "a CR at the end");
+        attachAdapters({controllerAdapter(padded, "Studio"), controllerAdapter("NVTRAVEL1", "Travel"),
+                        controllerAdapter("NVVAULT01", "Vault")},
+                       {"Studio", "Travel", "Vault"}, {}, false);
+        std::map<std::string, std::string> keyOf; // by tag
+        for (const auto &[key, tag] : listedTags())
+            keyOf[tag] = key;
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keyOf.at("Studio"))));
+        EXPECT_EQ(plugEvents(), std::vector<std::string>{});
+
+        ASSERT_TRUE(sim.plugAtRescan(controllerAdapter("NVPAD0001", "Newcomer")));
+        const std::vector<std::string> events = plugEvents();
+        std::string newcomer;
+        for (int poll = 0; poll < 3; ++poll) {
+            SCOPED_TRACE("poll " + std::to_string(poll));
+            for (const auto &[key, tag] : listedTags()) {
+                if (tag != "Newcomer") {
+                    EXPECT_EQ(key, keyOf.at(tag)) << tag << " keeps its key";
+                } else if (newcomer.empty()) {
+                    newcomer = key;
+                } else {
+                    EXPECT_EQ(key, newcomer) << "the newcomer keeps its key";
+                }
+            }
+            if (poll > 0) {
+                EXPECT_EQ(plugEvents(), std::vector<std::string>{});
+            }
+        }
+        EXPECT_EQ(events, std::vector<std::string>{"in " + newcomer});
+        sim.clearCallLog();
+        EXPECT_EQ(sendCheck(), 0);
+        EXPECT_EQ(checkedTags(), std::vector<std::string>{"Studio"});
+        TearDown();
+        SetUp();
+    }
+}
+
+// A key text names one enclosure for the whole run, across families: a family's own twin key is
+// only a token, and the hub lists such an enclosure under a twin key of its own making. A key
+// held for an enclosure that left names no enclosure of another family that arrives after it,
+// and a command sent on it reaches nothing.
+TEST_F(HubSerialKeysTest, AKeyHeldForOneFamilysEnclosureNeverNamesAnotherFamilys)
+{
+    const std::string twin = "K" + mark + " (#2)";
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> controller;
+        std::vector<std::vector<std::string>> families;
+        bool familiesLater; // the families list nothing until a step lists them
+        const char *chosen; // tag
+        // The changes after the choice, one listing after each.
+        std::vector<std::function<void()>> steps;
+    };
+    SimController &sim = SimController::instance();
+    const std::vector<Case> cases = {
+            {"a family's twin leaves, a controller enclosure of its serial arrives",
+             {},
+             {{"K", twin}},
+             false,
+             "F0E1",
+             {[this] { (*native)[0]->adapters = adaptersXml({{"K", 0, 128}}); },
+              [&sim] { EXPECT_TRUE(sim.plugAtRescan(controllerAdapter("K", "P0"))); }}},
+            {"a controller twin leaves, a family's twin of its serial arrives",
+             {"K", "K"},
+             {{"K", twin}},
+             true,
+             "C1",
+             {[&sim] { EXPECT_TRUE(sim.unplugAtRescan(1)); },
+              [this, twin] {
+                  (*native)[0]->adapters = adaptersXml({{"K", 0, 128}, {twin, 1, 128}});
+              }}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        attach(c.controller, c.families, false);
+        if (c.familiesLater)
+            (*native)[0]->adapters = adaptersXml({});
+        std::map<std::string, std::string> named; // key -> alias, over the run
+        std::string held;
+        const auto check = [&named](const std::vector<std::pair<std::string, std::string>> &now) {
+            for (const auto &[key, alias] : now) {
+                const auto known = named.emplace(key, alias).first;
+                EXPECT_EQ(known->second, alias) << key << " named " << known->second << ", now "
+                                                << alias;
+            }
+        };
+        for (const auto &[key, alias] : listedAliases()) {
+            if (alias == c.chosen)
+                held = key;
+        }
+        check(listedAliases());
+        ASSERT_FALSE(held.empty());
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(held)));
+        for (const auto &step : c.steps) {
+            step();
+            check(listedAliases());
+        }
+        SimController::instance().clearCallLog();
+        native->log->clear();
+        EXPECT_FALSE(Bridge::selectAdapter(QString::fromStdString(held)));
+        EXPECT_EQ(sendCheck(), 13);
+        EXPECT_EQ(sim.callCount(ConsistencyCheck), 0u);
+        EXPECT_EQ(native->log->matching("CheckPackageVD"), std::vector<std::string>{});
+        TearDown();
+        SetUp();
+    }
+}
+
+// Twins alike in serial and alias whose disks report blank serials, or all one serial, and whose
+// arrays share a name: nothing read tells them apart, so after a rescan that may have swapped
+// them they keep their keys (no plug event at any poll) but nothing acts on either; twins whose
+// arrays' names differ are told apart by them. A new alias, the one change allowed on such a
+// twin, tells it apart from then on, with its key and no plug event.
+TEST_F(HubSerialKeysTest, TwinsThatNothingTellsApartAreListedButNotActedOn)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> disks;
+        std::vector<std::string> arrays; // of each twin: the same, or "" for the tag
+        bool toldApart;
+    };
+    const std::vector<Case> cases = {
+            {"blank disk serials, one array name", {"", ""}, {"Archive"}, false},
+            {"repeated disk serials, one array name", {"FLASH", "FLASH"}, {"Archive"}, false},
+            {"blank disk serials, arrays of their own", {" ", " "}, {""}, true},
+    };
+    const std::string same = "NVSAME0001";
+    SimController &sim = SimController::instance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto arraysOf = [&c](const std::string &tag) {
+            return c.arrays.front().empty() ? std::vector<std::string>{tag + "-Array"} : c.arrays;
+        };
+        attachAdapters({adapterOf(same, "Twin", c.disks, arraysOf("Studio")),
+                        adapterOf(same, "Twin", c.disks, arraysOf("Vault"))},
+                       {"Studio", "Vault"}, {}, false);
+        const std::vector<std::string> keys =
+                texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
+        ASSERT_EQ(keys.size(), 2u);
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[0])));
+        plugEvents();
+        sim.reorderAtRescan({1, 0});
+        // Told apart, each key follows its enclosure to its new number; otherwise the keys stay
+        // in the order of the numbers.
+        const std::vector<std::string> listed =
+                c.toldApart ? std::vector<std::string>{keys[1], keys[0]} : keys;
+        for (int poll = 0; poll < 3; ++poll) {
+            EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"),
+                      listed)
+                    << "poll " << poll;
+            EXPECT_EQ(plugEvents(), std::vector<std::string>{}) << "poll " << poll;
+        }
+        for (std::size_t at = 0; at < keys.size(); ++at) {
+            SCOPED_TRACE("the key listed " + std::to_string(at));
+            sim.clearCallLog();
+            ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[at])));
+            const uint8_t code = sendCheck();
+            std::vector<int64_t> reached;
+            for (const SimController::Call &call : sim.callLog()) {
+                if (call.function == ConsistencyCheck)
+                    reached.push_back(call.arguments.at(0));
+            }
+            if (c.toldApart) {
+                // The first twin now stands at number 1, the second at 0.
+                EXPECT_EQ(code, 0);
+                EXPECT_EQ(reached, std::vector<int64_t>{at == 0 ? 1 : 0});
+            } else {
+                EXPECT_EQ(code, 13);
+                EXPECT_EQ(reached, std::vector<int64_t>{});
+            }
+        }
+        if (!c.toldApart) {
+            ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[1])));
+            Commands::AdapterConfig rename;
+            rename.setSyncSpeed(1);
+            rename.setInitSpeed(1);
+            rename.setRebuildSpeed(1);
+            rename.setMigrateSpeed(1);
+            rename.setDiskCheckSpeed(1);
+            rename.setAlias(QStringLiteral("Depot"));
+            EXPECT_EQ(Bridge::sendCommand(&rename), 0);
+            sim.reorderAtRescan({1, 0});
+            std::vector<std::pair<std::string, std::string>> renamed = listedAliases();
+            std::sort(renamed.begin(), renamed.end());
+            ASSERT_EQ(renamed.size(), 2u);
+            EXPECT_EQ(renamed[1].first, keys[1]);
+            EXPECT_EQ(renamed[1].second, "Depot") << "the renamed twin keeps its key";
+            EXPECT_EQ(plugEvents(), std::vector<std::string>{});
+            for (const std::string &key : keys) {
+                ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(key)));
+                EXPECT_EQ(sendCheck() == 13, false) << key << " is told apart now";
+            }
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// A disk list that cannot be read makes what an enclosure holds unknown, never empty: twins of one
+// alias, one with disks and an array, one without; the one without (chosen) leaves while the
+// other's disk list cannot be read. Its key then names nothing, and a check sent on it reaches
+// nothing.
+TEST_F(HubSerialKeysTest, AFailedReadSinglesNothingOut)
+{
+    const std::string same = "NVSAME0001";
+    SimController &sim = SimController::instance();
+    attachAdapters({adapterOf(same, "Twin", {"S-D1", "S-D2"}, {}),
+                    adapterOf(same, "Twin", {}, {})},
+                   {"Studio", "Vault"}, {}, false);
+    const std::vector<std::string> keys =
+            texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
+    ASSERT_EQ(keys.size(), 2u);
+    ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[1])));
+    ASSERT_TRUE(sim.unplugAtRescan(1));
+    ASSERT_TRUE(sim.failNext("ZR_PD_GetHDInfo_Ext", 1));
+    ASSERT_TRUE(sim.failNext("ZR_PD_GetHDInfo", 1));
+    const std::vector<std::string> after =
+            texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(after[0], keys[1]);
+    sim.clearCallLog();
+    EXPECT_EQ(sendCheck(), 13);
+    EXPECT_FALSE(Bridge::selectAdapter(QString::fromStdString(keys[1])));
+    EXPECT_EQ(sendCheck(), 13);
+    EXPECT_EQ(sim.callCount(ConsistencyCheck), 0u);
+}
+
+// The user's own change never makes an enclosure new: a rename through Device settings of a twin
+// and of an enclosure without a serial keeps its key, with no plug event, across the hub's
+// rescans; so does an array made on it. An enclosure attached alone keeps its key when a twin
+// arrives beside it.
+TEST_F(HubSerialKeysTest, TheUsersOwnChangeNeverMakesAnEnclosureNew)
+{
+    const std::string same = "NVSAME0001";
+    SimController &sim = SimController::instance();
+    attachAdapters({adapterOf(same, "Vault", {"V-D1", "V-D2"}, {}),
+                    adapterOf(same, "Studio", {"S-D1", "S-D2"}, {"Archive"}),
+                    adapterOf("", "Loose", {"L-D1", "L-D2", "L-D3"}, {})},
+                   {"Vault", "Studio", "Loose"}, {}, false);
+    std::map<std::string, std::string> keyOf; // by alias
+    for (const auto &[key, alias] : listedAliases())
+        keyOf[alias] = key;
+    ASSERT_EQ(keyOf.size(), 3u);
+    plugEvents();
+
+    const auto rename = [](const std::string &key, const char *alias) {
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(key)));
+        Commands::AdapterConfig config;
+        config.setSyncSpeed(1);
+        config.setInitSpeed(1);
+        config.setRebuildSpeed(1);
+        config.setMigrateSpeed(1);
+        config.setDiskCheckSpeed(1);
+        config.setAlias(QString::fromLatin1(alias));
+        EXPECT_EQ(Bridge::sendCommand(&config), 0);
+    };
+    rename(keyOf.at("Vault"), "Vault 2");
+    rename(keyOf.at("Loose"), "Loose 2");
+    ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keyOf.at("Loose"))));
+    Commands::CreatePackageVD create;
+    create.setName(QStringLiteral("Mirror"));
+    create.setRaid(EnumTypes::RAID_1);
+    create.setDisks({1, 2});
+    EXPECT_EQ(Bridge::sendCommand(&create), 0);
+    for (int poll = 0; poll < 2; ++poll) {
+        std::map<std::string, std::string> now;
+        for (const auto &[key, alias] : listedAliases())
+            now[alias] = key;
+        EXPECT_EQ(now, (std::map<std::string, std::string>{{"Vault 2", keyOf.at("Vault")},
+                                                           {"Studio", keyOf.at("Studio")},
+                                                           {"Loose 2", keyOf.at("Loose")}}));
+        EXPECT_EQ(plugEvents(), std::vector<std::string>{});
+    }
+    TearDown();
+    SetUp();
+
+    // Alone, then joined by a twin.
+    attachAdapters({adapterOf(same, "Vault", {"V-D1", "V-D2"}, {"Archive"})}, {"Vault"}, {}, false);
+    const std::string alone =
+            texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial").at(0);
+    ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(alone)));
+    plugEvents();
+    ASSERT_TRUE(sim.plugAtRescan(adapterOf(same, "Depot", {"D-D1", "D-D2"}, {})));
+    const std::vector<std::string> events = plugEvents();
+    std::map<std::string, std::string> now;
+    for (const auto &[key, alias] : listedAliases())
+        now[alias] = key;
+    EXPECT_EQ(now.at("Vault"), alone);
+    EXPECT_EQ(events, std::vector<std::string>{"in " + now.at("Depot")});
+    sim.clearCallLog();
+    EXPECT_EQ(sendCheck(), 0) << "through the selection held";
+    EXPECT_EQ(sim.callCount(ConsistencyCheck), 1u);
+}
+
+// A rescan inside the library (an array made on a USB enclosure ends with one) while another
+// enclosure leaves: the selection's number may now name another enclosure, so a request through
+// it before the next listing reaches the chosen enclosure or nothing.
+TEST_F(HubSerialKeysTest, ARescanInsideTheLibraryLeadsNoRequestToAnotherEnclosure)
+{
+    SimController &sim = SimController::instance();
+    attachAdapters({adapterOf("NVSTUDIO1", "Studio", {"S-D1", "S-D2"}, {"Studio-Array"}),
+                    adapterOf("NVTRAVEL1", "Travel", {"T-D1", "T-D2"}, {}, true),
+                    adapterOf("NVVAULT01", "Vault", {"V-D1", "V-D2"}, {"Archive"})},
+                   {"Studio", "Travel", "Vault"}, {}, false);
+    ASSERT_TRUE(Bridge::selectAdapter(QStringLiteral("NVTRAVEL1")));
+    ASSERT_TRUE(sim.unplugAtRescan(0));
+    Commands::CreatePackageVD create;
+    create.setName(QStringLiteral("Mirror"));
+    create.setRaid(EnumTypes::RAID_1);
+    create.setDisks({1, 2});
+    EXPECT_EQ(Bridge::sendCommand(&create), 0);
+    ASSERT_EQ(sim.adapterCount(), 2);
+
+    const std::vector<std::string> arrays =
+            texts(Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD), "PackageVD", "Name");
+    EXPECT_TRUE(std::find(arrays.begin(), arrays.end(), "Archive") == arrays.end())
+            << "the array list through the selection shows Vault's";
+    sim.clearCallLog();
+    const uint8_t code = sendCheck();
+    for (const SimController::Call &call : sim.callLog()) {
+        if (call.function == ConsistencyCheck) {
+            EXPECT_EQ(call.arguments.at(0), 0) << "the check reached another enclosure";
+        }
+    }
+    EXPECT_TRUE(code == 0 || code == 13) << int(code);
+
+    // Chosen again, it is reached as itself at its new number.
+    ASSERT_TRUE(Bridge::selectAdapter(QStringLiteral("NVTRAVEL1")));
+    EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD), "PackageVD", "Name"),
+              std::vector<std::string>{"Mirror"});
+}
+
+// A list that cannot be read is no news: while the controller's adapter list fails, the hub lists
+// what it listed last and announces nothing gone, a check through the selection reaches nothing,
+// and once the list reads again nothing is announced new and the check reaches its enclosure.
+TEST_F(HubSerialKeysTest, AListThatCannotBeReadIsNoNews)
+{
+    SimController &sim = SimController::instance();
+    attach({"R0", "R1"}, {{"H0"}}, false);
+    const std::vector<std::string> keys =
+            texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
+    ASSERT_EQ(keys, (std::vector<std::string>{"R0", "R1", "H0"}));
+    ASSERT_TRUE(Bridge::selectAdapter(QStringLiteral("R0")));
+    EXPECT_EQ(plugEvents(), std::vector<std::string>{});
+
+    sim.failAdapterList(1);
+    for (int poll = 0; poll < 2; ++poll) {
+        SCOPED_TRACE("failing, poll " + std::to_string(poll));
+        EXPECT_EQ(plugEvents(), std::vector<std::string>{});
+        EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"),
+                  keys);
+        sim.clearCallLog();
+        EXPECT_EQ(sendCheck(), 13);
+        EXPECT_EQ(sim.callCount(ConsistencyCheck), 0u);
+    }
+    sim.failAdapterList(0);
+    EXPECT_EQ(plugEvents(), std::vector<std::string>{});
+    ASSERT_TRUE(Bridge::selectAdapter(QStringLiteral("R0")));
+    sim.clearCallLog();
+    EXPECT_EQ(sendCheck(), 0);
+    EXPECT_EQ(checkedTags(), std::vector<std::string>{"C0"});
 }
 
 } // namespace

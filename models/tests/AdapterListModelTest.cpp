@@ -196,12 +196,14 @@ TEST_F(AdapterListModelTest, CurrentAdapterLeaves)
     EXPECT_EQ(selections(), std::vector<std::string>{"selectAdapter(SERIAL-A)"});
     EXPECT_EQ(seen, (std::vector<std::string>{"current SERIAL-A", "selected"}));
 
-    // An unreadable adapter answer empties the list.
+    // An unreadable adapter answer is no news: the hub lists what it listed last, and the
+    // current enclosure stays.
     seen.clear();
     fake->adapters = "<Adapters><Adapter>";
     model.fetchAll();
-    EXPECT_EQ(model.count(), 0);
-    EXPECT_EQ(seen, (std::vector<std::string>{"current null", "selected"}));
+    EXPECT_EQ(model.count(), 1);
+    EXPECT_EQ(model.currentItem()->serial(), A);
+    EXPECT_EQ(seen, std::vector<std::string>{});
 }
 
 // A listing reads the families' adapter lists once: its list read, the single read of every

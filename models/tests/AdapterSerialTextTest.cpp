@@ -1,6 +1,7 @@
 #include "AdapterSerialText.h"
 
 #include "AdapterListModel.h"
+#include "Bridge.h"
 #include "ListBackend.h"
 
 #include <QCoreApplication>
@@ -25,10 +26,12 @@ class AdapterSerialTextTest : public ::testing::Test
 protected:
     AdapterSerialTextTest() { fake = install.backend(); }
 
-    // Lists one enclosure per key, in order, through the adapter list; each with the serial it
-    // reports (its exact key) where exacts gives one.
+    // Lists one enclosure per key, in order, through the adapter list of a hub that has listed
+    // nothing before; each with the serial it reports (its exact key) where exacts gives one.
     void list(const QStringList &keys, const QStringList &exacts = {})
     {
+        Bridge::releaseAdapterWrapper();
+        fake = install.backend();
         QStringList elements;
         for (int at = 0; at < keys.size(); ++at) {
             const QString exact = at < exacts.size() && !exacts.at(at).isNull()

@@ -190,12 +190,37 @@ const Sequence kSequences[] = {
          BySerial,
          {{{{"U", "0"}, {"", "1", "s"}}, {"U", FFFD " (#1)"}},
           {{{"U", "0"}, {"", "1", "t"}}, {"U", FFFD " (#2)"}, true}}},
+        {"an enclosure alone of its serial, its holds known, keeps its key when a twin joins it",
+         BySerial,
+         {{{{"T", "0", "a"}}, {"T"}},
+          {{{"T", "0", "b"}, {"T", "1", "a"}}, {"T" FFFD " (#2)", "T"}, true}}},
+        {"a plain key comes back only to the one of two newcomers that holds what it held",
+         BySerial,
+         {{{{"T", "0", "a"}}, {"T"}},
+          {{}, {}, true},
+          {{{"T", "0", "b"}, {"T", "1", "a"}}, {"T" FFFD " (#2)", "T"}, true}}},
+        {"a plain key comes back to neither of two newcomers whose holds are unknown",
+         BySerial,
+         {{{{"T", "0", "a"}}, {"T"}},
+          {{}, {}, true},
+          {{{"T", "0"}, {"T", "1"}}, {"T" FFFD " (#2)", "T" FFFD " (#3)"}, true}}},
+        {"twins alike in what they hold keep their keys, in their places' order, however they "
+         "are renumbered",
+         BySerial,
+         {{{{"T", "0", "x"}, {"U", "1"}, {"T", "2", "x"}}, {"T", "U", "T" FFFD " (#2)"}},
+          {{{"T", "0", "x"}, {"T", "1", "x"}, {"U", "2"}}, {"T", "T" FFFD " (#2)", "U"}, true}}},
         {"enclosures known by their token keep their keys beside arrivals and departures",
          ByToken,
          {{{{"NV1", "a"}, {"NV1", "b"}}, {"NV1", "NV1" FFFD " (#2)"}},
           {{{"NV1", "b"}}, {"NV1" FFFD " (#2)"}},
           {{{"NV1", "b"}, {"NV1", "c"}}, {"NV1" FFFD " (#2)", "NV1"}},
           {{{"NV1", "c"}, {"NV1", "d"}}, {"NV1", "NV1" FFFD " (#3)"}}}},
+        {"a plain key comes back by token to the one newcomer of its serial",
+         ByToken,
+         {{{{"NV1", "a"}}, {"NV1"}},
+          {{{"NV1", "b"}, {"NV1", "c"}}, {"NV1" FFFD " (#2)", "NV1" FFFD " (#3)"}},
+          {{{"NV1", "c"}}, {"NV1" FFFD " (#3)"}},
+          {{{"NV1", "c"}, {"NV1", "d"}}, {"NV1" FFFD " (#3)", "NV1"}}}},
 };
 
 // Every key a sequence gives: a key held in one listing and listed again names the enclosure
@@ -216,7 +241,7 @@ TEST(SerialKeyTest, AKeyStaysWithItsEnclosureAcrossListings)
             }
             if (listing.rescanned)
                 book.rescanned();
-            EXPECT_EQ(book.list(entries), listing.keys) << sequence.what << ", listing " << step;
+            EXPECT_EQ(book.list(entries).keys, listing.keys) << sequence.what << ", listing " << step;
             ++step;
         }
     }
@@ -259,32 +284,97 @@ TEST(SerialKeyTest, AKeyReadsBackAsTheSerialItWasWrittenFor)
         EXPECT_FALSE(serialValuesOfKey(text)) << text;
 }
 
-// The book asks for what twins hold: of each exact serial that several enclosures report now or
-// did at the last listing, or that one holds under a twin key, and of enclosures without a
-// serial; never by token.
-TEST(SerialKeyTest, TheBookAsksWhatTwinsHoldOnly)
+// The book asks what every enclosure holds when it is first listed, so that it is known before a
+// twin arrives, and later for all but one that is alone of its exact serial under a plain key
+// with its holds known; never by token.
+TEST(SerialKeyTest, TheBookAsksWhatEnclosuresHoldButOfOneAloneUnderItsPlainKey)
 {
     using Nolva::Platform::SerialKeyBook;
     const auto entries = [](const std::vector<std::string> &serials) {
         std::vector<SerialKeyBook::Entry> made;
         for (std::size_t at = 0; at < serials.size(); ++at) {
             const SerialForms forms = formsOf(serials[at]);
-            made.push_back({forms, forms.exact, std::to_string(at)});
+            made.push_back({forms, forms.exact, std::to_string(at), "h" + std::to_string(at)});
         }
         return made;
     };
     SerialKeyBook book(BySerial);
-    EXPECT_EQ(book.needsHolds(entries({"T", "U", "T", "T "})),
-              (std::vector<bool>{true, false, true, false}));
-    book.list(entries({"T", "U", "T"}));
-    EXPECT_EQ(book.needsHolds(entries({"U", "T"})), (std::vector<bool>{false, true}))
-            << "T was a twin at the last listing";
-    book.list(entries({"U", "T"}));
-    EXPECT_EQ(book.needsHolds(entries({"U", "T", "V", ""})),
-              (std::vector<bool>{false, true, false, true}))
-            << "T holds a twin key now (its plain key retired); no serial is always asked";
+    EXPECT_EQ(book.needsHolds(entries({"T", "U", "T", "T ", ""})),
+              (std::vector<bool>{true, true, true, true, true}));
+    book.list(entries({"T", "U", "T", "V", ""}));
+    EXPECT_EQ(book.needsHolds(entries({"T", "U", "T", "V", "", "W"})),
+              (std::vector<bool>{true, false, true, false, true, true}))
+            << "twins, one without a serial and a newcomer are asked";
+    std::vector<SerialKeyBook::Entry> unknown = entries({"U"});
+    unknown.front().holds.reset();
+    SerialKeyBook unread(BySerial);
+    unread.list(unknown);
+    EXPECT_EQ(unread.needsHolds(unknown), std::vector<bool>{true}) << "holds not read yet";
     SerialKeyBook byToken(ByToken);
     EXPECT_EQ(byToken.needsHolds(entries({"T", "T"})), (std::vector<bool>{false, false}));
+}
+
+// Twins that hold the same are listed as alike once a rescan may have swapped them, and stay so
+// while they stay attached; the user's own change to one of them (changed()) tells them apart,
+// and from then on each is known by what it holds.
+TEST(SerialKeyTest, TwinsAlikeStaySoUntilTheUsersOwnChangeTellsThemApart)
+{
+    using Nolva::Platform::SerialKeyBook;
+    const auto twins = [](const char *first, const char *second) {
+        return std::vector<SerialKeyBook::Entry>{{{"T", "T"}, "T", "0", std::string(first)},
+                                                 {{"T", "T"}, "T", "1", std::string(second)}};
+    };
+    const std::vector<std::string> keys = {"T", "T" FFFD " (#2)"};
+    SerialKeyBook book(BySerial);
+    SerialKeyBook::Listing listing = book.list(twins("x", "x"));
+    EXPECT_EQ(listing.keys, keys);
+    EXPECT_EQ(listing.alike, (std::vector<bool>{false, false})) << "no rescan yet";
+    book.rescanned();
+    listing = book.list(twins("x", "x"));
+    EXPECT_EQ(listing.keys, keys);
+    EXPECT_EQ(listing.alike, (std::vector<bool>{true, true}));
+    listing = book.list(twins("x", "x"));
+    EXPECT_EQ(listing.alike, (std::vector<bool>{true, true})) << "alike for their whole stay";
+    EXPECT_TRUE(book.isAlike(keys[1]));
+
+    book.changed(keys[1], std::string("y"));
+    EXPECT_FALSE(book.isAlike(keys[0]));
+    EXPECT_FALSE(book.isAlike(keys[1]));
+    book.rescanned();
+    listing = book.list(twins("y", "x"));
+    EXPECT_EQ(listing.keys, (std::vector<std::string>{keys[1], keys[0]})) << "swapped";
+    EXPECT_EQ(listing.alike, (std::vector<bool>{false, false}));
+}
+
+// A source's own key with a twin mark is a token: the book gives such an entry a twin key of its
+// own making, never the source's text nor a plain key, and a text once given names no other
+// entry, whichever source lists it later.
+TEST(SerialKeyTest, ATwinKeyFromBelowIsATokenNeverPassedOn)
+{
+    using Nolva::Platform::SerialKeyBook;
+    SerialKeyBook hub(ByToken);
+    const auto entry = [](const char *owner, const char *familyKey) {
+        const auto mark = Nolva::Platform::readTwinMark(familyKey);
+        const std::string base = mark ? mark->key : familyKey;
+        return SerialKeyBook::Entry{{base, base}, owner, std::string(owner) + familyKey,
+                                    std::nullopt, mark ? mark->place : 0};
+    };
+    const std::string twin2 = "K" FFFD " (#2)";
+    const std::string twin5 = "K" FFFD " (#5)";
+    EXPECT_EQ(hub.list({entry("0", "K"), entry("0", twin2.c_str())}).keys,
+              (std::vector<std::string>{"K", twin2}))
+            << "a source's place that is free is kept";
+    EXPECT_EQ(hub.list({entry("0", "K")}).keys, std::vector<std::string>{"K"});
+    EXPECT_EQ(hub.list({entry("0", "K"), entry("1", "K")}).keys,
+              (std::vector<std::string>{"K", "K" FFFD " (#3)"}))
+            << "the place of the twin that left is not given again";
+    EXPECT_EQ(hub.list({entry("0", "K"), entry("1", "K"), entry("1", twin2.c_str())}).keys,
+              (std::vector<std::string>{"K", "K" FFFD " (#3)", "K" FFFD " (#4)"}))
+            << "another source's twin at a place given before";
+    EXPECT_EQ(hub.list({entry("0", "K"), entry("2", twin5.c_str()), entry("2", twin2.c_str())})
+                      .keys,
+              (std::vector<std::string>{"K", "K" FFFD " (#6)", "K" FFFD " (#5)"}))
+            << "the lower place first, each above every place given";
 }
 
 // However often twins come and go, the book remembers the same: the owners of the plain keys,
@@ -300,7 +390,7 @@ TEST(SerialKeyTest, TheBookStaysAsLargeHoweverOftenTwinsComeAndGo)
         return made;
     };
     std::vector<SerialKeyBook::Entry> attached = {entry("0", "h0"), entry("1", "h1")};
-    std::vector<std::string> keys = book.list(attached);
+    std::vector<std::string> keys = book.list(attached).keys;
     std::set<std::string> given(keys.begin(), keys.end());
     std::size_t sizeAfterTen = 0;
     for (int cycle = 0; cycle < 2000; ++cycle) {
@@ -309,8 +399,9 @@ TEST(SerialKeyTest, TheBookStaysAsLargeHoweverOftenTwinsComeAndGo)
         const std::string staying = keys[1 - at];
         attached[at].holds = "h" + std::to_string(cycle + 2);
         book.rescanned();
-        keys = book.list(attached);
-        ASSERT_EQ(book.released(), std::vector<std::string>{leaving}) << cycle;
+        const SerialKeyBook::Listing listing = book.list(attached);
+        keys = listing.keys;
+        ASSERT_EQ(listing.released, std::vector<std::string>{leaving}) << cycle;
         ASSERT_TRUE(given.insert(keys[at]).second) << keys[at] << " given twice";
         ASSERT_EQ(keys[1 - at], staying) << "the one staying keeps its key";
         if (cycle == 9)

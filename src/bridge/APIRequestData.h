@@ -98,6 +98,7 @@ public:
         m_requestCount = m_recordsPerPage;
         m_cursor = 0;
         m_walkOver = true;
+        m_failed = false;
         if (!hasPage())
             return;
         resetHeader(0);
@@ -118,6 +119,9 @@ public:
     // Bytes of memory behind the page.
     std::size_t pageCapacity() const { return m_page.capacity(); }
     uint16_t recordsPerPage() const { return m_recordsPerPage; }
+    // Whether a list call since the last request failed, or the adapter gets no page: what the
+    // walk saw is then not the whole list.
+    bool failed() const { return m_failed || !hasPage(); }
 
 protected:
     explicit APIRequestData(std::size_t keyOffset)
@@ -193,6 +197,7 @@ protected:
         // any of the records asked for.
         m_page.noteWritten(ZrApi::Page::HeaderSize +
                            (status == 0 ? count : std::size_t(m_requestCount)) * T::Size);
+        m_failed = m_failed || status != 0;
         if (status == 0) {
             // Insertion in key order, the earlier position first among equal keys: pages
             // come in key order, so this is one pass in the usual case, and allocates nothing.
@@ -325,6 +330,7 @@ private:
     uint16_t m_nextKey = ZrApi::Page::End;
     uint16_t m_startKey = 0;
     bool m_walkOver = true;
+    bool m_failed = false;
     uint16_t m_requestType = ZrApi::Page::TypeOne;
     uint16_t m_requestCount = 1;
     std::array<Entry, ZrApi::Page::MaxRecords> m_index{}; // ascending keys

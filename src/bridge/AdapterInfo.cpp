@@ -169,12 +169,15 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
 
 void AdapterInfo::getArray(uint8_t, std::string &result)
 {
-    DocumentMiddle &document = answerDocument(listName());
     // One read of every adapter's record, which gives the adapters their keys (the single
-    // answers name them by) and the list its fields; without it no adapter is named.
+    // answers name them by) and the list its fields; without it no adapter is named, and the
+    // list has no answer (a list that cannot be read is no news: not an empty list).
     std::vector<uint8_t> records;
     const auto adapters = m_keys.readList(&records);
-    const std::size_t count = adapters ? adapters->size() : 0;
+    if (!adapters)
+        return;
+    DocumentMiddle &document = answerDocument(listName());
+    const std::size_t count = adapters->size();
     APIAdapterConfigData configData;
     for (uint8_t id = 0; id < count; ++id) {
         bool found = false;

@@ -1,6 +1,7 @@
 #include "AttachedAdapters.h"
 
 #include "APIAdapterConfigData.h"
+#include "APIDGInfoData.h"
 #include "APIPdInfoData.h"
 #include "BridgeText.h"
 
@@ -44,8 +45,26 @@ std::string fieldText(const uint8_t *field, std::size_t length)
     return std::string(text, strnlen(text, length));
 }
 
-// What the adapter `id` holds that a rescan leaves as it is: its alias and its disks' serials
-// in order; none when its configuration cannot be read.
+// The texts of a list's records (a field of each), in order; none when the list cannot be read
+// whole.
+template <typename List>
+std::optional<std::vector<std::string>> listedTexts(uint8_t id, std::size_t at, std::size_t length)
+{
+    List list;
+    std::vector<std::string> texts;
+    for (list.requestAll(id); !list.isEnd(); list.moveToNext()) {
+        if (const uint8_t *record = list.peek(list.currentKey()))
+            texts.push_back(fieldText(record + at, length));
+    }
+    if (list.failed())
+        return std::nullopt;
+    return texts;
+}
+
+// What the adapter `id` holds that a rescan leaves as it is: its alias, its arrays' names and
+// its disks' serials, each list sorted. A disk serial that is blank or that several disks
+// report tells nothing and is left out. None when any of them cannot be read: unknown, never
+// empty.
 std::optional<std::string> holdsOf(uint8_t id)
 {
     APIAdapterConfigData config;
@@ -54,18 +73,30 @@ std::optional<std::string> holdsOf(uint8_t id)
     const AdapterConfigRecord *record = config.find(id, found);
     if (!found)
         return std::nullopt;
+    std::optional<std::vector<std::string>> arrays =
+            listedTexts<APIDGInfoData>(id, ZrApi::DgInfo::Name, ZrApi::DgInfo::NameLength);
+    std::optional<std::vector<std::string>> disks =
+            listedTexts<APIPdInfoData>(id, ZrApi::HdInfo::Serial, ZrApi::HdInfo::SerialLength);
+    if (!arrays || !disks)
+        return std::nullopt;
+    std::sort(arrays->begin(), arrays->end());
+    std::sort(disks->begin(), disks->end());
     std::string holds =
             fieldText(record->data() + ZrApi::AdapterConfig::Alias, ZrApi::AdapterConfig::TextLength);
-    std::vector<std::string> serials;
-    APIPdInfoData disks;
-    for (disks.requestAll(id); !disks.isEnd(); disks.moveToNext()) {
-        if (const uint8_t *disk = disks.peek(disks.currentKey()))
-            serials.push_back(fieldText(disk + ZrApi::HdInfo::Serial, ZrApi::HdInfo::SerialLength));
+    holds += '\x1f';
+    for (const std::string &array : *arrays) {
+        holds += array;
+        holds += '\x1e';
     }
-    std::sort(serials.begin(), serials.end());
-    for (const std::string &serial : serials) {
-        holds += '\0';
+    holds += '\x1f';
+    for (std::size_t at = 0; at < disks->size(); ++at) {
+        const std::string &serial = (*disks)[at];
+        const bool repeated = (at > 0 && (*disks)[at - 1] == serial) ||
+                              (at + 1 < disks->size() && (*disks)[at + 1] == serial);
+        if (repeated || serial.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
+            continue;
         holds += serial;
+        holds += '\x1e';
     }
     return holds;
 }
@@ -86,14 +117,8 @@ AttachedAdapters::AttachedAdapters(AdapterKeys *keys)
     if (!records)
         return;
     m_listed = true;
-    std::vector<Nolva::Platform::SerialForms> forms;
-    for (std::size_t at = 0; at < records->size(); at += ZrApi::AdapterInfo::Size) {
+    for (std::size_t at = 0; at < records->size(); at += ZrApi::AdapterInfo::Size)
         m_adapters.push_back(adapterOf(records->data() + at + ZrApi::AdapterInfo::Serial));
-        forms.push_back(m_adapters.back().forms);
-    }
-    const std::vector<std::string> keysNow = Nolva::Platform::listedSerialKeys(forms);
-    for (std::size_t d = 0; d < m_adapters.size(); ++d)
-        m_adapters[d].listed = keysNow[d];
 }
 
 AdapterKeys::AdapterKeys(Released released)
@@ -104,7 +129,6 @@ uint8_t AdapterKeys::rescan()
 {
     const uint8_t status = ZR_API_RescanAdapter();
     m_book.rescanned();
-    m_current = false;
     return status;
 }
 
@@ -123,13 +147,15 @@ std::vector<AttachedAdapters::Adapter> AdapterKeys::list(const uint8_t *records,
         if (needsHolds[d])
             entries[d].holds = holdsOf(static_cast<uint8_t>(d));
     }
-    const std::vector<std::string> keys = m_book.list(entries);
-    for (std::size_t d = 0; d < count; ++d)
-        adapters[d].listed = keys[d];
+    const SerialKeyBook::Listing listing = m_book.list(entries);
+    for (std::size_t d = 0; d < count; ++d) {
+        adapters[d].listed = listing.keys[d];
+        adapters[d].alike = listing.alike[d];
+    }
     m_last = adapters;
-    m_current = true;
-    if (m_released && !m_book.released().empty())
-        m_released(m_book.released());
+    m_everListed = true;
+    if (m_released && !listing.released.empty())
+        m_released(listing.released);
     return adapters;
 }
 
@@ -149,10 +175,30 @@ AdapterKeys::readList(std::vector<uint8_t> *records)
 std::optional<std::string> AdapterKeys::keyOf(uint8_t id, const uint8_t *serial)
 {
     const AttachedAdapters::Adapter own = adapterOf(serial);
-    if (m_current && id < m_last.size() && sameForms(m_last[id].forms, own.forms))
+    if (current() && id < m_last.size() && sameForms(m_last[id].forms, own.forms))
         return m_last[id].listed;
     const std::optional<std::vector<AttachedAdapters::Adapter>> adapters = readList();
     if (!adapters || id >= adapters->size() || !sameForms((*adapters)[id].forms, own.forms))
         return std::nullopt;
     return (*adapters)[id].listed;
+}
+
+std::optional<AttachedAdapters::Adapter> AdapterKeys::listedAt(uint8_t id)
+{
+    if (!m_everListed)
+        return std::nullopt;
+    if (!current() && !readList())
+        return std::nullopt;
+    if (id >= m_last.size())
+        return std::nullopt;
+    return m_last[id];
+}
+
+void AdapterKeys::changed(uint8_t id)
+{
+    if (!current() || id >= m_last.size())
+        return;
+    m_book.changed(m_last[id].listed, holdsOf(id));
+    for (AttachedAdapters::Adapter &adapter : m_last)
+        adapter.alike = m_book.isAlike(adapter.listed);
 }

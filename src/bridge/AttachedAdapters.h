@@ -22,11 +22,14 @@ public:
         Nolva::Platform::SerialForms forms; // key: adapterSerial; exact: exactAdapterSerial
         std::string earlier;                // earlierScheduleSerial
         std::string listed;
+        // One of twins that nothing read tells apart (Platform::SerialKeyBook::Listing::alike):
+        // nothing acts on it.
+        bool alike = false;
     };
 
     // Reads the list with one ZR_Adapter_GetInfo over every adapter, which `keys` gives their
-    // keys; without `keys` each adapter's listed key is the one this listing alone would give
-    // it (listedSerialKeys), for readers that compare serials only.
+    // keys; without `keys` the adapters carry their serials only (no listed key: only the book
+    // gives keys), for readers that compare serials.
     explicit AttachedAdapters(AdapterKeys *keys);
 
     // Whether the controller listed its adapters; without the list no adapter is attached.
@@ -75,14 +78,28 @@ public:
     // adapter.
     std::optional<std::string> keyOf(uint8_t id, const uint8_t *serial);
 
+    // The adapter listed at `id` now: from the last listing where no rescan came since, else
+    // from a new one; none before the first listing, or where the list cannot be read or holds
+    // no adapter at `id`.
+    std::optional<AttachedAdapters::Adapter> listedAt(uint8_t id);
+
+    // Whether the library has listed the adapters since it started.
+    bool everListed() const { return m_everListed; }
+
+    // The program's own change to what the adapter `id` holds (its alias, an array made or
+    // deleted) succeeded: the book knows it by what it holds now. Nothing where a rescan came
+    // since the last listing, as `id` may then number another adapter.
+    void changed(uint8_t id);
+
     // What the book keeps: the keys, owners and places it remembers.
     std::size_t bookSize() const { return m_book.size(); }
 
 private:
     std::vector<AttachedAdapters::Adapter> list(const uint8_t *records, std::size_t count);
+    bool current() const { return m_everListed && !m_book.rescannedSinceListing(); }
 
     Nolva::Platform::SerialKeyBook m_book{Nolva::Platform::SerialKeyBook::Identity::Serial};
     std::vector<AttachedAdapters::Adapter> m_last;
-    bool m_current = false; // no rescan since the last listing
+    bool m_everListed = false;
     Released m_released;
 };

@@ -44,7 +44,8 @@ public:
     // Writes the single-record answer for `key` into `result`; returns whether the info
     // answered. The dispatcher passes `result` on whatever the truth value.
     virtual bool getSingle(uint8_t adapterId, const std::string &key, std::string &result) = 0;
-    // Writes the list answer (the info's name with "s" appended) into `result`.
+    // Writes the list answer (the info's name with "s" appended) into `result`; nothing where
+    // the list cannot be read (the list then has no answer).
     virtual void getArray(uint8_t adapterId, std::string &result) = 0;
     // Whether the single query answers while a firmware upload runs.
     virtual bool allowedDuringFlash() const;

@@ -67,6 +67,19 @@ auto findObject(const Registry &registry, const std::string &name)
     return it == registry.end() ? nullptr : it->second.get();
 }
 
+// The infos that answer for every adapter, or none: the adapter list, the upload's progress and
+// the schedules.
+bool isListInfo(const std::string &name)
+{
+    return name == "Adapter" || name == "UpdateProcess" || name == "Schedule";
+}
+
+// The commands whose success changes what an adapter holds (its alias, its arrays).
+bool isHoldsChange(const std::string &name)
+{
+    return name == "AdapterConfig" || name == "CreatePackageVD" || name == "DeletePackageVD";
+}
+
 } // namespace
 
 Management::Management()
@@ -157,10 +170,35 @@ void Management::select(const char *text)
     if (!text)
         return;
     m_selectedAdapter = Info::keyAsAdapterId(text);
+    m_selectedKey.reset();
+    if (m_adapterKeys.everListed()) {
+        if (const std::optional<AttachedAdapters::Adapter> listed =
+                    m_adapterKeys.listedAt(m_selectedAdapter))
+            m_selectedKey = listed->listed;
+    }
 
     m_log->entry(BridgeLog::InterfaceLog, "Management::select");
     m_log->fragment("adapter id %d", m_selectedAdapter);
     m_log->endLine();
+}
+
+bool Management::selectionHolds(const char *entryName, bool alikeToo)
+{
+    if (!m_selectedKey)
+        return true;
+    const std::optional<AttachedAdapters::Adapter> listed =
+            m_adapterKeys.listedAt(m_selectedAdapter);
+    const char *refusal = nullptr;
+    if (!listed || listed->listed != *m_selectedKey)
+        refusal = "the adapter selected is no longer listed at its number";
+    else if (listed->alike && !alikeToo)
+        refusal = "the adapter selected is one of twins that nothing tells apart";
+    if (!refusal)
+        return true;
+    m_log->entry(BridgeLog::InterfaceLog, entryName);
+    m_log->fragment(" refused: %s", refusal);
+    m_log->endLine();
+    return false;
 }
 
 bool Management::getSingle(const char *name, const char *key, const char **answer)
@@ -174,6 +212,10 @@ bool Management::getSingle(const char *name, const char *key, const char **answe
     m_result.clear();
     if (!info->allowedDuringFlash() && flashPercentage() != 0)
         return false;
+    if (!isListInfo(name) && !selectionHolds("Management::getSingle", true)) {
+        *answer = m_result.c_str();
+        return false;
+    }
 
     const bool answered = info->getSingle(m_selectedAdapter, key, m_result);
     *answer = m_result.c_str();
@@ -198,8 +240,15 @@ void Management::getArray(const char *name, const char **answer)
     if (!info)
         return;
     m_result.clear();
+    if (!isListInfo(infoName) && !selectionHolds("Management::getArray", true)) {
+        m_result = "<" + infoName + "s/>";
+        *answer = m_result.c_str();
+        return;
+    }
     info->getArray(m_selectedAdapter, m_result);
-    *answer = m_result.c_str();
+    // A list that could not be read has no answer.
+    if (!m_result.empty())
+        *answer = m_result.c_str();
 }
 
 void Management::getRange(const char *name, const char **answer) const
@@ -212,6 +261,7 @@ void Management::getRange(const char *name, const char **answer) const
 uint8_t Management::command(const char *request)
 {
     constexpr uint8_t InvalidRequest = 6;
+    constexpr uint8_t InvalidAdapterId = 13;
     constexpr uint8_t DeviceBusy = 181;
 
     if (!request)
@@ -237,10 +287,17 @@ uint8_t Management::command(const char *request)
     applyKey(*command, record);
     m_log->endLine();
 
+    // The rescan addresses no adapter; a new alias is the one change that tells twins apart.
+    const bool rescan = command->name() == "Rescan";
+    if (!rescan && !selectionHolds("Management::command", command->name() == "AdapterConfig"))
+        return InvalidAdapterId;
+
     command->setAdapter(m_selectedAdapter);
     command->parse(record);
     command->run();
     const uint8_t status = command->status();
+    if (status == 0 && isHoldsChange(command->name()))
+        m_adapterKeys.changed(m_selectedAdapter);
 
     m_log->entry(BridgeLog::InterfaceLog, "Management::command");
     m_log->fragment(" ret %d", status);
@@ -272,6 +329,8 @@ void Management::condition(const char *request, const char **answer)
     const StructMiddle &record = *document.records().front();
     applyKey(*condition, record);
     m_log->endLine();
+    if (!selectionHolds("Management::condition", true))
+        return;
 
     condition->setAdapter(m_selectedAdapter);
     condition->parse(record);
@@ -291,6 +350,11 @@ void Management::getEvent(const char **answer)
     if (!answer || m_selectedAdapter > HighestEventAdapter || flashPercentage() != 0)
         return;
     m_result.clear();
+    if (!selectionHolds("Management::getEvent", true)) {
+        m_result = "<Events/>";
+        *answer = m_result.c_str();
+        return;
+    }
     m_eventReader.read(m_selectedAdapter, m_result);
     *answer = m_result.c_str();
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CommandInterface;
@@ -67,6 +68,12 @@ private:
     uint16_t flashPercentage() const;
     // Logs a refusal during a flash under "api_data".
     void logFlashRefusal(const char *entryName, uint16_t percentage);
+    // Whether a request may act on the selected adapter: the adapter selected by its number
+    // is still the one listed there when it was selected (a rescan inside the library, such as
+    // an array made on a USB enclosure, may number another adapter so), and, unless
+    // `alikeToo`, it is not one of twins that nothing tells apart. Logs a refusal under
+    // "interface_log". Holds always where no adapter was listed at that number at the selection.
+    bool selectionHolds(const char *entryName, bool alikeToo);
     // Sets the key of `command` from `request` when it declares a key element and the request
     // holds it as a single field; continues the open "interface_log" line.
     void applyKey(CommandInterface &command, const StructMiddle &request);
@@ -78,6 +85,9 @@ private:
         m_eventReader.forget(released);
     }};
     uint8_t m_selectedAdapter = 0;
+    // The key the selected adapter was listed by when it was selected; none where the library
+    // had listed no adapter then, or none at that number (nothing is guarded then).
+    std::optional<std::string> m_selectedKey;
     std::map<std::string, std::unique_ptr<Info>> m_infos;
     std::map<std::string, std::unique_ptr<CommandInterface>> m_commands;
     std::map<std::string, std::unique_ptr<ConditionInterface>> m_conditions;

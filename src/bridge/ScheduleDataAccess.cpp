@@ -155,7 +155,7 @@ void ScheduleDataAccess::GetAllScheduleInfo(ScheduleRecord *records, uint8_t &co
         if (!row)
             continue;
         const std::vector<uint8_t> found = candidates(*row, false);
-        if (!found.empty())
+        if (!found.empty() && !attached().adapters()[found.front()].listed.empty())
             records[i][ScheduleRecord::AdapterSN] = attached().adapters()[found.front()].listed;
     }
 }

@@ -28,6 +28,9 @@ void UsbRescan::run(uint8_t adapterId, BridgeLog &log, const char *entryName, Ad
     clock.sleepFor(std::chrono::milliseconds(WaitMs));
     log.entry(BridgeLog::ApiData, entryName);
     log.endLine();
+    // What the adapter holds now is read at the number the command used, before the rescan
+    // may number another adapter so.
+    keys.changed(adapterId);
     keys.rescan();
 }
 

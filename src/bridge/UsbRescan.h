@@ -17,8 +17,8 @@ public:
     static constexpr int WaitMs = 2000;
 
     // Reads the adapter's OEM information; when its link type is USB, waits, logs the entry
-    // `entryName` under api_data and rescans through `keys`. The rescan's result is not
-    // examined.
+    // `entryName` under api_data, tells `keys` that the adapter changed what it holds and
+    // rescans through them. The rescan's result is not examined.
     static void run(uint8_t adapterId, BridgeLog &log, const char *entryName, AdapterKeys &keys);
 
     // The clock whose sleepFor makes the wait; nullptr restores the system clock. Tests put a
