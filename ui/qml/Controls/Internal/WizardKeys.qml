@@ -9,9 +9,10 @@ import "../../Utils/FocusNavigation.js" as FocusNavigation
 // current page's primary (right) button while it is shown and enabled (in a text field they are
 // the field's: its accepted signal), except on a confirmation that loses data (a page with a
 // destructiveButton), where they do what its "Cancel" does: act as the close button. Escape acts
-// as the close button while that is shown. While it holds the keyboard, a control behind it that
-// the program focuses (a page rebuilt under a notice) gives the focus straight back, and becomes
-// the control that gets the focus when the wizard closes (the slot's SlotFocus).
+// as the close button while that is shown; a notice without one whose only way out is one button
+// takes Escape as that button, while it is enabled. While it holds the keyboard, a control behind
+// it that the program focuses (a page rebuilt under a notice) gives the focus straight back, and
+// becomes the control that gets the focus when the wizard closes (the slot's SlotFocus).
 Item {
     id: keys
 
@@ -148,6 +149,25 @@ Item {
         takeFocus();
     }
 
+    // The footer buttons of the current page that are shown; a footer check box is no way out.
+    function shownButtons() {
+        var page = wizard.currentPage;
+        if (!page)
+            return [];
+        return [page.leftButton, page.rightButton].filter(function (button) {
+            return button && button.visible && button.checked === undefined;
+        });
+    }
+
+    // The one button that is the only way out of a notice without a close button, while it is
+    // enabled; else null.
+    function soleWayOut() {
+        if (wizard.closeButtonVisible)
+            return null;
+        var buttons = shownButtons();
+        return buttons.length === 1 && buttons[0].enabled ? buttons[0] : null;
+    }
+
     function primaryButton() {
         var page = wizard.currentPage;
         var button = page && page.rightButton ? page.rightButton : null;
@@ -182,10 +202,16 @@ Item {
                 noteKeys();
                 button.clicked();
             }
-        } else if (event.key === Qt.Key_Escape && wizard.closeButtonVisible) {
+        } else if (event.key === Qt.Key_Escape) {
+            var only = soleWayOut();
+            if (!wizard.closeButtonVisible && !only)
+                return;
             event.accepted = true;
             noteKeys();
-            wizard.handleCloseRequest(false);
+            if (only)
+                only.clicked();
+            else
+                wizard.handleCloseRequest(false);
         }
     }
 
