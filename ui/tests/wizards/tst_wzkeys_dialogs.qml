@@ -285,7 +285,9 @@ HarnessRoot {
             button.forceActiveFocus();
             verify(inside(focused(), dialog), "the dialog takes the keyboard back from "
                    + describe(focused()));
-            keyClick(Qt.Key_Space);
+            // A key that no control of the dialog takes: a confirmation that loses data holds the
+            // focus on its "Cancel", which Space would press.
+            keyClick(Qt.Key_F9);
             compare(page().keysBehind, 0, "no key reaches the page behind");
             compare(page().clicks, 0);
 
