@@ -24,7 +24,6 @@ FooterWizardPage {
             objectName: "wizardLeftButton"
             colorScheme: AppStyle.greyScheme
             width: Math.max(implicitWidth, 120)
-            pressedByReturn: page.destructiveButton !== leftPushButton
             onClicked: page.leftButtonClicked()
         }
 
@@ -33,7 +32,6 @@ FooterWizardPage {
             objectName: "wizardRightButton"
             colorScheme: AppStyle.blueScheme
             width: Math.max(implicitWidth, 120)
-            pressedByReturn: page.destructiveButton !== rightPushButton
             onClicked: page.rightButtonClicked()
         }
     }

@@ -5,9 +5,7 @@ import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // A filled, rounded button with white centred text; its colour follows the scheme and the
 // state: "disabled", "pressed", "hovered" or "static", in that order of precedence. Tab reaches
-// it; Space, Return and Enter press it while it has the focus, which a frame around it shows. A
-// button that loses data clears pressedByReturn: Space still presses it, Return and Enter pass on
-// to the dialog (which then does what its "Cancel" does).
+// it; Space, Return and Enter press it while it has the focus, which a frame around it shows.
 Rectangle {
     id: button
 
@@ -18,7 +16,6 @@ Rectangle {
     readonly property bool hovered: mouseArea.containsMouse
     readonly property bool pressed: mouseArea.pressed
     property real horizontalPaddings: 14
-    property bool pressedByReturn: true
 
     signal clicked()
 
@@ -35,8 +32,7 @@ Rectangle {
         FocusNavigation.noteKey(event)
         if (event.isAutoRepeat)
             return
-        if (event.key === Qt.Key_Space
-                || (pressedByReturn && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter))) {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             event.accepted = true
             button.clicked()
         }

@@ -114,8 +114,9 @@ function modify(test, root, enclosure, raid, names, shoot) {
     page = wizard.currentPage
     test.tryCompare(wizard, "title", "Modify")
     test.verify(wizard.icon.visible)
-    // "All files will be deleted": Return does what the close button does, never "Modify".
+    // "All files will be deleted": the page opens with the focus on "Back", which keeps them.
     test.compare(page.destructiveButton, page.rightButton)
+    test.tryVerify(function() { return page.leftButton.activeFocus }, 3000, "the focus is on Back")
     if (shoot)
         shoot("ModifyArrayWizard2tarn-confirm")
     var since = Date.now() - lastRequest;

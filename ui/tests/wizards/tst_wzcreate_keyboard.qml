@@ -122,8 +122,8 @@ HarnessRoot {
             finishedSpy.wait(20000)
         }
 
-        // Return never deletes: on the confirmation, and on its focused "Delete" button, it does
-        // what "Cancel" does. Space on "Delete" deletes.
+        // The confirmation opens with the focus, and its frame, on "Cancel", where Return deletes
+        // nothing. Return on "Delete", reached by Tab, deletes as Space there does.
         function test_3_deleteByKeys() {
             compare(PackageVDListModel.count, 1)
             var open = function () {
@@ -133,8 +133,10 @@ HarnessRoot {
                     return root.wizardLoader.item !== null && root.wizardLoader.item.currentPage !== null
                 }, 5000, "the wizard opens")
                 var wizard = root.wizardLoader.item
-                tryVerify(function() { return wizard.activeFocus }, 5000, "the wizard holds the keyboard")
+                var cancel = findChild(wizard.currentPage, "wizardLeftButton")
+                tryVerify(function() { return cancel.activeFocus }, 5000, "Cancel has the focus")
                 Steps.settle(test)
+                verify(focusShown(cancel), "Cancel shows the focus")
                 return wizard
             }
             var deletes = NolvaSim.callCount("ZR_DG_Delete")
@@ -144,22 +146,24 @@ HarnessRoot {
             Steps.expectClosed(test, root)
             compare(NolvaSim.callCount("ZR_DG_Delete"), deletes, "Return deleted nothing")
 
+            // The controller refuses this deletion, so that the array stays for Space below.
             wizard = open()
-            tabTo(wizard, "wizardLeftButton", "Cancel")
             var remove = tabTo(wizard, "wizardRightButton", "Delete")
             Steps.shoot(test, TestFiles, root, "ManageArrayWizard-keyboard-delete")
+            verify(NolvaSim.failNext("ZR_LD_Delete", 1))
+            verify(NolvaSim.failNext("ZR_DG_Delete", 1))
             keyClick(Qt.Key_Return)
             Steps.expectClosed(test, root)
-            compare(NolvaSim.callCount("ZR_DG_Delete"), deletes, "Return on Delete deleted nothing")
+            compare(NolvaSim.callCount("ZR_DG_Delete"), deletes + 1, "Return on Delete asked for the deletion")
+            NolvaSim.clearFaults()
             PackageVDListModel.fetchAll()
             compare(PackageVDListModel.count, 1)
 
             wizard = open()
-            tabTo(wizard, "wizardLeftButton", "Cancel")
             tabTo(wizard, "wizardRightButton", "Delete")
             keyClick(Qt.Key_Space)
             Steps.expectClosed(test, root)
-            verify(NolvaSim.callCount("ZR_DG_Delete") > deletes)
+            verify(NolvaSim.callCount("ZR_DG_Delete") > deletes + 1)
             Steps.expectArrays(test, NolvaSim, App, PackageVDListModel, PDListModel, 0)
         }
 

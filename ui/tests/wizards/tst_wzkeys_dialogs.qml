@@ -12,10 +12,10 @@ import "../qml/harness"
 // Every dialog that darkens the window, by keys alone, on walk-wizards.json: shown over a page
 // whose button a keyboard user had reached, it takes the keyboard at once and keeps it when the
 // program focuses that button behind it; Tab and Shift+Tab go round its own controls; no key
-// reaches the button; Escape does what its close button does (nothing where it has none); and
-// once it closes the button has the focus again, with its frame. A notice over a wizard gives
-// the focus back into the wizard; a button that went away while the dialog showed hands the
-// focus to the nearest button of its page.
+// reaches the button; Escape does what its close button does (where it has none, what its one
+// button does, and nothing where it has two); and once it closes the button has the focus again,
+// with its frame. A notice over a wizard gives the focus back into the wizard; a button that went
+// away while the dialog showed hands the focus to the nearest button of its page.
 HarnessRoot {
     id: root
 
@@ -70,8 +70,9 @@ HarnessRoot {
 
         // file: below Wizards/; slot: "wizard" (the default), "popup" or "top"; device: the
         // enclosure current while it shows ("Studio" by default); props: its opener's
-        // properties; closes: whether it has a close button (true by default); called: the
-        // callbacks its close button (and so Escape) calls.
+        // properties; closes: whether Escape closes it (true by default: it acts as the close
+        // button, or as the one button of a notice without one); called: the callbacks its close
+        // button (and so Escape) calls.
         function rows() {
             var raidRequest = ModifyRAIDRules.codeLists(EventTypes).request[0];
             return [
@@ -110,7 +111,7 @@ HarnessRoot {
                 { "file": "Schedule/ScheduleWizard.qml",
                   "props": { "modelIndex": 0, "vdBGAType": EnumTypes.VDBGA_InitBackGround } },
                 { "file": "SinglePDInfo/SinglePDInfoWizard.qml", "props": { "modelIndex": 2 } },
-                { "file": "Telemetry/TelemetryNotification.qml", "slot": "popup", "closes": false },
+                { "file": "Telemetry/TelemetryNotification.qml", "slot": "popup" },
                 { "file": "Update/DownloadUpdateWizard.qml", "props": { "emptyLink": true }, "closes": false },
                 { "file": "Update/UpdateAvailableWizard.qml", "slot": "popup",
                   "props": { "itemName": "Nolva RAID Manager" } },
@@ -284,7 +285,9 @@ HarnessRoot {
             button.forceActiveFocus();
             verify(inside(focused(), dialog), "the dialog takes the keyboard back from "
                    + describe(focused()));
-            keyClick(Qt.Key_Space);
+            // A key that no control of the dialog takes: a confirmation that loses data holds the
+            // focus on its "Cancel", which Space would press.
+            keyClick(Qt.Key_F9);
             compare(page().keysBehind, 0, "no key reaches the page behind");
             compare(page().clicks, 0);
 

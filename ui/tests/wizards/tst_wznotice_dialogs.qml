@@ -11,6 +11,10 @@ import "../qml/harness/UiLog.js" as UiLog
 HarnessRoot {
     id: root
 
+    SettingsManager {
+        id: policySettings
+    }
+
     NoticeTestCase {
         id: testCase
         name: "WzNoticeDialogs"
@@ -242,6 +246,111 @@ HarnessRoot {
                 expected.push("enabled=" + data.enabled);
             compare(changes, expected);
             compare(root.popupLoader.status, Loader.Null);
+        }
+
+        // The language list's rows follow the catalogues' locale names in sorted order.
+        function chooseLanguage(locale) {
+            var row = ["cs_CZ", "de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "ja_JP", "nl_NL", "pl_PL",
+                       "pt_BR", "ru_RU", "zh_CN", "zh_TW"].indexOf(locale);
+            if (LanguageListModel.currentIndex !== row)
+                LanguageListModel.currentIndex = row;
+            compare(Qt.locale().name, locale);
+        }
+
+        function cleanup() {
+            if (Qt.locale().name !== "en_US")
+                chooseLanguage("en_US");
+        }
+
+        // A notice without a close button whose only way out is one button takes Escape as that
+        // button: the same effect, and it closes as the button closes it; while the button is
+        // disabled Escape leaves it open and stores nothing. In English and German.
+        function test_oneWayOutByEscape_data() {
+            var manager = Telemetry.Manager;
+            var upload = wizards + "Update/UploadRAIDFirmwareWizard.qml";
+            var policies = {
+                "url": wizards + "DataUsePolicies/DataUsePolicies.qml", "slot": "popup",
+                "reset": function () { policySettings.dataUsePoliciesAccepted = false; },
+                "effect": function () { return policySettings.dataUsePoliciesAccepted; }
+            };
+            var uploadRow = function (uploader) {
+                return { "url": upload, "slot": "wizard", "props": { "uploader": uploader },
+                         "reset": function () { testCase.fetches = 0; },
+                         "effect": function () { return testCase.fetches; } };
+            };
+            var rows = [
+                Object.assign({ "tag": "policies accepted", "closes": true, "prepare": function (dialog) {
+                    ["terms", "eula", "privacy"].forEach(function (name) {
+                        clickItem(find(dialog, name + "CheckBox"));
+                    });
+                } }, policies),
+                Object.assign({ "tag": "policies not accepted", "closes": false }, policies),
+                { "tag": "telemetry", "url": wizards + "Telemetry/TelemetryNotification.qml", "slot": "popup",
+                  "closes": true,
+                  "reset": function () {
+                      manager.telemetryWizardAccepted = false;
+                      manager.telemetryEnabled = false;
+                  },
+                  "prepare": function (dialog) { clickItem(find(dialog, "wizardCheckBox")); },
+                  "effect": function () {
+                      return [manager.telemetryWizardAccepted, manager.telemetryEnabled].join(" ");
+                  } },
+                Object.assign({ "tag": "firmware installed", "closes": true },
+                              uploadRow({ "finished": true, "hasError": false, "percentage": 100 })),
+                Object.assign({ "tag": "firmware failed", "closes": true },
+                              uploadRow({ "finished": true, "hasError": true, "percentage": 30 })),
+                Object.assign({ "tag": "firmware uploading", "closes": false },
+                              uploadRow({ "finished": false, "hasError": false, "percentage": 40 }))
+            ];
+            var table = [];
+            ["en_US", "de_DE"].forEach(function (locale) {
+                rows.forEach(function (row) {
+                    table.push({ "tag": row.tag + " " + locale, "locale": locale, "row": row });
+                });
+            });
+            return table;
+        }
+
+        property int fetches: 0
+
+        function countFetch() {
+            testCase.fetches += 1;
+        }
+
+        function test_oneWayOutByEscape(data) {
+            var row = data.row;
+            chooseLanguage(data.locale);
+            var slot = row.slot === "popup" ? root.popupLoader : root.wizardLoader;
+            var outcomes = [];
+            App.fetchAll.connect(countFetch);
+            for (var pass = 0; pass < 2; ++pass) {
+                row.reset();
+                if (row.slot === "popup")
+                    root.popupLoader.showPopup(row.url, row.props || {});
+                else
+                    root.showWizard(row.url, row.props || {});
+                var dialog = opened(slot);
+                verify(!dialog.closeButtonVisible);
+                var left = findChild(dialog, "wizardLeftButton");
+                verify(!left || !left.visible, "one button");
+                if (row.prepare)
+                    row.prepare(dialog);
+                tryVerify(function () { return dialog.activeFocus; }, 5000, "the notice holds the keyboard");
+                if (pass === 0) {
+                    shoot("oneWayOut-" + row.tag.replace(/ /g, "-") + "-" + data.locale);
+                    clickItem(find(dialog, "wizardRightButton"));
+                } else {
+                    keyClick(Qt.Key_Escape);
+                }
+                var closed = slot.status === Loader.Null;
+                outcomes.push({ "closed": closed, "effect": row.effect() });
+                if (!closed)
+                    dialog.closeWizard();
+                compare(slot.status, Loader.Null);
+            }
+            App.fetchAll.disconnect(countFetch);
+            compare(outcomes[0].closed, row.closes, "the button closes it");
+            compare(outcomes[1], outcomes[0], "Escape does what the button does");
         }
 
         // "Do not show again" switches the setting off, unchecking back on; OK and the close

@@ -111,7 +111,7 @@ HarnessRoot {
 
         // The acting button calls the callback once, then closes; the other button only closes. A
         // callback that is missing or not a function is logged and the dialog still closes. Return
-        // never acts.
+        // acts only on the acting button.
         function test_confirmations(data) {
             var calls = 0;
             var props = Object.assign({}, data.props);
@@ -136,20 +136,19 @@ HarnessRoot {
             compare(calls, 1);
             compare(root.wizardLoader.status, Loader.Null);
 
-            // Both lose data: Return does what "Cancel" does, on the dialog and on the focused
-            // acting button; Space on that button acts.
-            var tabs = data.acts === "left" ? 1 : 2;
+            // Both lose data: they open with the focus on the other button, where Return does
+            // what "Cancel" does; on the acting button, reached by Tab, Return acts as Space does.
             for (var pass = 0; pass < 3; ++pass) {
                 root.showWizard(data.url, props);
                 dialog = opened(root.wizardLoader);
-                tryVerify(function () { return dialog.activeFocus; }, 5000, "the dialog holds the keyboard");
+                var keeping = find(dialog, data.acts === "left" ? "wizardRightButton" : "wizardLeftButton");
+                tryVerify(function () { return keeping.activeFocus; }, 5000, "the keeping button has the focus");
                 if (pass > 0) {
-                    for (var t = 0; t < tabs; ++t)
-                        keyClick(Qt.Key_Tab);
+                    keyClick(Qt.Key_Tab);
                     verify(find(dialog, data.acts === "left" ? "wizardLeftButton" : "wizardRightButton").activeFocus);
                 }
                 keyClick(pass < 2 ? Qt.Key_Return : Qt.Key_Space);
-                compare(calls, pass < 2 ? 1 : 2, "pass " + pass);
+                compare(calls, pass === 0 ? 1 : pass + 1, "pass " + pass);
                 compare(root.wizardLoader.status, Loader.Null);
             }
 

@@ -61,7 +61,18 @@ Item {
             window.unload(window.wizardLoader);
         }
 
+        // The language list's rows follow the catalogues' locale names in sorted order.
+        function chooseLanguage(locale) {
+            var row = ["cs_CZ", "de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "ja_JP", "nl_NL", "pl_PL",
+                       "pt_BR", "ru_RU", "zh_CN", "zh_TW"].indexOf(locale);
+            if (LanguageListModel.currentIndex !== row)
+                LanguageListModel.currentIndex = row;
+            compare(Qt.locale().name, locale);
+        }
+
         function cleanup() {
+            if (Qt.locale().name !== "en_US")
+                chooseLanguage("en_US");
             NolvaSim.releaseFlash();
             var upload = window.wizardLoader.item;
             if (upload && String(window.wizardLoader.source) === uploadUrl)
@@ -267,6 +278,33 @@ Item {
             verify(findNamed(upload, "uploadStatusText").text.indexOf("unplug the USB cable") > 0);
             mouseClick(button(upload, "right"));
             tryVerify(function () { return currentFirmware() === "1.4.0.1"; }, 5000, "the lists are read again");
+        }
+
+        // "Firmware successfully installed" has no close button and one way out, its OK: Escape
+        // does what OK does, in English and German: it closes and the lists are read again.
+        function test_6_installed_notice_closes_by_escape_data() {
+            return [
+                { "tag": "en_US", "version": [2, 0, 6, 0x1057], "read": "2.0.6.4183" },
+                { "tag": "de_DE", "version": [2, 0, 7, 0x1057], "read": "2.0.7.4183" }
+            ];
+        }
+
+        function test_6_installed_notice_closes_by_escape(data) {
+            chooseLanguage(data.tag);
+            window.requestActivate();
+            tryVerify(function () { return window.active; }, 5000, "keys go to the main window");
+            selectAdapter(0);
+            window.showWizard(manualUrl, { "fileDialogInteractive": false });
+            window.wizardLoader.item.fileChosen("file://" + image("escape-" + data.tag + ".bin", 0, data.version));
+            var upload = startUpload(window.wizardLoader.item);
+            tryVerify(function () { return upload.finished; }, 20000);
+            verify(!upload.failed);
+            verify(!upload.closeButtonVisible);
+            tryVerify(function () { return upload.activeFocus; }, 5000, "the upload wizard holds the keyboard");
+            shoot("UploadRAIDFirmwareWizard-done-" + data.tag);
+            keyClick(Qt.Key_Escape);
+            verify(window.slotEmpty(window.wizardLoader), "Escape pressed OK");
+            tryVerify(function () { return currentFirmware() === data.read; }, 5000, "the lists are read again");
         }
     }
 }

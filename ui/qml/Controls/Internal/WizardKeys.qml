@@ -4,14 +4,18 @@ import "../../Utils/FocusNavigation.js" as FocusNavigation
 
 // The keyboard of a wizard. While the wizard is the top-most dialog among the root window's
 // slots (wizard, popup, top popup) it holds the keyboard focus, and Tab and Shift+Tab move the
-// focus round the wizard's own enabled controls, never to the screen beneath. keyPressed(event)
-// takes the keys that the focused control leaves to the wizard: Return and Enter press the
-// current page's primary (right) button while it is shown and enabled (in a text field they are
-// the field's: its accepted signal), except on a confirmation that loses data (a page with a
-// destructiveButton), where they do what its "Cancel" does: act as the close button. Escape acts
-// as the close button while that is shown. While it holds the keyboard, a control behind it that
-// the program focuses (a page rebuilt under a notice) gives the focus straight back, and becomes
-// the control that gets the focus when the wizard closes (the slot's SlotFocus).
+// focus round the wizard's own enabled controls, never to the screen beneath. A focused button
+// takes Space, Return and Enter itself. keyPressed(event) takes the keys that the focused control
+// leaves to the wizard: Return and Enter press the current page's primary (right) button while it
+// is shown and enabled (in a text field they are the field's: its accepted signal), except on a
+// confirmation that loses data (a page with a destructiveButton), where they do what its "Cancel"
+// does: act as the close button. Such a confirmation shows with the focus, and its frame, on its
+// other button, the one that keeps the data, so that Return does what the frame shows. Escape
+// acts as the close button while that is shown; a notice without one whose only way out is one
+// button takes Escape as that button, while it is enabled. While it holds the keyboard, a control
+// behind it that the program focuses (a page rebuilt under a notice) gives the focus straight
+// back, and becomes the control that gets the focus when the wizard closes (the slot's
+// SlotFocus).
 Item {
     id: keys
 
@@ -20,6 +24,8 @@ Item {
     property Item slot: null
     // True while guardFocus gives the focus back, whose own focus changes it leaves alone.
     property bool guarding: false
+    // The last page whose keeping button took the focus (see focusKeepingButton).
+    property Item keepingShown: null
 
     readonly property var slotsBottomUp: {
         var found = [];
@@ -148,6 +154,42 @@ Item {
         takeFocus();
     }
 
+    // The footer buttons of the current page that are shown; a footer check box is no way out.
+    function shownButtons() {
+        var page = wizard.currentPage;
+        if (!page)
+            return [];
+        return [page.leftButton, page.rightButton].filter(function (button) {
+            return button && button.visible && button.checked === undefined;
+        });
+    }
+
+    // The one button that is the only way out of a notice without a close button, while it is
+    // enabled; else null.
+    function soleWayOut() {
+        if (wizard.closeButtonVisible)
+            return null;
+        var buttons = shownButtons();
+        return buttons.length === 1 && buttons[0].enabled ? buttons[0] : null;
+    }
+
+    // A confirmation that loses data takes the focus, with its frame, onto the button that keeps
+    // the data when its page first shows while the wizard holds the keyboard.
+    function focusKeepingButton() {
+        var page = wizard ? wizard.currentPage : null;
+        if (!owner || !page || !page.destructiveButton || page === keepingShown)
+            return;
+        keepingShown = page;
+        var keeping = shownButtons().filter(function (button) {
+            return button !== page.destructiveButton && button.enabled;
+        });
+        if (keeping.length !== 1 || keeping[0].activeFocus)
+            return;
+        FocusNavigation.beginMove();
+        keeping[0].forceActiveFocus(Qt.TabFocusReason);
+        FocusNavigation.endMove();
+    }
+
     function primaryButton() {
         var page = wizard.currentPage;
         var button = page && page.rightButton ? page.rightButton : null;
@@ -182,21 +224,33 @@ Item {
                 noteKeys();
                 button.clicked();
             }
-        } else if (event.key === Qt.Key_Escape && wizard.closeButtonVisible) {
+        } else if (event.key === Qt.Key_Escape) {
+            var only = soleWayOut();
+            if (!wizard.closeButtonVisible && !only)
+                return;
             event.accepted = true;
             noteKeys();
-            wizard.handleCloseRequest(false);
+            if (only)
+                only.clicked();
+            else
+                wizard.handleCloseRequest(false);
         }
     }
 
-    onOwnerChanged: takeFocus()
+    onOwnerChanged: {
+        takeFocus();
+        Qt.callLater(keys.focusKeepingButton);
+    }
     Connections {
         target: keys.owner && keys.wizard ? keys.wizard.Window.window : null
         function onActiveFocusItemChanged() { keys.guardFocus(); }
     }
     Connections {
         target: keys.wizard
-        function onCurrentPageChanged() { Qt.callLater(keys.releaseHiddenFocus); }
+        function onCurrentPageChanged() {
+            Qt.callLater(keys.releaseHiddenFocus);
+            Qt.callLater(keys.focusKeepingButton);
+        }
     }
     Component.onCompleted: {
         slot = wizard ? wizard.holdingSlot() : null;

@@ -10,8 +10,9 @@ Item {
     property Item wizard: null
     property int bodyWidth: AppStyle.modalWizardDefaultWidth
     property int bodyHeight: 0
-    // On a confirmation that loses data, the button that loses it: Return never presses it, and
-    // on the page Return does what the wizard's close button (the page's "Cancel") does.
+    // On a confirmation that loses data, the button that loses it: the page shows with the focus
+    // on its other button, and where no button has the focus Return does what the wizard's close
+    // button (the page's "Cancel") does.
     property Item destructiveButton: null
 
     readonly property real windowWidth: typeof mainApplicationWindow !== "undefined"

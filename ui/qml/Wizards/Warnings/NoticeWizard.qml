@@ -16,8 +16,8 @@ Wizard {
     property string leftCaption: ""
     property string rightCaption: qsTr("OK")
     property var rightColorScheme: AppStyle.blueScheme
-    // "left" or "right" on a confirmation that loses data: the button that loses it, which
-    // Return never presses.
+    // "left" or "right" on a confirmation that loses data: the button that loses it; the notice
+    // shows with the focus on the other one.
     property string destructiveSide: ""
     property int noticeBodyWidth: AppStyle.modalWizardDefaultWidth
 
