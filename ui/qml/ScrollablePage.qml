@@ -18,6 +18,9 @@ Item {
     property bool hScrollEnabled: true
     property bool vScrollEnabled: true
     property bool interactive: true
+    // True while the page sends a change with its controls disabled: a control that showed the
+    // focus frame keeps the focus to have it back afterwards (see Utils/FocusFrame.qml).
+    property bool locked: false
 
     readonly property alias flickable: flick
     readonly property alias contentItem: contentHolder

@@ -75,42 +75,66 @@ function standsIn(item, top) {
     return !top
 }
 
-// The control of the window's focus chain inside `top` (which is shown) whose centre lies
-// nearest to `place`, a point of the window; null when none is shown and enabled. The chain runs
-// through the whole window, so the walk ends when it comes round.
-function nearestControl(top, place) {
-    var best = null, bestDistance = 0, first = null
+// Walks the window's focus chain from `top` (which is shown) and calls visit(control) for each
+// control inside top that is shown and enabled, in Tab order, until visit answers true. The
+// chain runs through the whole window, so the walk ends when it comes round.
+function walkControls(top, visit) {
+    var first = null
     var item = top.nextItemInFocusChain(true)
     for (var steps = 0; item && item !== first && steps < 2000; ++steps) {
         if (first === null)
             first = item
-        if (item !== top && standsIn(item, top)) {
-            var centre = item.mapToItem(null, item.width / 2, item.height / 2)
-            var dx = centre.x - place.x, dy = centre.y - place.y
-            var distance = dx * dx + dy * dy
-            if (best === null || distance < bestDistance) {
-                best = item
-                bestDistance = distance
-            }
-        }
+        if (item !== top && standsIn(item, top) && visit(item) === true)
+            return
         item = item.nextItemInFocusChain(true)
     }
+}
+
+// The control of the window's focus chain inside `top` (which is shown) whose centre lies
+// nearest to `place`, a point of the window; null when none is shown and enabled.
+function nearestControl(top, place) {
+    var best = null, bestDistance = 0
+    walkControls(top, function (item) {
+        var centre = item.mapToItem(null, item.width / 2, item.height / 2)
+        var dx = centre.x - place.x, dy = centre.y - place.y
+        var distance = dx * dx + dy * dy
+        if (best === null || distance < bestDistance) {
+            best = item
+            bestDistance = distance
+        }
+        return false
+    })
     return best
 }
 
 // The first control of the window's focus chain inside `top` (which is shown), where Tab goes
 // from top; null when none is shown and enabled.
 function firstControl(top) {
-    var first = null
-    var item = top.nextItemInFocusChain(true)
-    for (var steps = 0; item && item !== first && steps < 2000; ++steps) {
-        if (first === null)
-            first = item
-        if (item !== top && standsIn(item, top))
-            return item
-        item = item.nextItemInFocusChain(true)
+    var found = null
+    walkControls(top, function (item) {
+        found = item
+        return true
+    })
+    return found
+}
+
+// Whether the item is a Loader (the root window's slots, the page slot, a tab).
+function isLoader(item) {
+    return item.sourceComponent !== undefined && item.status !== undefined && item.item !== undefined
+}
+
+// The loaders round `item`, innermost first, up to `outer` (the last of them); every loader
+// round it when outer is null, none when outer is not round it.
+function loadersUpTo(item, outer) {
+    var loaders = []
+    for (var up = item ? item.parent : null; up; up = up.parent) {
+        if (!isLoader(up))
+            continue
+        loaders.push(up)
+        if (up === outer)
+            return loaders
     }
-    return null
+    return outer ? [] : loaders
 }
 
 // For Tab or Shift+Tab in an open drop-down that has controls of its own to go through (its
