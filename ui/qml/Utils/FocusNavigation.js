@@ -137,6 +137,55 @@ function loadersUpTo(item, outer) {
     return outer ? [] : loaders
 }
 
+// Scrolls `view` (a Flickable) for `key` as a desktop list scrolls: Up and Down by `step`, Page Up
+// and Page Down by what the view shows, Home and End to its ends. False for any other key.
+function scrollByKey(view, key, step) {
+    var first = view.originY
+    var last = first + Math.max(0, view.contentHeight - view.height)
+    var y = view.contentY
+    if (key === Qt.Key_Up)
+        y -= step
+    else if (key === Qt.Key_Down)
+        y += step
+    else if (key === Qt.Key_PageUp)
+        y -= Math.max(step, view.height)
+    else if (key === Qt.Key_PageDown)
+        y += Math.max(step, view.height)
+    else if (key === Qt.Key_Home)
+        y = first
+    else if (key === Qt.Key_End)
+        y = last
+    else
+        return false
+    view.contentY = Math.max(first, Math.min(last, y))
+    return true
+}
+
+// Scrolls each view round `item` (the Flickables that scroll by themselves, innermost first, up
+// to `outer`) as little as shows the item whole with `room` pixels round it (its focus frame),
+// where the view has them. A view that does not scroll by itself (a list paged by its Paginator)
+// is left to its own rules.
+function showInViews(item, outer, room) {
+    for (var up = item.parent; up; up = up.parent) {
+        if (up.contentY !== undefined && up.contentItem !== undefined && up.flickableDirection !== undefined
+                && up.interactive) {
+            var box = item.mapToItem(up.contentItem, 0, 0, item.width, item.height)
+            var y = up.contentY
+            if (box.y + box.height + room > y + up.height)
+                y = box.y + box.height + room - up.height
+            if (box.y - room < y)
+                y = box.y - room
+            var first = up.originY
+            var last = first + Math.max(0, up.contentHeight - up.height)
+            y = Math.max(first, Math.min(last, y))
+            if (y !== up.contentY)
+                up.contentY = y
+        }
+        if (up === outer)
+            return
+    }
+}
+
 // For Tab or Shift+Tab in an open drop-down that has controls of its own to go through (its
 // function tabWithin(focused, forward) answers true when it moved the focus among them): true
 // when the drop-down took the key, false when Tab is to leave it.
