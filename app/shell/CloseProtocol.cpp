@@ -1,7 +1,5 @@
 #include "CloseProtocol.h"
 
-#include <QMetaEnum>
-
 namespace {
 
 QString refusedPrefix()
@@ -23,6 +21,16 @@ QString nameOf(CloseProtocol::Refusal reason)
     return QString();
 }
 
+// The Refusal whose name is `name`; NoReason for a name that none has.
+CloseProtocol::Refusal named(const QString &name)
+{
+    if (name == nameOf(CloseProtocol::Upload))
+        return CloseProtocol::Upload;
+    if (name == nameOf(CloseProtocol::Formatting))
+        return CloseProtocol::Formatting;
+    return CloseProtocol::NoReason;
+}
+
 } // namespace
 
 QString CloseProtocol::accepted()
@@ -41,13 +49,6 @@ bool CloseProtocol::isRefusal(const QString &answer, Refusal *reason)
         return false;
     if (!reason)
         return true;
-    *reason = NoReason;
-    const QString name = answer.mid(refusedPrefix().size());
-    const QMetaEnum refusals = QMetaEnum::fromType<Refusal>();
-    for (int index = 0; index < refusals.keyCount(); ++index) {
-        const auto candidate = static_cast<Refusal>(refusals.value(index));
-        if (!name.isEmpty() && nameOf(candidate) == name)
-            *reason = candidate;
-    }
+    *reason = named(answer.mid(refusedPrefix().size()));
     return true;
 }

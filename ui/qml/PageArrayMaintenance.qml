@@ -3,6 +3,7 @@ import com.nolva 2.9
 import "Controls"
 import "Styles"
 import "Utils/PageRules.js" as PageRules
+import "Utils/FocusNavigation.js" as FocusNavigation
 
 // The "Maintenance" tab of the array page: runs or schedules a background initialization or a
 // consistency check (with or without repair) on the array, and lists its scheduled jobs.
@@ -146,6 +147,17 @@ Item {
                 kept = item.editMenu
         }
         return kept
+    }
+
+    // Up and Down on a row's Edit: the focus goes, with its frame, to the Edit of the row above or
+    // below; the first and the last row keep it.
+    function focusEditOfRow(row) {
+        var item = scheduleRows.itemAt(Math.max(0, Math.min(row, scheduleRows.count - 1)))
+        if (!item)
+            return
+        FocusNavigation.beginMove()
+        item.editMenu.forceActiveFocus(Qt.TabFocusReason)
+        FocusNavigation.endMove()
     }
 
     function refreshAfterCommand() {
@@ -371,6 +383,9 @@ Item {
                 function cellWidth(column) {
                     return width * page.columnFractions[column] - 20
                 }
+
+                Keys.onUpPressed: page.focusEditOfRow(row - 1)
+                Keys.onDownPressed: page.focusEditOfRow(row + 1)
 
                 Rectangle {
                     anchors.fill: parent

@@ -22,7 +22,7 @@ ScrollablePage {
     property bool fileDialogsInteractive: true
     // The control that started the pending change; "Please wait..." shows beside it.
     property string lockOrigin: ""
-    readonly property bool locked: state === "locked"
+    locked: state === "locked"
     readonly property var alarmHelper: typeof adapterBuzzerRingStatusDetectionHelper !== "undefined"
                                        ? adapterBuzzerRingStatusDetectionHelper : null
 

@@ -17,7 +17,7 @@ ScrollablePage {
     readonly property bool checking: updateChecker ? updateChecker.checkingNow : false
     // The controls that start a check wait while one runs; the one that had the keyboard has it
     // again when the check ends (see FocusFrame).
-    readonly property bool locked: checking
+    locked: checking
     readonly property bool error: updateChecker ? updateChecker.errorWhileChecking : false
     readonly property bool raidFirmwareShown: !!adapter && adapter.supportRAIDFirmwareUpdate
     readonly property bool systemFirmwareShown: !!adapter && adapter.supportNXPFirmwareUpdate

@@ -1,7 +1,9 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import com.nolva 2.9
 import "Controls"
 import "Styles"
+import "Utils/FocusNavigation.js" as FocusNavigation
 
 // The scaffold of every page of the main screen's page slot. A page declares its content as
 // children and sets `bodyWidth` and `bodyHeight` to the size that content needs. The page asks for
@@ -9,6 +11,9 @@ import "Styles"
 // header and status bar, margins counted; the content scrolls inside it. With `hScrollEnabled` or `vScrollEnabled` false the content's
 // own implicit size is asked for in that direction and no scroll bar is shown there. With
 // `interactive` false the content lies in the page itself, not in the flickable.
+// The control with the keyboard focus stays in view wherever the focus goes (Tab, Shift+Tab, the
+// arrows, a dialog that gives it back), once the content is laid out; Page Up, Page Down, Home and
+// End scroll the page where the control with the focus does not take them.
 Item {
     id: page
 
@@ -18,6 +23,9 @@ Item {
     property bool hScrollEnabled: true
     property bool vScrollEnabled: true
     property bool interactive: true
+    // True while the page sends a change with its controls disabled: a control that showed the
+    // focus frame keeps the focus to have it back afterwards (see Utils/FocusFrame.qml).
+    property bool locked: false
 
     readonly property alias flickable: flick
     readonly property alias contentItem: contentHolder
@@ -51,6 +59,42 @@ Item {
     }
 
     Component.onCompleted: checkBodySize()
+
+    // The room a focus frame takes round its control.
+    readonly property int focusFrameRoom: 5
+    // The focus moved since the last frame: it is shown again once the content is laid out.
+    property bool focusMoved: false
+
+    function showFocused() {
+        var window = page.Window.window
+        var focused = window ? window.activeFocusItem : null
+        if (focused && focused !== contentHolder && FocusNavigation.within(focused, contentHolder))
+            FocusNavigation.showInViews(focused, flick, focusFrameRoom)
+    }
+
+    Connections {
+        target: page.Window.window
+        ignoreUnknownSignals: true
+        function onActiveFocusItemChanged() {
+            page.showFocused()
+            page.focusMoved = true
+        }
+        function onAfterAnimating() {
+            if (!page.focusMoved)
+                return
+            page.focusMoved = false
+            page.showFocused()
+        }
+    }
+
+    Keys.onPressed: {
+        var modifiers = Qt.ShiftModifier | Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier
+        if (!flick.interactive || !page.vScrollEnabled || (event.modifiers & modifiers) !== 0)
+            return
+        if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown || event.key === Qt.Key_Home
+                || event.key === Qt.Key_End)
+            event.accepted = FocusNavigation.scrollByKey(flick, event.key, 40)
+    }
 
     Flickable {
         id: flick

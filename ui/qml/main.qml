@@ -18,6 +18,8 @@ QQC1.ApplicationWindow {
     readonly property alias wizardLoader: wizardSlot
     readonly property alias popupLoader: popupSlot
     readonly property alias topPopupLoader: topPopupSlot
+    // The main screen's page slot, where the screen shown has one.
+    readonly property Item pageSlot: screenSlot.item && screenSlot.item.pageLoader ? screenSlot.item.pageLoader : null
     property var sidebar: null
     property QtObject messenger: QtObject {
         signal noMoreNewEvents
@@ -270,6 +272,8 @@ QQC1.ApplicationWindow {
 
         readonly property SlotFocus focusReturn: SlotFocus {
             slot: wizardSlot
+            pageSlot: window.pageSlot
+            screenSlot: screenSlot
         }
     }
 
@@ -336,6 +340,8 @@ QQC1.ApplicationWindow {
 
         readonly property SlotFocus focusReturn: SlotFocus {
             slot: popupSlot
+            pageSlot: window.pageSlot
+            screenSlot: screenSlot
         }
     }
 
@@ -346,6 +352,8 @@ QQC1.ApplicationWindow {
 
         readonly property SlotFocus focusReturn: SlotFocus {
             slot: topPopupSlot
+            pageSlot: window.pageSlot
+            screenSlot: screenSlot
         }
     }
 }

@@ -57,25 +57,7 @@ Item {
     // Scrolls the open list for `key` as a desktop list scrolls: Up and Down by an entry, Page Up
     // and Page Down by what the list shows, Home and End to its ends. False for any other key.
     function scrollList(key) {
-        var first = eventList.originY;
-        var last = first + Math.max(0, eventList.contentHeight - eventList.height);
-        var y = eventList.contentY;
-        if (key === Qt.Key_Up)
-            y -= rowHeight;
-        else if (key === Qt.Key_Down)
-            y += rowHeight;
-        else if (key === Qt.Key_PageUp)
-            y -= Math.max(rowHeight, eventList.height);
-        else if (key === Qt.Key_PageDown)
-            y += Math.max(rowHeight, eventList.height);
-        else if (key === Qt.Key_Home)
-            y = first;
-        else if (key === Qt.Key_End)
-            y = last;
-        else
-            return false;
-        eventList.contentY = Math.max(first, Math.min(last, y));
-        return true;
+        return FocusNavigation.scrollByKey(eventList, key, rowHeight);
     }
 
     function openNotifications() {

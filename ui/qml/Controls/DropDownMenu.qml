@@ -6,8 +6,9 @@ import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // A text that opens a menu of its model's entries; choosing one closes the menu and emits
 // clicked(index). Tab reaches it, and a frame round its text shows the keyboard focus; Space,
-// Return, Enter or Down open the menu, where Up and Down mark an entry, Return, Enter or Space
-// choose it (a loaded entry's activate(), else its click) and Escape closes.
+// Return, Enter, F4 or Alt+Down open the menu, where Up and Down mark an entry, Return, Enter or
+// Space choose it (a loaded entry's activate(), else its click) and Escape closes. Up and Down on
+// the closed menu are left to what holds it (a list goes to the row above or below).
 DropDownMenuBase {
     id: menu
 
@@ -52,7 +53,7 @@ DropDownMenuBase {
         if (event.isAutoRepeat || count === 0)
             return
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                || event.key === Qt.Key_Down) {
+                || FocusNavigation.opensList(event)) {
             event.accepted = true
             if (dropDown.showing)
                 return

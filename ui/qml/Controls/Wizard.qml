@@ -14,8 +14,9 @@ import "Internal"
 // enclosures, so what a wizard would send must never reach another enclosure. Opened with
 // `modelIndex` on a row of `guardedList`, it also closes once another row, or none, becomes that
 // list's current one. A wizard that acts on no enclosure (sign-in, the program's own updates and
-// notices) sets `outlivesEnclosureChange`. A wizard calls selectionGuard.stop() before it
-// finishes by itself.
+// notices) sets `outlivesEnclosureChange`. A wizard that finishes by itself does so through
+// closeAfter() or closeWizard(), which stop the guard: a list refresh that its own command causes
+// never closes it a second time.
 FocusScope {
     id: wizard
 
@@ -68,6 +69,7 @@ FocusScope {
     }
 
     function closeWizard() {
+        guard.stop();
         var slot = holdingSlot();
         if (slot === null) {
             wizard.visible = false;
@@ -79,6 +81,17 @@ FocusScope {
         } else {
             closeTopLevelPopup();
         }
+    }
+
+    // Finishes the wizard by itself: `send` (the wizard's own command, or its opener's callback)
+    // runs with the guard stopped, so that a list refresh it causes cannot close the wizard under
+    // it; then the wizard closes, unless send answered false (it showed another wizard in this
+    // one's place).
+    function closeAfter(send) {
+        guard.stop();
+        if (typeof send === "function" && send() === false)
+            return;
+        closeWizard();
     }
 
     function handleCloseRequest(byBackdrop) {

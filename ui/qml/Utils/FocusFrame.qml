@@ -13,7 +13,7 @@ import "FocusNavigation.js" as FocusNavigation
 // while it shows the frame (Run once its task has started) hands the focus, with the frame, to
 // the nearest enabled control of its tab or page, so that the focus never falls out of the page;
 // unless the page is locked while a change is sent (the page's `locked`), after which the control
-// has them back.
+// has them back. The page is the one in the page slot that the root window names (`pageSlot`).
 Rectangle {
     id: frame
 
@@ -36,11 +36,6 @@ Rectangle {
     border.color: AppStyle.bluePressed
     visible: active && byKeyboard
 
-    function isLoader(item) {
-        return item.sourceComponent !== undefined && item.status !== undefined
-                && item.item !== undefined
-    }
-
     // Hands the focus of a disabled owner that held it to the nearest enabled control of the
     // innermost loader round it (a tab) or else of the page, unless something else took the
     // focus meanwhile.
@@ -48,19 +43,13 @@ Rectangle {
         var owner = focusOwner
         if (!owner || !held || !byKeyboard || owner.enabled || !owner.Window.window)
             return
-        var focused = owner.Window.window.activeFocusItem
+        var window = owner.Window.window
+        var focused = window.activeFocusItem
         if (focused && !FocusNavigation.within(owner, focused))
             return
-        var scopes = []
-        var pageSlot = null
-        for (var up = owner.parent; up && !pageSlot; up = up.parent) {
-            if (!isLoader(up))
-                continue
-            scopes.push(up)
-            if (up.objectName === "pageLoader")
-                pageSlot = up
-        }
-        if (!pageSlot || !pageSlot.item || pageSlot.item.locked === true)
+        var pageSlot = window.pageSlot ? window.pageSlot : null
+        var scopes = FocusNavigation.loadersUpTo(owner, pageSlot)
+        if (!pageSlot || scopes.length === 0 || !pageSlot.item || pageSlot.item.locked)
             return
         var place = owner.mapToItem(null, owner.width / 2, owner.height / 2)
         for (var i = 0; i < scopes.length; ++i) {

@@ -75,42 +75,115 @@ function standsIn(item, top) {
     return !top
 }
 
-// The control of the window's focus chain inside `top` (which is shown) whose centre lies
-// nearest to `place`, a point of the window; null when none is shown and enabled. The chain runs
-// through the whole window, so the walk ends when it comes round.
-function nearestControl(top, place) {
-    var best = null, bestDistance = 0, first = null
+// Walks the window's focus chain from `top` (which is shown) and calls visit(control) for each
+// control inside top that is shown and enabled, in Tab order, until visit answers true. The
+// chain runs through the whole window, so the walk ends when it comes round.
+function walkControls(top, visit) {
+    var first = null
     var item = top.nextItemInFocusChain(true)
     for (var steps = 0; item && item !== first && steps < 2000; ++steps) {
         if (first === null)
             first = item
-        if (item !== top && standsIn(item, top)) {
-            var centre = item.mapToItem(null, item.width / 2, item.height / 2)
-            var dx = centre.x - place.x, dy = centre.y - place.y
-            var distance = dx * dx + dy * dy
-            if (best === null || distance < bestDistance) {
-                best = item
-                bestDistance = distance
-            }
-        }
+        if (item !== top && standsIn(item, top) && visit(item) === true)
+            return
         item = item.nextItemInFocusChain(true)
     }
+}
+
+// The control of the window's focus chain inside `top` (which is shown) whose centre lies
+// nearest to `place`, a point of the window; null when none is shown and enabled.
+function nearestControl(top, place) {
+    var best = null, bestDistance = 0
+    walkControls(top, function (item) {
+        var centre = item.mapToItem(null, item.width / 2, item.height / 2)
+        var dx = centre.x - place.x, dy = centre.y - place.y
+        var distance = dx * dx + dy * dy
+        if (best === null || distance < bestDistance) {
+            best = item
+            bestDistance = distance
+        }
+        return false
+    })
     return best
 }
 
 // The first control of the window's focus chain inside `top` (which is shown), where Tab goes
 // from top; null when none is shown and enabled.
 function firstControl(top) {
-    var first = null
-    var item = top.nextItemInFocusChain(true)
-    for (var steps = 0; item && item !== first && steps < 2000; ++steps) {
-        if (first === null)
-            first = item
-        if (item !== top && standsIn(item, top))
-            return item
-        item = item.nextItemInFocusChain(true)
+    var found = null
+    walkControls(top, function (item) {
+        found = item
+        return true
+    })
+    return found
+}
+
+// Whether the item is a Loader (the root window's slots, the page slot, a tab).
+function isLoader(item) {
+    return item.sourceComponent !== undefined && item.status !== undefined && item.item !== undefined
+}
+
+// The loaders round `item`, innermost first, up to `outer` (the last of them); every loader
+// round it when outer is null, none when outer is not round it.
+function loadersUpTo(item, outer) {
+    var loaders = []
+    for (var up = item ? item.parent : null; up; up = up.parent) {
+        if (!isLoader(up))
+            continue
+        loaders.push(up)
+        if (up === outer)
+            return loaders
     }
-    return null
+    return outer ? [] : loaders
+}
+
+// Scrolls `view` (a Flickable) for `key` as a desktop list scrolls: Up and Down by `step`, Page Up
+// and Page Down by what the view shows, Home and End to its ends. False for any other key.
+function scrollByKey(view, key, step) {
+    var first = view.originY
+    var last = first + Math.max(0, view.contentHeight - view.height)
+    var y = view.contentY
+    if (key === Qt.Key_Up)
+        y -= step
+    else if (key === Qt.Key_Down)
+        y += step
+    else if (key === Qt.Key_PageUp)
+        y -= Math.max(step, view.height)
+    else if (key === Qt.Key_PageDown)
+        y += Math.max(step, view.height)
+    else if (key === Qt.Key_Home)
+        y = first
+    else if (key === Qt.Key_End)
+        y = last
+    else
+        return false
+    view.contentY = Math.max(first, Math.min(last, y))
+    return true
+}
+
+// Scrolls each view round `item` (the Flickables that scroll by themselves, innermost first, up
+// to `outer`) as little as shows the item whole with `room` pixels round it (its focus frame),
+// where the view has them. A view that does not scroll by itself (a list paged by its Paginator)
+// is left to its own rules.
+function showInViews(item, outer, room) {
+    for (var up = item.parent; up; up = up.parent) {
+        if (up.contentY !== undefined && up.contentItem !== undefined && up.flickableDirection !== undefined
+                && up.interactive) {
+            var box = item.mapToItem(up.contentItem, 0, 0, item.width, item.height)
+            var y = up.contentY
+            if (box.y + box.height + room > y + up.height)
+                y = box.y + box.height + room - up.height
+            if (box.y - room < y)
+                y = box.y - room
+            var first = up.originY
+            var last = first + Math.max(0, up.contentHeight - up.height)
+            y = Math.max(first, Math.min(last, y))
+            if (y !== up.contentY)
+                up.contentY = y
+        }
+        if (up === outer)
+            return
+    }
 }
 
 // For Tab or Shift+Tab in an open drop-down that has controls of its own to go through (its

@@ -10,8 +10,8 @@ import com.nolva 2.9
 // `listModel` current and refreshes it, remembers the current item's id, and closes `wizard` once
 // the list's current item becomes none or an item with another id (another row was selected, or
 // the item went away). Without `modelIndex` the wizard works on whatever item of its enclosure is
-// current. A wizard calls stop() before it finishes by itself, so that a list refresh caused by
-// its own command cannot close it twice.
+// current. The wizard stops it when it finishes by itself (Wizard's closeAfter() and closeWizard()),
+// so that a list refresh caused by its own command cannot close it twice.
 Item {
     id: guard
 

@@ -13,6 +13,9 @@ QtObject {
     id: keeper
 
     property Item slot: null
+    // The root window's page and screen slots, the scopes of last resort.
+    property Item pageSlot: null
+    property Item screenSlot: null
     property Item opener: null
     property bool framed: false
     property point place: Qt.point(0, 0)
@@ -22,11 +25,6 @@ QtObject {
     // Names the control that stands for the opener once the dialog has closed (see follow()).
     property var successor: null
     property Item successorPage: null
-
-    function isLoader(item) {
-        return item.sourceComponent !== undefined && item.status !== undefined
-                && item.item !== undefined;
-    }
 
     // Whether the item is the window's root side of the slot (where the focus lands when the item
     // holding it leaves the window), or no item at all.
@@ -78,19 +76,10 @@ QtObject {
         }
         opener = item;
         place = item.mapToItem(null, item.width / 2, item.height / 2);
-        innerScope = null;
-        pageScope = null;
-        screenScope = null;
-        for (var up = item.parent; up; up = up.parent) {
-            if (!isLoader(up))
-                continue;
-            if (innerScope === null)
-                innerScope = up;
-            if (up.objectName === "pageLoader")
-                pageScope = up;
-            if (up.objectName === "screenLoader")
-                screenScope = up;
-        }
+        var loaders = FocusNavigation.loadersUpTo(item, null);
+        innerScope = loaders.length > 0 ? loaders[0] : null;
+        pageScope = pageSlot && loaders.indexOf(pageSlot) >= 0 ? pageSlot : null;
+        screenScope = screenSlot && loaders.indexOf(screenSlot) >= 0 ? screenSlot : null;
     }
 
     // Called by the opener's side once the dialog shows, where what the dialog does may move what
@@ -162,7 +151,7 @@ QtObject {
         // A loader that held the keyboard with none of its controls (a screen slot whose screen
         // was built anew while the dialog showed) hands it to its first control, as Tab would.
         var landed = window.activeFocusItem;
-        if (isLoader(target) && target.item && (landed === target || landed === target.item)) {
+        if (FocusNavigation.isLoader(target) && target.item && (landed === target || landed === target.item)) {
             var first = FocusNavigation.firstControl(target.item);
             if (first)
                 first.forceActiveFocus(keyboard ? Qt.TabFocusReason : Qt.OtherFocusReason);

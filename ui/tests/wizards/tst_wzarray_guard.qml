@@ -71,6 +71,24 @@ HarnessRoot {
             tryVerify(function () { return root.wizardLoader.item === null; }, 2000, "the wizard closes");
         }
 
+        // A wizard's own action that makes another row current, as the refresh after its command
+        // may, runs to its end under the wizard, which then closes by itself.
+        function test_ownActionSelectsAnother_data() {
+            return wizardCases().filter(function (row) { return row.path.indexOf("Spare") >= 0; });
+        }
+
+        function test_ownActionSelectsAnother(data) {
+            var wizard = null;
+            var seen = [];
+            wizard = openWizard(data.path, { "modelIndex": 1, "callback": function () {
+                list(data).extendItem(0);
+                seen.push(root.wizardLoader.item === wizard);
+            } });
+            wizard.rightClicked();
+            compare(seen, [true], "the wizard stays while its action runs");
+            tryVerify(function () { return root.wizardLoader.item === null; }, 2000, "then it closes");
+        }
+
         // Opened without a row, a wizard has no guard and follows the current item.
         function test_unguarded_data() {
             return wizardCases();

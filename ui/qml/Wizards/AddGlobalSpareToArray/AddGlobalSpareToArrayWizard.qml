@@ -19,9 +19,5 @@ NoticeWizard {
     leftCaption: qsTr("Cancel")
     rightCaption: qsTr("Add")
     onLeftClicked: closeWizard()
-    onRightClicked: {
-        selectionGuard.stop();
-        invoke(callback, "callback");
-        closeWizard();
-    }
+    onRightClicked: closeAfter(function () { invoke(callback, "callback"); })
 }

@@ -45,8 +45,7 @@ Wizard {
             });
             return;
         }
-        selectionGuard.stop();
-        App.execCommand(initCommand);
+        closeAfter(function () { App.execCommand(initCommand); });
     }
 
     initPage: ButtonsWizardPage {
@@ -95,7 +94,6 @@ Wizard {
             else
                 PackageVDListModel.extendCurrentItem();
         }
-        onFinished: initWizard.closeWizard()
     }
 
     PackageVDItemManageFunctionHelper {

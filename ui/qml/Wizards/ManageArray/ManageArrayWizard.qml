@@ -189,36 +189,36 @@ Wizard {
     }
 
     function finishUpgrade() {
-        selectionGuard.stop()
-        if (App.execCommand(migratePackageVDCmd) !== 0) {
-            showWizard(migrateWarningUrl, {})
-            return
-        }
-        refreshAfterCommand()
-        closeWizard()
+        closeAfter(function () {
+            if (App.execCommand(migratePackageVDCmd) !== 0) {
+                showWizard(migrateWarningUrl, {})
+                return false
+            }
+            refreshAfterCommand()
+        })
     }
 
     function addSpares() {
-        selectionGuard.stop()
         var disks = selectedDisks.slice()
-        for (var i = 0; i < disks.length; ++i) {
-            packageVDDSpareCmd.diskID = disks[i]
-            if (App.execCommand(packageVDDSpareCmd) === 0)
-                refreshAfterCommand()
-        }
         var index = modelIndex
         var bar = typeof sidebar !== "undefined" ? sidebar : null
-        closeWizard()
+        closeAfter(function () {
+            for (var i = 0; i < disks.length; ++i) {
+                packageVDDSpareCmd.diskID = disks[i]
+                if (App.execCommand(packageVDDSpareCmd) === 0)
+                    refreshAfterCommand()
+            }
+        })
         if (bar)
             bar.openPageArray(index)
     }
 
     function deleteArray() {
-        selectionGuard.stop()
-        App.execCommand(deleteArrayCommand)
-        refreshAfterCommand()
         var bar = typeof sidebar !== "undefined" ? sidebar : null
-        closeWizard()
+        closeAfter(function () {
+            App.execCommand(deleteArrayCommand)
+            refreshAfterCommand()
+        })
         if (bar)
             bar.openPageOverview()
     }

@@ -17,12 +17,12 @@ NoticeWizard {
     readonly property alias freePDCommand: freePDCommand
 
     function remove() {
-        selectionGuard.stop();
-        if (typeof callback === "function")
-            callback();
-        else
-            App.execCommand(freePDCommand);
-        closeWizard();
+        closeAfter(function () {
+            if (typeof callback === "function")
+                callback();
+            else
+                App.execCommand(freePDCommand);
+        });
     }
 
     noticeTitle: qsTr("Remove disk %1 as spare").arg(diskId)

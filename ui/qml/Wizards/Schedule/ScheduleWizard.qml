@@ -130,7 +130,6 @@ Wizard {
             showRefusal(ScheduleListModel.lastAddAnswer())
             return
         }
-        selectionGuard.stop()
         closeWizard()
     }
 
