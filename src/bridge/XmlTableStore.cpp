@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -51,11 +52,6 @@ XMLElement *findElement(XMLDocument &document, const std::string &name, Visit vi
             return element;
     }
     return nullptr;
-}
-
-XMLElement *firstElementNamed(XMLDocument &document, const std::string &name)
-{
-    return findElement(document, name, [](XMLElement *) { return true; });
 }
 
 // The first element, in document order, at the path `parts[i..]` below `parent`.
@@ -210,6 +206,16 @@ std::string cellText(const XMLElement *cell)
 {
     const XMLNode *first = cell->FirstChild();
     return first && first->ToText() ? std::string(first->Value()) : std::string();
+}
+
+// A row's cells: its child elements by name, the last of several of one name.
+std::map<std::string, std::string> cellsOf(const XMLElement *rowElement)
+{
+    std::map<std::string, std::string> cells;
+    for (const XMLElement *cell = rowElement->FirstChildElement(); cell;
+         cell = cell->NextSiblingElement())
+        cells[cell->Name()] = cellText(cell);
+    return cells;
 }
 
 bool writeAll(int fd, const char *data, std::size_t size)
@@ -403,10 +409,7 @@ std::unique_ptr<DataTable> XmlTableStore::loadTable(const std::string &listPath,
          rowElement = rowElement->NextSiblingElement()) {
         DataKey key;
         auto row = std::make_unique<DataRow>(*table);
-        for (const XMLElement *cell = rowElement->FirstChildElement(); cell;
-             cell = cell->NextSiblingElement()) {
-            const std::string name = cell->Name();
-            const std::string value = cellText(cell);
+        for (const auto &[name, value] : cellsOf(rowElement)) {
             if (keyNames.count(name))
                 key.set(name, value);
             row->DataMap::set(name, value);
@@ -418,10 +421,9 @@ std::unique_ptr<DataTable> XmlTableStore::loadTable(const std::string &listPath,
     return table;
 }
 
-XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listTag,
+XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listPath,
                                                 const std::string &rowTag, const DataRow &row,
-                                                const DataKey *uniqueKey,
-                                                const DataKey *replacedKey)
+                                                const DataKey *uniqueKey, const RowMatch *replaced)
 {
     if (!canHoldChangedCells(row))
         return AddResult::Unwritable;
@@ -429,7 +431,7 @@ XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listTag,
     if (!operation.loaded())
         return AddResult::Failed;
     XMLDocument &document = operation.document();
-    XMLElement *list = firstElementNamed(document, listTag);
+    XMLElement *list = findPath(document, listPath);
     if (!list)
         return AddResult::Failed;
 
@@ -441,17 +443,26 @@ XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listTag,
             return AddResult::KeyTaken;
     }
 
-    if (replacedKey && !replacedKey->columns().empty()) {
-        const std::string &column = *replacedKey->columns().begin();
-        const std::string value = replacedKey->get(column);
-        XMLElement *keyElement = findElement(document, column, [&value](XMLElement *element) {
-            return hasText(element, value);
-        });
-        XMLElement *replaced = keyElement ? keyElement->Parent()->ToElement() : nullptr;
-        XMLElement *holder = replaced ? replaced->Parent()->ToElement() : nullptr;
-        if (!holder)
+    if (replaced) {
+        XMLElement *found = nullptr;
+        for (XMLElement *rowElement = list->FirstChildElement(); rowElement;
+             rowElement = rowElement->NextSiblingElement()) {
+            const std::map<std::string, std::string> cells = cellsOf(rowElement);
+            const auto key = cells.find(replaced->column);
+            if (key == cells.end() || key->second != replaced->value)
+                continue;
+            if (found)
+                return AddResult::NothingToReplace; // two rows of the list hold the value
+            found = rowElement;
+            for (const auto &[name, text] : replaced->cells) {
+                const auto cell = cells.find(name);
+                if ((cell == cells.end() ? std::string() : cell->second) != text)
+                    return AddResult::NothingToReplace;
+            }
+        }
+        if (!found)
             return AddResult::NothingToReplace;
-        holder->DeleteChild(replaced);
+        list->DeleteChild(found);
     }
 
     XMLElement *rowElement = document.NewElement(rowTag.c_str());

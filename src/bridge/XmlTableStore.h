@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -76,14 +77,24 @@ public:
                                          const std::set<std::string> &keyNames,
                                          bool *loaded = nullptr);
 
-    // Appends an element `rowTag` holding the row's changed cells, in name order, to the first
-    // element named `listTag`. With `uniqueKey`, a document that already holds an element named
-    // after the key's first column with the key's value for it is left alone (KeyTaken). With
-    // `replacedKey`, the row element that removeNode would remove for the key's first column is
-    // removed in the same save, so that the document never holds both rows nor neither; a
-    // document without that row is left alone (NothingToReplace).
-    AddResult addNode(const std::string &listTag, const std::string &rowTag, const DataRow &row,
-                      const DataKey *uniqueKey = nullptr, const DataKey *replacedKey = nullptr);
+    // A row of a list: the one child of the list element whose cell `column` holds `value`,
+    // read as loadTable reads it (the row's own child elements; of cells of one name the last).
+    // It must also hold each text of `cells`, a cell the row lacks reading as empty.
+    struct RowMatch
+    {
+        std::string column;
+        std::string value;
+        std::map<std::string, std::string> cells;
+    };
+
+    // Appends an element `rowTag` holding the row's changed cells, in name order, to the list
+    // element that `listPath` names (as loadTable finds it). With `uniqueKey`, a document that
+    // already holds an element named after the key's first column with the key's value for it
+    // is left alone (KeyTaken). With `replaced`, the row it names is removed in the same save,
+    // so that the document never holds both rows nor neither; a list that holds no such row,
+    // or several rows with its value, is left alone (NothingToReplace).
+    AddResult addNode(const std::string &listPath, const std::string &rowTag, const DataRow &row,
+                      const DataKey *uniqueKey = nullptr, const RowMatch *replaced = nullptr);
 
     // Writes the changed cells of `row` into the existing cell elements of the row element
     // whose first key column holds the key's value; cells without an element are not added.
