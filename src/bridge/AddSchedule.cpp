@@ -49,6 +49,39 @@ std::optional<uint16_t> indexOf(const std::string &text)
 
 } // namespace
 
+AddSchedule::Owner AddSchedule::findOwner(AdapterKeys &keys, uint16_t key)
+{
+    Owner owner;
+    APIAdapterInfoData infoData;
+    infoData.reset();
+    bool found = false;
+    const AdapterInfoRecord *info = infoData.find(key, found);
+    if (!found) {
+        owner.status = ZrApi::Status::InvalidAdapter;
+        return owner;
+    }
+    owner.serial = exactAdapterSerial(info->bytes + ZrApi::AdapterInfo::Serial,
+                                      ZrApi::AdapterInfo::SerialLength);
+    // A row names its adapter by the serial alone; one that another attached adapter reports
+    // too (or both none) could never tell them apart, and starts on neither; without the list
+    // nothing tells, and nothing is stored.
+    const AttachedAdapters attached(&keys);
+    if (!attached.listed()) {
+        owner.status = ZrApi::Status::InvalidAdapter;
+        return owner;
+    }
+    for (const AttachedAdapters::Adapter &adapter : attached.adapters()) {
+        if (adapter.forms.exact != owner.serial)
+            continue;
+        if (owner.listing) {
+            owner.status = ZrApi::Status::NotSupported;
+            return owner;
+        }
+        owner.listing = adapter;
+    }
+    return owner;
+}
+
 void AddSchedule::parse(const StructMiddle &request)
 {
     // The first day belongs to this request alone: one without it starts at the add.
@@ -71,39 +104,13 @@ void AddSchedule::parse(const StructMiddle &request)
     if (replaces)
         m_replaces = indexOf(*replaces);
     // The serial comes from the adapter that the key names, never from an earlier request.
-    APIAdapterInfoData infoData;
-    infoData.reset();
-    bool found = false;
-    const AdapterInfoRecord *info = infoData.find(m_key, found);
-    if (!found) {
-        m_status = ZrApi::Status::InvalidAdapter;
+    Owner owner = findOwner(m_keys, m_key);
+    if (owner.status != ZrApi::Status::Ok) {
+        m_status = owner.status;
         return;
     }
-    const std::string serial = exactAdapterSerial(info->bytes + ZrApi::AdapterInfo::Serial,
-                                                  ZrApi::AdapterInfo::SerialLength);
-    // A row names its adapter by the serial alone; one that another attached adapter reports
-    // too (or both none) could never tell them apart, and starts on neither; without the list
-    // nothing tells, and nothing is stored.
-    const AttachedAdapters attached(&m_keys);
-    if (!attached.listed()) {
-        m_status = ZrApi::Status::InvalidAdapter;
-        return;
-    }
-    const auto &adapters = attached.adapters();
-    const auto sharing = std::count_if(adapters.begin(), adapters.end(),
-                                       [&serial](const AttachedAdapters::Adapter &adapter) {
-                                           return adapter.forms.exact == serial;
-                                       });
-    if (sharing > 1) {
-        m_status = ZrApi::Status::NotSupported;
-        return;
-    }
-    const auto owner = std::find_if(adapters.begin(), adapters.end(),
-                                    [&serial](const AttachedAdapters::Adapter &adapter) {
-                                        return adapter.forms.exact == serial;
-                                    });
-    if (owner != adapters.end())
-        m_owner = *owner;
+    const std::string serial = owner.serial;
+    m_owner = std::move(owner.listing);
     m_param[ScheduleRecord::AdapterSN] = serial;
 
     const std::pair<const char *, ScheduleRecord::Field> children[] = {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // "AddSchedule": stores a scheduled background task of an array. The key "AdapterID" names
 // the adapter whose serial the schedule keeps, exactly as the adapter reports it
@@ -37,6 +38,18 @@ class AddSchedule final : public Command<ScheduleRecord>
 public:
     // `keys` is Management's and outlives the command.
     explicit AddSchedule(AdapterKeys &keys);
+
+    // The adapter that a schedule request names by `key` (an adapter id): the serial a schedule
+    // of it keeps (exactAdapterSerial) and its listing. `status` is 0 when it may hold schedules,
+    // 13 when it or the adapter list cannot be read, 19 when another attached adapter reports
+    // the same serial (or both none).
+    struct Owner
+    {
+        uint8_t status = 0;
+        std::string serial;
+        std::optional<AttachedAdapters::Adapter> listing;
+    };
+    static Owner findOwner(AdapterKeys &keys, uint16_t key);
 
     void setAdapter(uint8_t adapterId) override;
     void parse(const StructMiddle &request) override;

@@ -744,4 +744,43 @@ TEST_F(ScheduleCommandsTest, ReplacesAndCheckOnlyTakeExactlyTheirValues)
     EXPECT_EQ(indexes().size(), 2u);
 }
 
+// "GetScheduleSupport" asks whether an adapter may hold schedules: its answer is the code an add
+// would meet for that reason, and it reads and writes no db.xml. A library that does not know
+// a condition leaves the answer untouched, so an asker hears nothing rather than having its
+// question stored.
+TEST_F(ScheduleCommandsTest, TheScheduleQuestionAnswersAsAnAddWouldAndStoresNothing)
+{
+    const auto ask = [this](const std::string &adapter) {
+        const char *answer = "(untouched)";
+        m_management->condition(
+                ("<GetScheduleSupport><AdapterID>" + adapter + "</AdapterID></GetScheduleSupport>")
+                        .c_str(),
+                &answer);
+        return std::string(answer);
+    };
+    const auto answering = [](const char *code) {
+        return std::string("<GetScheduleSupport><Answer>") + code +
+               "</Answer></GetScheduleSupport>";
+    };
+    std::remove(path().c_str());
+    EXPECT_EQ(ask("0"), answering("0"));
+    EXPECT_EQ(ask("2"), answering("0"));
+    EXPECT_EQ(ask("9"), answering("13"));
+    SimController &sim = SimController::instance();
+    sim.failNext("ZR_Adapter_GetInfo", 13);
+    EXPECT_EQ(ask("0"), answering("13"));
+    ASSERT_TRUE(sim.patchBytes(2, SimController::Record::AdapterInfo, 0, 124,
+                               serialField("NV8T23A00117")));
+    EXPECT_EQ(ask("0"), answering("19"));
+    EXPECT_EQ(ask("2"), answering("19"));
+    EXPECT_EQ(ask("1"), answering("0"));
+    EXPECT_FALSE(std::filesystem::exists(path()));
+
+    const char *answer = "(untouched)";
+    m_management->condition("<GetScheduleSupported><AdapterID>0</AdapterID>"
+                            "</GetScheduleSupported>",
+                            &answer);
+    EXPECT_STREQ(answer, "(untouched)");
+}
+
 } // namespace
