@@ -298,7 +298,7 @@ bool ScheduleDataAccess::RemoveSchedule(uint16_t index)
     key.set(KeyColumn, decimal(index));
     if (!m_pScheduleTable->findRow(key))
         return true;
-    return m_store->removeNode(RowElement, KeyColumn, key);
+    return m_store->removeNode(ListPath, KeyColumn, key);
 }
 
 bool ScheduleDataAccess::isDue(const DataRow &row, const Schedule::LocalTime &now) const

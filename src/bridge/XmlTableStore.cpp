@@ -218,6 +218,30 @@ std::map<std::string, std::string> cellsOf(const XMLElement *rowElement)
     return cells;
 }
 
+// The first row of `list` whose cell `column` (read as cellsOf reads it) holds `value`, which is
+// not empty; `rows` counts the rows that hold it.
+XMLElement *findRow(XMLElement *list, const std::string &column, const std::string &value,
+                    std::size_t *rows = nullptr)
+{
+    XMLElement *found = nullptr;
+    if (rows)
+        *rows = 0;
+    if (value.empty())
+        return nullptr;
+    for (XMLElement *row = list->FirstChildElement(); row; row = row->NextSiblingElement()) {
+        const std::map<std::string, std::string> cells = cellsOf(row);
+        const auto cell = cells.find(column);
+        if (cell == cells.end() || cell->second != value)
+            continue;
+        if (!found)
+            found = row;
+        if (!rows)
+            break;
+        ++*rows;
+    }
+    return found;
+}
+
 bool writeAll(int fd, const char *data, std::size_t size)
 {
     while (size > 0) {
@@ -444,24 +468,17 @@ XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listPath,
     }
 
     if (replaced) {
-        XMLElement *found = nullptr;
-        for (XMLElement *rowElement = list->FirstChildElement(); rowElement;
-             rowElement = rowElement->NextSiblingElement()) {
-            const std::map<std::string, std::string> cells = cellsOf(rowElement);
-            const auto key = cells.find(replaced->column);
-            if (key == cells.end() || key->second != replaced->value)
-                continue;
-            if (found)
-                return AddResult::NothingToReplace; // two rows of the list hold the value
-            found = rowElement;
-            for (const auto &[name, text] : replaced->cells) {
-                const auto cell = cells.find(name);
-                if ((cell == cells.end() ? std::string() : cell->second) != text)
-                    return AddResult::NothingToReplace;
-            }
-        }
-        if (!found)
+        // The one row of the list with the value, and still the row that was read.
+        std::size_t rows = 0;
+        XMLElement *found = findRow(list, replaced->column, replaced->value, &rows);
+        if (!found || rows > 1)
             return AddResult::NothingToReplace;
+        const std::map<std::string, std::string> cells = cellsOf(found);
+        for (const auto &[name, text] : replaced->cells) {
+            const auto cell = cells.find(name);
+            if ((cell == cells.end() ? std::string() : cell->second) != text)
+                return AddResult::NothingToReplace;
+        }
         list->DeleteChild(found);
     }
 
@@ -514,11 +531,9 @@ bool XmlTableStore::applyRow(XMLDocument &document, const DataKey &key, const Da
 {
     if (key.columns().empty())
         return false;
+    XMLElement *list = findPath(document, row.table().name());
     const std::string &column = *key.columns().begin();
-    const std::string value = key.get(column);
-    XMLElement *keyElement = findElement(
-            document, column, [&value](XMLElement *element) { return hasText(element, value); });
-    XMLElement *rowElement = keyElement ? keyElement->Parent()->ToElement() : nullptr;
+    XMLElement *rowElement = list ? findRow(list, column, key.get(column)) : nullptr;
     if (!rowElement)
         return false;
 
@@ -537,20 +552,15 @@ bool XmlTableStore::applyRow(XMLDocument &document, const DataKey &key, const Da
     return changed;
 }
 
-bool XmlTableStore::removeNode(const std::string &rowTag, const std::string &keyTag,
+bool XmlTableStore::removeNode(const std::string &listPath, const std::string &keyTag,
                                const DataKey &key)
 {
-    (void)rowTag;
     Operation operation(*this);
     if (!operation.loaded())
         return false;
-    const std::string value = key.get(keyTag);
-    XMLElement *keyElement =
-            findElement(operation.document(), keyTag,
-                        [&value](XMLElement *element) { return hasText(element, value); });
-    XMLElement *rowElement = keyElement ? keyElement->Parent()->ToElement() : nullptr;
-    XMLElement *list = rowElement ? rowElement->Parent()->ToElement() : nullptr;
-    if (!list)
+    XMLElement *list = findPath(operation.document(), listPath);
+    XMLElement *rowElement = list ? findRow(list, keyTag, key.get(keyTag)) : nullptr;
+    if (!rowElement)
         return true;
     list->DeleteChild(rowElement);
     return save(operation.document());

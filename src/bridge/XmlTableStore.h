@@ -96,8 +96,9 @@ public:
     AddResult addNode(const std::string &listPath, const std::string &rowTag, const DataRow &row,
                       const DataKey *uniqueKey = nullptr, const RowMatch *replaced = nullptr);
 
-    // Writes the changed cells of `row` into the existing cell elements of the row element
-    // whose first key column holds the key's value; cells without an element are not added.
+    // Writes the changed cells of `row` into the existing cell elements of the first row of its
+    // table's list (DataTable::name, the path loadTable read) whose cell named after the key's
+    // first column holds the key's value; cells without an element are not added.
     // A null or unchanged row does nothing and succeeds. Returns false when the lock or the
     // document failed, or a changed cell holds a text the file cannot hold.
     bool updateNode(const DataKey &key, const DataRow *row);
@@ -106,10 +107,11 @@ public:
     // cell holds a text the file cannot hold.
     bool updateNodes(const DataTable &table);
 
-    // Removes the first row element (in document order) holding an element `keyTag` whose text
-    // is the key's value for that name. `rowTag` is not used. Returns false when the lock or
-    // the document failed; a key that matches nothing succeeds without a write.
-    bool removeNode(const std::string &rowTag, const std::string &keyTag, const DataKey &key);
+    // Removes the first row of the list that `listPath` names whose cell `keyTag` holds the
+    // key's value for that name (not empty). Elements of that name elsewhere in the document,
+    // inside a cell included, are no rows' cells. Returns false when the lock or the document
+    // failed; a key that matches nothing succeeds without a write.
+    bool removeNode(const std::string &listPath, const std::string &keyTag, const DataKey &key);
 
 private:
     class Operation;

@@ -783,4 +783,34 @@ TEST_F(ScheduleCommandsTest, TheScheduleQuestionAnswersAsAnAddWouldAndStoresNoth
     EXPECT_STREQ(answer, "(untouched)");
 }
 
+// A removal, and the due check's marks and records, find a row by its own "index" cell in the
+// list too: elements named "index" elsewhere (a setting before the list, an element inside an
+// earlier row's cell) stay as they are, and a started run-once job is never started again.
+TEST_F(ScheduleCommandsTest, RemovalsAndMarksTouchOnlyTheirOwnRow)
+{
+    const std::string setting = "<Settings><index>7</index></Settings>";
+    const std::string nested = storedRow("3", "NV8T23A00117", "<DS2><index>7</index></DS2>");
+    writeFile(path(), storedFile(setting, nested + storedRow("7")));
+    ASSERT_EQ(m_management->command("<RemoveSchedule><Index>7</Index></RemoveSchedule>"), 0);
+    EXPECT_EQ(readFile(path()), storedFile(setting, nested));
+
+    const std::string due = "<Sch><index>7</index><A>0</A><SN>NV8T23A00117</SN><VDID>0</VDID>"
+                            "<ST>0</ST><BT>2</BT><Time>0900</Time><Date>20260304</Date><DS>0</DS>"
+                            "<start>202603010800</start><S>0</S><R>0</R><VM/><VS/><SF>exact</SF>"
+                            "</Sch>";
+    writeFile(path(), storedFile(setting, nested + due));
+    SimController::instance().clearCallLog();
+    EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
+    m_now += 1min;
+    EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
+    EXPECT_EQ(checksStarted(), std::vector<std::string>{"0 0 1"});
+    const std::string stored = readFile(path());
+    EXPECT_NE(stored.find(setting + "<BGASchedules>" + nested), std::string::npos) << stored;
+    std::map<std::string, std::string> byIndex;
+    for (const std::string &row : rowsOf(schedules()))
+        byIndex[child(row, "Index")] = row;
+    EXPECT_EQ(child(byIndex["7"], "Status"), "2");
+    EXPECT_EQ(child(byIndex["3"], "Status"), "0");
+}
+
 } // namespace

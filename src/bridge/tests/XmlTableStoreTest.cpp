@@ -188,12 +188,12 @@ TEST_F(XmlTableStoreTest, RemoveTakesTheFirstMatchAndNothingElse)
     XmlTableStore store(m_path);
     const ino_t before = inodeOf(m_path);
 
-    EXPECT_TRUE(store.removeNode("Sch", "index", indexKey("6")));
-    EXPECT_TRUE(store.removeNode("Sch", "index", indexKey("")));
+    EXPECT_TRUE(store.removeNode("root/BGASchedules", "index", indexKey("6")));
+    EXPECT_TRUE(store.removeNode("root/BGASchedules", "index", indexKey("")));
     EXPECT_EQ(readFile(m_path), document);
     EXPECT_EQ(inodeOf(m_path), before);
 
-    EXPECT_TRUE(store.removeNode("Other", "index", indexKey("5")));
+    EXPECT_TRUE(store.removeNode("root/BGASchedules", "index", indexKey("5")));
     EXPECT_EQ(readFile(m_path), "<?xml version=\"1.0\"?><root><BGASchedules>"
                                 "<Sch><index/><S>a</S></Sch>"
                                 "<Sch><index>5</index><S>c</S></Sch></BGASchedules></root>");
@@ -271,7 +271,7 @@ TEST_F(XmlTableStoreTest, AHeldLockFailsEveryOperationAfterTheBound)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(store.addNode("root/BGASchedules", "Sch", row), XmlTableStore::AddResult::Failed);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 30ms);
-    EXPECT_FALSE(store.removeNode("Sch", "index", indexKey("1")));
+    EXPECT_FALSE(store.removeNode("root/BGASchedules", "index", indexKey("1")));
     bool loaded = true;
     load(store, &loaded);
     EXPECT_FALSE(loaded);
