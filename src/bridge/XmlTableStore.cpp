@@ -29,31 +29,6 @@ using tinyxml2::XMLNode;
 
 namespace {
 
-// The element after `element` in document order, or null.
-XMLElement *nextElement(XMLElement *element)
-{
-    if (XMLElement *child = element->FirstChildElement())
-        return child;
-    for (XMLNode *node = element; node; node = node->Parent()) {
-        if (XMLElement *sibling = node->NextSiblingElement())
-            return sibling;
-    }
-    return nullptr;
-}
-
-// Calls `visit` for every element named `name`, in document order, until it returns true;
-// returns the element it stopped at.
-template <typename Visit>
-XMLElement *findElement(XMLDocument &document, const std::string &name, Visit visit)
-{
-    for (XMLElement *element = document.FirstChildElement(); element;
-         element = nextElement(element)) {
-        if (name == element->Name() && visit(element))
-            return element;
-    }
-    return nullptr;
-}
-
 // The first element, in document order, at the path `parts[i..]` below `parent`.
 XMLElement *findPath(XMLNode *parent, const std::vector<std::string> &parts, std::size_t i)
 {
@@ -79,13 +54,6 @@ XMLElement *findPath(XMLDocument &document, const std::string &path)
         begin = end + 1;
     }
     return findPath(&document, parts, 0);
-}
-
-// An element's text when its first child is text; null otherwise (an empty element has none).
-bool hasText(const XMLElement *element, const std::string &value)
-{
-    const char *text = element->GetText();
-    return text && value == text;
 }
 
 // Replaces the element's content by `value`; an empty value leaves it empty.
@@ -461,9 +429,7 @@ XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listPath,
 
     if (uniqueKey && !uniqueKey->columns().empty()) {
         const std::string &column = *uniqueKey->columns().begin();
-        const std::string value = uniqueKey->get(column);
-        if (findElement(document, column,
-                        [&value](XMLElement *element) { return hasText(element, value); }))
+        if (findRow(list, column, uniqueKey->get(column)))
             return AddResult::KeyTaken;
     }
 

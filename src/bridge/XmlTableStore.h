@@ -88,10 +88,10 @@ public:
     };
 
     // Appends an element `rowTag` holding the row's changed cells, in name order, to the list
-    // element that `listPath` names (as loadTable finds it). With `uniqueKey`, a document that
-    // already holds an element named after the key's first column with the key's value for it
-    // is left alone (KeyTaken). With `replaced`, the row it names is removed in the same save,
-    // so that the document never holds both rows nor neither; a list that holds no such row,
+    // element that `listPath` names (as loadTable finds it). With `uniqueKey`, a list that
+    // already holds a row whose cell named after the key's first column holds the key's value
+    // for it is left alone (KeyTaken). With `replaced`, the row it names is removed in the same
+    // save, so that the document never holds both rows nor neither; a list that holds no such row,
     // or several rows with its value, is left alone (NothingToReplace).
     AddResult addNode(const std::string &listPath, const std::string &rowTag, const DataRow &row,
                       const DataKey *uniqueKey = nullptr, const RowMatch *replaced = nullptr);
