@@ -613,6 +613,16 @@ std::string storedRow(const std::string &index, const std::string &serial = "NV8
            extra + "<SF>exact</SF></Sch>";
 }
 
+std::string keyForm(std::string row)
+{
+    return row.replace(row.find("<SF>exact</SF>"), 14, "<SF>key</SF>");
+}
+
+std::string unmarked(std::string row)
+{
+    return row.erase(row.find("<SF>exact</SF>"), 14);
+}
+
 std::string storedFile(const std::string &beforeList, const std::string &rows,
                        const std::string &afterList = std::string())
 {
@@ -664,6 +674,10 @@ TEST_F(ScheduleCommandsTest, AReplacementTakesOnlyItsOwnRowOfTheList)
              storedFile(setting, storedRow("3") + storedRow("7"))},
             {"another list before the list", storedFile(archive, storedRow("3") + storedRow("7"))},
             {"an index inside an earlier row's cell", storedFile("", nestedSeven + storedRow("7"))},
+            {"a row that holds the adapter's key",
+             storedFile("", storedRow("3") + keyForm(storedRow("7")))},
+            {"a row stored before serial forms were marked",
+             storedFile("", storedRow("3") + unmarked(storedRow("7")))},
     };
     for (const Case &c : accepted) {
         SCOPED_TRACE(c.name);
