@@ -4,6 +4,7 @@
 #include "AddSchedule.h"
 #include "Bridge.h"
 #include "EventTypes.h"
+#include "GetScheduleSupport.h"
 #include "PackageVDListModel.h"
 #include "RemoveSchedule.h"
 
@@ -128,16 +129,12 @@ int ScheduleListModel::checkCurrentAdapter() const
     const PackageVDItem *array = PackageVDListModel::instance(nullptr, nullptr)->currentItem();
     if (!adapter || !array)
         return EnumTypes::Error_Undefined;
-    Commands::AddSchedule command;
-    command.setCheckOnly(true);
-    command.setAdapterID(adapter->id());
-    command.setPackageVDID(array->id());
-    command.setVDBGAType(EnumTypes::VDBGA_CheckOnly);
-    command.setScheduleType(EnumTypes::Schedule_RunOnce);
-    command.setSettingTime(QTime(0, 0));
-    command.setSettingDate(QDate::currentDate());
-    Bridge::sendCommand(&command);
-    return command.answer();
+    // A question, never an add that only asks: a device layer that does not know it answers
+    // nothing, where it would carry out an add.
+    Conditions::GetScheduleSupport question;
+    question.setAdapterID(adapter->id());
+    Bridge::getCondition(&question);
+    return question.answer() < 0 ? int(EnumTypes::Error_Undefined) : question.answer();
 }
 
 int ScheduleListModel::lastAddAnswer() const

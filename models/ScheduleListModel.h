@@ -53,10 +53,11 @@ public:
     // (EnumTypes::ErrorType); Error_Undefined when it sent none. 19 (not supported): another
     // attached enclosure reports the same serial.
     Q_INVOKABLE int lastAddAnswer() const;
-    // The answer that a job for the current array would get for its enclosure alone, asked of
-    // the store without storing anything (EnumTypes::ErrorType): 0, or 19 where another attached
+    // The answer that a job for the current array would get for its enclosure alone, asked with
+    // a question that stores nothing (EnumTypes::ErrorType): 0, or 19 where another attached
     // enclosure reports the same serial (or both none), as a job names its enclosure by the
-    // serial alone; Error_Undefined without a current array.
+    // serial alone; Error_Undefined without a current array, and where the device layer does
+    // not know the question (it answers nothing).
     Q_INVOKABLE int checkCurrentAdapter() const;
     Q_INVOKABLE bool remove(int row, int count);
     Q_INVOKABLE bool remove(int row);

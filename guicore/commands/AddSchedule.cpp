@@ -26,7 +26,6 @@ public:
     QString SettingDate;
     int SettingDateSupplement = -1;
     int Replaces = -1;
-    bool CheckOnly = false;
 };
 
 bool AddSchedulePrivate::isValid() const
@@ -60,8 +59,6 @@ QString AddSchedulePrivate::toXml() const
         const int task =
                 VDBGAType == EnumTypes::VDBGA_MediaPatrol ? bridgeMediaPatrolTask : VDBGAType;
         writeValue(writer, QStringLiteral("AdapterID"), QVariant(AdapterID));
-        if (CheckOnly)
-            writeValue(writer, QStringLiteral("CheckOnly"), QVariant(1));
         writeValue(writer, QStringLiteral("PackageVDID"), QVariant(PackageVDID));
         if (Replaces >= 0)
             writeValue(writer, QStringLiteral("Replaces"), QVariant(Replaces));
@@ -209,21 +206,6 @@ void AddSchedule::setReplaces(int value)
         return;
     d->Replaces = value;
     emit replacesChanged(value);
-}
-
-bool AddSchedule::CheckOnly() const
-{
-    Q_D(const AddSchedule);
-    return d->CheckOnly;
-}
-
-void AddSchedule::setCheckOnly(bool value)
-{
-    Q_D(AddSchedule);
-    if (d->CheckOnly == value)
-        return;
-    d->CheckOnly = value;
-    emit checkOnlyChanged(value);
 }
 
 } // namespace Commands

@@ -18,8 +18,8 @@ class AddSchedulePrivate;
 // send the repeat interval 1 there and the date as StartDate, the first day they may run; a
 // weekly schedule sends its weekday as 0 (Sunday) to 6. Replaces, when not -1, is the index of
 // the schedule that this one takes the place of in one write of the store (an edit): the store
-// then holds either the old schedule or the new one, never both nor neither. CheckOnly asks only
-// whether the adapter may hold schedules (the answer an add would get for it) and stores nothing.
+// then holds either the old schedule or the new one, never both nor neither. Whether an adapter
+// may hold schedules is asked with Conditions::GetScheduleSupport, never with an add.
 class AddSchedule : public AbstractCommand
 {
     Q_OBJECT
@@ -34,7 +34,6 @@ class AddSchedule : public AbstractCommand
     Q_PROPERTY(int SettingDateSupplement READ SettingDateSupplement WRITE setSettingDateSupplement
                        NOTIFY settingDateSupplementChanged)
     Q_PROPERTY(int Replaces READ Replaces WRITE setReplaces NOTIFY replacesChanged)
-    Q_PROPERTY(bool CheckOnly READ CheckOnly WRITE setCheckOnly NOTIFY checkOnlyChanged)
 
 public:
     explicit AddSchedule(QObject *parent = nullptr);
@@ -57,8 +56,6 @@ public:
     void setSettingDateSupplement(int value);
     int Replaces() const;
     void setReplaces(int value);
-    bool CheckOnly() const;
-    void setCheckOnly(bool value);
 
 signals:
     void adapterIDChanged(int value);
@@ -69,7 +66,6 @@ signals:
     void settingDateChanged(const QString &value);
     void settingDateSupplementChanged(int value);
     void replacesChanged(int value);
-    void checkOnlyChanged(bool value);
 
 private:
     Q_DECLARE_PRIVATE(AddSchedule)

@@ -202,28 +202,34 @@ TEST(CommandsTest, EveryCommandWritesItsDocument)
     EXPECT_TRUE(log.records().empty());
 }
 
-// An edit names the job its add replaces; a check asks without storing. Neither child is sent
-// otherwise.
-TEST(CommandsTest, AnAddNamesTheJobItReplacesOrOnlyAsks)
+// An add that every rule accepts: a daily media patrol of array 0 on adapter 0 at 23:59 from
+// 2024-02-29; `change` then alters what a case is about.
+CommandFactory addSchedule(std::function<void(AddSchedule &)> change = nullptr)
 {
-    AddSchedule command;
-    command.setAdapterID(0);
-    command.setPackageVDID(1);
-    command.setVDBGAType(EnumTypes::VDBGA_CheckOnly);
-    command.setScheduleType(EnumTypes::Schedule_RunOnce);
-    command.setSettingTime(QTime(7, 45));
-    command.setSettingDate(QDate(2026, 12, 14));
-    command.setReplaces(40961);
-    command.setCheckOnly(true);
-    EXPECT_EQ(command.toXml().toStdString(),
-              "<AddSchedule><AdapterID>0</AdapterID><CheckOnly>1</CheckOnly>"
-              "<PackageVDID>1</PackageVDID><Replaces>40961</Replaces><ScheduleType>0</ScheduleType>"
-              "<SettingDate>20261214</SettingDate><SettingDateSupplement>-1</SettingDateSupplement>"
-              "<SettingTime>0745</SettingTime><VDBGAType>4</VDBGAType></AddSchedule>");
-    command.setReplaces(-1);
-    command.setCheckOnly(false);
-    const std::string plain = command.toXml().toStdString();
-    EXPECT_NE(plain.find("<VDBGAType>4</VDBGAType>"), std::string::npos);
+    return make<AddSchedule>([change](AddSchedule &c) {
+        c.setAdapterID(0);
+        c.setPackageVDID(0);
+        c.setVDBGAType(EnumTypes::VDBGA_MediaPatrol);
+        c.setScheduleType(EnumTypes::Schedule_Daily);
+        c.setSettingTime(QStringLiteral("2359"));
+        c.setSettingDate(QStringLiteral("20240229"));
+        if (change)
+            change(c);
+    });
+}
+
+// An edit names the job its add replaces, and only then. An add never only asks: whether an
+// enclosure may hold schedules is a question of its own (GetScheduleSupport).
+TEST(CommandsTest, AnAddNamesTheJobItReplacesAndNeverOnlyAsks)
+{
+    EXPECT_EQ(addSchedule([](AddSchedule &c) { c.setReplaces(40961); })()->toXml().toStdString(),
+              "<AddSchedule><AdapterID>0</AdapterID><PackageVDID>0</PackageVDID>"
+              "<Replaces>40961</Replaces><ScheduleType>1</ScheduleType><SettingDate>1</SettingDate>"
+              "<SettingDateSupplement>-1</SettingDateSupplement><SettingTime>2359</SettingTime>"
+              "<StartDate>20240229</StartDate><VDBGAType>33</VDBGAType></AddSchedule>");
+    EXPECT_EQ(AddSchedule().metaObject()->indexOfProperty("CheckOnly"), -1);
+    const std::string plain = addSchedule()()->toXml().toStdString();
+    EXPECT_NE(plain.find("<VDBGAType>33</VDBGAType>"), std::string::npos);
     EXPECT_EQ(plain.find("Replaces"), std::string::npos);
     EXPECT_EQ(plain.find("CheckOnly"), std::string::npos);
 }
@@ -242,17 +248,6 @@ TEST(CommandsTest, ValidityRules)
             auto command = raid1Array();
             change(*command);
             return std::unique_ptr<AbstractCommand>(std::move(command));
-        });
-    };
-    const auto schedule = [](std::function<void(AddSchedule &)> change) {
-        return make<AddSchedule>([change](AddSchedule &c) {
-            c.setAdapterID(0);
-            c.setPackageVDID(0);
-            c.setVDBGAType(EnumTypes::VDBGA_MediaPatrol);
-            c.setScheduleType(EnumTypes::Schedule_Daily);
-            c.setSettingTime(QStringLiteral("2359"));
-            c.setSettingDate(QStringLiteral("20240229"));
-            change(c);
         });
     };
     const auto speeds = [](int diskCheckSpeed) {
@@ -289,34 +284,36 @@ TEST(CommandsTest, ValidityRules)
                  c.setRoundingScheme(EnumTypes::RoundingScheme_Undefined);
              }),
              true},
-            {"daily", schedule([](AddSchedule &) {}), true},
-            {"monthly 29", schedule([](AddSchedule &c) {
+            {"daily", addSchedule([](AddSchedule &) {}), true},
+            {"monthly 29", addSchedule([](AddSchedule &c) {
                  c.setScheduleType(EnumTypes::Schedule_Monthly);
                  c.setSettingDateSupplement(29);
              }),
              false},
-            {"monthly 28", schedule([](AddSchedule &c) {
+            {"monthly 28", addSchedule([](AddSchedule &c) {
                  c.setScheduleType(EnumTypes::Schedule_Monthly);
                  c.setSettingDateSupplement(28);
              }),
              true},
-            {"weekly 7", schedule([](AddSchedule &c) {
+            {"weekly 7", addSchedule([](AddSchedule &c) {
                  c.setScheduleType(EnumTypes::Schedule_Weekly);
                  c.setSettingDateSupplement(7);
              }),
              true},
-            {"weekly 0", schedule([](AddSchedule &c) {
+            {"weekly 0", addSchedule([](AddSchedule &c) {
                  c.setScheduleType(EnumTypes::Schedule_Weekly);
                  c.setSettingDateSupplement(0);
              }),
              false},
             {"time 2460",
-             schedule([](AddSchedule &c) { c.setSettingTime(QStringLiteral("2460")); }), false},
+             addSchedule([](AddSchedule &c) { c.setSettingTime(QStringLiteral("2460")); }), false},
             {"30 February",
-             schedule([](AddSchedule &c) { c.setSettingDate(QStringLiteral("20260230")); }), false},
+             addSchedule([](AddSchedule &c) { c.setSettingDate(QStringLiteral("20260230")); }),
+             false},
             {"no task",
-             schedule([](AddSchedule &c) { c.setVDBGAType(EnumTypes::VDBGA_Undefined); }), false},
-            {"no adapter", schedule([](AddSchedule &c) { c.setAdapterID(-1); }), false},
+             addSchedule([](AddSchedule &c) { c.setVDBGAType(EnumTypes::VDBGA_Undefined); }),
+             false},
+            {"no adapter", addSchedule([](AddSchedule &c) { c.setAdapterID(-1); }), false},
             {"four speeds", speeds(-1), false},
             {"five speeds", speeds(0), true},
             {"upload without address", make<Upload>(), false},
@@ -352,16 +349,10 @@ TEST(CommandsTest, ValidityRules)
             {"default delete", make<DeletePackageVD>(), false},
             {"default init schedule", make<InitSchedule>(), false},
             {"default remove schedule", make<RemoveSchedule>(), false},
-            {"add replacing an index beyond 16 bits", make<AddSchedule>([](AddSchedule &c) {
-                 c.setAdapterID(0);
-                 c.setPackageVDID(1);
-                 c.setVDBGAType(EnumTypes::VDBGA_CheckOnly);
-                 c.setScheduleType(EnumTypes::Schedule_RunOnce);
-                 c.setSettingTime(QTime(7, 45));
-                 c.setSettingDate(QDate(2026, 12, 14));
-                 c.setReplaces(0x10000);
-             }),
-             false},
+            {"add replacing an index beyond 16 bits",
+             addSchedule([](AddSchedule &c) { c.setReplaces(0x10000); }), false},
+            {"add replacing the largest index",
+             addSchedule([](AddSchedule &c) { c.setReplaces(0xFFFF); }), true},
             {"default spare", make<SparePD>(), false},
     };
     for (const Validity &row : table) {

@@ -3,6 +3,7 @@
 #include "GetMigrateTarget.h"
 #include "GetModifyTarget.h"
 #include "GetOEMStatus.h"
+#include "GetScheduleSupport.h"
 #include "LogCapture.h"
 
 #include "QtPrinters.h"
@@ -101,6 +102,15 @@ Observed observeFlashFileInfo(SignalLog &log)
             }};
 }
 
+Observed observeScheduleSupport(SignalLog &log)
+{
+    auto support = std::make_unique<GetScheduleSupport>();
+    GetScheduleSupport *s = support.get();
+    QObject::connect(s, &GetScheduleSupport::answerChanged,
+                     [&log](int v) { log.push_back("answer " + std::to_string(v)); });
+    return {std::move(support), [s] { return std::to_string(s->answer()); }};
+}
+
 struct AnswerRow
 {
     const char *name;
@@ -158,6 +168,21 @@ TEST(ConditionsTest, AnswersFillTheResultsBeforeSuccess)
              {"ret -1", "type 3", "deviceID 4660", "version 1.0.12.7", "success"},
              "-1 3 4660 1.0.12.7"},
             {"flash file, empty answer", observeFlashFileInfo, "", {"error"}, "0 -1 -1 "},
+            {"schedule support",
+             observeScheduleSupport,
+             "<GetScheduleSupport><Answer>19</Answer></GetScheduleSupport>",
+             {"answer 19", "success"},
+             "19"},
+            {"schedule support without Answer",
+             observeScheduleSupport,
+             "<GetScheduleSupport/>",
+             {"answer -1", "success"},
+             "-1"},
+            {"schedule support, no answer (a device layer without the question)",
+             observeScheduleSupport,
+             "",
+             {"error"},
+             "-1"},
             {"flash file, lower-case root",
              observeFlashFileInfo,
              "<getflashfileinfo><Ret>0</Ret></getflashfileinfo>",
@@ -249,6 +274,13 @@ TEST(ConditionsTest, RequestDocuments)
             log.texts(LogCapture::Error),
             (std::vector<std::string>{prefix + "GetFlashFileInfo!", prefix + "GetOEMStatus!",
                                       prefix + "GetCreateTarget!", prefix + "GetMigrateTarget!"}));
+
+    GetScheduleSupport support;
+    support.setAdapterID(2);
+    EXPECT_EQ(support.requestXml(),
+              QStringLiteral("<GetScheduleSupport><AdapterID>2</AdapterID></GetScheduleSupport>"));
+    support.setAdapterID(-1);
+    EXPECT_EQ(support.requestXml(), QString());
 }
 
 } // namespace

@@ -186,8 +186,10 @@ TEST_F(ScheduleListTest, AddScheduleSendsTheGuiValuesAndFetchesAgain)
     EXPECT_EQ(model.lastAddAnswer(), 6);
 }
 
-// An edit sends one add that names the job it replaces, then fetches again; a check sends an add
-// that only asks, fetches nothing and gives the answer. Neither sends anything without an array.
+// An edit sends one add that names the job it replaces, then fetches again; a check asks the
+// question whether the enclosure may hold schedules, adds nothing, fetches nothing and gives the
+// answer. A device layer that does not know the question answers nothing, and the check gives
+// no refusal. Neither sends anything without an array.
 TEST_F(ScheduleListTest, AnEditReplacesItsJobInOneCommandAndACheckOnlyAsks)
 {
     ScheduleListModel &model = *ScheduleListModel::instance(nullptr, nullptr);
@@ -214,9 +216,15 @@ TEST_F(ScheduleListTest, AnEditReplacesItsJobInOneCommandAndACheckOnlyAsks)
     EXPECT_EQ(commands("AddSchedule").size(), 1u);
 
     fake->commandCode = 19;
+    EXPECT_EQ(model.checkCurrentAdapter(), EnumTypes::Error_Undefined);
+    const auto asked = install.log->matching("getCondition(<GetScheduleSupport>");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked.front().find("<AdapterID>0</AdapterID>"), std::string::npos) << asked.front();
+    fake->condition = "<GetScheduleSupport><Answer>19</Answer></GetScheduleSupport>";
     EXPECT_EQ(model.checkCurrentAdapter(), 19);
-    ASSERT_EQ(commands("AddSchedule").size(), 2u);
-    EXPECT_NE(commands("AddSchedule").back().find("<CheckOnly>1</CheckOnly>"), std::string::npos);
+    fake->condition = "<GetScheduleSupport><Answer>0</Answer></GetScheduleSupport>";
+    EXPECT_EQ(model.checkCurrentAdapter(), 0);
+    EXPECT_EQ(commands("AddSchedule").size(), 1u);
     EXPECT_EQ(scheduleReads(), reads + 1);
     EXPECT_FALSE(model.replaceSchedule(12, EnumTypes::VDBGAType(4), EnumTypes::Schedule_RunOnce,
                                        time, date, 0));

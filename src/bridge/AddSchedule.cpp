@@ -5,10 +5,12 @@
 #include "BridgeText.h"
 #include "RequestFields.h"
 #include "ScheduleDataAccess.h"
+#include "StructMiddle.h"
 
 #include <zr_api.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 AddSchedule::AddSchedule(AdapterKeys &keys)
@@ -22,53 +24,93 @@ void AddSchedule::setAdapter(uint8_t adapterId)
     m_status = 0;
 }
 
+namespace {
+
+// The text of a child that a request states at most once, as one text: none when absent, and
+// `stated` false when it is empty, repeated or a list.
+std::optional<std::string> statedOnce(const StructMiddle &request, const char *name, bool &stated)
+{
+    std::string text;
+    const bool read = RequestFields::readText(request, name, text);
+    stated = !request.irregular(name) && (read || !request.field(name));
+    return read ? std::optional<std::string>(text) : std::nullopt;
+}
+
+// An index as the store writes one: a decimal number up to 65535 without sign or leading zero.
+std::optional<uint16_t> indexOf(const std::string &text)
+{
+    const bool digits =
+            !text.empty() && text.size() <= 5 && (text == "0" || text[0] != '0') &&
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || std::stoul(text) > 0xFFFF)
+        return std::nullopt;
+    return static_cast<uint16_t>(std::stoul(text));
+}
+
+} // namespace
+
+AddSchedule::Owner AddSchedule::findOwner(AdapterKeys &keys, uint16_t key)
+{
+    Owner owner;
+    APIAdapterInfoData infoData;
+    infoData.reset();
+    bool found = false;
+    const AdapterInfoRecord *info = infoData.find(key, found);
+    if (!found) {
+        owner.status = ZrApi::Status::InvalidAdapter;
+        return owner;
+    }
+    owner.serial = exactAdapterSerial(info->bytes + ZrApi::AdapterInfo::Serial,
+                                      ZrApi::AdapterInfo::SerialLength);
+    // A row names its adapter by the serial alone; one that another attached adapter reports
+    // too (or both none) could never tell them apart, and starts on neither; without the list
+    // nothing tells, and nothing is stored.
+    const AttachedAdapters attached(&keys);
+    if (!attached.listed()) {
+        owner.status = ZrApi::Status::InvalidAdapter;
+        return owner;
+    }
+    for (const AttachedAdapters::Adapter &adapter : attached.adapters()) {
+        if (adapter.forms.exact != owner.serial)
+            continue;
+        if (owner.listing) {
+            owner.status = ZrApi::Status::NotSupported;
+            return owner;
+        }
+        owner.listing = adapter;
+    }
+    return owner;
+}
+
 void AddSchedule::parse(const StructMiddle &request)
 {
     // The first day belongs to this request alone: one without it starts at the add.
     m_param[ScheduleRecord::StartTime].clear();
-    // So do the schedule it replaces and whether it only asks.
+    // So do the schedule it replaces and whether it only asks; each takes exactly its one value.
     m_replaces.reset();
-    std::string checkOnly;
-    m_checkOnly = RequestFields::readText(request, "CheckOnly", checkOnly) && checkOnly == "1";
-    std::string replaces;
-    if (RequestFields::readText(request, "Replaces", replaces)) {
-        const bool digits = !replaces.empty() && replaces.size() <= 5 &&
-                            std::all_of(replaces.begin(), replaces.end(),
-                                        [](char c) { return c >= '0' && c <= '9'; });
-        if (!digits || std::stoul(replaces) > 0xFFFF) {
-            m_status = ZrApi::Status::InvalidRequest;
-            return;
-        }
-        m_replaces = static_cast<uint16_t>(std::stoul(replaces));
+    m_owner.reset();
+    bool stated = true;
+    const std::optional<std::string> checkOnly = statedOnce(request, "CheckOnly", stated);
+    m_checkOnly = checkOnly.has_value();
+    if (!stated || (checkOnly && *checkOnly != "1")) {
+        m_status = ZrApi::Status::InvalidRequest;
+        return;
     }
+    const std::optional<std::string> replaces = statedOnce(request, "Replaces", stated);
+    if (!stated || (replaces && !indexOf(*replaces))) {
+        m_status = ZrApi::Status::InvalidRequest;
+        return;
+    }
+    if (replaces)
+        m_replaces = indexOf(*replaces);
     // The serial comes from the adapter that the key names, never from an earlier request.
-    APIAdapterInfoData infoData;
-    infoData.reset();
-    bool found = false;
-    const AdapterInfoRecord *info = infoData.find(m_key, found);
-    if (!found) {
-        m_status = ZrApi::Status::InvalidAdapter;
+    Owner owner = findOwner(m_keys, m_key);
+    if (owner.status != ZrApi::Status::Ok) {
+        m_status = owner.status;
         return;
     }
-    const std::string serial = exactAdapterSerial(info->bytes + ZrApi::AdapterInfo::Serial,
-                                                  ZrApi::AdapterInfo::SerialLength);
-    // A row names its adapter by the serial alone; one that another attached adapter reports
-    // too (or both none) could never tell them apart, and starts on neither; without the list
-    // nothing tells, and nothing is stored.
-    const AttachedAdapters attached(&m_keys);
-    if (!attached.listed()) {
-        m_status = ZrApi::Status::InvalidAdapter;
-        return;
-    }
-    const auto &adapters = attached.adapters();
-    const auto sharing = std::count_if(adapters.begin(), adapters.end(),
-                                       [&serial](const AttachedAdapters::Adapter &adapter) {
-                                           return adapter.forms.exact == serial;
-                                       });
-    if (sharing > 1) {
-        m_status = ZrApi::Status::NotSupported;
-        return;
-    }
+    const std::string serial = owner.serial;
+    m_owner = std::move(owner.listing);
     m_param[ScheduleRecord::AdapterSN] = serial;
 
     const std::pair<const char *, ScheduleRecord::Field> children[] = {
@@ -97,7 +139,16 @@ void AddSchedule::run()
         m_status = ZrApi::Status::Ok;
         return;
     }
-    switch (ScheduleDataAccess().AddSchedule(m_param, m_replaces)) {
+    // A replaced row must be the adapter's own, which the listing names.
+    std::optional<ScheduleDataAccess::Replacement> replacement;
+    if (m_replaces) {
+        if (!m_owner) {
+            m_status = ZrApi::Status::InvalidAdapter;
+            return;
+        }
+        replacement = ScheduleDataAccess::Replacement{*m_replaces, *m_owner};
+    }
+    switch (ScheduleDataAccess().AddSchedule(m_param, replacement)) {
     case ScheduleDataAccess::AddResult::Added:
         m_status = ZrApi::Status::Ok;
         break;

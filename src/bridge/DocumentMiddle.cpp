@@ -75,13 +75,21 @@ void DocumentMiddle::fromXml(const char *text)
     StructMiddle &record = addRecord(m_name);
     for (const TiXmlElement *child = root->FirstChildElement(); child;
          child = child->NextSiblingElement()) {
+        const std::string &name = child->ValueStr();
+        // A repeated child keeps the first; one without text or items files nothing. Both are
+        // noted for the readers that take exactly one value.
+        const bool seen = record.field(name) || record.irregular(name);
+        bool filed = false;
         const TiXmlNode *first = child->FirstChild();
-        if (!first)
-            continue;
-        if (const TiXmlText *value = first->ToText())
-            record.addValue(child->ValueStr(), value->ValueStr());
-        else if (const TiXmlElement *item = first->ToElement())
-            record.addField(child->ValueStr(), readList(*child, *item));
+        if (const TiXmlText *value = first ? first->ToText() : nullptr) {
+            record.addValue(name, value->ValueStr());
+            filed = true;
+        } else if (const TiXmlElement *item = first ? first->ToElement() : nullptr) {
+            record.addField(name, readList(*child, *item));
+            filed = true;
+        }
+        if (seen || !filed)
+            record.markIrregular(name);
     }
 }
 

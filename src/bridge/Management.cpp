@@ -35,6 +35,7 @@
 #include "RemoveSchedule.h"
 #include "RingInfo.h"
 #include "ScheduleInfo.h"
+#include "ScheduleSupport.h"
 #include "SetDedicatedSpare.h"
 #include "SetGlobleSpare.h"
 #include "SingleField.h"
@@ -127,6 +128,7 @@ Management::Management()
     registerCondition(std::make_unique<MigrateTarget>());
     registerCondition(std::make_unique<OEMStatus>());
     registerCondition(std::make_unique<GetFlashFileInfo>());
+    registerCondition(std::make_unique<ScheduleSupport>(m_adapterKeys));
 
     m_fwOperation = FWOperation::instance();
 

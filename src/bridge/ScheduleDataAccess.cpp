@@ -23,7 +23,6 @@
 namespace {
 
 const char *const ListPath = "root/BGASchedules";
-const char *const ListElement = "BGASchedules";
 const char *const RowElement = "Sch";
 const char *const KeyColumn = "index";
 // The form of a row's "SN": "exact" marks exactAdapterSerial (what rows are added with), "key"
@@ -201,8 +200,9 @@ uint16_t ScheduleDataAccess::drawIndex(int millisecond) const
     return indexOf(0);
 }
 
-ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleRecord &record,
-                                                              std::optional<uint16_t> replaces)
+ScheduleDataAccess::AddResult
+ScheduleDataAccess::AddSchedule(const ScheduleRecord &record,
+                                const std::optional<Replacement> &replaces)
 {
     const std::string &firstDay = record[ScheduleRecord::StartTime];
     if (!firstDay.empty() && !Schedule::isCalendarDate(firstDay))
@@ -215,12 +215,19 @@ ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleReco
             loadTable();
         if (!m_loaded)
             return AddResult::NotWritten;
-        std::optional<DataKey> replacedKey;
+        // The store removes the row only where it is the one row of the list with that index
+        // and still holds the serial read here.
+        std::optional<XmlTableStore::RowMatch> replaced;
         if (replaces) {
-            replacedKey.emplace();
-            replacedKey->set(KeyColumn, decimal(*replaces));
-            if (!m_pScheduleTable->findRow(*replacedKey))
+            DataKey replacedKey;
+            replacedKey.set(KeyColumn, decimal(replaces->index));
+            const DataRow *old = m_pScheduleTable->findRow(replacedKey);
+            if (!old || !holdsSerialOf(*old, replaces->owner))
                 return AddResult::Gone;
+            replaced.emplace();
+            replaced->column = KeyColumn;
+            replaced->value = decimal(replaces->index);
+            replaced->cells = {{"SN", old->get("SN")}, {SerialFormCell, old->get(SerialFormCell)}};
         }
         const std::size_t rows = m_pScheduleTable->getRowCount() - (replaces ? 1 : 0);
         if (rows >= MaxSchedules) {
@@ -266,8 +273,8 @@ ScheduleDataAccess::AddResult ScheduleDataAccess::AddSchedule(const ScheduleReco
 
         m_log->entry(BridgeLog::Util, "ScheduleDataAccess::addNode");
         m_log->endLine();
-        switch (m_store->addNode(ListElement, RowElement, row, &key,
-                                 replacedKey ? &*replacedKey : nullptr)) {
+        switch (m_store->addNode(ListPath, RowElement, row, &key,
+                                 replaced ? &*replaced : nullptr)) {
         case XmlTableStore::AddResult::Added:
             return AddResult::Added;
         case XmlTableStore::AddResult::NothingToReplace:
@@ -291,7 +298,7 @@ bool ScheduleDataAccess::RemoveSchedule(uint16_t index)
     key.set(KeyColumn, decimal(index));
     if (!m_pScheduleTable->findRow(key))
         return true;
-    return m_store->removeNode(RowElement, KeyColumn, key);
+    return m_store->removeNode(ListPath, KeyColumn, key);
 }
 
 bool ScheduleDataAccess::isDue(const DataRow &row, const Schedule::LocalTime &now) const
@@ -425,19 +432,34 @@ const AttachedAdapters &ScheduleDataAccess::attached()
     return *m_attached;
 }
 
+namespace {
+
+// The adapter's serial in the form the row holds.
+const std::string &serialInFormOf(const DataRow &row, const AttachedAdapters::Adapter &adapter)
+{
+    const std::string form = row.get(SerialFormCell);
+    return form == ExactSerialForm ? adapter.forms.exact
+           : form == KeySerialForm ? adapter.forms.key
+                                   : adapter.earlier;
+}
+
+} // namespace
+
+bool ScheduleDataAccess::holdsSerialOf(const DataRow &row, const AttachedAdapters::Adapter &adapter)
+{
+    return row.get("SN") == serialInFormOf(row, adapter);
+}
+
 std::vector<uint8_t> ScheduleDataAccess::candidates(const DataRow &row, bool log)
 {
     const std::string serial = row.get("SN");
-    const std::string form = row.get(SerialFormCell);
     const std::vector<AttachedAdapters::Adapter> &adapters = attached().adapters();
     std::vector<uint8_t> found;
     for (std::size_t d = 0; d < adapters.size(); ++d) {
-        const std::string &local = form == ExactSerialForm ? adapters[d].forms.exact
-                                   : form == KeySerialForm ? adapters[d].forms.key
-                                                           : adapters[d].earlier;
         if (log)
-            m_log->fragment("schedule %s, local %s", serial.c_str(), local.c_str());
-        if (serial == local)
+            m_log->fragment("schedule %s, local %s", serial.c_str(),
+                            serialInFormOf(row, adapters[d]).c_str());
+        if (holdsSerialOf(row, adapters[d]))
             found.push_back(static_cast<uint8_t>(d));
     }
     return found;

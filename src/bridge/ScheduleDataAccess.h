@@ -107,11 +107,18 @@ public:
     // than now is stored as "start" at 00:00 of that day, from which the due check counts a
     // repeating schedule's periods and before which it is never due; today or an earlier day
     // stores the moment of the add, as an empty StartTime does.
-    // With `replaces`, the new schedule takes the place of the schedule whose index text is that
-    // number, in one save: the old one is removed exactly when the new one is stored, so it
-    // counts as room in a full list, and where it is not stored nothing is (Gone).
+    // With a replacement, the new schedule takes the place of the row of the list whose index
+    // text is that number, in one save: the old one is removed exactly when the new one is
+    // stored, so it counts as room in a full list. Where the list holds no such row, or several,
+    // or it is the row of another adapter than `owner` (its serial, in the form the row holds,
+    // is not the owner's), nothing is stored or removed (Gone).
+    struct Replacement
+    {
+        uint16_t index = 0;
+        AttachedAdapters::Adapter owner;
+    };
     AddResult AddSchedule(const ScheduleRecord &record,
-                          std::optional<uint16_t> replaces = std::nullopt);
+                          const std::optional<Replacement> &replaces = std::nullopt);
     // Removes the schedule whose index text is `index`. Returns false only when the store
     // failed; an index that no schedule has succeeds without a change.
     bool RemoveSchedule(uint16_t index);
@@ -140,6 +147,8 @@ private:
     };
 
     void loadTable();
+    // Whether the row's serial, in the form the row holds, is the adapter's.
+    static bool holdsSerialOf(const DataRow &row, const AttachedAdapters::Adapter &adapter);
     void fillRecord(ScheduleRecord &record, const DataRow &row) const;
     bool isDue(const DataRow &row, const Schedule::LocalTime &now) const;
     uint16_t drawIndex(int millisecond) const;

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,36 +28,6 @@ using tinyxml2::XMLElement;
 using tinyxml2::XMLNode;
 
 namespace {
-
-// The element after `element` in document order, or null.
-XMLElement *nextElement(XMLElement *element)
-{
-    if (XMLElement *child = element->FirstChildElement())
-        return child;
-    for (XMLNode *node = element; node; node = node->Parent()) {
-        if (XMLElement *sibling = node->NextSiblingElement())
-            return sibling;
-    }
-    return nullptr;
-}
-
-// Calls `visit` for every element named `name`, in document order, until it returns true;
-// returns the element it stopped at.
-template <typename Visit>
-XMLElement *findElement(XMLDocument &document, const std::string &name, Visit visit)
-{
-    for (XMLElement *element = document.FirstChildElement(); element;
-         element = nextElement(element)) {
-        if (name == element->Name() && visit(element))
-            return element;
-    }
-    return nullptr;
-}
-
-XMLElement *firstElementNamed(XMLDocument &document, const std::string &name)
-{
-    return findElement(document, name, [](XMLElement *) { return true; });
-}
 
 // The first element, in document order, at the path `parts[i..]` below `parent`.
 XMLElement *findPath(XMLNode *parent, const std::vector<std::string> &parts, std::size_t i)
@@ -83,13 +54,6 @@ XMLElement *findPath(XMLDocument &document, const std::string &path)
         begin = end + 1;
     }
     return findPath(&document, parts, 0);
-}
-
-// An element's text when its first child is text; null otherwise (an empty element has none).
-bool hasText(const XMLElement *element, const std::string &value)
-{
-    const char *text = element->GetText();
-    return text && value == text;
 }
 
 // Replaces the element's content by `value`; an empty value leaves it empty.
@@ -210,6 +174,40 @@ std::string cellText(const XMLElement *cell)
 {
     const XMLNode *first = cell->FirstChild();
     return first && first->ToText() ? std::string(first->Value()) : std::string();
+}
+
+// A row's cells: its child elements by name, the last of several of one name.
+std::map<std::string, std::string> cellsOf(const XMLElement *rowElement)
+{
+    std::map<std::string, std::string> cells;
+    for (const XMLElement *cell = rowElement->FirstChildElement(); cell;
+         cell = cell->NextSiblingElement())
+        cells[cell->Name()] = cellText(cell);
+    return cells;
+}
+
+// The first row of `list` whose cell `column` (read as cellsOf reads it) holds `value`, which is
+// not empty; `rows` counts the rows that hold it.
+XMLElement *findRow(XMLElement *list, const std::string &column, const std::string &value,
+                    std::size_t *rows = nullptr)
+{
+    XMLElement *found = nullptr;
+    if (rows)
+        *rows = 0;
+    if (value.empty())
+        return nullptr;
+    for (XMLElement *row = list->FirstChildElement(); row; row = row->NextSiblingElement()) {
+        const std::map<std::string, std::string> cells = cellsOf(row);
+        const auto cell = cells.find(column);
+        if (cell == cells.end() || cell->second != value)
+            continue;
+        if (!found)
+            found = row;
+        if (!rows)
+            break;
+        ++*rows;
+    }
+    return found;
 }
 
 bool writeAll(int fd, const char *data, std::size_t size)
@@ -403,10 +401,7 @@ std::unique_ptr<DataTable> XmlTableStore::loadTable(const std::string &listPath,
          rowElement = rowElement->NextSiblingElement()) {
         DataKey key;
         auto row = std::make_unique<DataRow>(*table);
-        for (const XMLElement *cell = rowElement->FirstChildElement(); cell;
-             cell = cell->NextSiblingElement()) {
-            const std::string name = cell->Name();
-            const std::string value = cellText(cell);
+        for (const auto &[name, value] : cellsOf(rowElement)) {
             if (keyNames.count(name))
                 key.set(name, value);
             row->DataMap::set(name, value);
@@ -418,10 +413,9 @@ std::unique_ptr<DataTable> XmlTableStore::loadTable(const std::string &listPath,
     return table;
 }
 
-XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listTag,
+XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listPath,
                                                 const std::string &rowTag, const DataRow &row,
-                                                const DataKey *uniqueKey,
-                                                const DataKey *replacedKey)
+                                                const DataKey *uniqueKey, const RowMatch *replaced)
 {
     if (!canHoldChangedCells(row))
         return AddResult::Unwritable;
@@ -429,29 +423,29 @@ XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listTag,
     if (!operation.loaded())
         return AddResult::Failed;
     XMLDocument &document = operation.document();
-    XMLElement *list = firstElementNamed(document, listTag);
+    XMLElement *list = findPath(document, listPath);
     if (!list)
         return AddResult::Failed;
 
     if (uniqueKey && !uniqueKey->columns().empty()) {
         const std::string &column = *uniqueKey->columns().begin();
-        const std::string value = uniqueKey->get(column);
-        if (findElement(document, column,
-                        [&value](XMLElement *element) { return hasText(element, value); }))
+        if (findRow(list, column, uniqueKey->get(column)))
             return AddResult::KeyTaken;
     }
 
-    if (replacedKey && !replacedKey->columns().empty()) {
-        const std::string &column = *replacedKey->columns().begin();
-        const std::string value = replacedKey->get(column);
-        XMLElement *keyElement = findElement(document, column, [&value](XMLElement *element) {
-            return hasText(element, value);
-        });
-        XMLElement *replaced = keyElement ? keyElement->Parent()->ToElement() : nullptr;
-        XMLElement *holder = replaced ? replaced->Parent()->ToElement() : nullptr;
-        if (!holder)
+    if (replaced) {
+        // The one row of the list with the value, and still the row that was read.
+        std::size_t rows = 0;
+        XMLElement *found = findRow(list, replaced->column, replaced->value, &rows);
+        if (!found || rows > 1)
             return AddResult::NothingToReplace;
-        holder->DeleteChild(replaced);
+        const std::map<std::string, std::string> cells = cellsOf(found);
+        for (const auto &[name, text] : replaced->cells) {
+            const auto cell = cells.find(name);
+            if ((cell == cells.end() ? std::string() : cell->second) != text)
+                return AddResult::NothingToReplace;
+        }
+        list->DeleteChild(found);
     }
 
     XMLElement *rowElement = document.NewElement(rowTag.c_str());
@@ -503,11 +497,9 @@ bool XmlTableStore::applyRow(XMLDocument &document, const DataKey &key, const Da
 {
     if (key.columns().empty())
         return false;
+    XMLElement *list = findPath(document, row.table().name());
     const std::string &column = *key.columns().begin();
-    const std::string value = key.get(column);
-    XMLElement *keyElement = findElement(
-            document, column, [&value](XMLElement *element) { return hasText(element, value); });
-    XMLElement *rowElement = keyElement ? keyElement->Parent()->ToElement() : nullptr;
+    XMLElement *rowElement = list ? findRow(list, column, key.get(column)) : nullptr;
     if (!rowElement)
         return false;
 
@@ -526,20 +518,15 @@ bool XmlTableStore::applyRow(XMLDocument &document, const DataKey &key, const Da
     return changed;
 }
 
-bool XmlTableStore::removeNode(const std::string &rowTag, const std::string &keyTag,
+bool XmlTableStore::removeNode(const std::string &listPath, const std::string &keyTag,
                                const DataKey &key)
 {
-    (void)rowTag;
     Operation operation(*this);
     if (!operation.loaded())
         return false;
-    const std::string value = key.get(keyTag);
-    XMLElement *keyElement =
-            findElement(operation.document(), keyTag,
-                        [&value](XMLElement *element) { return hasText(element, value); });
-    XMLElement *rowElement = keyElement ? keyElement->Parent()->ToElement() : nullptr;
-    XMLElement *list = rowElement ? rowElement->Parent()->ToElement() : nullptr;
-    if (!list)
+    XMLElement *list = findPath(operation.document(), listPath);
+    XMLElement *rowElement = list ? findRow(list, keyTag, key.get(keyTag)) : nullptr;
+    if (!rowElement)
         return true;
     list->DeleteChild(rowElement);
     return save(operation.document());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -76,17 +77,28 @@ public:
                                          const std::set<std::string> &keyNames,
                                          bool *loaded = nullptr);
 
-    // Appends an element `rowTag` holding the row's changed cells, in name order, to the first
-    // element named `listTag`. With `uniqueKey`, a document that already holds an element named
-    // after the key's first column with the key's value for it is left alone (KeyTaken). With
-    // `replacedKey`, the row element that removeNode would remove for the key's first column is
-    // removed in the same save, so that the document never holds both rows nor neither; a
-    // document without that row is left alone (NothingToReplace).
-    AddResult addNode(const std::string &listTag, const std::string &rowTag, const DataRow &row,
-                      const DataKey *uniqueKey = nullptr, const DataKey *replacedKey = nullptr);
+    // A row of a list: the one child of the list element whose cell `column` holds `value`,
+    // read as loadTable reads it (the row's own child elements; of cells of one name the last).
+    // It must also hold each text of `cells`, a cell the row lacks reading as empty.
+    struct RowMatch
+    {
+        std::string column;
+        std::string value;
+        std::map<std::string, std::string> cells;
+    };
 
-    // Writes the changed cells of `row` into the existing cell elements of the row element
-    // whose first key column holds the key's value; cells without an element are not added.
+    // Appends an element `rowTag` holding the row's changed cells, in name order, to the list
+    // element that `listPath` names (as loadTable finds it). With `uniqueKey`, a list that
+    // already holds a row whose cell named after the key's first column holds the key's value
+    // for it is left alone (KeyTaken). With `replaced`, the row it names is removed in the same
+    // save, so that the document never holds both rows nor neither; a list that holds no such row,
+    // or several rows with its value, is left alone (NothingToReplace).
+    AddResult addNode(const std::string &listPath, const std::string &rowTag, const DataRow &row,
+                      const DataKey *uniqueKey = nullptr, const RowMatch *replaced = nullptr);
+
+    // Writes the changed cells of `row` into the existing cell elements of the first row of its
+    // table's list (DataTable::name, the path loadTable read) whose cell named after the key's
+    // first column holds the key's value; cells without an element are not added.
     // A null or unchanged row does nothing and succeeds. Returns false when the lock or the
     // document failed, or a changed cell holds a text the file cannot hold.
     bool updateNode(const DataKey &key, const DataRow *row);
@@ -95,10 +107,11 @@ public:
     // cell holds a text the file cannot hold.
     bool updateNodes(const DataTable &table);
 
-    // Removes the first row element (in document order) holding an element `keyTag` whose text
-    // is the key's value for that name. `rowTag` is not used. Returns false when the lock or
-    // the document failed; a key that matches nothing succeeds without a write.
-    bool removeNode(const std::string &rowTag, const std::string &keyTag, const DataKey &key);
+    // Removes the first row of the list that `listPath` names whose cell `keyTag` holds the
+    // key's value for that name (not empty). Elements of that name elsewhere in the document,
+    // inside a cell included, are no rows' cells. Returns false when the lock or the document
+    // failed; a key that matches nothing succeeds without a write.
+    bool removeNode(const std::string &listPath, const std::string &keyTag, const DataKey &key);
 
 private:
     class Operation;

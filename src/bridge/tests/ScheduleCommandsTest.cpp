@@ -372,8 +372,6 @@ std::string listedSerial(Management &management, const std::string &id)
     return child(answer ? answer : "", "Serial");
 }
 
-
-
 // Two enclosures whose serials differ only in bytes outside printable ASCII. Each one's schedule
 // is stored under its own serial and listed under the key its adapter answer lists (so the
 // enclosure's page shows it), and its task starts on that enclosure's array, never on the
@@ -542,8 +540,8 @@ TEST_F(ScheduleCommandsTest, EarlierRowsStartOnlyWhereTheirSerialIsUnambiguous)
 // An edit sends the new schedule with "Replaces", the index of the one it takes the place of:
 // the store then holds the new one and not the old, in one write, even when full; where the new
 // one is refused, or the old one is gone, the store is as it was. "Replaces" belongs to its own
-// request, and a text that is no index is refused with 6. "CheckOnly" answers as an add would
-// for the adapter and stores nothing.
+// request, and a text that is no index (an empty one too) is refused with 6. "CheckOnly" answers as
+// an add would for the adapter and stores nothing.
 TEST_F(ScheduleCommandsTest, AReplacementIsStoredWholeOrNotAtAll)
 {
     const auto replacing = [](const std::string &index) {
@@ -564,8 +562,8 @@ TEST_F(ScheduleCommandsTest, AReplacementIsStoredWholeOrNotAtAll)
     for (const std::string &bad : {std::string("x"), std::string("-1"), std::string("1 2"),
                                    std::string("65536"), std::string("123456")})
         EXPECT_EQ(add(replacing(bad)), 6) << bad;
-    // An empty one names none: a plain add, which the full store refuses.
-    EXPECT_EQ(add(replacing("")), 4);
+    // An empty one names no index either.
+    EXPECT_EQ(add(replacing("")), 6);
     std::string absent = "1";
     while (std::find(full.begin(), full.end(), absent) != full.end())
         absent += "1";
@@ -602,6 +600,231 @@ TEST_F(ScheduleCommandsTest, AReplacementIsStoredWholeOrNotAtAll)
     now = indexes();
     EXPECT_EQ(now.size(), 31u);
     EXPECT_EQ(std::find(now.begin(), now.end(), full[1]), now.end());
+}
+
+// A stored row as the store writes it: a weekly job of array 0 on the adapter whose serial (in
+// the row's form) is `serial`; `extra` is put before the row's last cell.
+std::string storedRow(const std::string &index, const std::string &serial = "NV8T23A00117",
+                      const std::string &extra = std::string())
+{
+    return "<Sch><index>" + index + "</index><A>0</A><SN>" + serial +
+           "</SN><VDID>0</VDID><ST>2</ST><BT>2</BT><Time>0930</Time><Date>1</Date><DS>3</DS>"
+           "<start>202603010800</start><S>0</S><R>0</R><VM/><VS/>" +
+           extra + "<SF>exact</SF></Sch>";
+}
+
+std::string keyForm(std::string row)
+{
+    return row.replace(row.find("<SF>exact</SF>"), 14, "<SF>key</SF>");
+}
+
+std::string unmarked(std::string row)
+{
+    return row.erase(row.find("<SF>exact</SF>"), 14);
+}
+
+std::string storedFile(const std::string &beforeList, const std::string &rows,
+                       const std::string &afterList = std::string())
+{
+    return "<?xml version=\"1.0\"?><root>" + beforeList + "<BGASchedules>" + rows +
+           "</BGASchedules>" + afterList + "</root>";
+}
+
+// "Replaces" names a row of the schedule list, by the text of its own "index" cell, and a row of
+// the adapter the add is for. Elements named "index" elsewhere in the file (another list, a
+// setting, a cell inside an earlier row's cell), an index that two rows of the list hold, a row
+// of another adapter and a row that is not stored are refused with 7, and the file stays byte
+// for byte as it was. An accepted replacement removes that row alone and leaves every other
+// element as it was; a plain add goes into the list the answer reads.
+TEST_F(ScheduleCommandsTest, AReplacementTakesOnlyItsOwnRowOfTheList)
+{
+    const std::string replaces7 = std::string(Weekly) + "<Replaces>7</Replaces>";
+    const std::string setting = "<Settings><index>7</index></Settings>";
+    const std::string archive =
+            "<Archive><BGASchedules>" + storedRow("7") + "</BGASchedules></Archive>";
+    const std::string nestedSeven = storedRow("3", "NV8T23A00117", "<DS2><index>7</index></DS2>");
+    struct Case
+    {
+        const char *name;
+        std::string file;
+    };
+    const Case refused[] = {
+            {"a setting named index before the list", storedFile(setting, storedRow("3"))},
+            {"another list before the list", storedFile(archive, storedRow("3"))},
+            {"an index inside an earlier row's cell", storedFile("", nestedSeven)},
+            {"an index after the list", storedFile("", storedRow("3"), setting)},
+            {"a doubled index", storedFile("", storedRow("7") + storedRow("7"))},
+            {"a doubled index, the other of another adapter",
+             storedFile("", storedRow("7") + storedRow("7", "NVELSEWHERE"))},
+            {"a row of another attached adapter",
+             storedFile("", storedRow("3") + storedRow("7", "NV12T24C0021\xEF\xBF\xBD (U+0020)"))},
+            {"a row of an adapter that is not attached",
+             storedFile("", storedRow("7", "NVELSEWHERE"))},
+    };
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.name);
+        writeFile(path(), c.file);
+        EXPECT_EQ(add(replaces7), 7);
+        EXPECT_EQ(readFile(path()), c.file);
+    }
+
+    // Accepted: the row of the list goes, every other element stays as it was.
+    const Case accepted[] = {
+            {"a setting named index before the list",
+             storedFile(setting, storedRow("3") + storedRow("7"))},
+            {"another list before the list", storedFile(archive, storedRow("3") + storedRow("7"))},
+            {"an index inside an earlier row's cell", storedFile("", nestedSeven + storedRow("7"))},
+            {"a row that holds the adapter's key",
+             storedFile("", storedRow("3") + keyForm(storedRow("7")))},
+            {"a row stored before serial forms were marked",
+             storedFile("", storedRow("3") + unmarked(storedRow("7")))},
+    };
+    for (const Case &c : accepted) {
+        SCOPED_TRACE(c.name);
+        writeFile(path(), c.file);
+        ASSERT_EQ(add(replaces7), 0);
+        const std::string stored = readFile(path());
+        const std::string list = stored.substr(stored.rfind("<BGASchedules>"));
+        EXPECT_EQ(occurrences(list, "<Sch>"), 2u) << stored;
+        EXPECT_EQ(list.find("<index>7</index></Sch>"), std::string::npos) << stored;
+        EXPECT_EQ(stored.substr(0, stored.rfind("<BGASchedules>")),
+                  c.file.substr(0, c.file.rfind("<BGASchedules>")));
+        EXPECT_NE(stored.find(c.name == std::string("an index inside an earlier row's cell")
+                                      ? nestedSeven
+                                      : storedRow("3")),
+                  std::string::npos)
+                << stored;
+        const std::vector<std::string> listed = indexes();
+        EXPECT_EQ(listed.size(), 2u);
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), "7"), listed.end());
+    }
+
+    // A plain add goes into the list that is read, not into another list before it.
+    writeFile(path(), storedFile(archive, storedRow("3")));
+    ASSERT_EQ(add(Weekly), 0);
+    EXPECT_EQ(indexes().size(), 2u);
+    EXPECT_EQ(occurrences(readFile(path()), "<Sch>"), 3u);
+
+    // A full store: another element with a listed row's index comes before the list.
+    std::string rows;
+    for (int i = 0; i < 32; ++i)
+        rows += storedRow(std::to_string(100 + i));
+    const std::string full = storedFile("<Settings><index>105</index></Settings>", rows);
+    writeFile(path(), full);
+    EXPECT_EQ(add(std::string(Weekly) + "<Replaces>7</Replaces>"), 7);
+    EXPECT_EQ(readFile(path()), full);
+    ASSERT_EQ(add(std::string(Weekly) + "<Replaces>105</Replaces>"), 0);
+    const std::vector<std::string> now = indexes();
+    EXPECT_EQ(now.size(), 32u);
+    EXPECT_EQ(std::find(now.begin(), now.end(), "105"), now.end());
+    EXPECT_EQ(occurrences(readFile(path()), "<Sch>"), 32u);
+    EXPECT_NE(readFile(path()).find("<Settings><index>105</index></Settings>"), std::string::npos);
+    // A full store whose last row is another adapter's.
+    const std::string fullWithOther =
+            storedFile("", rows.substr(0, rows.rfind("<Sch>")) + storedRow("131", "NVELSEWHERE"));
+    writeFile(path(), fullWithOther);
+    EXPECT_EQ(add(std::string(Weekly) + "<Replaces>131</Replaces>"), 7);
+    EXPECT_EQ(readFile(path()), fullWithOther);
+}
+
+// "Replaces" and "CheckOnly" take exactly their stated values: an index written as the store
+// writes it, and "1". Any other text, an empty child and a repeated one are refused with 6 and
+// nothing is stored.
+TEST_F(ScheduleCommandsTest, ReplacesAndCheckOnlyTakeExactlyTheirValues)
+{
+    const std::string file = storedFile("", storedRow("3") + storedRow("7"));
+    writeFile(path(), file);
+    for (const std::string &children : {
+                 std::string("<Replaces></Replaces>"),
+                 std::string("<Replaces/>"),
+                 std::string("<Replaces>7</Replaces><Replaces>7</Replaces>"),
+                 std::string("<Replaces>7</Replaces><Replaces>3</Replaces>"),
+                 std::string("<Replaces>07</Replaces>"),
+                 std::string("<Replaces>+7</Replaces>"),
+                 std::string("<Replaces><i>7</i></Replaces>"),
+                 std::string("<CheckOnly>true</CheckOnly>"),
+                 std::string("<CheckOnly>01</CheckOnly>"),
+                 std::string("<CheckOnly>0</CheckOnly>"),
+                 std::string("<CheckOnly></CheckOnly>"),
+                 std::string("<CheckOnly>1</CheckOnly><CheckOnly>1</CheckOnly>"),
+                 std::string("<CheckOnly><i>1</i></CheckOnly>"),
+         }) {
+        EXPECT_EQ(add(Weekly + children), 6) << children;
+        EXPECT_EQ(readFile(path()), file) << children;
+    }
+    EXPECT_EQ(add(std::string(Weekly) + "<CheckOnly>1</CheckOnly><Replaces>7</Replaces>"), 0);
+    EXPECT_EQ(readFile(path()), file);
+    ASSERT_EQ(add(std::string(Weekly) + "<Replaces>7</Replaces>"), 0);
+    EXPECT_EQ(indexes().size(), 2u);
+}
+
+// "GetScheduleSupport" asks whether an adapter may hold schedules: its answer is the code an add
+// would meet for that reason, and it reads and writes no db.xml. A library that does not know
+// a condition leaves the answer untouched, so an asker hears nothing rather than having its
+// question stored.
+TEST_F(ScheduleCommandsTest, TheScheduleQuestionAnswersAsAnAddWouldAndStoresNothing)
+{
+    const auto ask = [this](const std::string &adapter) {
+        const char *answer = "(untouched)";
+        m_management->condition(
+                ("<GetScheduleSupport><AdapterID>" + adapter + "</AdapterID></GetScheduleSupport>")
+                        .c_str(),
+                &answer);
+        return std::string(answer);
+    };
+    const auto answering = [](const char *code) {
+        return std::string("<GetScheduleSupport><Answer>") + code +
+               "</Answer></GetScheduleSupport>";
+    };
+    std::remove(path().c_str());
+    EXPECT_EQ(ask("0"), answering("0"));
+    EXPECT_EQ(ask("2"), answering("0"));
+    EXPECT_EQ(ask("9"), answering("13"));
+    SimController &sim = SimController::instance();
+    sim.failNext("ZR_Adapter_GetInfo", 13);
+    EXPECT_EQ(ask("0"), answering("13"));
+    ASSERT_TRUE(sim.patchBytes(2, SimController::Record::AdapterInfo, 0, 124,
+                               serialField("NV8T23A00117")));
+    EXPECT_EQ(ask("0"), answering("19"));
+    EXPECT_EQ(ask("2"), answering("19"));
+    EXPECT_EQ(ask("1"), answering("0"));
+    EXPECT_FALSE(std::filesystem::exists(path()));
+
+    const char *answer = "(untouched)";
+    m_management->condition("<GetScheduleSupported><AdapterID>0</AdapterID>"
+                            "</GetScheduleSupported>",
+                            &answer);
+    EXPECT_STREQ(answer, "(untouched)");
+}
+
+// A removal, and the due check's marks and records, find a row by its own "index" cell in the
+// list too: elements named "index" elsewhere (a setting before the list, an element inside an
+// earlier row's cell) stay as they are, and a started run-once job is never started again.
+TEST_F(ScheduleCommandsTest, RemovalsAndMarksTouchOnlyTheirOwnRow)
+{
+    const std::string setting = "<Settings><index>7</index></Settings>";
+    const std::string nested = storedRow("3", "NV8T23A00117", "<DS2><index>7</index></DS2>");
+    writeFile(path(), storedFile(setting, nested + storedRow("7")));
+    ASSERT_EQ(m_management->command("<RemoveSchedule><Index>7</Index></RemoveSchedule>"), 0);
+    EXPECT_EQ(readFile(path()), storedFile(setting, nested));
+
+    const std::string due = "<Sch><index>7</index><A>0</A><SN>NV8T23A00117</SN><VDID>0</VDID>"
+                            "<ST>0</ST><BT>2</BT><Time>0900</Time><Date>20260304</Date><DS>0</DS>"
+                            "<start>202603010800</start><S>0</S><R>0</R><VM/><VS/><SF>exact</SF>"
+                            "</Sch>";
+    writeFile(path(), storedFile(setting, nested + due));
+    SimController::instance().clearCallLog();
+    EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
+    m_now += 1min;
+    EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);
+    EXPECT_EQ(checksStarted(), std::vector<std::string>{"0 0 1"});
+    const std::string stored = readFile(path());
+    EXPECT_NE(stored.find(setting + "<BGASchedules>" + nested), std::string::npos) << stored;
+    std::map<std::string, std::string> byIndex;
+    for (const std::string &row : rowsOf(schedules()))
+        byIndex[child(row, "Index")] = row;
+    EXPECT_EQ(child(byIndex["7"], "Status"), "2");
+    EXPECT_EQ(child(byIndex["3"], "Status"), "0");
 }
 
 } // namespace

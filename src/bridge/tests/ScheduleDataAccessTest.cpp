@@ -153,6 +153,21 @@ TEST_F(ScheduleDataAccessTest, AnAddStoresTheRequestFieldsWithANewIndex)
     EXPECT_EQ(stored[ScheduleRecord::VDStatus], "");
 }
 
+// Only the rows of the list hold indexes: an element named "index" elsewhere in db.xml that
+// holds the index an add draws neither takes that index away nor is changed by the add.
+TEST_F(ScheduleDataAccessTest, AnIndexOutsideTheListTakesNoIndexAway)
+{
+    const std::string outside = "<Settings><index>5370</index></Settings>";
+    writeFile(m_settings.path,
+              "<?xml version=\"1.0\"?><root>" + outside + "<BGASchedules/></root>");
+    EXPECT_EQ(ScheduleDataAccess(m_settings).AddSchedule(request()),
+              ScheduleDataAccess::AddResult::Added);
+    const auto records = all();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0][ScheduleRecord::Index], std::to_string((5 << 10) | 250));
+    EXPECT_NE(readFile(m_settings.path).find(outside + "<BGASchedules><Sch>"), std::string::npos);
+}
+
 TEST_F(ScheduleDataAccessTest, TheListHoldsAtMost32AndMakesRoomAfterARemove)
 {
     m_settings.random = [n = 0u]() mutable { return n++; };

@@ -57,7 +57,7 @@ TEST_F(XmlTableStoreTest, AnAddWritesTheChangedCellsInByteOrder)
                              "S", "R", "VM", "VS"})
         row.set(name, name == std::string("VM") || name == std::string("VS") ? "" : "x");
 
-    EXPECT_EQ(store.addNode("BGASchedules", "Sch", row), XmlTableStore::AddResult::Added);
+    EXPECT_EQ(store.addNode("root/BGASchedules", "Sch", row), XmlTableStore::AddResult::Added);
     EXPECT_EQ(readFile(m_path),
               "<?xml version=\"1.0\"?><root><BGASchedules><Sch><A>x</A><BT>x</BT><DS>x</DS>"
               "<Date>x</Date><R>x</R><S>x</S><SN>x</SN><ST>x</ST><Time>x</Time><VDID>x</VDID>"
@@ -130,7 +130,7 @@ TEST_F(XmlTableStoreTest, CellTextsSurviveASaveAndALoadOrAreRefused)
         row.set("index", index);
         row.set("SN", c.text);
         row.set("S", "0");
-        EXPECT_EQ(store.addNode("BGASchedules", "Sch", row),
+        EXPECT_EQ(store.addNode("root/BGASchedules", "Sch", row),
                   c.held ? XmlTableStore::AddResult::Added : XmlTableStore::AddResult::Unwritable);
         if (!c.held) {
             EXPECT_EQ(readFile(m_path), before);
@@ -188,12 +188,12 @@ TEST_F(XmlTableStoreTest, RemoveTakesTheFirstMatchAndNothingElse)
     XmlTableStore store(m_path);
     const ino_t before = inodeOf(m_path);
 
-    EXPECT_TRUE(store.removeNode("Sch", "index", indexKey("6")));
-    EXPECT_TRUE(store.removeNode("Sch", "index", indexKey("")));
+    EXPECT_TRUE(store.removeNode("root/BGASchedules", "index", indexKey("6")));
+    EXPECT_TRUE(store.removeNode("root/BGASchedules", "index", indexKey("")));
     EXPECT_EQ(readFile(m_path), document);
     EXPECT_EQ(inodeOf(m_path), before);
 
-    EXPECT_TRUE(store.removeNode("Other", "index", indexKey("5")));
+    EXPECT_TRUE(store.removeNode("root/BGASchedules", "index", indexKey("5")));
     EXPECT_EQ(readFile(m_path), "<?xml version=\"1.0\"?><root><BGASchedules>"
                                 "<Sch><index/><S>a</S></Sch>"
                                 "<Sch><index>5</index><S>c</S></Sch></BGASchedules></root>");
@@ -229,7 +229,7 @@ TEST_F(XmlTableStoreTest, UnusableDocumentsReadAsEmptyAndAreNeverWritten)
         EXPECT_EQ(table->getRowCount(), 0u);
         DataRow row(*table);
         row.set("index", "1");
-        EXPECT_EQ(store.addNode("BGASchedules", "Sch", row), XmlTableStore::AddResult::Failed);
+        EXPECT_EQ(store.addNode("root/BGASchedules", "Sch", row), XmlTableStore::AddResult::Failed);
         EXPECT_EQ(readFile(m_path), c.text);
         const std::string logged = readFile(logFolder + "bridge.log");
         EXPECT_EQ(logged.find("damaged, kept as it is: " + m_path) != std::string::npos, c.damaged)
@@ -253,7 +253,7 @@ TEST_F(XmlTableStoreTest, AnEmptyFileReadsAsTheEmptyListAndTakesAnAdd)
 
     DataRow row(*table);
     row.set("index", "1");
-    EXPECT_EQ(store.addNode("BGASchedules", "Sch", row), XmlTableStore::AddResult::Added);
+    EXPECT_EQ(store.addNode("root/BGASchedules", "Sch", row), XmlTableStore::AddResult::Added);
     EXPECT_EQ(readFile(m_path), "<?xml version=\"1.0\"?><root><BGASchedules><Sch><index>1</index>"
                                 "</Sch></BGASchedules></root>");
 }
@@ -269,9 +269,9 @@ TEST_F(XmlTableStoreTest, AHeldLockFailsEveryOperationAfterTheBound)
     FileLock holder(store.lockPath(), 0ms);
     ASSERT_TRUE(holder.locked());
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(store.addNode("BGASchedules", "Sch", row), XmlTableStore::AddResult::Failed);
+    EXPECT_EQ(store.addNode("root/BGASchedules", "Sch", row), XmlTableStore::AddResult::Failed);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 30ms);
-    EXPECT_FALSE(store.removeNode("Sch", "index", indexKey("1")));
+    EXPECT_FALSE(store.removeNode("root/BGASchedules", "index", indexKey("1")));
     bool loaded = true;
     load(store, &loaded);
     EXPECT_FALSE(loaded);
@@ -285,9 +285,11 @@ TEST_F(XmlTableStoreTest, AddRefusesAKeyTheFileHoldsAlready)
     DataRow row(*table);
     row.set("index", "42");
     const DataKey key = indexKey("42");
-    EXPECT_EQ(store.addNode("BGASchedules", "Sch", row, &key), XmlTableStore::AddResult::Added);
+    EXPECT_EQ(store.addNode("root/BGASchedules", "Sch", row, &key),
+              XmlTableStore::AddResult::Added);
     const std::string once = readFile(m_path);
-    EXPECT_EQ(store.addNode("BGASchedules", "Sch", row, &key), XmlTableStore::AddResult::KeyTaken);
+    EXPECT_EQ(store.addNode("root/BGASchedules", "Sch", row, &key),
+              XmlTableStore::AddResult::KeyTaken);
     EXPECT_EQ(readFile(m_path), once);
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ConditionInterface.h"
+
+#include <cstdint>
+
+class AdapterKeys;
+
+// "GetScheduleSupport": asks whether the adapter that the key "AdapterID" names may hold
+// schedules, and answers "Answer" with the code an "AddSchedule" for it would meet for that
+// reason (AddSchedule::findOwner): 0 when it may, 13 when it or the adapter list cannot be
+// read, 19 when another attached adapter reports the same serial. Reads db.xml not at all and
+// writes nothing. A library that does not know the question answers nothing, so an asker never
+// has it carried out as an add.
+class ScheduleSupport final : public ConditionInterface
+{
+public:
+    // `keys` is Management's and outlives the condition.
+    explicit ScheduleSupport(AdapterKeys &keys);
+
+    void setAdapter(uint8_t adapterId) override;
+    void parse(const StructMiddle &request) override;
+    void run() override;
+    void writeAnswer(std::string &result) override;
+
+private:
+    AdapterKeys &m_keys;
+};
