@@ -233,6 +233,10 @@ TEST_F(AdapterSerialTextTest, UnreadableMarksShowTheKey)
     // A reported serial that no key rule writes is shown as it is.
     for (const QString &exact : {QString("NV" + R + "1 (U+0041)"), QString("NV1 (U+0020)" + R)})
         EXPECT_EQ(AdapterSerialText::describe("NV1", {{"NV1", exact}}), exact);
+    // But for what changes how text is shown.
+    const QString turned = QString::fromUtf8("NV\u202E") + R + "1 (U+0041)";
+    EXPECT_EQ(AdapterSerialText::describe("NV1", {{"NV1", turned}}),
+              "NV" + R + "1 (U+0041) (direction control U+202E at position 3 cannot be shown)");
 }
 
 } // namespace
