@@ -4,9 +4,9 @@
 #include "SerialKey.h"
 
 #include <QByteArray>
+#include <QChar>
 #include <QVector>
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -52,10 +52,87 @@ QString codeText(uint value)
 
 using SerialValues = std::vector<Nolva::Platform::SerialKeyValue>;
 
-// The notes on the values not shown, and the text of the values shown.
+// How much of a serial the text describes: the values shown and the notes on those not shown,
+// some 300 characters, about four lines of the dialog's widest value column (some 80 characters
+// of the regular font each), so that the dialog shows all of it at once and a reader takes it in
+// at a glance whatever the serial holds; a few notes on values not shown fit. The values beyond
+// it are counted in words.
+constexpr int describedLength = 300;
+
+// Values the key shows as they are that the text leaves out and names: control characters, line
+// and paragraph separators, and format characters (direction controls, zero-width characters,
+// soft hyphens...), which change how the text around them is shown or show nothing, so that two
+// serials that differ only by them would read the same.
+bool changesTheText(uint value)
+{
+    switch (QChar::category(value)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+enum class Kind { Code, Space, Direction, ZeroWidth, Format };
+
+Kind kindOf(uint value)
+{
+    if (value == ' ')
+        return Kind::Space;
+    if ((value >= 0x202A && value <= 0x202E) || (value >= 0x2066 && value <= 0x2069) ||
+        value == 0x200E || value == 0x200F || value == 0x061C)
+        return Kind::Direction;
+    if ((value >= 0x200B && value <= 0x200D) || value == 0x2060 || value == 0xFEFF)
+        return Kind::ZeroWidth;
+    return QChar::category(value) == QChar::Other_Format ? Kind::Format : Kind::Code;
+}
+
+// One value not shown, in words.
+QString nameOf(uint value)
+{
+    switch (kindOf(value)) {
+    case Kind::Direction:
+        return AdapterSerialText::tr("direction control %1").arg(codeText(value));
+    case Kind::ZeroWidth:
+        return AdapterSerialText::tr("zero-width character %1").arg(codeText(value));
+    case Kind::Format:
+        return AdapterSerialText::tr("format character %1").arg(codeText(value));
+    case Kind::Space:
+    case Kind::Code:
+        break;
+    }
+    return codeText(value);
+}
+
+// A run of count (2 or more) of one value not shown, in words.
+QString namesOf(uint value, int count)
+{
+    switch (kindOf(value)) {
+    case Kind::Space:
+        return AdapterSerialText::tr("%Ln spaces", "", count);
+    case Kind::Direction:
+        return AdapterSerialText::tr("%Ln direction controls %1", "", count).arg(codeText(value));
+    case Kind::ZeroWidth:
+        return AdapterSerialText::tr("%Ln zero-width characters %1", "", count).arg(codeText(value));
+    case Kind::Format:
+        return AdapterSerialText::tr("%Ln format characters %1", "", count).arg(codeText(value));
+    case Kind::Code:
+        break;
+    }
+    return AdapterSerialText::tr("%Ln × %1", "", count).arg(codeText(value));
+}
+
+// The notes on the values not shown, and the text of the values shown, within describedLength.
 QStringList describeValues(const SerialValues &values, QString &shownText)
 {
     const int count = int(values.size());
+    const auto valueAt = [&values](int at) { return uint(values.at(std::size_t(at)).value); };
+    const auto isShown = [&values, &valueAt](int at) {
+        return !values.at(std::size_t(at)).marked && !changesTheText(valueAt(at));
+    };
     const auto isSpaceNotShown = [&values](int at) {
         return values.at(std::size_t(at)).marked && values.at(std::size_t(at)).value == U' ';
     };
@@ -65,9 +142,9 @@ QStringList describeValues(const SerialValues &values, QString &shownText)
     int trailing = 0;
     while (trailing < count - leading && isSpaceNotShown(count - 1 - trailing))
         ++trailing;
-    const bool anyShown =
-            std::any_of(values.cbegin(), values.cend(),
-                        [](const Nolva::Platform::SerialKeyValue &v) { return !v.marked; });
+    bool anyShown = false;
+    for (int at = 0; at < count && !anyShown; ++at)
+        anyShown = isShown(at);
     if (!anyShown)
         leading = trailing = 0;
 
@@ -76,21 +153,71 @@ QStringList describeValues(const SerialValues &values, QString &shownText)
         notes.append(AdapterSerialText::tr("a space at the start"));
     else if (leading > 1)
         notes.append(AdapterSerialText::tr("spaces at the start: %1").arg(leading));
-    for (int at = leading; at < count - trailing; ++at) {
-        const Nolva::Platform::SerialKeyValue &v = values.at(std::size_t(at));
-        const uint code = uint(v.value);
-        if (!v.marked)
-            shownText.append(QString::fromUcs4(&code, 1));
-        else
-            notes.append(AdapterSerialText::tr("%1 at position %2 cannot be shown")
-                                 .arg(codeText(code))
-                                 .arg(at + 1));
+    int used = 0;
+    for (const QString &note : qAsConst(notes))
+        used += note.size() + 2;
+    const int end = count - trailing;
+    for (int at = leading; at < end;) {
+        QString shown;
+        QString note;
+        int next = at + 1;
+        if (isShown(at)) {
+            const uint code = valueAt(at);
+            shown = QString::fromUcs4(&code, 1);
+        } else {
+            while (next < end && !isShown(next) && valueAt(next) == valueAt(at))
+                ++next;
+            if (next - at == count && count > 1)
+                note = namesOf(valueAt(at), count);
+            else if (next - at > 1)
+                note = AdapterSerialText::tr("%1 at positions %2 to %3 cannot be shown")
+                               .arg(namesOf(valueAt(at), next - at))
+                               .arg(at + 1)
+                               .arg(next);
+            else
+                note = AdapterSerialText::tr("%1 at position %2 cannot be shown")
+                               .arg(nameOf(valueAt(at)))
+                               .arg(at + 1);
+        }
+        const int length = shown.isEmpty() ? note.size() + 2 : shown.size();
+        // One value left is described rather than counted.
+        if (used + length > describedLength && count - at > 1) {
+            notes.append(AdapterSerialText::tr("and %Ln more characters that are not shown", "",
+                                               count - at));
+            return notes;
+        }
+        used += length;
+        shownText.append(shown);
+        if (!note.isEmpty())
+            notes.append(note);
+        at = next;
     }
     if (trailing == 1)
         notes.append(AdapterSerialText::tr("a space at the end"));
     else if (trailing > 1)
         notes.append(AdapterSerialText::tr("spaces at the end: %1").arg(trailing));
     return notes;
+}
+
+// The shown text and the notes as one text.
+QString joined(const QString &shownText, const QStringList &notes)
+{
+    if (notes.isEmpty())
+        return shownText;
+    if (shownText.isEmpty())
+        return notes.join(QLatin1String("; "));
+    return QStringLiteral("%1 (%2)").arg(shownText, notes.join(QLatin1String("; ")));
+}
+
+// A text that no key rule writes, shown as it is but for the values that change the text.
+QString describePlainly(const QString &text)
+{
+    SerialValues values;
+    for (const uint code : text.toUcs4())
+        values.push_back({char32_t(code), false});
+    QString shownText;
+    const QStringList notes = describeValues(values, shownText);
+    return joined(shownText, notes);
 }
 
 } // namespace
@@ -166,7 +293,7 @@ QString AdapterSerialText::describe(const QString &key, const QVector<Listed> &l
     const std::optional<SerialValues> values =
             Nolva::Platform::serialValuesOfKey(exact.toStdString());
     if (!values)
-        return self.exactSerial.isEmpty() ? key : self.exactSerial;
+        return describePlainly(self.exactSerial.isEmpty() ? key : self.exactSerial);
 
     QString shownText;
     QStringList notes = describeValues(*values, shownText);
@@ -194,11 +321,7 @@ QString AdapterSerialText::describe(const QString &key, const QVector<Listed> &l
                                        .arg(before + 1)
                                        .arg(sharing));
     }
-    if (notes.isEmpty())
-        return shownText;
-    if (shownText.isEmpty())
-        return notes.join(QLatin1String("; "));
-    return QStringLiteral("%1 (%2)").arg(shownText, notes.join(QLatin1String("; ")));
+    return joined(shownText, notes);
 }
 
 } // namespace Models

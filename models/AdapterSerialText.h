@@ -11,11 +11,14 @@ namespace Models {
 // enclosure by its listed key and gives the serial it reports as its exact key
 // (platform/SerialKey.h), whose marks are no text for people: U+FFFD for each value the key
 // cannot show, with the codes in brackets, and U+FFFD " (#n)" for a twin. The text is the serial
-// as the enclosure reports it, without the values it cannot show, and in brackets, in words: the
-// spaces at its ends, each other value not shown with its code and position, and, where several
-// enclosures listed now report exactly the same serial (or none), which of them this one is,
-// counted in the order of their twin places (the one without a mark first). An enclosure whose
-// record gives no reported serial is read from its listed key. GUI thread only.
+// as the enclosure reports it, without the values it cannot show and those that change how text
+// is shown (control and format characters: direction controls, zero-width characters...), and in
+// brackets, in words: the spaces at its ends, each other value left out with its code and
+// position (a run of one value once, with its count), the values beyond a length that the dialog
+// shows in a few lines counted, and, where several enclosures listed now report exactly the same
+// serial (or none), which of them this one is, counted in the order of their twin places (the one
+// without a mark first). An enclosure whose record gives no reported serial is read from its
+// listed key. GUI thread only.
 class AdapterSerialText : public QObject
 {
     Q_OBJECT
@@ -41,7 +44,7 @@ public:
 
     // The text of the enclosure listed by key among the enclosures listed now. Empty for an
     // empty key; a serial whose marks do not read as the key rule writes them is shown as it
-    // is.
+    // is, but for the values that change how text is shown.
     static QString describe(const QString &key, const QVector<Listed> &listed);
 
 signals:

@@ -5,6 +5,7 @@
 #include "ListBackend.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,15 @@ const QString R = QString(QChar(0xFFFD));
 QString twin(const QString &key, int place)
 {
     return key + R + QStringLiteral(" (#%1)").arg(place);
+}
+
+// The exact key of a serial whose every value the key marks (blanks, control characters).
+QString marked(const QString &serial)
+{
+    QStringList codes;
+    for (const QChar c : serial)
+        codes.append(QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper());
+    return QString(serial.size(), QChar(0xFFFD)) + " (" + codes.join(' ') + ")";
 }
 
 class AdapterSerialTextTest : public ::testing::Test
@@ -83,7 +93,29 @@ TEST_F(AdapterSerialTextTest, ListedKeysReadAsTheSerialAndWords)
             {"byte outside UTF-8", {"AB" + R + " (U+DC80)"}, {"AB (U+DC80 at position 3 cannot be shown)"}},
             {"blanks only",
              {R + R + " (U+0020 U+0020)"},
-             {"U+0020 at position 1 cannot be shown; U+0020 at position 2 cannot be shown"}},
+             {"2 spaces"}},
+            {"twenty blanks", {marked(QString(20, ' '))}, {"20 spaces"}},
+            {"run of control characters inside",
+             {"NV" + R + R + R + R + "1 (U+0001 U+0001 U+0001 U+0001)"},
+             {"NV1 (4 \u00D7 U+0001 at positions 3 to 6 cannot be shown)"}},
+            // Characters that change how text is shown are never shown: the key holds them as
+            // they are, the text names them.
+            {"right-to-left override",
+             {QString::fromUtf8("NV\u202E1000")},
+             {"NV1000 (direction control U+202E at position 3 cannot be shown)"}},
+            {"zero-width space beside the bare serial",
+             {QString::fromUtf8("NV\u200B1000"), "NV1000"},
+             {"NV1000 (zero-width character U+200B at position 3 cannot be shown)", "NV1000"}},
+            {"run of zero-width spaces",
+             {QString::fromUtf8("NV\u200B\u200B\u200B1")},
+             {"NV1 (3 zero-width characters U+200B at positions 3 to 5 cannot be shown)"}},
+            {"marks, isolates and other format characters",
+             {QString::fromUtf8("A\u200EB\u2067C\u00ADD\uFEFFE")},
+             {"ABCDE (direction control U+200E at position 2 cannot be shown; direction control "
+              "U+2067 at position 4 cannot be shown; format character U+00AD at position 6 cannot "
+              "be shown; zero-width character U+FEFF at position 8 cannot be shown)"}},
+            {"tab and line feed inside", {"NV\t1\n2"},
+             {"NV12 (U+0009 at position 3 cannot be shown; U+000A at position 5 cannot be shown)"}},
             {"twins", {nv, twin(nv, 2)}, {nv + " (enclosure 1 of 2" + same, nv + " (enclosure 2 of 2" + same}},
             // Places leave gaps and need not follow the listing; the rank counts the listed ones.
             {"twins by place",
@@ -138,8 +170,37 @@ TEST_F(AdapterSerialTextTest, ListedKeysReadAsTheSerialAndWords)
             EXPECT_EQ(rows.at(at)->serial(), c.keys.at(at)) << c.what << ": keys are kept";
             AdapterSerialText text;
             text.setSerial(rows.at(at)->serial());
-            EXPECT_EQ(text.text(), c.texts.at(at)) << c.what << ", row " << at;
+            EXPECT_EQ(text.text(), c.texts.at(at))
+                    << c.what << ", row " << at << ": " << text.text().toStdString();
         }
+    }
+}
+
+// A long serial is described up to a bound that the dialog shows in a few lines; the rest is
+// counted in words, so that the values described and the values counted make the whole serial.
+TEST(AdapterSerialTextDescribe, LongSerialsAreDescribedWithinABound)
+{
+    QString controls;
+    QString bytes;
+    for (int at = 0; at < 4096; ++at) {
+        controls.append(QChar(1 + at % 8));
+        bytes.append(QChar(0xDC80 + at % 128));
+    }
+    const QString keys[] = {marked(controls), marked(bytes), QString(4096, 'A')};
+    const QRegularExpression rest(
+            QStringLiteral("and ([0-9,]+) more characters that are not shown\\)?$"));
+    const QRegularExpression lastPosition(QStringLiteral("([0-9]+) cannot be shown$"));
+    for (const QString &key : keys) {
+        const QString text = AdapterSerialText::describe(key, {{key, {}}});
+        const std::string what = text.toStdString();
+        EXPECT_LE(text.size(), 400) << what;
+        const QRegularExpressionMatch left = rest.match(text);
+        ASSERT_TRUE(left.hasMatch()) << what;
+        // Either values shown (before the brackets) or values named with their positions.
+        const QString described = text.left(left.capturedStart()).chopped(2);
+        const QRegularExpressionMatch last = lastPosition.match(described);
+        const int count = last.hasMatch() ? last.captured(1).toInt() : described.size();
+        EXPECT_EQ(count + left.captured(1).remove(',').toInt(), 4096) << what;
     }
 }
 
@@ -175,6 +236,10 @@ TEST_F(AdapterSerialTextTest, UnreadableMarksShowTheKey)
     // A reported serial that no key rule writes is shown as it is.
     for (const QString &exact : {QString("NV" + R + "1 (U+0041)"), QString("NV1 (U+0020)" + R)})
         EXPECT_EQ(AdapterSerialText::describe("NV1", {{"NV1", exact}}), exact);
+    // But for what changes how text is shown.
+    const QString turned = QString::fromUtf8("NV\u202E") + R + "1 (U+0041)";
+    EXPECT_EQ(AdapterSerialText::describe("NV1", {{"NV1", turned}}),
+              "NV" + R + "1 (U+0041) (direction control U+202E at position 3 cannot be shown)");
 }
 
 } // namespace

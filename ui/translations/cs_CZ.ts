@@ -941,6 +941,80 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">skříň %1 z %2 s tímto sériovým číslem</translation>
     </message>
+    <message>
+        <source>direction control %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">řídicí znak směru %1</translation>
+    </message>
+    <message>
+        <source>zero-width character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">znak nulové šířky %1</translation>
+    </message>
+    <message>
+        <source>format character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">formátovací znak %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln spaces</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln mezera</numerusform>
+            <numerusform>%Ln mezery</numerusform>
+            <numerusform>%Ln mezer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln direction controls %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln řídicí znak směru %1</numerusform>
+            <numerusform>%Ln řídicí znaky směru %1</numerusform>
+            <numerusform>%Ln řídicích znaků směru %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero-width characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln znak nulové šířky %1</numerusform>
+            <numerusform>%Ln znaky nulové šířky %1</numerusform>
+            <numerusform>%Ln znaků nulové šířky %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln format characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln formátovací znak %1</numerusform>
+            <numerusform>%Ln formátovací znaky %1</numerusform>
+            <numerusform>%Ln formátovacích znaků %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln × %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln × %1</numerusform>
+            <numerusform>%Ln × %1</numerusform>
+            <numerusform>%Ln × %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at positions %2 to %3 cannot be shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 na pozicích %2 až %3 nelze zobrazit</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more characters that are not shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>a %Ln další znak, který není zobrazen</numerusform>
+            <numerusform>a %Ln další znaky, které nejsou zobrazeny</numerusform>
+            <numerusform>a %Ln dalších znaků, které nejsou zobrazeny</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Models::EventItem</name>

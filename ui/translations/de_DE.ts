@@ -941,6 +941,74 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Gehäuse %1 von %2 mit dieser Seriennummer</translation>
     </message>
+    <message>
+        <source>direction control %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Richtungssteuerzeichen %1</translation>
+    </message>
+    <message>
+        <source>zero-width character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Zeichen ohne Breite %1</translation>
+    </message>
+    <message>
+        <source>format character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Formatierungszeichen %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln spaces</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln Leerzeichen</numerusform>
+            <numerusform>%Ln Leerzeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln direction controls %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln Richtungssteuerzeichen %1</numerusform>
+            <numerusform>%Ln Richtungssteuerzeichen %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero-width characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln Zeichen ohne Breite %1</numerusform>
+            <numerusform>%Ln Zeichen ohne Breite %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln format characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln Formatierungszeichen %1</numerusform>
+            <numerusform>%Ln Formatierungszeichen %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln × %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln × %1</numerusform>
+            <numerusform>%Ln × %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at positions %2 to %3 cannot be shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 an Position %2 bis %3 können nicht angezeigt werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more characters that are not shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>und %Ln weiteres Zeichen, das nicht angezeigt wird</numerusform>
+            <numerusform>und %Ln weitere Zeichen, die nicht angezeigt werden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Models::EventItem</name>

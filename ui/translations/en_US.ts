@@ -774,6 +774,64 @@ You can schedule the %1 for another day or return here once the disk check is co
         <source>enclosure %1 of %2 with this serial number</source>
         <translation>enclosure %1 of %2 with this serial number</translation>
     </message>
+    <message>
+        <source>direction control %1</source>
+        <translation>direction control %1</translation>
+    </message>
+    <message>
+        <source>zero-width character %1</source>
+        <translation>zero-width character %1</translation>
+    </message>
+    <message>
+        <source>format character %1</source>
+        <translation>format character %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln spaces</source>
+        <translation>
+            <numerusform>%Ln spaces</numerusform>
+            <numerusform>%Ln spaces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln direction controls %1</source>
+        <translation>
+            <numerusform>%Ln direction controls %1</numerusform>
+            <numerusform>%Ln direction controls %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero-width characters %1</source>
+        <translation>
+            <numerusform>%Ln zero-width characters %1</numerusform>
+            <numerusform>%Ln zero-width characters %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln format characters %1</source>
+        <translation>
+            <numerusform>%Ln format characters %1</numerusform>
+            <numerusform>%Ln format characters %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln × %1</source>
+        <translation>
+            <numerusform>%Ln × %1</numerusform>
+            <numerusform>%Ln × %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at positions %2 to %3 cannot be shown</source>
+        <translation>%1 at positions %2 to %3 cannot be shown</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more characters that are not shown</source>
+        <translation>
+            <numerusform>and %Ln more characters that are not shown</numerusform>
+            <numerusform>and %Ln more characters that are not shown</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Models::EventItem</name>

@@ -941,6 +941,74 @@ U kunt %1 voor een andere dag plannen of hier terugkomen zodra de schijfcontrole
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">behuizing %1 van %2 met dit serienummer</translation>
     </message>
+    <message>
+        <source>direction control %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">richtingbesturingsteken %1</translation>
+    </message>
+    <message>
+        <source>zero-width character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">teken zonder breedte %1</translation>
+    </message>
+    <message>
+        <source>format character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">opmaakteken %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln spaces</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln spatie</numerusform>
+            <numerusform>%Ln spaties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln direction controls %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln richtingbesturingsteken %1</numerusform>
+            <numerusform>%Ln richtingbesturingstekens %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero-width characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln teken zonder breedte %1</numerusform>
+            <numerusform>%Ln tekens zonder breedte %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln format characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln opmaakteken %1</numerusform>
+            <numerusform>%Ln opmaaktekens %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln × %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln × %1</numerusform>
+            <numerusform>%Ln × %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at positions %2 to %3 cannot be shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 op positie %2 tot en met %3 kunnen niet worden weergegeven</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more characters that are not shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>en nog %Ln teken dat niet wordt weergegeven</numerusform>
+            <numerusform>en nog %Ln tekens die niet worden weergegeven</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Models::EventItem</name>

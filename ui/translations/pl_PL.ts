@@ -941,6 +941,80 @@ Możesz zaplanować %1 na inny dzień lub wrócić tutaj po zakończeniu sprawdz
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">obudowa %1 z %2 z tym numerem seryjnym</translation>
     </message>
+    <message>
+        <source>direction control %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">znak sterujący kierunkiem %1</translation>
+    </message>
+    <message>
+        <source>zero-width character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">znak o zerowej szerokości %1</translation>
+    </message>
+    <message>
+        <source>format character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">znak formatujący %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln spaces</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln spacja</numerusform>
+            <numerusform>%Ln spacje</numerusform>
+            <numerusform>%Ln spacji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln direction controls %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln znak sterujący kierunkiem %1</numerusform>
+            <numerusform>%Ln znaki sterujące kierunkiem %1</numerusform>
+            <numerusform>%Ln znaków sterujących kierunkiem %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero-width characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln znak o zerowej szerokości %1</numerusform>
+            <numerusform>%Ln znaki o zerowej szerokości %1</numerusform>
+            <numerusform>%Ln znaków o zerowej szerokości %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln format characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln znak formatujący %1</numerusform>
+            <numerusform>%Ln znaki formatujące %1</numerusform>
+            <numerusform>%Ln znaków formatujących %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln × %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln × %1</numerusform>
+            <numerusform>%Ln × %1</numerusform>
+            <numerusform>%Ln × %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at positions %2 to %3 cannot be shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 na pozycjach od %2 do %3 nie mogą zostać wyświetlone</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more characters that are not shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>i jeszcze %Ln znak, który nie jest wyświetlany</numerusform>
+            <numerusform>i jeszcze %Ln znaki, które nie są wyświetlane</numerusform>
+            <numerusform>i jeszcze %Ln znaków, które nie są wyświetlane</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Models::EventItem</name>

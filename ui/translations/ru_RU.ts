@@ -941,6 +941,80 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">корпус %1 из %2 с этим серийным номером</translation>
     </message>
+    <message>
+        <source>direction control %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">символ управления направлением %1</translation>
+    </message>
+    <message>
+        <source>zero-width character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">символ нулевой ширины %1</translation>
+    </message>
+    <message>
+        <source>format character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">символ форматирования %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln spaces</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln пробел</numerusform>
+            <numerusform>%Ln пробела</numerusform>
+            <numerusform>%Ln пробелов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln direction controls %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln символ управления направлением %1</numerusform>
+            <numerusform>%Ln символа управления направлением %1</numerusform>
+            <numerusform>%Ln символов управления направлением %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero-width characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln символ нулевой ширины %1</numerusform>
+            <numerusform>%Ln символа нулевой ширины %1</numerusform>
+            <numerusform>%Ln символов нулевой ширины %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln format characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln символ форматирования %1</numerusform>
+            <numerusform>%Ln символа форматирования %1</numerusform>
+            <numerusform>%Ln символов форматирования %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln × %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln × %1</numerusform>
+            <numerusform>%Ln × %1</numerusform>
+            <numerusform>%Ln × %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at positions %2 to %3 cannot be shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">%1 в позициях с %2 по %3 не могут быть показаны</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more characters that are not shown</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>и ещё %Ln символ, который не показан</numerusform>
+            <numerusform>и ещё %Ln символа, которые не показаны</numerusform>
+            <numerusform>и ещё %Ln символов, которые не показаны</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Models::EventItem</name>

@@ -3,7 +3,9 @@ import QtTest 1.2
 import com.nolva 2.9
 import NolvaTest 1.0
 import "qrc:/qml"
+import "qrc:/qml/Styles"
 import "../qml/harness"
+import "../qml/harness/Polish.js" as Polish
 
 // "Device details" of enclosures listed together: the serial reads as the enclosure reports it,
 // with in words what it cannot show and which of the enclosures sharing it this one is, never
@@ -99,6 +101,50 @@ HarnessRoot {
             compare(value.text, data.text)
             if (data.shot)
                 shoot(data.shot)
+        }
+
+        // Serials that would mislead or flood the dialog: a right-to-left override is named, not
+        // obeyed, and 4 KB of control bytes read as a few values and the rest counted, all of it
+        // inside the dialog.
+        function test_hostileSerial_data() {
+            var codes = []
+            for (var i = 0; i < 4096; ++i)
+                codes.push("U+000" + (1 + i % 8))
+            var flood = mark.repeat(4096) + " (" + codes.join(" ") + ")"
+            var rlo = "NV\u202E1000"
+            return [
+                { "tag": "right-to-left override", "locale": "en_US", "key": rlo,
+                  "text": /^NV1000 \(direction control U\+202E at position 3 cannot be shown\)$/,
+                  "shot": "AdapterInfo-rlo" },
+                { "tag": "right-to-left override in German", "locale": "de_DE", "key": rlo,
+                  "text": /^NV1000 \(Richtungssteuerzeichen U\+202E an Position 3 kann nicht angezeigt werden\)$/,
+                  "shot": "AdapterInfo-rlo-de_DE" },
+                { "tag": "4 KB of control bytes", "locale": "en_US", "key": flood,
+                  "text": /^U\+0001 at position 1 cannot be shown; .*; and 4,0[0-9]{2} more characters that are not shown$/,
+                  "shot": "AdapterInfo-flood" },
+                { "tag": "4 KB of control bytes in German", "locale": "de_DE", "key": flood,
+                  "text": /^U\+0001 an Position 1 kann nicht angezeigt werden; .*; und 4\.0[0-9]{2} weitere Zeichen, die nicht angezeigt werden$/,
+                  "shot": "AdapterInfo-flood-de_DE" }
+            ]
+        }
+
+        function test_hostileSerial(data) {
+            choose(data.locale)
+            var value = showDetails([data.key], 0)
+            verify(data.text.test(value.text), value.text)
+            verify(value.text.length <= 400, value.text.length)
+            Polish.waitFor(this, root)
+            var frame = findChild(root.wizardLoader.item, "wizardFrame")
+            var inFrame = value.mapToItem(frame, 0, 0)
+            verify(inFrame.x >= 0 && inFrame.x + value.width <= frame.width - AppStyle.modalWizardDefaultHMargins + 1,
+                   "the value keeps inside the dialog: " + inFrame.x + " + " + value.width + " of " + frame.width)
+            verify(inFrame.y >= 0 && inFrame.y + value.height <= frame.height,
+                   "the value keeps inside the dialog: " + inFrame.y + " + " + value.height + " of " + frame.height)
+            verify(value.contentHeight <= value.height, "no line is cut off")
+            var inWindow = frame.mapToItem(root, 0, 0)
+            verify(inWindow.x >= 0 && inWindow.x + frame.width <= root.width)
+            verify(inWindow.y >= 0 && inWindow.y + frame.height <= root.height)
+            shoot(data.shot)
         }
 
         function test_serialInGerman() {

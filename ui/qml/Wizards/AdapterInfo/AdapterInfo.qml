@@ -55,6 +55,8 @@ Wizard {
             objectName: "adapterInfoGrid"
             objectNamePrefix: "adapterInfo_"
             rows: adapterInfo.rows
+            // A long serial's description wraps within the widest dialog.
+            maximumWidth: AppStyle.detailsDialogMaximumBodyWidth
         }
     }
 }
