@@ -7,7 +7,6 @@
 #include <QChar>
 #include <QVector>
 
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,20 +27,11 @@ ListedKey readListedKey(const QString &key)
 {
     ListedKey read;
     read.serialKey = key.toStdString();
-    std::size_t length = read.serialKey.size();
-    while (const std::optional<std::size_t> at = Nolva::Platform::twinMarkAt(
-                   std::string_view(read.serialKey).substr(0, length))) {
-        // The mark is U+FFFD (three bytes), " (#", the place and ")"; a place beyond the
-        // range of unsigned counts as the last.
-        const std::size_t digits = *at + 3 + 3;
-        bool ok = false;
-        const unsigned place =
-                QByteArray::fromStdString(read.serialKey.substr(digits, length - 1 - digits))
-                        .toUInt(&ok);
-        read.places.prepend(ok ? place : std::numeric_limits<unsigned>::max());
-        length = *at;
+    while (std::optional<Nolva::Platform::TwinMark> mark =
+                   Nolva::Platform::readTwinMark(read.serialKey)) {
+        read.places.prepend(static_cast<unsigned>(mark->place));
+        read.serialKey = std::move(mark->key);
     }
-    read.serialKey.resize(length);
     return read;
 }
 
