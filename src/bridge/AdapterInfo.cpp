@@ -127,6 +127,9 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
     addNumber<uint8_t>(record, "AdapterLinkType", get8(oem, OemInfo::LinkType));
     addNumber<uint8_t>(record, "AlarmStatus", get8(c, AdapterConfig::Alarm));
     addAlias(record, config);
+    // One of twins that nothing read tells apart: listed, but nothing acts on it.
+    if (!serial.empty() && m_keys.alikeAt(id))
+        record.addValue("Alike", "1");
     addNumber<uint8_t>(record, "AutoRebuild", get8(c, AdapterConfig::AutoRebuild));
     record.addValue("Bootloader", versionText16(info + InfoField::BootloaderVersion));
     addNumber<uint8_t>(record, "CopyBack", get8(c, AdapterConfig::CopyBack));

@@ -83,6 +83,10 @@ public:
     // no adapter at `id`.
     std::optional<AttachedAdapters::Adapter> listedAt(uint8_t id);
 
+    // Whether the adapter `id` is, by the last listing, one of twins that nothing tells apart
+    // (AttachedAdapters::Adapter::alike); false where a rescan came since.
+    bool alikeAt(uint8_t id) const { return current() && id < m_last.size() && m_last[id].alike; }
+
     // Whether the library has listed the adapters since it started.
     bool everListed() const { return m_everListed; }
 
