@@ -1150,8 +1150,16 @@ TEST_F(HubSerialKeysTest, TwinsThatNothingTellsApartAreListedButNotActedOn)
                     << "poll " << poll;
             EXPECT_EQ(plugEvents(), std::vector<std::string>{}) << "poll " << poll;
         }
+        const auto alike = [](const std::string &key) {
+            const QString record =
+                    Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key));
+            return texts("<Records>" + record + "</Records>", "Adapter", "Alike");
+        };
         for (std::size_t at = 0; at < keys.size(); ++at) {
             SCOPED_TRACE("the key listed " + std::to_string(at));
+            EXPECT_EQ(alike(keys[at]),
+                      c.toldApart ? std::vector<std::string>{} : std::vector<std::string>{"1"})
+                    << "what the record says";
             sim.clearCallLog();
             ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[at])));
             const uint8_t code = sendCheck();
@@ -1187,6 +1195,7 @@ TEST_F(HubSerialKeysTest, TwinsThatNothingTellsApartAreListedButNotActedOn)
             EXPECT_EQ(renamed[1].second, "Depot") << "the renamed twin keeps its key";
             EXPECT_EQ(plugEvents(), std::vector<std::string>{});
             for (const std::string &key : keys) {
+                EXPECT_EQ(alike(key), std::vector<std::string>{});
                 ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(key)));
                 EXPECT_EQ(sendCheck() == 13, false) << key << " is told apart now";
             }
