@@ -137,6 +137,32 @@ std::vector<std::string> checkedTags()
     return tags;
 }
 
+// The page's consistency check on array 0, through the selection held.
+uint8_t sendCheck()
+{
+    Commands::CheckPackageVD check;
+    check.setPackageVDID(0);
+    check.setCheckType(EnumTypes::Check_CheckOnly);
+    return static_cast<uint8_t>(Bridge::sendCommand(&check));
+}
+
+// The page's check sent through the selection held, then after choosing `held` again: it
+// reaches the enclosure tagged `reached`, or nothing where that is empty.
+void checkReachesOrNothing(const std::string &held, const std::string &reached)
+{
+    const std::vector<std::string> expected =
+            reached.empty() ? std::vector<std::string>{} : std::vector<std::string>{reached};
+    SimController &sim = SimController::instance();
+    sim.clearCallLog();
+    EXPECT_EQ(sendCheck(), reached.empty() ? 13 : 0) << "through the selection";
+    EXPECT_EQ(checkedTags(), expected) << "through the selection";
+    sim.clearCallLog();
+    EXPECT_EQ(Bridge::selectAdapter(QString::fromStdString(held)), !reached.empty());
+    // The first check may still run: a second start is refused by the controller (61).
+    EXPECT_EQ(sendCheck() == 13, reached.empty()) << "chosen again";
+    EXPECT_EQ(checkedTags(), expected) << "chosen again";
+}
+
 // The enclosures that the hub's plug events since the last call announced, as "in <key>" and
 // "out <key>", sorted.
 std::vector<std::string> plugEvents()
@@ -291,10 +317,7 @@ protected:
 
         SimController::instance().clearCallLog();
         native->log->clear();
-        Commands::CheckPackageVD check;
-        check.setPackageVDID(0);
-        check.setCheckType(EnumTypes::Check_CheckOnly);
-        EXPECT_EQ(Bridge::sendCommand(&check), 0);
+        EXPECT_EQ(sendCheck(), 0);
         std::vector<int64_t> controllerChecks;
         for (const SimController::Call &call : SimController::instance().callLog()) {
             if (call.function == ConsistencyCheck)
@@ -449,10 +472,7 @@ TEST_F(HubSerialKeysTest, ARescanWithTheChosenEnclosureGoneReachesNoOtherEnclosu
 
     SimController::instance().clearCallLog();
     native->log->clear();
-    Commands::CheckPackageVD check;
-    check.setPackageVDID(0);
-    check.setCheckType(EnumTypes::Check_CheckOnly);
-    EXPECT_EQ(Bridge::sendCommand(&check), 13);
+    EXPECT_EQ(sendCheck(), 13);
     EXPECT_FALSE(Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD).contains("C1-Array"));
     EXPECT_EQ(diskSerials(), std::vector<std::string>{});
     EXPECT_EQ(SimController::instance().callCount(ConsistencyCheck), 0u);
@@ -536,20 +556,7 @@ TEST_F(HubSerialKeysTest, APagesCommandReachesItsEnclosureOrNothingAfterANeighbo
         const bool stillListed = std::find(after.begin(), after.end(), held) != after.end();
         EXPECT_EQ(stillListed, *c.reached != '\0') << "whether " << held << " is listed still";
 
-        const std::vector<std::string> expected =
-                *c.reached ? std::vector<std::string>{c.reached} : std::vector<std::string>{};
-        Commands::CheckPackageVD check;
-        check.setPackageVDID(0);
-        check.setCheckType(EnumTypes::Check_CheckOnly);
-        SimController::instance().clearCallLog();
-        EXPECT_EQ(Bridge::sendCommand(&check), *c.reached ? 0 : 13) << "through the selection";
-        EXPECT_EQ(checkedTags(), expected) << "through the selection";
-
-        SimController::instance().clearCallLog();
-        EXPECT_EQ(Bridge::selectAdapter(QString::fromStdString(held)), *c.reached != '\0');
-        // The first check may still run: a second start is refused by the controller (61).
-        EXPECT_EQ(Bridge::sendCommand(&check) == 13, *c.reached == '\0') << "chosen again";
-        EXPECT_EQ(checkedTags(), expected) << "chosen again";
+        checkReachesOrNothing(held, c.reached);
         TearDown();
         SetUp();
     }
@@ -565,19 +572,27 @@ struct Twin
     std::string disks = {};
 };
 
-// The hub's listing now, each key with the tag of the enclosure it names, in list order.
-std::vector<std::pair<std::string, std::string>> listedTags()
+// The hub's listing now, each key with what `of` reads from the record of the enclosure it
+// names (the record's `child` texts), in list order.
+template <typename Of>
+std::vector<std::pair<std::string, std::string>> listedWith(const char *child, Of of)
 {
     std::vector<std::pair<std::string, std::string>> listed;
     for (const std::string &key :
          texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial")) {
         const QString record =
                 Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key));
-        const std::vector<std::string> id =
-                texts("<Records>" + record + "</Records>", "Adapter", "ID");
-        listed.emplace_back(key, id.size() == 1 ? tagOfAdapter(std::stoi(id.front())) : "?");
+        const std::vector<std::string> found =
+                texts("<Records>" + record + "</Records>", "Adapter", child);
+        listed.emplace_back(key, found.size() == 1 ? of(found.front()) : "?");
     }
     return listed;
+}
+
+// The hub's listing now, each key with the tag of the enclosure it names, in list order.
+std::vector<std::pair<std::string, std::string>> listedTags()
+{
+    return listedWith("ID", [](const std::string &id) { return tagOfAdapter(std::stoi(id)); });
 }
 
 // Twins across one rescan that renumbers the controller's adapters: an enclosure keeps its key
@@ -752,19 +767,7 @@ TEST_F(HubSerialKeysTest, ARescanKnowsTwinsByWhatTheyHoldNeverByTheirNumber)
         std::sort(expectedEvents.begin(), expectedEvents.end());
         EXPECT_EQ(plugEvents(), expectedEvents);
 
-        const bool reached = c.keeps.count(c.chosen) != 0;
-        const std::vector<std::string> expected =
-                reached ? std::vector<std::string>{c.chosen} : std::vector<std::string>{};
-        Commands::CheckPackageVD check;
-        check.setPackageVDID(0);
-        check.setCheckType(EnumTypes::Check_CheckOnly);
-        sim.clearCallLog();
-        EXPECT_EQ(Bridge::sendCommand(&check), reached ? 0 : 13) << "through the selection";
-        EXPECT_EQ(checkedTags(), expected) << "through the selection";
-        sim.clearCallLog();
-        EXPECT_EQ(Bridge::selectAdapter(QString::fromStdString(keyOf.at(c.chosen))), reached);
-        EXPECT_EQ(Bridge::sendCommand(&check) == 13, !reached) << "chosen again";
-        EXPECT_EQ(checkedTags(), expected) << "chosen again";
+        checkReachesOrNothing(keyOf.at(c.chosen), c.keeps.count(c.chosen) ? c.chosen : "");
         TearDown();
         SetUp();
     }
@@ -922,14 +925,11 @@ TEST_F(HubSerialKeysTest, AKeyNamesOneEnclosureThroughoutRandomWalks)
                 }
             }
 
-            Commands::CheckPackageVD check;
-            check.setPackageVDID(0);
-            check.setCheckType(EnumTypes::Check_CheckOnly);
             if (!chosenKey.empty()) {
                 sim.clearCallLog();
                 const bool listed = keys.count(chosenKey) != 0;
                 EXPECT_EQ(Bridge::selectAdapter(QString::fromStdString(chosenKey)), listed);
-                Bridge::sendCommand(&check);
+                sendCheck();
                 EXPECT_EQ(checkedTags(), listed ? std::vector<std::string>{named[chosenKey]}
                                                 : std::vector<std::string>{});
             }
@@ -967,25 +967,7 @@ std::string adapterOf(const std::string &serial, const std::string &alias,
 // The hub's listing now, each key with the alias of the enclosure it names, in list order.
 std::vector<std::pair<std::string, std::string>> listedAliases()
 {
-    std::vector<std::pair<std::string, std::string>> listed;
-    for (const std::string &key :
-         texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial")) {
-        const QString record =
-                Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key));
-        const std::vector<std::string> alias =
-                texts("<Records>" + record + "</Records>", "Adapter", "Alias");
-        listed.emplace_back(key, alias.size() == 1 ? alias.front() : "?");
-    }
-    return listed;
-}
-
-// The page's consistency check on array 0, through the selection held.
-uint8_t sendCheck()
-{
-    Commands::CheckPackageVD check;
-    check.setPackageVDID(0);
-    check.setCheckType(EnumTypes::Check_CheckOnly);
-    return static_cast<uint8_t>(Bridge::sendCommand(&check));
+    return listedWith("Alias", [](const std::string &alias) { return alias; });
 }
 
 // An enclosure that reports its serial with a blank or a CR at the end is chosen, and a controller
