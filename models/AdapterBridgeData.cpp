@@ -342,6 +342,11 @@ QString AdapterBridgeData::exactSerial() const
     return d()->exactSerial;
 }
 
+bool AdapterBridgeData::alike() const
+{
+    return d()->alike;
+}
+
 bool AdapterBridgeData::encrypted() const
 {
     return d()->encrypted;

@@ -145,6 +145,11 @@ public:
     // in platform/SerialKey.h); empty where the record gives none or the enclosure reports none.
     // Not a property: no page shows it as it is (AdapterSerialText reads it).
     QString exactSerial() const;
+    // Whether the enclosure is one of attached twins that hold exactly the same (alias, arrays,
+    // disks), so that nothing tells them apart: the library refuses every command on it but a new
+    // alias. Read from the record's "Alike" element; false where the record gives none. The
+    // adapter row shows it as its last property, so that the roles before it keep their numbers.
+    bool alike() const;
     bool encrypted() const;
     void setEncrypted(bool value);
 
@@ -191,6 +196,7 @@ signals:
     void vendorChanged();
     void aliasChanged();
     void exactSerialChanged();
+    void alikeChanged();
     void encryptedChanged();
     void featuresChanged();
 

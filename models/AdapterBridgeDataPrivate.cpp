@@ -91,6 +91,7 @@ bool AdapterBridgeDataPrivate::parseXml(const QString &xml)
     assign(r, alias, value<QString>(n, "Alias", QString()), &AdapterBridgeData::aliasChanged);
     assign(r, exactSerial, value<QString>(n, "ExactSerial", QString()),
            &AdapterBridgeData::exactSerialChanged);
+    assign(r, alike, boolValue(n, "Alike"), &AdapterBridgeData::alikeChanged);
     assign(r, encrypted, boolValue(n, "Encrypted"), &AdapterBridgeData::encryptedChanged);
     features.clear();
     for (const FeatureElement &entry : featureElements) {

@@ -56,6 +56,7 @@ public:
     bool lowPowerMode = false;
     QString alias;
     QString exactSerial;
+    bool alike = false;
     bool encrypted = false;
     QList<AdapterBridgeData::Feature> features;
 };

@@ -35,6 +35,7 @@ AdapterItem *AdapterItem::clone(const AdapterItem *source)
     copy->lowPowerMode = from->lowPowerMode;
     copy->alias = from->alias;
     copy->exactSerial = from->exactSerial;
+    copy->alike = from->alike;
     copy->encrypted = from->encrypted;
     copy->features = from->features;
     copy->subDeviceCurrentNamePostfix = from->subDeviceCurrentNamePostfix;

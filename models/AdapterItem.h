@@ -35,6 +35,8 @@ class AdapterItem : public AdapterBridgeData
     Q_PROPERTY(bool supportEncryption READ supportEncryption NOTIFY helperStatusChanged)
     Q_PROPERTY(bool supportOEMCommandImmediatelyExecuting READ supportOEMCommandImmediatelyExecuting
                        NOTIFY helperStatusChanged)
+    // AdapterBridgeData::alike.
+    Q_PROPERTY(bool alike READ alike NOTIFY alikeChanged)
 
 public:
     using Ptr = std::shared_ptr<AdapterItem>;

@@ -86,7 +86,7 @@ TEST_F(AdapterListModelTest, RoleTable)
 {
     AdapterListModel model;
     const QHash<int, QByteArray> roles = model.roleNames();
-    ASSERT_EQ(roles.size(), 47);
+    ASSERT_EQ(roles.size(), 48);
     const std::pair<int, const char *> expected[] = {
             {257, "adapterLinkType"},
             {275, "serial"},
@@ -96,7 +96,8 @@ TEST_F(AdapterListModelTest, RoleTable)
             {289, "subDeviceCurrentName"},
             {290, "subDeviceCurrentNamePostfix"},
             {291, "supportAlias"},
-            {303, "supportOEMCommandImmediatelyExecuting"}};
+            {303, "supportOEMCommandImmediatelyExecuting"},
+            {304, "alike"}};
     for (const auto &[role, roleName] : expected)
         EXPECT_EQ(roles.value(role), roleName) << role;
     EXPECT_EQ(model.roleForName(QStringLiteral("serial")), 275);
@@ -433,7 +434,7 @@ TEST_F(AdapterListModelTest, CloneCopiesEverything)
     setAdapters({adapterXml(A, 0, 4), adapterXml(B, 1, 4)});
     fake->setSingle("Adapter", B,
                     adapterXml(B, 1, 4, 1,
-                               QStringLiteral("<Alias>Shelf</Alias>"
+                               QStringLiteral("<Alias>Shelf</Alias><Alike>1</Alike>"
                                               "<SupportMute>1</SupportMute>")));
     AdapterListModel model;
     model.fetchAll();
@@ -451,8 +452,45 @@ TEST_F(AdapterListModelTest, CloneCopiesEverything)
     EXPECT_EQ(copy->alias(), QStringLiteral("Shelf"));
     EXPECT_EQ(copy->adapterLinkType(), EnumTypes::AdapterLink_USB);
     EXPECT_TRUE(copy->supportMute());
+    EXPECT_TRUE(copy->alike());
     EXPECT_EQ(copy->subDeviceCurrentNamePostfix(), 2);
     EXPECT_EQ(AdapterItem::clone(nullptr), nullptr);
+}
+
+// A twin that nothing tells apart says so in its record, and stops saying so once something does:
+// each refresh of the row takes the mark as the record gives it, and says when it changed.
+TEST_F(AdapterListModelTest, AlikeFollowsTheRecordAcrossRefreshes)
+{
+    setAdapters({adapterXml(A, 0, 4), adapterXml(B, 1, 4)});
+    struct Step
+    {
+        const char *extra;
+        bool alike;
+        int changes;
+    };
+    const Step steps[] = {
+            {"<Alike>1</Alike>", true, 1},
+            {"<Alike>1</Alike><Alias>x</Alias>", true, 0},
+            {"", false, 1},
+            {"<Alike>1</Alike>", true, 1},
+            {"<Alike>0</Alike>", false, 1},
+    };
+    AdapterListModel model;
+    ASSERT_TRUE(model.fetchAll());
+    AdapterItem *item = model.items().at(1).get();
+    EXPECT_FALSE(item->alike());
+    QSignalSpy changed(item, &AdapterItem::alikeChanged);
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.extra);
+        changed.clear();
+        fake->setSingle("Adapter", B, adapterXml(B, 1, 4, 0, QString::fromLatin1(step.extra)));
+        ASSERT_TRUE(model.extendItem(1));
+        ASSERT_EQ(model.items().at(1).get(), item);
+        EXPECT_EQ(item->alike(), step.alike);
+        EXPECT_EQ(item->property("alike").toBool(), step.alike);
+        EXPECT_EQ(changed.count(), step.changes);
+    }
+    EXPECT_FALSE(model.items().at(0)->alike());
 }
 
 TEST_F(AdapterListModelTest, RefreshTimerAndFirmwareUpload)

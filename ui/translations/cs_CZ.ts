@@ -78,6 +78,11 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Zavřít</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Jiná připojená skříň má stejné sériové číslo, název i obsah, takže tento program nerozliší, která je která. Na žádné z nich nelze nic změnit, dokud jednu neodpojíte nebo jedné nedáte vlastní název v Nastavení zařízení.</translation>
+    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>

@@ -78,6 +78,11 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Schließen</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ein anderes angeschlossenes Gehäuse hat dieselbe Seriennummer, denselben Namen und denselben Inhalt, daher kann dieses Programm die beiden nicht unterscheiden. An keinem der beiden lässt sich etwas ändern, bis Sie eines trennen oder einem in den Geräteeinstellungen einen eigenen Namen geben.</translation>
+    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>

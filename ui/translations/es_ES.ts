@@ -78,6 +78,11 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Cerrar</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Otra caja conectada tiene el mismo número de serie, nombre y contenido, por lo que este programa no puede distinguir cuál es cuál. No se puede cambiar nada en ninguna de ellas hasta que desconecte una o le dé a una un nombre propio en Ajustes del dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>

@@ -78,6 +78,11 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Fermer</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un autre boîtier connecté a le même numéro de série, le même nom et le même contenu : ce programme ne peut donc pas les distinguer. Rien ne peut être modifié sur l&apos;un ou l&apos;autre tant que vous n&apos;en déconnectez pas un ou que vous ne donnez pas à l&apos;un un nom propre dans Paramètres du périphérique.</translation>
+    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>

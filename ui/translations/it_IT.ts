@@ -78,6 +78,11 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Chiudi</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un altro contenitore collegato ha lo stesso numero di serie, nome e contenuto, quindi questo programma non è in grado di distinguerli. Non è possibile modificare nulla su nessuno dei due finché non ne scollega uno o non assegna a uno un nome proprio in Impostazioni dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>

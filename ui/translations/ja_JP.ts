@@ -78,6 +78,11 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">閉じる</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">接続されている別の筐体が同じシリアル番号、名前、内容を持つため、このプログラムはどちらがどちらかを区別できません。どちらかを取り外すか、デバイスの設定でどちらかに固有の名前を付けるまで、どちらの筐体も変更できません。</translation>
+    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>

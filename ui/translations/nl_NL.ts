@@ -78,6 +78,11 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Sluiten</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Een andere aangesloten behuizing heeft hetzelfde serienummer, dezelfde naam en dezelfde inhoud, zodat dit programma ze niet van elkaar kan onderscheiden. Op geen van beide kan iets worden gewijzigd totdat u er een loskoppelt of er een een eigen naam geeft in Apparaatinstellingen.</translation>
+    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>

@@ -78,6 +78,11 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Zamknij</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inna podłączona obudowa ma ten sam numer seryjny, nazwę i zawartość, więc ten program nie potrafi ich odróżnić. Na żadnej z nich nie można nic zmienić, dopóki nie odłączysz jednej z nich lub nie nadasz jednej własnej nazwy w Ustawieniach urządzenia.</translation>
+    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>

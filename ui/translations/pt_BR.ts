@@ -78,6 +78,11 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Fechar</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Outro gabinete conectado tem o mesmo número de série, nome e conteúdo, por isso este programa não consegue distinguir um do outro. Nada pode ser alterado em nenhum deles até que você desconecte um ou dê a um deles um nome próprio em Configurações do dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>

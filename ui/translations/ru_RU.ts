@@ -78,6 +78,11 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Закрыть</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Другой подключённый корпус имеет тот же серийный номер, имя и содержимое, поэтому программа не может их различить. Ни в одном из них ничего нельзя изменить, пока вы не отключите один из них или не дадите одному собственное имя в настройках устройства.</translation>
+    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>

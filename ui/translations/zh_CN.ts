@@ -78,6 +78,11 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">关闭</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">另一台已连接的机箱具有相同的序列号、名称和内容，因此本程序无法区分二者。在您断开其中一台，或在设备设置中为其中一台指定专属名称之前，两台都无法进行任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>

@@ -78,6 +78,11 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">關閉</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">另一台已連接的機殼具有相同的序號、名稱和內容，因此本程式無法區分兩者。在您中斷其中一台的連接，或在裝置設定中為其中一台指定專屬名稱之前，兩台都無法進行任何變更。</translation>
+    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>

@@ -41,16 +41,21 @@ HarnessRoot {
             compare(Qt.locale().name, locale)
         }
 
-        // Lists one enclosure per key, each with the serial it reports where exacts gives one,
-        // and opens the details of the one at row.
-        function showDetails(keys, row, exacts) {
+        // Lists one enclosure per key, each with the serial it reports where exacts gives one
+        // and the further fields of its record where records gives them, and opens the details
+        // of the one at row.
+        function showDetails(keys, row, exacts, records) {
             var elements = []
             for (var i = 0; i < keys.length; ++i) {
                 var exact = exacts ? "<ExactSerial>" + exacts[i] + "</ExactSerial>" : ""
                 var element = TestBackend.adapterXml(keys[i], i, EnumTypes.SubDevice_Nolva_12tarn,
                                                      "<Firmware>2.1.4</Firmware><MaxPD>12</MaxPD>" + exact)
                 elements.push(element)
-                TestBackend.setSingle("Adapter", keys[i], element)
+                var record = records ? TestBackend.adapterXml(keys[i], i, EnumTypes.SubDevice_Nolva_12tarn,
+                                                              "<Firmware>2.1.4</Firmware><MaxPD>12</MaxPD>"
+                                                              + exact + records[i])
+                                     : element
+                TestBackend.setSingle("Adapter", keys[i], record)
             }
             TestBackend.setAdapters(elements)
             verify(AdapterListModel.fetchAll())
@@ -141,6 +146,51 @@ HarnessRoot {
             verify(inFrame.y >= 0 && inFrame.y + value.height <= frame.height,
                    "the value keeps inside the dialog: " + inFrame.y + " + " + value.height + " of " + frame.height)
             verify(value.contentHeight <= value.height, "no line is cut off")
+            var inWindow = frame.mapToItem(root, 0, 0)
+            verify(inWindow.x >= 0 && inWindow.x + frame.width <= root.width)
+            verify(inWindow.y >= 0 && inWindow.y + frame.height <= root.height)
+            shoot(data.shot)
+        }
+
+        // Twins that hold exactly the same: the record of each says so, and the details say in
+        // words why nothing can be done on it and what to do; a twin told apart shows no note.
+        function test_alikeNote_data() {
+            // Serials of their own: the hub keeps the twins it has seen.
+            function twins(serial) { return [serial, serial + mark + " (#2)"] }
+            var alike = ["<Alike>1</Alike>", "<Alike>1</Alike>"]
+            return [
+                { "tag": "alike", "locale": "en_US", "keys": twins("NVALIKE01"), "records": alike, "row": 1,
+                  "note": /^Another attached enclosure has the same serial number, name and contents.*Device settings\.$/,
+                  "shot": "AdapterInfo-alike" },
+                { "tag": "alike in German", "locale": "de_DE", "keys": twins("NVALIKE02"), "records": alike,
+                  "row": 0,
+                  "note": /^Ein anderes angeschlossenes Gehäuse hat dieselbe Seriennummer.*Geräteeinstellungen.*\.$/,
+                  "shot": "AdapterInfo-alike-de_DE" },
+                { "tag": "told apart", "locale": "en_US", "keys": twins("NVALIKE03"),
+                  "records": ["<Alias>Shelf</Alias>", ""], "row": 0 }
+            ]
+        }
+
+        function test_alikeNote(data) {
+            choose(data.locale)
+            showDetails(data.keys, data.row, null, data.records)
+            var dialog = root.wizardLoader.item
+            var note = findChild(dialog, "adapterInfoAlikeNote")
+            var text = findChild(dialog, "adapterInfoAlikeText")
+            verify(note !== null && text !== null, "the dialog has a place for the note")
+            compare(note.visible, data.note !== undefined)
+            if (!data.note)
+                return
+            verify(data.note.test(text.text), text.text)
+            Polish.waitFor(this, root)
+            var frame = findChild(dialog, "wizardFrame")
+            var inFrame = note.mapToItem(frame, 0, 0)
+            verify(inFrame.x >= 0 && inFrame.x + note.width <= frame.width - AppStyle.modalWizardDefaultHMargins + 1,
+                   "the note keeps inside the dialog: " + inFrame.x + " + " + note.width + " of " + frame.width)
+            var footer = findChild(dialog, "wizardRightButton").mapToItem(frame, 0, 0)
+            verify(inFrame.y >= 0 && inFrame.y + note.height <= footer.y,
+                   "the note ends above the buttons: " + inFrame.y + " + " + note.height + " of " + footer.y)
+            verify(text.contentWidth <= text.width, "no line runs past the note")
             var inWindow = frame.mapToItem(root, 0, 0)
             verify(inWindow.x >= 0 && inWindow.x + frame.width <= root.width)
             verify(inWindow.y >= 0 && inWindow.y + frame.height <= root.height)

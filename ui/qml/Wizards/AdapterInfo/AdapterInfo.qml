@@ -41,7 +41,9 @@ Wizard {
     }
 
     initPage: ButtonsWizardPage {
-        bodyHeight: detailsGrid.implicitHeight
+        id: page
+
+        bodyHeight: detailsColumn.implicitHeight
         // Long values (a device's list of stripe sizes) widen the dialog, up to most of the window.
         bodyWidth: Math.min(detailsGrid.implicitWidth, AppStyle.detailsDialogMaximumBodyWidth)
         leftButton.visible: false
@@ -50,13 +52,44 @@ Wizard {
         onActivePage: adapterInfo.showPage()
         onRightButtonClicked: adapterInfo.closeWizard()
 
-        DetailsGrid {
-            id: detailsGrid
-            objectName: "adapterInfoGrid"
-            objectNamePrefix: "adapterInfo_"
-            rows: adapterInfo.rows
-            // A long serial's description wraps within the widest dialog.
-            maximumWidth: AppStyle.detailsDialogMaximumBodyWidth
+        Column {
+            id: detailsColumn
+
+            spacing: 20
+
+            DetailsGrid {
+                id: detailsGrid
+                objectName: "adapterInfoGrid"
+                objectNamePrefix: "adapterInfo_"
+                rows: adapterInfo.rows
+                // A long serial's description wraps within the widest dialog.
+                maximumWidth: AppStyle.detailsDialogMaximumBodyWidth
+            }
+
+            // A twin that nothing tells apart from another: why nothing can be done on it, and
+            // what to do about it. It wraps within the width the values give the dialog.
+            Row {
+                objectName: "adapterInfoAlikeNote"
+                visible: adapterInfo.adapter !== null && adapterInfo.adapter.alike
+                spacing: 10
+
+                Image {
+                    width: 20
+                    height: 20
+                    sourceSize: Qt.size(20, 20)
+                    source: AppStyle.notifWarningIcon
+                }
+                Text {
+                    objectName: "adapterInfoAlikeText"
+                    width: page.bodyWidth - 30
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    font.family: AppFonts.latoRegular
+                    font.pixelSize: AppStyle.regularFontSize
+                    color: AppStyle.grey13
+                    text: qsTr("Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.")
+                }
+            }
         }
     }
 }
