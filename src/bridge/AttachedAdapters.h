@@ -87,9 +87,6 @@ public:
     // (AttachedAdapters::Adapter::alike); false where a rescan came since.
     bool alikeAt(uint8_t id) const { return current() && id < m_last.size() && m_last[id].alike; }
 
-    // Whether the library has listed the adapters since it started.
-    bool everListed() const { return m_everListed; }
-
     // The program's own change to what the adapter `id` holds (its alias, an array made or
     // deleted) succeeded: the book knows it by what it holds now. Nothing where a rescan came
     // since the last listing, as `id` may then number another adapter.

@@ -173,11 +173,9 @@ void Management::select(const char *text)
         return;
     m_selectedAdapter = Info::keyAsAdapterId(text);
     m_selectedKey.reset();
-    if (m_adapterKeys.everListed()) {
-        if (const std::optional<AttachedAdapters::Adapter> listed =
-                    m_adapterKeys.listedAt(m_selectedAdapter))
-            m_selectedKey = listed->listed;
-    }
+    if (const std::optional<AttachedAdapters::Adapter> listed =
+                m_adapterKeys.listedAt(m_selectedAdapter))
+        m_selectedKey = listed->listed;
 
     m_log->entry(BridgeLog::InterfaceLog, "Management::select");
     m_log->fragment("adapter id %d", m_selectedAdapter);
