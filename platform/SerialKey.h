@@ -248,6 +248,9 @@ inline std::optional<TwinMark> readTwinMark(std::string_view listed)
 //    hold it after as before and nothing else in their group is unknown, so the listing stays
 //    the same from poll to poll; but they are listed as alike (Listing::alike) for the rest of
 //    their stay, as nothing tells which of them a key names now: their user acts on neither;
+//  - one left over is known again by what it holds but for one disk replaced, taken out or put
+//    in, where one of its disks that no other in its group reports stays, and it is the only
+//    one left that fits and fits no other (a failed disk replaced is everyday work);
 //  - otherwise they are gone and new.
 // What an enclosure holds is read when it is first listed and carried while its key stays;
 // changed() tells the book of the user's own change to it. The book remembers each plain key's
@@ -261,14 +264,38 @@ class SerialKeyBook
 public:
     enum class Identity { Token, Serial };
 
+    // What an enclosure holds that a rescan leaves as it is: what only the user changes (its
+    // alias, its arrays' names), and the serials of its disks that tell something, each of
+    // which a disk replaced, taken out or put in changes.
+    struct Holds
+    {
+        std::string fixed;
+        std::set<std::string> disks;
+
+        Holds(std::string fixed = {}, std::set<std::string> disks = {})
+            : fixed(std::move(fixed))
+            , disks(std::move(disks))
+        {}
+
+        friend bool operator==(const Holds &a, const Holds &b)
+        {
+            return a.fixed == b.fixed && a.disks == b.disks;
+        }
+        friend bool operator!=(const Holds &a, const Holds &b) { return !(a == b); }
+        friend bool operator<(const Holds &a, const Holds &b)
+        {
+            return a.fixed != b.fixed ? a.fixed < b.fixed : a.disks < b.disks;
+        }
+    };
+
     struct Entry
     {
         SerialForms forms;
         std::string owner;
         std::string token;
-        // What the enclosure holds that a rescan leaves as it is (Identity::Serial); none where
-        // it was not read or could not be.
-        std::optional<std::string> holds = std::nullopt;
+        // What the enclosure holds (Identity::Serial); none where it was not read or could not
+        // be.
+        std::optional<Holds> holds = std::nullopt;
         // Where the source lists it under a twin key of its own (one of several of its exact
         // serial there), that key's place; 0 otherwise. Such an entry never gets a plain key.
         unsigned long twinPlace = 0;
@@ -319,7 +346,7 @@ public:
         Listing listing;
         listing.alike.assign(now.size(), false);
         std::vector<std::optional<std::string>> keys(now.size());
-        std::vector<std::optional<std::string>> carried(now.size());
+        std::vector<std::optional<Holds>> carried(now.size());
         std::vector<Fate> fates(m_held.size(), Fate::Gone);
         keep(now, keys, listing.alike, carried, fates);
         m_rescanned = false;
@@ -343,7 +370,7 @@ public:
     // The user's own change to what the enclosure listed under `key` holds: it is known by
     // `holds` from now on (none: unknown), and twins of it that now hold something else each
     // are no longer alike.
-    void changed(const std::string &key, std::optional<std::string> holds)
+    void changed(const std::string &key, std::optional<Holds> holds)
     {
         const auto found = std::find_if(m_held.begin(), m_held.end(),
                                         [&key](const Held &held) { return held.key == key; });
@@ -392,7 +419,7 @@ private:
         std::string owner;
         bool retired = false;
         // What its last holder held.
-        std::optional<std::string> holds = std::nullopt;
+        std::optional<Holds> holds = std::nullopt;
     };
 
     // What a listing makes of an enclosure held before.
@@ -429,7 +456,7 @@ private:
     // Step one: who keeps the key held. carried gets the holds of a kept enclosure that were
     // not read now.
     void keep(const std::vector<Entry> &now, std::vector<std::optional<std::string>> &keys,
-              std::vector<bool> &alike, std::vector<std::optional<std::string>> &carried,
+              std::vector<bool> &alike, std::vector<std::optional<Holds>> &carried,
               std::vector<Fate> &fates) const
     {
         const auto keepHeld = [&](std::size_t h, std::size_t at, bool asAlike) {
@@ -478,7 +505,9 @@ private:
         }
     }
 
-    // Twins (or one without a plain key) after a rescan: by their holds only.
+    // Twins (or one without a plain key) after a rescan: by their holds only. First by equal
+    // holds; then each left of those before by the one left after that holds what it held
+    // but for one disk replaced, taken out or put in (fitsChanged), where neither fits another.
     template <typename KeepHeld>
     void keepByHolds(const std::vector<Entry> &now, const std::vector<std::size_t> &before,
                      const std::vector<std::size_t> &after, KeepHeld keepHeld,
@@ -489,34 +518,105 @@ private:
             unknown = unknown || !m_held[h].entry.holds;
         for (const std::size_t at : after)
             unknown = unknown || !now[at].holds;
+        // An unknown holds value could be any: then nothing singles any out.
+        if (unknown) {
+            for (const std::size_t h : before)
+                fates[h] = Fate::Retired;
+            return;
+        }
         // Each holds value with who holds it, before and after, in the order of the places.
-        std::map<std::string, std::pair<std::vector<std::size_t>, std::vector<std::size_t>>> by;
-        for (const std::size_t h : before) {
-            if (m_held[h].entry.holds)
-                by[*m_held[h].entry.holds].first.push_back(h);
-        }
-        for (const std::size_t at : after) {
-            if (now[at].holds)
-                by[*now[at].holds].second.push_back(at);
-        }
+        std::map<Holds, std::pair<std::vector<std::size_t>, std::vector<std::size_t>>> by;
+        for (const std::size_t h : before)
+            by[*m_held[h].entry.holds].first.push_back(h);
+        for (const std::size_t at : after)
+            by[*now[at].holds].second.push_back(at);
+        std::set<std::size_t> taken;
         for (const auto &[holds, sides] : by) {
             (void)holds;
             const auto &[was, is] = sides;
             const bool singled = was.size() == 1 && is.size() == 1;
             const bool alike = was.size() > 1 && was.size() == is.size();
-            // An unknown holds value could be this one: then nothing single this out.
-            if (!unknown && (singled || alike)) {
-                for (std::size_t n = 0; n < was.size(); ++n)
-                    keepHeld(was[n], is[n], alike);
+            if (!singled && !alike)
                 continue;
+            for (std::size_t n = 0; n < was.size(); ++n) {
+                keepHeld(was[n], is[n], alike);
+                taken.insert(is[n]);
             }
-            for (const std::size_t h : was)
-                fates[h] = Fate::Retired;
+        }
+        // Which of those left before fits which of those left after.
+        std::vector<std::size_t> leftBefore;
+        for (const std::size_t h : before) {
+            if (fates[h] == Fate::Gone)
+                leftBefore.push_back(h);
+        }
+        std::vector<std::size_t> leftAfter;
+        for (const std::size_t at : after) {
+            if (!taken.count(at))
+                leftAfter.push_back(at);
+        }
+        const std::map<std::string, std::pair<std::size_t, std::size_t>> reports =
+                diskReports(now, before, after);
+        std::vector<std::vector<bool>> fits(leftBefore.size(), std::vector<bool>(leftAfter.size()));
+        for (std::size_t b = 0; b < leftBefore.size(); ++b) {
+            for (std::size_t a = 0; a < leftAfter.size(); ++a)
+                fits[b][a] = fitsChanged(*m_held[leftBefore[b]].entry.holds,
+                                         *now[leftAfter[a]].holds, reports);
+        }
+        for (std::size_t b = 0; b < leftBefore.size(); ++b) {
+            for (std::size_t a = 0; a < leftAfter.size(); ++a) {
+                if (!fits[b][a])
+                    continue;
+                std::size_t fitting = 0;
+                for (std::size_t other = 0; other < leftBefore.size(); ++other)
+                    fitting += fits[other][a] ? 1 : 0;
+                for (std::size_t other = 0; other < leftAfter.size(); ++other)
+                    fitting += fits[b][other] ? 1 : 0;
+                if (fitting == 2)
+                    keepHeld(leftBefore[b], leftAfter[a], false);
+            }
         }
         for (const std::size_t h : before) {
             if (fates[h] == Fate::Gone)
                 fates[h] = Fate::Retired;
         }
+    }
+
+    // How many of the group report each disk serial: of those held (`before`) and of those
+    // listed now (`after`, of `now`).
+    std::map<std::string, std::pair<std::size_t, std::size_t>>
+    diskReports(const std::vector<Entry> &now, const std::vector<std::size_t> &before,
+                const std::vector<std::size_t> &after) const
+    {
+        std::map<std::string, std::pair<std::size_t, std::size_t>> reports;
+        for (const std::size_t h : before) {
+            for (const std::string &disk : m_held[h].entry.holds->disks)
+                ++reports[disk].first;
+        }
+        for (const std::size_t at : after) {
+            for (const std::string &disk : now[at].holds->disks)
+                ++reports[disk].second;
+        }
+        return reports;
+    }
+
+    // Whether `is` is what `was` holds but for at most one disk taken out and one put in, with
+    // at least one disk of `was` still in it that no other of the group reports, before or now
+    // (`reports`): a replaced disk leaves the rest of what an enclosure holds as it was, and a
+    // disk that only it reports tells it apart.
+    static bool fitsChanged(const Holds &was, const Holds &is,
+                            const std::map<std::string, std::pair<std::size_t, std::size_t>> &reports)
+    {
+        if (was.fixed != is.fixed)
+            return false;
+        std::size_t common = 0;
+        bool telling = false;
+        for (const std::string &disk : was.disks) {
+            if (!is.disks.count(disk))
+                continue;
+            ++common;
+            telling = telling || reports.at(disk) == std::make_pair(std::size_t{1}, std::size_t{1});
+        }
+        return telling && was.disks.size() - common <= 1 && is.disks.size() - common <= 1;
     }
 
     // Whether the enclosures `before` (held) and `after` (of `now`) stand at the same places,

@@ -11,6 +11,8 @@
 #include "ScheduleDataAccess.h"
 #include "SimController.h"
 
+#include <zr_api.h>
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -1218,7 +1220,7 @@ TEST_F(HubSerialKeysTest, AFailedReadSinglesNothingOut)
 
 // The user's own change never makes an enclosure new: a rename through Device settings of a twin
 // and of an enclosure without a serial keeps its key, with no plug event, across the hub's
-// rescans; so does an array made on it. An enclosure attached alone keeps its key when a twin
+// rescans; so does an array made on it, and a disk of each replaced. An enclosure attached alone keeps its key when a twin
 // arrives beside it.
 TEST_F(HubSerialKeysTest, TheUsersOwnChangeNeverMakesAnEnclosureNew)
 {
@@ -1253,6 +1255,15 @@ TEST_F(HubSerialKeysTest, TheUsersOwnChangeNeverMakesAnEnclosureNew)
     create.setRaid(EnumTypes::RAID_1);
     create.setDisks({1, 2});
     EXPECT_EQ(Bridge::sendCommand(&create), 0);
+    // A disk of the twin and one of the serial-less enclosure replaced by another.
+    const auto replaceDisk = [&sim](uint8_t adapter, uint16_t disk, const std::string &serial) {
+        std::vector<uint8_t> field(ZrApi::HdInfo::SerialLength, 0);
+        std::copy(serial.begin(), serial.end(), field.begin());
+        ASSERT_TRUE(sim.patchBytes(adapter, SimController::Record::HdInfo, disk,
+                                   ZrApi::HdInfo::Serial, field));
+    };
+    replaceDisk(0, 2, "V-D9");
+    replaceDisk(2, 3, "L-D9");
     for (int poll = 0; poll < 2; ++poll) {
         std::map<std::string, std::string> now;
         for (const auto &[key, alias] : listedAliases())

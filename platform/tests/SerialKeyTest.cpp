@@ -11,6 +11,7 @@
 namespace {
 
 using Nolva::Platform::SerialForms;
+using Holds = Nolva::Platform::SerialKeyBook::Holds;
 
 // The forms of a serial as a controller reports it, in bytes: the key leaves blanks out at the
 // ends, the exact key does not.
@@ -88,12 +89,13 @@ TEST(SerialKeyTest, ATwinMarkIsFoundOnlyAsTwinSerialKeyWritesIt)
 }
 
 // One enclosure of a listing: its serial's bytes, its token and what it holds (none where
-// empty).
+// `holds` is empty): `holds` besides its disks' serials, and those.
 struct Attached
 {
     std::string serial;
     std::string token;
     std::string holds = {};
+    std::set<std::string> disks = {};
 };
 
 // One listing of a sequence: the enclosures attached, the keys the book gives them, and whether
@@ -209,6 +211,37 @@ const Sequence kSequences[] = {
          BySerial,
          {{{{"T", "0", "x"}, {"U", "1"}, {"T", "2", "x"}}, {"T", "U", "T" FFFD " (#2)"}},
           {{{"T", "0", "x"}, {"T", "1", "x"}, {"U", "2"}}, {"T", "T" FFFD " (#2)", "U"}, true}}},
+        {"a twin keeps its key through a disk replaced, taken out or put in, where no other fits; "
+         "one disk of one alone is too little to go by",
+         BySerial,
+         {{{{"T", "0", "a", {"d1", "d2"}}, {"T", "1", "a", {"e1", "e2"}}}, {"T", "T" FFFD " (#2)"}},
+          {{{"T", "0", "a", {"e1", "e2"}}, {"T", "1", "a", {"d1", "d3"}}},
+           {"T" FFFD " (#2)", "T"},
+           true},
+          {{{"T", "0", "a", {"e1", "e2"}}, {"T", "1", "a", {"d3"}}}, {"T" FFFD " (#2)", "T"}, true},
+          {{{"T", "0", "a", {"e1", "e2", "e3"}}, {"T", "1", "a", {"d3"}}},
+           {"T" FFFD " (#2)", "T"},
+           true},
+          {{{"T", "0", "a", {"e1", "e2", "e3"}}, {"T", "1", "a", {"d4"}}},
+           {"T" FFFD " (#2)", "T" FFFD " (#3)"},
+           true}}},
+        {"a disk replaced where two newcomers could be the one that changed: neither is",
+         BySerial,
+         {{{{"T", "0", "a", {"d1", "d2"}}, {"T", "1", "a", {"e1", "e2"}}}, {"T", "T" FFFD " (#2)"}},
+          {{{"T", "0", "a", {"d1", "d3"}}, {"T", "1", "a", {"d2", "d4"}}, {"T", "2", "a", {"e1", "e2"}}},
+           {"T" FFFD " (#3)", "T" FFFD " (#4)", "T" FFFD " (#2)"},
+           true}}},
+        {"a disk replaced while the rest changed too, or a disk moved from one twin to the other: new",
+         BySerial,
+         {{{{"T", "0", "a", {"d1", "d2"}}, {"T", "1", "a", {"e1", "e2"}}}, {"T", "T" FFFD " (#2)"}},
+          {{{"T", "0", "b", {"d1", "d3"}}, {"T", "1", "a", {"e1", "d2"}}},
+           {"T" FFFD " (#3)", "T" FFFD " (#4)"},
+           true}}},
+        {"one without a serial, alone, keeps its key through a replaced disk",
+         BySerial,
+         {{{{"", "0", "s", {"d1", "d2"}}}, {FFFD " (#1)"}},
+          {{{"", "0", "s", {"d1", "d3"}}}, {FFFD " (#1)"}, true},
+          {{{"", "0", "s", {"d1", "d3"}}}, {FFFD " (#1)"}, true}}},
         {"enclosures known by their token keep their keys beside arrivals and departures",
          ByToken,
          {{{{"NV1", "a"}, {"NV1", "b"}}, {"NV1", "NV1" FFFD " (#2)"}},
@@ -237,7 +270,7 @@ TEST(SerialKeyTest, AKeyStaysWithItsEnclosureAcrossListings)
                 entries.push_back({forms, sequence.identity == BySerial ? forms.exact : "family",
                                    attached.token});
                 if (!attached.holds.empty())
-                    entries.back().holds = attached.holds;
+                    entries.back().holds = Holds{attached.holds, attached.disks};
             }
             if (listing.rescanned)
                 book.rescanned();

@@ -61,11 +61,10 @@ std::optional<std::vector<std::string>> listedTexts(uint8_t id, std::size_t at, 
     return texts;
 }
 
-// What the adapter `id` holds that a rescan leaves as it is: its alias, its arrays' names and
-// its disks' serials, each list sorted. A disk serial that is blank or that several disks
-// report tells nothing and is left out. None when any of them cannot be read: unknown, never
-// empty.
-std::optional<std::string> holdsOf(uint8_t id)
+// What the adapter `id` holds that a rescan leaves as it is: its alias and its arrays' names
+// (sorted), and its disks' serials. A disk serial that is blank or that several disks report
+// tells nothing and is left out. None when any of them cannot be read: unknown, never empty.
+std::optional<SerialKeyBook::Holds> holdsOf(uint8_t id)
 {
     APIAdapterConfigData config;
     config.requestOne(id);
@@ -80,23 +79,16 @@ std::optional<std::string> holdsOf(uint8_t id)
     if (!arrays || !disks)
         return std::nullopt;
     std::sort(arrays->begin(), arrays->end());
-    std::sort(disks->begin(), disks->end());
-    std::string holds =
-            fieldText(record->data() + ZrApi::AdapterConfig::Alias, ZrApi::AdapterConfig::TextLength);
-    holds += '\x1f';
+    SerialKeyBook::Holds holds(
+            fieldText(record->data() + ZrApi::AdapterConfig::Alias, ZrApi::AdapterConfig::TextLength));
     for (const std::string &array : *arrays) {
-        holds += array;
-        holds += '\x1e';
+        holds.fixed += '\x1f';
+        holds.fixed += array;
     }
-    holds += '\x1f';
-    for (std::size_t at = 0; at < disks->size(); ++at) {
-        const std::string &serial = (*disks)[at];
-        const bool repeated = (at > 0 && (*disks)[at - 1] == serial) ||
-                              (at + 1 < disks->size() && (*disks)[at + 1] == serial);
-        if (repeated || serial.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
-            continue;
-        holds += serial;
-        holds += '\x1e';
+    for (const std::string &serial : *disks) {
+        const bool blank = serial.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+        if (!blank && std::count(disks->begin(), disks->end(), serial) == 1)
+            holds.disks.insert(serial);
     }
     return holds;
 }
