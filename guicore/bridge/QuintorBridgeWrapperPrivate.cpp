@@ -249,8 +249,6 @@ std::optional<std::string> BridgeWrapperPrivate::refreshAdapters(bool withOutput
     XMLElement *outputRoot = withOutput ? output.NewElement("Adapters") : nullptr;
     if (outputRoot)
         output.InsertEndChild(outputRoot);
-    unsigned withoutSerial = 0;
-
     for (const XMLElement *adapter = listRoot->FirstChildElement("Adapter"); adapter;
          adapter = adapter->NextSiblingElement("Adapter")) {
         const char *idText = childText(adapter, "ID");
@@ -265,18 +263,20 @@ std::optional<std::string> BridgeWrapperPrivate::refreshAdapters(bool withOutput
             continue;
         // The library's serial is the adapter's key, the forms it lists where keys meet
         // included; a text that is none is made one, so that what the hub reads back from this
-        // answer is the key the lookups compare. An adapter without serial gets a key that no
-        // serial has, by its place among those without one in the library's list.
+        // answer is the key the lookups compare. The library names every adapter it lists by a
+        // key: one whose record holds none is not listed, as a key made up here by its place
+        // could name another adapter at the next listing.
         const char *recordSerial = childText(record, "Serial");
-        if (!recordSerial)
-            ++withoutSerial;
         const auto subDevice = controllerSubDevice(record);
         const auto id = parseDecimalInt(idText);
         if (!subDevice || !id || *id < 0)
             continue;
-        const std::string serial = recordSerial
-                                           ? adapterSerialOfText(recordSerial)
-                                           : Platform::twinSerialKey(std::string(), withoutSerial);
+        if (!recordSerial) {
+            logWarning() << "Quintor: the adapter " << *id
+                         << " is not listed: the library's record names it by no key";
+            continue;
+        }
+        const std::string serial = adapterSerialOfText(recordSerial);
         if (outputRoot) {
             auto *copy = cloneNodeDeep(adapter, &output)->ToElement();
             // The serial as the adapter reports it, for the people who read it.

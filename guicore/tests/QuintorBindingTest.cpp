@@ -63,16 +63,14 @@ TEST(QuintorBinding, ListAnswerKeepsUsableAdaptersWithTheirSerials)
     });
     BridgeWrapperPrivate binding(FakeBridgeScript::api());
 
-    const std::string mark = "\xef\xbf\xbd";
     EXPECT_EQ(binding.getArrayInfo("Adapter"),
-              "<Adapters>" + listed("0", "A0") + listed("1", mark + " (#1)") +
-                      listed("2", mark + " (#2)") + listed("6", "S6") + "</Adapters>");
+              "<Adapters>" + listed("0", "A0") + listed("6", "S6") + "</Adapters>");
 }
 
-// An adapter whose record holds no serial gets a key that no serial has, numbered by its place
-// among those without one in the library's list, not by its id: a real serial "QNTR<id>" beside
-// it keeps its adapter, and each selects its own.
-TEST(QuintorBinding, AnAdapterWithoutSerialGetsAKeyNoSerialHas)
+// The library's record names every adapter it lists by its key. One whose record holds no key
+// is not listed, nor can it be selected: a key made up here, by its place in this list, could
+// name another adapter at the next listing. Those beside it keep their keys and adapters.
+TEST(QuintorBinding, AnAdapterWhoseRecordHoldsNoKeyIsNotListed)
 {
     const std::string mark = "\xef\xbf\xbd";
     FakeBridgeScript &script = library({
@@ -83,10 +81,9 @@ TEST(QuintorBinding, AnAdapterWithoutSerialGetsAKeyNoSerialHas)
     });
     BridgeWrapperPrivate binding(FakeBridgeScript::api());
     EXPECT_EQ(binding.getArrayInfo("Adapter"),
-              "<Adapters>" + listed("0", "QNTR1") + listed("1", mark + " (#1)") +
-                      listed("2", "QNTR2") + listed("5", mark + " (#2)") + "</Adapters>");
-    for (const auto &[serial, id] : std::vector<std::pair<std::string, std::string>>{
-                 {"QNTR1", "0"}, {mark + " (#1)", "1"}, {"QNTR2", "2"}, {mark + " (#2)", "5"}}) {
+              "<Adapters>" + listed("0", "QNTR1") + listed("2", "QNTR2") + "</Adapters>");
+    for (const auto &[serial, id] :
+         std::vector<std::pair<std::string, std::string>>{{"QNTR1", "0"}, {"QNTR2", "2"}}) {
         SCOPED_TRACE(serial);
         ASSERT_TRUE(binding.selectAdapter(serial.c_str()));
         EXPECT_EQ(script.selected, id);
@@ -95,7 +92,8 @@ TEST(QuintorBinding, AnAdapterWithoutSerialGetsAKeyNoSerialHas)
         EXPECT_EQ(answer.rfind("<Adapter><ID>" + id + "</ID>", 0), 0u) << answer;
         EXPECT_NE(answer.find("<Serial>" + serial + "</Serial>"), std::string::npos) << answer;
     }
-    EXPECT_FALSE(binding.selectAdapter("QNTR5"));
+    for (const std::string &none : {mark + " (#1)", mark + " (#2)", std::string(), std::string("QNTR5")})
+        EXPECT_FALSE(binding.selectAdapter(none.c_str())) << none;
 }
 
 TEST(QuintorBinding, ListAnswerOfNoUsableLibraryListIsNone)
@@ -114,7 +112,7 @@ TEST(QuintorBinding, AdapterRecordCapabilitiesBySubDevice)
 {
     FakeBridgeScript &script = library({
             {"0", record("0", "<Serial>A0</Serial>", "1")},
-            {"1", record("1", "<Serial/>", "3")},
+            {"1", record("1", "<Serial>A1</Serial>", "3")},
     });
     BridgeWrapperPrivate binding(FakeBridgeScript::api());
     binding.refreshAdapters(false);
@@ -136,12 +134,11 @@ TEST(QuintorBinding, AdapterRecordCapabilitiesBySubDevice)
             "<SupportOEMCommandImmediatelyExecuting>0</SupportOEMCommandImmediatelyExecuting>"
             "</Adapter>");
 
-    // The record's empty Serial gets the same made-up key as the list.
-    const auto third = binding.getSingleInfo("Adapter", "\xef\xbf\xbd (#1)");
+    const auto third = binding.getSingleInfo("Adapter", "A1");
     EXPECT_TRUE(third.ok);
     EXPECT_EQ(
             third.answer,
-            "<Adapter><ID>1</ID><Serial>\xef\xbf\xbd (#1)</Serial><SubDevice>3</SubDevice>"
+            "<Adapter><ID>1</ID><Serial>A1</Serial><SubDevice>3</SubDevice>"
             "<LowPowerMode>0</LowPowerMode><SupportAlias>1</SupportAlias>"
             "<SupportAudibleAlarm>1</SupportAudibleAlarm><SupportAutoRebuild>1</SupportAutoRebuild>"
             "<SupportMute>1</SupportMute><SupportNXPFirmwareUpdate>1</SupportNXPFirmwareUpdate>"
