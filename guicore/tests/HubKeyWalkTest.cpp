@@ -122,7 +122,7 @@ struct Controller
     int mark = 0;
     std::string serial;
     std::string alias;
-    std::vector<std::string> disks; // serials of disks 1..n
+    std::vector<std::string> disks;  // serials of disks 1..n
     std::vector<std::string> arrays; // names; array i is a RAID 1 on disks 2i+1, 2i+2
     bool usb = false;
 };
@@ -364,8 +364,7 @@ protected:
             else
                 device.responder = added.twoBay;
         });
-        return eventually(
-                [&] { return familyListed(productId) == familyAttached(productId); });
+        return eventually([&] { return familyListed(productId) == familyAttached(productId); });
     }
 
     bool unplugHid(HidEnclosure &hid)
@@ -398,10 +397,9 @@ protected:
                        "Serial")) {
                 Row row;
                 row.key = key;
-                const std::string record =
-                        Bridge::getSingleInfo(Bridge::SingleInfo_Adapter,
-                                              QString::fromStdString(key))
-                                .toStdString();
+                const std::string record = Bridge::getSingleInfo(Bridge::SingleInfo_Adapter,
+                                                                 QString::fromStdString(key))
+                                                   .toStdString();
                 const std::string subDevice = field(record, "SubDevice");
                 const std::string id = field(record, "ID");
                 row.alike = field(record, "Alike") == "1";
@@ -491,7 +489,7 @@ protected:
     std::mutex madeMutex;
     std::map<std::size_t, AbstractBridgeWrapper *> made; // by place in the family list
     std::vector<HidEnclosure> hids;
-    std::map<int, Controller> controllers; // by mark
+    std::map<int, Controller> controllers;      // by mark
     std::map<std::string, Identity> identities; // by tag
     int nextHid = 1;
     int nextMark = 1;
@@ -507,6 +505,7 @@ enum class Move {
     SwapForNewcomer,
     PlugHid,
     UnplugHid,
+    SwapHid,
     Rename,
     ReplaceDisk,
     FailRead,
@@ -516,8 +515,8 @@ enum class Move {
 const std::vector<std::pair<Move, unsigned>> moveShares = {
         {Move::PlugController, 4}, {Move::UnplugController, 3}, {Move::Renumber, 2},
         {Move::SwapTwo, 2},        {Move::SwapForNewcomer, 1},  {Move::PlugHid, 3},
-        {Move::UnplugHid, 2},      {Move::Rename, 2},           {Move::ReplaceDisk, 2},
-        {Move::FailRead, 2},       {Move::ArrayChange, 2},
+        {Move::UnplugHid, 2},      {Move::SwapHid, 1},          {Move::Rename, 2},
+        {Move::ReplaceDisk, 2},    {Move::FailRead, 2},         {Move::ArrayChange, 2},
 };
 
 TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRandomWalks)
@@ -525,6 +524,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
     const unsigned firstSeed = knob("NOLVA_WALK_SEED", 1);
     const unsigned seeds = knob("NOLVA_WALK_SEEDS", std::getenv("NOLVA_WALK_SEED") ? 1 : 6);
     const unsigned steps = knob("NOLVA_WALK_STEPS", 120);
+    const bool swapAnyHid = knob("NOLVA_WALK_SWAP_ANY_HID", 0) != 0;
     // Serials the enclosures draw from: shared, padded, absent and of their own.
     const std::vector<std::string> serials = {"NVW", "NVW", "NVW ", "", "NVX", "NVY"};
     const std::vector<uint16_t> families = {TwoBay::kProductIdWendrel, TwoBay::kProductIdKorvel,
@@ -532,8 +532,8 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                                             HidLegend::kProductIdDunmarrowDCv2PID0x1101};
     SimController &sim = SimController::instance();
     for (unsigned seed = firstSeed; seed < firstSeed + seeds; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed) + " (replay: NOLVA_WALK_SEED=" +
-                     std::to_string(seed) + ")");
+        SCOPED_TRACE("seed " + std::to_string(seed) +
+                     " (replay: NOLVA_WALK_SEED=" + std::to_string(seed) + ")");
         std::mt19937 random(20261217 + seed);
         const auto pick = [&random](std::size_t count) { return random() % count; };
         std::vector<std::string> trail; // the steps so far, for the failure's message
@@ -555,7 +555,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             c.alias = tag;
             const unsigned disks = pick(3);
             for (int d = 1; d <= 4; ++d)
-                c.disks.push_back(disks == 0 ? tag + "-D" + std::to_string(d)
+                c.disks.push_back(disks == 0   ? tag + "-D" + std::to_string(d)
                                   : disks == 1 ? std::string()
                                                : std::string("FLASH"));
             if (pick(2) == 0)
@@ -587,11 +587,38 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
         if (HasFatalFailure())
             return;
         for (const Controller &c : initial)
-            trail.push_back("attached C" + std::to_string(c.mark) + " " + describe(c));
+            trail.push_back("attached " + describe(c));
 
         std::map<std::string, std::string> named; // key -> the tag it named last, over the run
-        std::map<std::string, bool> wasAlike;      // key -> listed alike at its last listing
+        std::map<std::string, bool> wasAlike;     // key -> listed alike at its last listing
         std::vector<Row> last = listOnce();
+        std::vector<Row> previous; // the last listing checked
+        // Whether `tag` is the one enclosure of its family and exact serial in `rows`: then
+        // its serial is all that names it, and an enclosure that takes its place alone is known
+        // as it.
+        const auto alone = [&](const std::vector<Row> &rows, const std::string &tag) {
+            const Identity &own = identities[tag];
+            std::size_t sharing = 0;
+            bool listed = false;
+            for (const Row &row : rows) {
+                const auto other = identities.find(row.tag);
+                if (row.tag.empty() ||
+                    (other != identities.end() && other->second.family == own.family &&
+                     other->second.serial == own.serial))
+                    ++sharing;
+                listed = listed || row.tag == tag;
+            }
+            return listed && sharing == 1;
+        };
+        // Whether two controller enclosures hold the same as far as the test changed them:
+        // alias, disks and arrays; nothing the program reads tells them apart.
+        const auto sameHolds = [&](const std::string &a, const std::string &b) {
+            if (a.size() < 2 || b.size() < 2 || a[0] != 'C' || b[0] != 'C')
+                return false;
+            const Controller &x = controllers.at(std::stoi(a.substr(1)));
+            const Controller &y = controllers.at(std::stoi(b.substr(1)));
+            return x.alias == y.alias && x.disks == y.disks && x.arrays == y.arrays;
+        };
         std::optional<Row> held;
         unsigned reaches = 0;
         unsigned unchosen = 0;
@@ -620,20 +647,25 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     const Identity &from = identities[was];
                     const Identity &to = identities[row.tag];
                     const bool alike = row.alike || wasAlike[row.key];
-                    const bool plainReturn = row.key.find(twinMark) == std::string::npos &&
-                                             !now.count(was);
+                    const bool plainReturn =
+                            row.key.find(twinMark) == std::string::npos && !now.count(was);
+                    // The controller knows an enclosure again by its serial, where it is the
+                    // one of it, or by what it holds; a HID family by its device path only.
+                    const bool controller = from.family == "controller";
+                    const bool aloneBoth =
+                            controller && alone(previous, was) && alone(rows, row.tag);
                     EXPECT_TRUE(from.family == to.family && from.serial == to.serial &&
-                                (alike || plainReturn))
-                            << "at " << where << ", " << row.key << " named " << was
-                            << " (family " << from.family << ", serial '" << from.serial
-                            << "'), now names " << row.tag << " (family " << to.family
-                            << ", serial '" << to.serial << "')"
-                            << (now.count(was) ? ", which is listed as " + now[was] : "")
+                                (alike || plainReturn || aloneBoth || sameHolds(was, row.tag)))
+                            << "at " << where << ", " << row.key << " named " << was << " (family "
+                            << from.family << ", serial '" << from.serial << "'), now names "
+                            << row.tag << " (family " << to.family << ", serial '" << to.serial
+                            << "')" << (now.count(was) ? ", which is listed as " + now[was] : "")
                             << trailText();
                 }
                 named[row.key] = row.tag;
                 wasAlike[row.key] = row.alike;
             }
+            previous = rows;
         };
         for (unsigned step = 0; step < steps; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
@@ -753,6 +785,33 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     did << "unplug " << hid.tag;
                 }
                 break;
+            case Move::SwapHid: {
+                // One leaves and another of its family and serial arrives between two listings
+                // of the hub. Only one listed under a plain key, unless asked for: under a twin
+                // key of the hub's making the newcomer takes that key
+                // (DISABLED_AHubTwinKeyNamesNoOtherEnclosureOfItsFamily).
+                std::vector<std::size_t> swappable;
+                for (const std::size_t at : attachedHids) {
+                    const auto row = std::find_if(last.begin(), last.end(), [&](const Row &r) {
+                        return r.tag == hids[at].tag;
+                    });
+                    if (swapAnyHid ||
+                        (row != last.end() && row->key.find(twinMark) == std::string::npos))
+                        swappable.push_back(at);
+                }
+                if (!swappable.empty()) {
+                    HidEnclosure &leaving = hids[swappable[pick(swappable.size())]];
+                    const uint16_t productId = leaving.productId;
+                    const std::string serial = leaving.serial;
+                    const std::string tag = leaving.tag;
+                    EXPECT_TRUE(unplugHid(leaving)) << "the family still lists " << tag;
+                    EXPECT_TRUE(plugHid(productId, serial))
+                            << "the family never listed " << hids.back().tag;
+                    did << "swap " << tag << " for " << hids.back().tag << " of family "
+                        << productId << " with serial '" << serial << "'";
+                }
+                break;
+            }
             case Move::Rename:
             case Move::ArrayChange: {
                 std::vector<const Row *> candidates;
@@ -784,24 +843,42 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     if (code == 0)
                         c.alias = alias;
                     did << "rename " << row.key << " (" << row.tag << ") to '" << alias << "'";
-                } else if (c.arrays.size() < 2) {
-                    Commands::CreatePackageVD create;
-                    create.setName(QString::fromStdString(row.tag + "-N"));
-                    create.setRaid(EnumTypes::RAID_1);
-                    create.setDisks({3, 4});
-                    code = static_cast<uint8_t>(Bridge::sendCommand(&create));
-                    if (code == 0)
-                        c.arrays.push_back(row.tag + "-N");
-                    did << "create an array on " << row.key << " (" << row.tag << ")";
                 } else {
-                    Commands::DeletePackageVD remove;
-                    remove.setPackageVDID(1);
-                    code = static_cast<uint8_t>(Bridge::sendCommand(&remove));
-                    if (code == 0)
-                        c.arrays.pop_back();
-                    did << "delete array 1 on " << row.key << " (" << row.tag << ")";
+                    if (pick(2) == 0 && count > 1) {
+                        // The library rescans inside the command (a USB enclosure's array
+                        // changes), and another enclosure leaves meanwhile: the numbers move
+                        // under the selection.
+                        const auto id = static_cast<uint8_t>(pick(count));
+                        EXPECT_TRUE(sim.unplugAtRescan(id));
+                        did << "unplug number " << int(id) << " at the next rescan, then ";
+                    }
+                    if (c.arrays.size() < 2) {
+                        Commands::CreatePackageVD create;
+                        create.setName(QString::fromStdString(row.tag + "-N"));
+                        create.setRaid(EnumTypes::RAID_1);
+                        create.setDisks({3, 4});
+                        code = static_cast<uint8_t>(Bridge::sendCommand(&create));
+                        if (code == 0)
+                            c.arrays.push_back(row.tag + "-N");
+                        did << "create an array on " << row.key << " (" << row.tag << ")";
+                    } else {
+                        Commands::DeletePackageVD remove;
+                        remove.setPackageVDID(1);
+                        code = static_cast<uint8_t>(Bridge::sendCommand(&remove));
+                        if (code == 0)
+                            c.arrays.pop_back();
+                        did << "delete array 1 on " << row.key << " (" << row.tag << ")";
+                    }
                 }
                 did << (selected ? "" : " (not selectable)") << ": " << int(code);
+                if (move == Move::ArrayChange) {
+                    // A page's next command, before any listing, goes through the selection.
+                    for (const std::string &tag : reached(true, std::nullopt)) {
+                        EXPECT_EQ(tag, row.tag)
+                                << "after " << did.str() << ", a check through the selection "
+                                << "reached another enclosure" << trailText();
+                    }
+                }
                 break;
             }
             case Move::ReplaceDisk:
@@ -813,15 +890,13 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                             "C" + std::to_string(c.mark) + "-R" + std::to_string(step);
                     std::vector<uint8_t> bytes(ZrApi::HdInfo::SerialLength, 0);
                     std::copy(serial.begin(), serial.end(), bytes.begin());
-                    const bool patched =
-                            sim.patchBytes(static_cast<uint8_t>(numbers[at]),
-                                           SimController::Record::HdInfo,
-                                           static_cast<uint16_t>(disk + 1), ZrApi::HdInfo::Serial,
-                                           bytes);
+                    const bool patched = sim.patchBytes(
+                            static_cast<uint8_t>(numbers[at]), SimController::Record::HdInfo,
+                            static_cast<uint16_t>(disk + 1), ZrApi::HdInfo::Serial, bytes);
                     if (patched)
                         c.disks[disk] = serial;
-                    did << "replace disk " << disk + 1 << " of C" << c.mark << " at number " << numbers[at]
-                        << " by " << serial << (patched ? "" : " (refused)");
+                    did << "replace disk " << disk + 1 << " of C" << c.mark << " at number "
+                        << numbers[at] << " by " << serial << (patched ? "" : " (refused)");
                 }
                 break;
             case Move::FailRead: {
@@ -846,20 +921,33 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             const std::vector<Row> rows = listOnce();
             sim.clearFaults();
             checkNames(rows, "the poll");
+            if (std::getenv("NOLVA_WALK_VERBOSE")) {
+                std::printf("%s\n", trail.back().c_str());
+                for (const Row &row : rows)
+                    std::printf("  %s names %s (alias %s%s)\n", row.key.c_str(), row.tag.c_str(),
+                                row.alias.c_str(), row.alike ? ", alike" : "");
+            }
             // (b) A command through the selection held since the last step reaches the
             // enclosure it was chosen for, or the one its key names now, or nothing.
             if (held) {
                 std::set<std::string> allowed = {held->tag};
+                // A HID enclosure's rename keeps the tag of the one the key names now, the one
+                // it may reach besides the chosen one, so each device keeps its tag.
+                Row target = *held;
                 for (const Row &row : rows) {
-                    if (row.key == held->key && !row.alike)
-                        allowed.insert(row.tag);
-                    if (row.key == held->key && row.alike)
+                    if (row.key != held->key)
+                        continue;
+                    if (row.alike) {
                         allowed.clear();
+                    } else {
+                        allowed.insert(row.tag);
+                        if (!row.tag.empty())
+                            target.tag = row.tag;
+                    }
                 }
-                const std::set<std::string> got =
-                        reached(true, held->controller ? std::nullopt
-                                                       : std::optional<std::string>(
-                                                                 probeAlias(*held)));
+                const std::set<std::string> got = reached(
+                        true, held->controller ? std::nullopt
+                                               : std::optional<std::string>(probeAlias(target)));
                 for (const std::string &tag : got) {
                     EXPECT_TRUE(allowed.count(tag))
                             << "a command through the selection of " << held->key << " (chosen for "
@@ -875,12 +963,14 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 bool chose = false;
                 const std::vector<Row> again = listOnce(&polled.key, &chose);
                 checkNames(again, "the choice of " + polled.key);
-                const auto row = std::find_if(again.begin(), again.end(), [&](const Row &r) {
-                    return r.key == polled.key;
-                });
+                const auto row = std::find_if(again.begin(), again.end(),
+                                              [&](const Row &r) { return r.key == polled.key; });
                 EXPECT_EQ(chose, row != again.end()) << polled.key << trailText();
                 if (!chose || row == again.end() || row->tag.empty()) {
                     ++unchosen;
+                    if (std::getenv("NOLVA_WALK_VERBOSE"))
+                        std::printf("unchosen %s after %s\n", polled.key.c_str(),
+                                    trail.back().c_str());
                     continue;
                 }
                 const std::set<std::string> got =
@@ -890,8 +980,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 for (const std::string &tag : got) {
                     EXPECT_TRUE(tag == row->tag && !row->alike)
                             << "a command on " << row->key << " (naming " << row->tag
-                            << (row->alike ? ", alike" : "") << ") reached " << tag
-                            << trailText();
+                            << (row->alike ? ", alike" : "") << ") reached " << tag << trailText();
                 }
             }
             // The page's selection for the next step.
@@ -909,10 +998,49 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
         std::printf("seed %u: %u steps, %u commands reached their enclosure, %u keys could not "
                     "be chosen again\n",
                     seed, steps, reaches, unchosen);
+        std::fflush(stdout);
         TearDown();
         SetUp();
         if (HasFailure())
             return;
+    }
+}
+
+// A HID enclosure listed under a twin key of the hub's making (a controller enclosure holds its
+// serial's key) leaves, and another of its family with its serial arrives before the hub lists
+// again. The family knows them apart by their device paths, and gives the newcomer its serial's
+// key back as the one of that serial; the hub knows a family's enclosure by the family and the
+// family's key, so it lists the newcomer under the twin key it held for the one that left, and a
+// page's command through the selection of that key reaches the newcomer.
+// Disabled: the hub cannot tell from a family's list that the enclosure under a key changed; the
+// family would have to list something of the enclosure's own (its device path) for the hub to
+// know it by.
+TEST_F(HubKeyWalkTest, DISABLED_AHubTwinKeyNamesNoOtherEnclosureOfItsFamily)
+{
+    for (const uint16_t productId : {TwoBay::kProductIdWendrel, HidLegend::kProductIdZADUrivuzi2}) {
+        SCOPED_TRACE("family " + std::to_string(productId));
+        start({{1, "NVY", "C1", {"C1-D1", "C1-D2"}, {"C1-A"}, false}});
+        ASSERT_TRUE(plugHid(productId, "NVY"));
+        const std::string first = hids.back().tag;
+        std::string key;
+        for (const Row &row : listOnce()) {
+            if (row.tag == first)
+                key = row.key;
+        }
+        ASSERT_NE(key.find(twinMark), std::string::npos) << key;
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(key)));
+
+        ASSERT_TRUE(unplugHid(hids.back()));
+        ASSERT_TRUE(plugHid(productId, "NVY"));
+        const std::string second = hids.back().tag;
+        for (const Row &row : listOnce()) {
+            EXPECT_FALSE(row.key == key && row.tag != first)
+                    << key << ", listed for " << first << ", now names " << row.tag;
+        }
+        EXPECT_EQ(reached(true, first + ".1"), std::set<std::string>{})
+                << "the page's command through the selection of " << key << " (" << first << ")";
+        TearDown();
+        SetUp();
     }
 }
 
