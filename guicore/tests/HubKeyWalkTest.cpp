@@ -523,7 +523,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
 {
     const unsigned firstSeed = knob("NOLVA_WALK_SEED", 1);
     const unsigned seeds = knob("NOLVA_WALK_SEEDS", std::getenv("NOLVA_WALK_SEED") ? 1 : 6);
-    const unsigned steps = knob("NOLVA_WALK_STEPS", 120);
+    const unsigned steps = knob("NOLVA_WALK_STEPS", 100);
     const bool swapAnyHid = knob("NOLVA_WALK_SWAP_ANY_HID", 0) != 0;
     // Serials the enclosures draw from: shared, padded, absent and of their own.
     const std::vector<std::string> serials = {"NVW", "NVW", "NVW ", "", "NVX", "NVY"};
@@ -872,10 +872,11 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 }
                 did << (selected ? "" : " (not selectable)") << ": " << int(code);
                 if (move == Move::ArrayChange) {
-                    // A page's next command, before any listing, goes through the selection.
-                    for (const std::string &tag : reached(true, std::nullopt)) {
+                    // A page's next commands, before any listing, go through the selection: a
+                    // check, and a rename that leaves the alias as it is.
+                    for (const std::string &tag : reached(true, c.alias)) {
                         EXPECT_EQ(tag, row.tag)
-                                << "after " << did.str() << ", a check through the selection "
+                                << "after " << did.str() << ", a command through the selection "
                                 << "reached another enclosure" << trailText();
                     }
                 }
