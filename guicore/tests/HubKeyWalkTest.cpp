@@ -672,7 +672,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             // The controller enclosures by their numbers, and the HID enclosures attached, as
             // the last listing showed them.
             std::vector<int> marks;
-            std::vector<int64_t> numbers; // of marks, alike
+            std::vector<int64_t> numbers; // the number of each of marks
             for (const Row &row : last) {
                 if (row.controller && row.tag.size() > 1 && row.tag[1] != '?') {
                     marks.push_back(std::stoi(row.tag.substr(1)));
@@ -967,6 +967,8 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 const auto row = std::find_if(again.begin(), again.end(),
                                               [&](const Row &r) { return r.key == polled.key; });
                 EXPECT_EQ(chose, row != again.end()) << polled.key << trailText();
+                // A key the poll listed may be gone by the choice, which lists again: twins whose
+                // holds a failed read left unknown are counted new at the next rescan too.
                 if (!chose || row == again.end() || row->tag.empty()) {
                     ++unchosen;
                     if (std::getenv("NOLVA_WALK_VERBOSE"))
@@ -1033,7 +1035,6 @@ TEST_F(HubKeyWalkTest, DISABLED_AHubTwinKeyNamesNoOtherEnclosureOfItsFamily)
 
         ASSERT_TRUE(unplugHid(hids.back()));
         ASSERT_TRUE(plugHid(productId, "NVY"));
-        const std::string second = hids.back().tag;
         for (const Row &row : listOnce()) {
             EXPECT_FALSE(row.key == key && row.tag != first)
                     << key << ", listed for " << first << ", now names " << row.tag;
