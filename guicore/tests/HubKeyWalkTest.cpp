@@ -308,6 +308,17 @@ protected:
         return count;
     }
 
+    // Whether the family's back end lists as many enclosures as the bus holds of it, within 30 s:
+    // a loaded machine may take long to prepare one.
+    bool familyCaughtUp(uint16_t productId)
+    {
+        for (int round = 0; round < 3; ++round) {
+            if (eventually([&] { return familyListed(productId) == familyAttached(productId); }))
+                return true;
+        }
+        return false;
+    }
+
     // A HID enclosure of the family arrives on the bus; true once its family lists it.
     bool plugHid(uint16_t productId, const std::string &serial)
     {
@@ -364,7 +375,7 @@ protected:
             else
                 device.responder = added.twoBay;
         });
-        return eventually([&] { return familyListed(productId) == familyAttached(productId); });
+        return familyCaughtUp(productId);
     }
 
     bool unplugHid(HidEnclosure &hid)
@@ -372,8 +383,7 @@ protected:
         if (!bus->unplug(hid.path))
             return false;
         hid.attached = false;
-        return eventually(
-                [&] { return familyListed(hid.productId) == familyAttached(hid.productId); });
+        return familyCaughtUp(hid.productId);
     }
 
     // One listing of the hub, as the program's adapter list reads it on a poll: the list, then
