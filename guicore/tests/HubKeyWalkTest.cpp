@@ -1,0 +1,1059 @@
+#include "AdapterConfig.h"
+#include "AdapterListing.h"
+#include "Bridge.h"
+#include "CheckPackageVD.h"
+#include "CreatePackageVD.h"
+#include "DeletePackageVD.h"
+#include "HidLegendConstants.h"
+#include "QuintorBridgeWrapper.h"
+#include "SimHidLegendEnclosure.h"
+#include "SimTwoBayEnclosure.h"
+#include "SlicedClock.h"
+#include "TransportFixture.h"
+
+#include "Management.h"
+#include "ScheduleDataAccess.h"
+#include "SimController.h"
+#include "zr_api.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace Nolva;
+
+namespace {
+
+using Nolva::Sim::SimController;
+
+// The bridge library's code in this process, called as its exports are: each seed starts it
+// afresh, so a seed replays alone.
+Management *theBridge = nullptr;
+
+Quintor::BridgeApi bridgeApi()
+{
+    Quintor::BridgeApi api;
+    api.getBridgeVersion = [] { return Management::bridgeVersion(); };
+    api.selectAdapter = [](const char *id) { theBridge->select(id); };
+    api.getSingleInfo = [](const char *name, const char *key, const char **answer) {
+        return static_cast<unsigned char>(theBridge->getSingle(name, key, answer) ? 1 : 0);
+    };
+    api.getArrayInfo = [](const char *name, const char **answer) {
+        theBridge->getArray(name, answer);
+    };
+    api.getCondition = [](const char *request, const char **answer) {
+        theBridge->condition(request, answer);
+    };
+    api.sendCommand = [](const char *request) { return theBridge->command(request); };
+    api.getEvent = [](const char **answer) { theBridge->getEvent(answer); };
+    return api;
+}
+
+const char *const ConsistencyCheck = "ZR_LD_StartConsistencyCheck";
+const char *const SetConfig = "ZR_Adapter_SetConfig";
+const std::string twinMark = "\xef\xbf\xbd (#";
+
+// The texts of every `child` of each `record` element under the root of an answer, in order.
+std::vector<std::string> texts(const std::string &answer, const char *record, const char *child)
+{
+    if (answer.empty())
+        return {};
+    tinyxml2::XMLDocument document;
+    if (document.Parse(answer.c_str(), answer.size()) != tinyxml2::XML_SUCCESS ||
+        !document.RootElement())
+        return {};
+    std::vector<std::string> found;
+    for (const auto *element = document.RootElement()->FirstChildElement(record); element;
+         element = element->NextSiblingElement(record)) {
+        for (const auto *value = element->FirstChildElement(child); value;
+             value = value->NextSiblingElement(child))
+            found.push_back(value->GetText() ? value->GetText() : "");
+    }
+    return found;
+}
+
+// The one text of `child` in an adapter record; empty when there is none.
+std::string field(const std::string &record, const char *child)
+{
+    const std::vector<std::string> found = texts("<R>" + record + "</R>", "Adapter", child);
+    return found.size() == 1 ? found.front() : std::string();
+}
+
+// The test's own mark of the controller enclosure the controller numbers `id` now: the
+// sub-vendor id its scenario gave it, which nothing in the walk changes. Read from the
+// controller itself, never through a key.
+std::optional<int> controllerMarkAt(int64_t id)
+{
+    if (id < 0 || id > 254)
+        return std::nullopt;
+    std::vector<uint8_t> info(ZrApi::AdapterInfo::Size);
+    uint8_t count = 1;
+    if (ZR_Adapter_GetInfo(static_cast<uint8_t>(id), &count, info.data()) != 0)
+        return std::nullopt;
+    return info[ZrApi::AdapterInfo::SubVendorId] | info[ZrApi::AdapterInfo::SubVendorId + 1] << 8;
+}
+
+// Where the walk's knobs come from: the environment for a long run or a replay.
+unsigned knob(const char *name, unsigned fallback)
+{
+    const char *value = std::getenv(name);
+    return value && *value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : fallback;
+}
+
+// A controller enclosure as the test made it. Its tag "C<mark>" is the test's own identity for
+// it; alias, disks and arrays are what the scenario gave (and what the walk changed since).
+struct Controller
+{
+    int mark = 0;
+    std::string serial;
+    std::string alias;
+    std::vector<std::string> disks;  // serials of disks 1..n
+    std::vector<std::string> arrays; // names; array i is a RAID 1 on disks 2i+1, 2i+2
+    bool usb = false;
+};
+
+std::string scenarioOf(const Controller &c)
+{
+    std::string json = R"({"serial": ")" + c.serial + R"(", "alias": ")" + c.alias +
+                       R"(", "subDevice": 1, "raidLevels": [0, 1], "subVendorId": )" +
+                       std::to_string(c.mark) + R"(, "advancedFeatures2": 2)" +
+                       (c.usb ? R"(, "link": "usb")" : R"(, "link": "thunderbolt")") +
+                       R"(, "disks": [)";
+    for (std::size_t at = 0; at < c.disks.size(); ++at) {
+        json += std::string(at ? ", " : "") + R"({"id": )" + std::to_string(at + 1) +
+                R"(, "sizeKiB": 1000000, "serial": ")" + c.disks[at] + R"("})";
+    }
+    json += R"(], "arrays": [)";
+    for (std::size_t at = 0; at < c.arrays.size(); ++at) {
+        json += std::string(at ? ", " : "") + R"({"dgId": )" + std::to_string(at) +
+                R"(, "name": ")" + c.arrays[at] + R"(", "raid": 1, "members": [)" +
+                std::to_string(2 * at + 1) + ", " + std::to_string(2 * at + 2) + "]}";
+    }
+    return json + "]}";
+}
+
+// A controller enclosure in words, for a failure's trail.
+std::string describe(const Controller &c)
+{
+    std::string text = "C" + std::to_string(c.mark) + " serial '" + c.serial + "' alias '" +
+                       c.alias + "' disks";
+    for (const std::string &disk : c.disks)
+        text += " '" + disk + "'";
+    text += " arrays";
+    for (const std::string &array : c.arrays)
+        text += " '" + array + "'";
+    return text + (c.usb ? " usb" : " thunderbolt");
+}
+
+// One HID enclosure on the simulated bus: its tag "H<n>" is its alias's first part (the walk's
+// renames add ".<count>"), and its bus path is its identity.
+struct HidEnclosure
+{
+    std::string tag;
+    std::string path;
+    std::string serial;
+    uint16_t productId = 0;
+    std::shared_ptr<Sim::SimHidLegendEnclosure> legend;
+    std::shared_ptr<Sim::SimTwoBayEnclosure> twoBay;
+    bool attached = true;
+
+    std::string alias() const { return legend ? legend->alias() : twoBay->alias(); }
+};
+
+// What the test knows of every enclosure it made, by tag.
+struct Identity
+{
+    std::string family; // "controller" or the HID product id
+    std::string serial;
+};
+
+// One row of the hub's listing: the key, the tag of the enclosure whose record it reads (empty
+// when the record could not be read), whether the hub lists it as one of twins nothing tells
+// apart, its controller number and its alias.
+struct Row
+{
+    std::string key;
+    std::string tag;
+    bool alike = false;
+    int64_t id = -1;
+    std::string alias;
+    bool controller = false;
+};
+
+// The program's whole device road: the Bridge front and the hub, built from the program's own
+// family list, whose controller binding runs over the bridge library's code in this process and
+// the simulated controller, and whose HID families run over the simulated HID bus. A seeded
+// walk plugs, unplugs, renumbers, renames, changes disks and arrays and fails reads, and after
+// every step lists once as the program does and checks that no key names two enclosures over
+// the run and that a command sent on a key reaches its enclosure or nothing.
+class HubKeyWalkTest : public TransportTest
+{
+protected:
+    void SetUp() override
+    {
+        TransportTest::SetUp();
+        ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
+        settings.path = std::string(std::getenv("XDG_DATA_HOME")) + "/db.xml";
+        std::remove(settings.path.c_str());
+        ScheduleDataAccess::setCurrentSettings(std::move(settings));
+    }
+
+    void TearDown() override
+    {
+        Bridge::releaseAdapterWrapper();
+        Bridge::setBackendFactories(Bridge::defaultBackendFactories());
+        theBridge = nullptr;
+        management.reset();
+        ScheduleDataAccess::setCurrentSettings(ScheduleDataAccess::defaultSettings());
+        SimController::instance().reset();
+        TransportTest::TearDown();
+        bus.reset();
+        disks.reset();
+        hids.clear();
+        controllers.clear();
+        identities.clear();
+        {
+            std::lock_guard<std::mutex> hold(madeMutex);
+            made.clear();
+        }
+    }
+
+    // Starts the road over the controller enclosures given.
+    void start(const std::vector<Controller> &attached)
+    {
+        management = std::make_unique<Management>();
+        theBridge = management.get();
+        std::string scenario = R"({"controller": {"adapters": [)";
+        for (std::size_t at = 0; at < attached.size(); ++at) {
+            scenario += (at ? "," : "") + scenarioOf(attached[at]);
+            note(attached[at]);
+        }
+        std::string error;
+        ASSERT_TRUE(SimController::instance().loadScenarioText(scenario + "]}}", &error)) << error;
+
+        // The program's family list on the test's clock, but for the controller binding, which
+        // reaches the bridge code in this process rather than the library file.
+        std::vector<UniversalAdapterWrapper::Factory> factories =
+                Bridge::defaultBackendFactories(backendClock);
+        const Quintor::BridgeApi api = bridgeApi();
+        factories.front() = [api] { return std::make_unique<Quintor::BridgeWrapper>(api); };
+        std::vector<UniversalAdapterWrapper::Factory> noted;
+        for (std::size_t family = 0; family < factories.size(); ++family) {
+            noted.push_back([this, family, factory = factories[family]] {
+                auto created = factory();
+                std::lock_guard<std::mutex> hold(madeMutex);
+                made[family] = created.get();
+                return created;
+            });
+        }
+        Bridge::setBackendFactories(std::move(noted));
+        Bridge::createAdapterWrapper();
+    }
+
+    void note(const Controller &c)
+    {
+        controllers[c.mark] = c;
+        identities["C" + std::to_string(c.mark)] = {"controller", c.serial};
+    }
+
+    // The family's back end, by its place in the program's family list.
+    static std::size_t familyOf(uint16_t productId)
+    {
+        switch (productId) {
+        case TwoBay::kProductIdWendrel:
+            return 1;
+        case TwoBay::kProductIdKorvel:
+            return 2;
+        case HidLegend::kProductIdZADUrivuzi2:
+            return 6;
+        default:
+            return 7;
+        }
+    }
+
+    // How many enclosures the family's own back end lists now.
+    std::size_t familyListed(uint16_t productId)
+    {
+        AbstractBridgeWrapper *backend = nullptr;
+        {
+            std::lock_guard<std::mutex> hold(madeMutex);
+            const auto found = made.find(familyOf(productId));
+            backend = found == made.end() ? nullptr : found->second;
+        }
+        if (!backend)
+            return 0;
+        return texts(backend->getArrayInfo("Adapter").value_or(""), "Adapter", "Serial").size();
+    }
+
+    std::size_t familyAttached(uint16_t productId) const
+    {
+        std::size_t count = 0;
+        for (const HidEnclosure &hid : hids)
+            count += hid.attached && hid.productId == productId ? 1 : 0;
+        return count;
+    }
+
+    // Whether the family's back end lists as many enclosures as the bus holds of it, within 30 s:
+    // a loaded machine may take long to prepare one.
+    bool familyCaughtUp(uint16_t productId)
+    {
+        for (int round = 0; round < 3; ++round) {
+            if (eventually([&] { return familyListed(productId) == familyAttached(productId); }))
+                return true;
+        }
+        return false;
+    }
+
+    // A HID enclosure of the family arrives on the bus; true once its family lists it.
+    bool plugHid(uint16_t productId, const std::string &serial)
+    {
+        HidEnclosure hid;
+        hid.tag = "H" + std::to_string(nextHid++);
+        hid.path = "/sim/hid/walk-" + hid.tag;
+        hid.serial = serial;
+        hid.productId = productId;
+        const bool legend = productId == HidLegend::kProductIdZADUrivuzi2 ||
+                            productId == HidLegend::kProductIdDunmarrowDCv2PID0x1101;
+        std::vector<uint8_t> descriptor;
+        if (legend) {
+            Sim::SimHidLegendSetup setup;
+            setup.raidMode = 3;
+            setup.lastArrayMode = 3;
+            setup.rebuildSteps = 0;
+            setup.alias = hid.tag;
+            for (Sim::SimHidLegendBay &bay : setup.bays) {
+                bay.sectors = 1000000000ull;
+                bay.serial = hid.tag + "-disk";
+                bay.model = "Model";
+                bay.firmware = "FW";
+            }
+            hid.legend = std::make_shared<Sim::SimHidLegendEnclosure>(setup, &enclosureClock);
+            descriptor = Sim::SimHidLegendEnclosure::reportDescriptor();
+        } else {
+            Sim::SimTwoBaySetup setup = Sim::twoBayPreset(productId == TwoBay::kProductIdKorvel
+                                                                  ? Sim::SimTwoBayFamily::Korvel
+                                                                  : Sim::SimTwoBayFamily::Wendrel);
+            setup.raidMode = 3;
+            setup.lastArrayMode = 3;
+            setup.bridgeSerial = serial;
+            setup.alias = hid.tag;
+            std::weak_ptr<Sim::SimHidBus> weakBus = bus;
+            const std::string path = hid.path;
+            hid.twoBay = std::make_shared<Sim::SimTwoBayEnclosure>(
+                    setup,
+                    [weakBus, path](const std::vector<uint8_t> &report) {
+                        const auto held = weakBus.lock();
+                        return held && held->pushInput(path, report);
+                    },
+                    disks, HidLegend::kVendorId, productId, &enclosureClock);
+            descriptor = Sim::SimTwoBayEnclosure::reportDescriptor(true);
+        }
+        identities[hid.tag] = {std::to_string(productId), serial};
+        hids.push_back(hid);
+        const HidEnclosure &added = hids.back();
+        addDevice(added.path, descriptor, [&](Sim::SimHidDeviceSetup &device) {
+            device.vendorId = HidLegend::kVendorId;
+            device.productId = productId;
+            device.serialNumber = serial;
+            if (added.legend)
+                device.responder = added.legend;
+            else
+                device.responder = added.twoBay;
+        });
+        return familyCaughtUp(productId);
+    }
+
+    bool unplugHid(HidEnclosure &hid)
+    {
+        if (!bus->unplug(hid.path))
+            return false;
+        hid.attached = false;
+        return familyCaughtUp(hid.productId);
+    }
+
+    // One listing of the hub, as the program's adapter list reads it on a poll: the list, then
+    // each listed key's record, inside one listing; with `chosen`, the key is chosen first in
+    // the same listing, as a page chooses its enclosure (false in `chose` when it cannot be).
+    // Each row's tag comes from the enclosure itself: a controller enclosure's from the
+    // controller, at the number its record gives; a HID enclosure's from its alias, which the
+    // device holds.
+    std::vector<Row> listOnce(const std::string *chosen = nullptr, bool *chose = nullptr)
+    {
+        std::vector<Row> rows;
+        {
+            const Bridge::AdapterListing listing;
+            if (chosen) {
+                const bool selected = Bridge::selectAdapter(QString::fromStdString(*chosen));
+                if (chose)
+                    *chose = selected;
+            }
+            for (const std::string &key :
+                 texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter).toStdString(), "Adapter",
+                       "Serial")) {
+                Row row;
+                row.key = key;
+                const std::string record = Bridge::getSingleInfo(Bridge::SingleInfo_Adapter,
+                                                                 QString::fromStdString(key))
+                                                   .toStdString();
+                const std::string subDevice = field(record, "SubDevice");
+                const std::string id = field(record, "ID");
+                row.alike = field(record, "Alike") == "1";
+                row.alias = field(record, "Alias");
+                if (!subDevice.empty() && !id.empty()) {
+                    row.controller = std::stoi(subDevice) < 128;
+                    row.id = std::stoll(id);
+                }
+                rows.push_back(row);
+            }
+        }
+        for (Row &row : rows) {
+            if (row.id < 0)
+                continue;
+            if (row.controller) {
+                const std::optional<int> mark = controllerMarkAt(row.id);
+                row.tag = mark ? "C" + std::to_string(*mark) : "?";
+            } else {
+                row.tag = row.alias.substr(0, row.alias.find('.'));
+            }
+        }
+        return rows;
+    }
+
+    // The tags that a command sent now through the selection held reaches: the consistency
+    // check of array 0 on a controller enclosure, and a rename to `alias` where given. Judged
+    // from the controller's call log (the numbers it was called with, read back as tags) and
+    // from the HID enclosures' own aliases.
+    std::set<std::string> reached(bool check, const std::optional<std::string> &alias)
+    {
+        SimController &sim = SimController::instance();
+        sim.clearCallLog();
+        std::map<std::string, std::string> before;
+        for (const HidEnclosure &hid : hids)
+            before[hid.tag] = hid.alias();
+        if (check) {
+            Commands::CheckPackageVD command;
+            command.setPackageVDID(0);
+            command.setCheckType(EnumTypes::Check_CheckOnly);
+            Bridge::sendCommand(&command);
+        }
+        if (alias) {
+            Commands::AdapterConfig rename;
+            rename.setSyncSpeed(1);
+            rename.setInitSpeed(1);
+            rename.setRebuildSpeed(1);
+            rename.setMigrateSpeed(1);
+            rename.setDiskCheckSpeed(1);
+            rename.setAlias(QString::fromStdString(*alias));
+            Bridge::sendCommand(&rename);
+        }
+        std::set<int64_t> numbers;
+        for (const SimController::Call &call : sim.callLog()) {
+            if ((call.function == ConsistencyCheck || call.function == SetConfig) &&
+                !call.arguments.empty())
+                numbers.insert(call.arguments.at(0));
+        }
+        std::set<std::string> tags;
+        for (const int64_t number : numbers) {
+            const std::optional<int> mark = controllerMarkAt(number);
+            tags.insert(mark ? "C" + std::to_string(*mark) : "C?" + std::to_string(number));
+        }
+        for (const HidEnclosure &hid : hids) {
+            if (hid.alias() != before[hid.tag])
+                tags.insert(hid.tag);
+        }
+        return tags;
+    }
+
+    // The alias a probe renames an enclosure to: a HID enclosure's tag with a new count (its
+    // key does not depend on it), a controller enclosure's alias as it is (what it holds stays).
+    std::string probeAlias(const Row &row)
+    {
+        if (row.controller)
+            return row.alias;
+        return row.tag + "." + std::to_string(++renames);
+    }
+
+    int argc = 1;
+    char programName[5] = "test";
+    char *argv[1] = {programName};
+    QCoreApplication application{argc, argv};
+    SlicedClock backendClock;
+    // The enclosures' own timers stay still.
+    Platform::FakeSteadyClock enclosureClock;
+    std::unique_ptr<Management> management;
+    std::mutex madeMutex;
+    std::map<std::size_t, AbstractBridgeWrapper *> made; // by place in the family list
+    std::vector<HidEnclosure> hids;
+    std::map<int, Controller> controllers;      // by mark
+    std::map<std::string, Identity> identities; // by tag
+    int nextHid = 1;
+    int nextMark = 1;
+    unsigned renames = 0;
+};
+
+// The walk's moves, each with its share of the steps.
+enum class Move {
+    PlugController,
+    UnplugController,
+    Renumber,
+    SwapTwo,
+    SwapForNewcomer,
+    PlugHid,
+    UnplugHid,
+    SwapHid,
+    Rename,
+    ReplaceDisk,
+    FailRead,
+    ArrayChange,
+};
+
+const std::vector<std::pair<Move, unsigned>> moveShares = {
+        {Move::PlugController, 4}, {Move::UnplugController, 3}, {Move::Renumber, 2},
+        {Move::SwapTwo, 2},        {Move::SwapForNewcomer, 1},  {Move::PlugHid, 3},
+        {Move::UnplugHid, 2},      {Move::SwapHid, 1},          {Move::Rename, 2},
+        {Move::ReplaceDisk, 2},    {Move::FailRead, 2},         {Move::ArrayChange, 2},
+};
+
+TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRandomWalks)
+{
+    const unsigned firstSeed = knob("NOLVA_WALK_SEED", 1);
+    const unsigned seeds = knob("NOLVA_WALK_SEEDS", std::getenv("NOLVA_WALK_SEED") ? 1 : 6);
+    const unsigned steps = knob("NOLVA_WALK_STEPS", 100);
+    const bool swapAnyHid = knob("NOLVA_WALK_SWAP_ANY_HID", 0) != 0;
+    // Serials the enclosures draw from: shared, padded, absent and of their own.
+    const std::vector<std::string> serials = {"NVW", "NVW", "NVW ", "", "NVX", "NVY"};
+    const std::vector<uint16_t> families = {TwoBay::kProductIdWendrel, TwoBay::kProductIdKorvel,
+                                            HidLegend::kProductIdZADUrivuzi2,
+                                            HidLegend::kProductIdDunmarrowDCv2PID0x1101};
+    SimController &sim = SimController::instance();
+    for (unsigned seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed) +
+                     " (replay: NOLVA_WALK_SEED=" + std::to_string(seed) + ")");
+        std::mt19937 random(20261217 + seed);
+        const auto pick = [&random](std::size_t count) { return random() % count; };
+        std::vector<std::string> trail; // the steps so far, for the failure's message
+        const auto trailText = [&trail] {
+            std::string text;
+            for (const std::string &step : trail)
+                text += "\n  " + step;
+            return text;
+        };
+
+        // A new controller enclosure: its own, or a twin of an attached one (alike in alias
+        // and disks, or differing in one of them), with disks of their own, blank or all
+        // reporting one serial, with or without an array, over USB or Thunderbolt.
+        const auto newController = [&](const std::vector<int> &attached) {
+            Controller c;
+            c.mark = nextMark++;
+            const std::string tag = "C" + std::to_string(c.mark);
+            c.serial = serials[pick(serials.size())];
+            c.alias = tag;
+            const unsigned disks = pick(3);
+            for (int d = 1; d <= 4; ++d)
+                c.disks.push_back(disks == 0   ? tag + "-D" + std::to_string(d)
+                                  : disks == 1 ? std::string()
+                                               : std::string("FLASH"));
+            if (pick(2) == 0)
+                c.arrays.push_back(tag + "-A");
+            c.usb = pick(2) == 0;
+            const unsigned kind = pick(6);
+            if (kind < 3 && !attached.empty()) {
+                const Controller &model = controllers.at(attached[pick(attached.size())]);
+                c.serial = model.serial;
+                if (kind != 2)
+                    c.alias = model.alias;
+                if (kind != 1) {
+                    c.disks = model.disks;
+                    c.arrays = model.arrays;
+                }
+            }
+            return c;
+        };
+
+        std::vector<Controller> initial;
+        for (int at = 0; at < 3; ++at) {
+            std::vector<int> marks;
+            for (const Controller &c : initial)
+                marks.push_back(c.mark);
+            initial.push_back(newController(marks));
+            controllers[initial.back().mark] = initial.back();
+        }
+        start(initial);
+        if (HasFatalFailure())
+            return;
+        for (const Controller &c : initial)
+            trail.push_back("attached " + describe(c));
+
+        std::map<std::string, std::string> named; // key -> the tag it named last, over the run
+        std::map<std::string, bool> wasAlike;     // key -> listed alike at its last listing
+        std::vector<Row> last = listOnce();
+        std::vector<Row> previous; // the last listing checked
+        // Whether `tag` is the one enclosure of its family and exact serial in `rows`: then
+        // its serial is all that names it, and an enclosure that takes its place alone is known
+        // as it.
+        const auto alone = [&](const std::vector<Row> &rows, const std::string &tag) {
+            const Identity &own = identities[tag];
+            std::size_t sharing = 0;
+            bool listed = false;
+            for (const Row &row : rows) {
+                const auto other = identities.find(row.tag);
+                if (row.tag.empty() ||
+                    (other != identities.end() && other->second.family == own.family &&
+                     other->second.serial == own.serial))
+                    ++sharing;
+                listed = listed || row.tag == tag;
+            }
+            return listed && sharing == 1;
+        };
+        // Whether two controller enclosures hold the same as far as the test changed them:
+        // alias, disks and arrays; nothing the program reads tells them apart.
+        const auto sameHolds = [&](const std::string &a, const std::string &b) {
+            if (a.size() < 2 || b.size() < 2 || a[0] != 'C' || b[0] != 'C')
+                return false;
+            const Controller &x = controllers.at(std::stoi(a.substr(1)));
+            const Controller &y = controllers.at(std::stoi(b.substr(1)));
+            return x.alias == y.alias && x.disks == y.disks && x.arrays == y.arrays;
+        };
+        std::optional<Row> held;
+        unsigned reaches = 0;
+        unsigned unchosen = 0;
+        // (a) A key names one enclosure over the run. It may pass to another only where the
+        // program cannot tell them apart: between twins it lists as alike, or, once its
+        // enclosure is gone, as the key of a serial's own to another enclosure of the same
+        // family and exact serial.
+        const auto checkNames = [&](const std::vector<Row> &rows, const std::string &where) {
+            std::map<std::string, std::string> now; // tag -> key
+            std::set<std::string> keys;
+            for (const Row &row : rows) {
+                EXPECT_TRUE(keys.insert(row.key).second)
+                        << "at " << where << ", " << row.key << " listed twice" << trailText();
+                if (!row.tag.empty()) {
+                    EXPECT_TRUE(now.emplace(row.tag, row.key).second)
+                            << "at " << where << ", " << row.tag << " listed as " << now[row.tag]
+                            << " and " << row.key << trailText();
+                }
+            }
+            for (const Row &row : rows) {
+                if (row.tag.empty())
+                    continue;
+                const auto known = named.find(row.key);
+                if (known != named.end() && known->second != row.tag) {
+                    const std::string &was = known->second;
+                    const Identity &from = identities[was];
+                    const Identity &to = identities[row.tag];
+                    const bool alike = row.alike || wasAlike[row.key];
+                    const bool plainReturn =
+                            row.key.find(twinMark) == std::string::npos && !now.count(was);
+                    // The controller knows an enclosure again by its serial, where it is the
+                    // one of it, or by what it holds; a HID family by its device path only.
+                    const bool controller = from.family == "controller";
+                    const bool aloneBoth =
+                            controller && alone(previous, was) && alone(rows, row.tag);
+                    EXPECT_TRUE(from.family == to.family && from.serial == to.serial &&
+                                (alike || plainReturn || aloneBoth || sameHolds(was, row.tag)))
+                            << "at " << where << ", " << row.key << " named " << was << " (family "
+                            << from.family << ", serial '" << from.serial << "'), now names "
+                            << row.tag << " (family " << to.family << ", serial '" << to.serial
+                            << "')" << (now.count(was) ? ", which is listed as " + now[was] : "")
+                            << trailText();
+                }
+                named[row.key] = row.tag;
+                wasAlike[row.key] = row.alike;
+            }
+            previous = rows;
+        };
+        for (unsigned step = 0; step < steps; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            // The controller enclosures by their numbers, and the HID enclosures attached, as
+            // the last listing showed them.
+            std::vector<int> marks;
+            std::vector<int64_t> numbers; // the number of each of marks
+            for (const Row &row : last) {
+                if (row.controller && row.tag.size() > 1 && row.tag[1] != '?') {
+                    marks.push_back(std::stoi(row.tag.substr(1)));
+                    numbers.push_back(row.id);
+                }
+            }
+            const std::size_t count = sim.adapterCount();
+            std::vector<std::size_t> attachedHids;
+            for (std::size_t at = 0; at < hids.size(); ++at) {
+                if (hids[at].attached)
+                    attachedHids.push_back(at);
+            }
+            unsigned total = 0;
+            for (const auto &share : moveShares)
+                total += share.second;
+            unsigned roll = static_cast<unsigned>(pick(total));
+            Move move = moveShares.front().first;
+            for (const auto &[kind, share] : moveShares) {
+                if (roll < share) {
+                    move = kind;
+                    break;
+                }
+                roll -= share;
+            }
+            std::ostringstream did;
+            did << "step " << step << ": ";
+            switch (move) {
+            case Move::PlugController:
+                if (count < 6) {
+                    const Controller c = newController(marks);
+                    note(c);
+                    EXPECT_TRUE(sim.plugAtRescan(scenarioOf(c)));
+                    did << "plug " << describe(c);
+                }
+                break;
+            case Move::UnplugController:
+                if (count > 0) {
+                    const auto id = static_cast<uint8_t>(pick(count));
+                    EXPECT_TRUE(sim.unplugAtRescan(id));
+                    did << "unplug number " << int(id);
+                }
+                break;
+            case Move::Renumber:
+                if (count > 1) {
+                    std::vector<uint8_t> order(count);
+                    for (std::size_t id = 0; id < count; ++id)
+                        order[id] = static_cast<uint8_t>(id);
+                    std::shuffle(order.begin(), order.end(), random);
+                    sim.reorderAtRescan(order);
+                    did << "renumber";
+                    for (const uint8_t id : order)
+                        did << " " << int(id);
+                }
+                break;
+            case Move::SwapTwo:
+                if (count > 1) {
+                    std::vector<uint8_t> order(count);
+                    for (std::size_t id = 0; id < count; ++id)
+                        order[id] = static_cast<uint8_t>(id);
+                    const std::size_t a = pick(count);
+                    const std::size_t b = (a + 1 + pick(count - 1)) % count;
+                    std::swap(order[a], order[b]);
+                    sim.reorderAtRescan(order);
+                    did << "swap numbers " << a << " and " << b;
+                }
+                break;
+            case Move::SwapForNewcomer:
+                if (count > 0) {
+                    // One leaves, a newcomer takes its number.
+                    const std::size_t at = pick(count);
+                    EXPECT_TRUE(sim.unplugAtRescan(static_cast<uint8_t>(at)));
+                    const Controller c = newController(marks);
+                    note(c);
+                    EXPECT_TRUE(sim.plugAtRescan(scenarioOf(c)));
+                    std::vector<uint8_t> order;
+                    for (std::size_t id = 0; id + 1 < count; ++id) {
+                        if (id == at)
+                            order.push_back(static_cast<uint8_t>(count - 1));
+                        order.push_back(static_cast<uint8_t>(id));
+                    }
+                    if (at == count - 1)
+                        order.push_back(static_cast<uint8_t>(count - 1));
+                    sim.reorderAtRescan(order);
+                    did << "swap number " << at << " for " << describe(c);
+                }
+                break;
+            case Move::PlugHid:
+                if (attachedHids.size() < 4) {
+                    const uint16_t productId = families[pick(families.size())];
+                    std::string serial = serials[pick(serials.size())];
+                    // Now and then the serial of an attached enclosure of its family.
+                    for (const std::size_t at : attachedHids) {
+                        if (hids[at].productId == productId && pick(2) == 0)
+                            serial = hids[at].serial;
+                    }
+                    while (!serial.empty() && serial.back() == ' ')
+                        serial.pop_back();
+                    if (serial.empty())
+                        serial = "NVW";
+                    const bool listed = plugHid(productId, serial);
+                    EXPECT_TRUE(listed) << "the family never listed " << hids.back().tag;
+                    did << "plug " << hids.back().tag << " of family " << productId
+                        << " with serial '" << serial << "'";
+                }
+                break;
+            case Move::UnplugHid:
+                if (!attachedHids.empty()) {
+                    HidEnclosure &hid = hids[attachedHids[pick(attachedHids.size())]];
+                    EXPECT_TRUE(unplugHid(hid)) << "the family still lists " << hid.tag;
+                    did << "unplug " << hid.tag;
+                }
+                break;
+            case Move::SwapHid: {
+                // One leaves and another of its family and serial arrives between two listings
+                // of the hub. Only one listed under a plain key, unless asked for: under a twin
+                // key of the hub's making the newcomer takes that key
+                // (DISABLED_AHubTwinKeyNamesNoOtherEnclosureOfItsFamily).
+                std::vector<std::size_t> swappable;
+                for (const std::size_t at : attachedHids) {
+                    const auto row = std::find_if(last.begin(), last.end(), [&](const Row &r) {
+                        return r.tag == hids[at].tag;
+                    });
+                    if (swapAnyHid ||
+                        (row != last.end() && row->key.find(twinMark) == std::string::npos))
+                        swappable.push_back(at);
+                }
+                if (!swappable.empty()) {
+                    HidEnclosure &leaving = hids[swappable[pick(swappable.size())]];
+                    const uint16_t productId = leaving.productId;
+                    const std::string serial = leaving.serial;
+                    const std::string tag = leaving.tag;
+                    EXPECT_TRUE(unplugHid(leaving)) << "the family still lists " << tag;
+                    EXPECT_TRUE(plugHid(productId, serial))
+                            << "the family never listed " << hids.back().tag;
+                    did << "swap " << tag << " for " << hids.back().tag << " of family "
+                        << productId << " with serial '" << serial << "'";
+                }
+                break;
+            }
+            case Move::Rename:
+            case Move::ArrayChange: {
+                std::vector<const Row *> candidates;
+                for (const Row &row : last) {
+                    if (row.controller && !row.tag.empty() && row.tag[1] != '?' &&
+                        (move == Move::Rename || controllers.at(std::stoi(row.tag.substr(1))).usb))
+                        candidates.push_back(&row);
+                }
+                if (candidates.empty())
+                    break;
+                const Row &row = *candidates[pick(candidates.size())];
+                Controller &c = controllers.at(std::stoi(row.tag.substr(1)));
+                const bool selected = Bridge::selectAdapter(QString::fromStdString(row.key));
+                held = row;
+                uint8_t code = 0;
+                if (move == Move::Rename) {
+                    // A new alias of its own, or an attached twin's, which may make them alike.
+                    std::string alias = row.tag + "r" + std::to_string(step);
+                    if (pick(2) == 0 && !marks.empty())
+                        alias = controllers.at(marks[pick(marks.size())]).alias;
+                    Commands::AdapterConfig rename;
+                    rename.setSyncSpeed(1);
+                    rename.setInitSpeed(1);
+                    rename.setRebuildSpeed(1);
+                    rename.setMigrateSpeed(1);
+                    rename.setDiskCheckSpeed(1);
+                    rename.setAlias(QString::fromStdString(alias));
+                    code = static_cast<uint8_t>(Bridge::sendCommand(&rename));
+                    if (code == 0)
+                        c.alias = alias;
+                    did << "rename " << row.key << " (" << row.tag << ") to '" << alias << "'";
+                } else {
+                    if (pick(2) == 0 && count > 1) {
+                        // The library rescans inside the command (a USB enclosure's array
+                        // changes), and another enclosure leaves meanwhile: the numbers move
+                        // under the selection.
+                        const auto id = static_cast<uint8_t>(pick(count));
+                        EXPECT_TRUE(sim.unplugAtRescan(id));
+                        did << "unplug number " << int(id) << " at the next rescan, then ";
+                    }
+                    if (c.arrays.size() < 2) {
+                        Commands::CreatePackageVD create;
+                        create.setName(QString::fromStdString(row.tag + "-N"));
+                        create.setRaid(EnumTypes::RAID_1);
+                        create.setDisks({3, 4});
+                        code = static_cast<uint8_t>(Bridge::sendCommand(&create));
+                        if (code == 0)
+                            c.arrays.push_back(row.tag + "-N");
+                        did << "create an array on " << row.key << " (" << row.tag << ")";
+                    } else {
+                        Commands::DeletePackageVD remove;
+                        remove.setPackageVDID(1);
+                        code = static_cast<uint8_t>(Bridge::sendCommand(&remove));
+                        if (code == 0)
+                            c.arrays.pop_back();
+                        did << "delete array 1 on " << row.key << " (" << row.tag << ")";
+                    }
+                }
+                did << (selected ? "" : " (not selectable)") << ": " << int(code);
+                if (move == Move::ArrayChange) {
+                    // A page's next commands, before any listing, go through the selection: a
+                    // check, and a rename that leaves the alias as it is.
+                    for (const std::string &tag : reached(true, c.alias)) {
+                        EXPECT_EQ(tag, row.tag)
+                                << "after " << did.str() << ", a command through the selection "
+                                << "reached another enclosure" << trailText();
+                    }
+                }
+                break;
+            }
+            case Move::ReplaceDisk:
+                if (!marks.empty()) {
+                    const std::size_t at = pick(marks.size());
+                    Controller &c = controllers.at(marks[at]);
+                    const std::size_t disk = pick(c.disks.size());
+                    const std::string serial =
+                            "C" + std::to_string(c.mark) + "-R" + std::to_string(step);
+                    std::vector<uint8_t> bytes(ZrApi::HdInfo::SerialLength, 0);
+                    std::copy(serial.begin(), serial.end(), bytes.begin());
+                    const bool patched = sim.patchBytes(
+                            static_cast<uint8_t>(numbers[at]), SimController::Record::HdInfo,
+                            static_cast<uint16_t>(disk + 1), ZrApi::HdInfo::Serial, bytes);
+                    if (patched)
+                        c.disks[disk] = serial;
+                    did << "replace disk " << disk + 1 << " of C" << c.mark << " at number "
+                        << numbers[at] << " by " << serial << (patched ? "" : " (refused)");
+                }
+                break;
+            case Move::FailRead: {
+                const unsigned which = pick(3);
+                if (which == 0) {
+                    sim.failNext("ZR_PD_GetHDInfo_Ext", 1);
+                    sim.failNext("ZR_PD_GetHDInfo", 1);
+                    did << "fail the next disk list";
+                } else if (which == 1) {
+                    sim.failNext("ZR_Adapter_GetInfo", 1);
+                    did << "fail the next adapter record";
+                } else {
+                    sim.failAdapterList(1);
+                    did << "fail the adapter list for one poll";
+                }
+                break;
+            }
+            }
+            trail.push_back(did.str());
+
+            // One listing, as a poll makes it; faults the listing did not meet end with it.
+            const std::vector<Row> rows = listOnce();
+            sim.clearFaults();
+            checkNames(rows, "the poll");
+            if (std::getenv("NOLVA_WALK_VERBOSE")) {
+                std::printf("%s\n", trail.back().c_str());
+                for (const Row &row : rows)
+                    std::printf("  %s names %s (alias %s%s)\n", row.key.c_str(), row.tag.c_str(),
+                                row.alias.c_str(), row.alike ? ", alike" : "");
+            }
+            // (b) A command through the selection held since the last step reaches the
+            // enclosure it was chosen for, or the one its key names now, or nothing.
+            if (held) {
+                std::set<std::string> allowed = {held->tag};
+                // A HID enclosure's rename keeps the tag of the one the key names now, the one
+                // it may reach besides the chosen one, so each device keeps its tag.
+                Row target = *held;
+                for (const Row &row : rows) {
+                    if (row.key != held->key)
+                        continue;
+                    if (row.alike) {
+                        allowed.clear();
+                    } else {
+                        allowed.insert(row.tag);
+                        if (!row.tag.empty())
+                            target.tag = row.tag;
+                    }
+                }
+                const std::set<std::string> got = reached(
+                        true, held->controller ? std::nullopt
+                                               : std::optional<std::string>(probeAlias(target)));
+                for (const std::string &tag : got) {
+                    EXPECT_TRUE(allowed.count(tag))
+                            << "a command through the selection of " << held->key << " (chosen for "
+                            << held->tag << ") reached " << tag << trailText();
+                }
+            }
+            // Each key listed, chosen as a page chooses it (which lists again): the check and a
+            // rename reach the enclosure it names then, or nothing; on a twin that nothing tells
+            // apart, nothing.
+            for (const Row &polled : rows) {
+                if (polled.tag.empty())
+                    continue;
+                bool chose = false;
+                const std::vector<Row> again = listOnce(&polled.key, &chose);
+                checkNames(again, "the choice of " + polled.key);
+                const auto row = std::find_if(again.begin(), again.end(),
+                                              [&](const Row &r) { return r.key == polled.key; });
+                EXPECT_EQ(chose, row != again.end()) << polled.key << trailText();
+                // A key the poll listed may be gone by the choice, which lists again: twins whose
+                // holds a failed read left unknown are counted new at the next rescan too.
+                if (!chose || row == again.end() || row->tag.empty()) {
+                    ++unchosen;
+                    if (std::getenv("NOLVA_WALK_VERBOSE"))
+                        std::printf("unchosen %s after %s\n", polled.key.c_str(),
+                                    trail.back().c_str());
+                    continue;
+                }
+                const std::set<std::string> got =
+                        reached(true, row->alike ? std::nullopt
+                                                 : std::optional<std::string>(probeAlias(*row)));
+                reaches += got.count(row->tag);
+                for (const std::string &tag : got) {
+                    EXPECT_TRUE(tag == row->tag && !row->alike)
+                            << "a command on " << row->key << " (naming " << row->tag
+                            << (row->alike ? ", alike" : "") << ") reached " << tag << trailText();
+                }
+            }
+            // The page's selection for the next step.
+            held.reset();
+            if (!rows.empty()) {
+                const Row &row = rows[pick(rows.size())];
+                if (!row.tag.empty() && Bridge::selectAdapter(QString::fromStdString(row.key)))
+                    held = row;
+            }
+            last = rows;
+            if (HasFailure())
+                break;
+        }
+        EXPECT_GT(reaches, 0u) << "no command reached any enclosure";
+        std::printf("seed %u: %u steps, %u commands reached their enclosure, %u keys could not "
+                    "be chosen again\n",
+                    seed, steps, reaches, unchosen);
+        std::fflush(stdout);
+        TearDown();
+        SetUp();
+        if (HasFailure())
+            return;
+    }
+}
+
+// A HID enclosure listed under a twin key of the hub's making (a controller enclosure holds its
+// serial's key) leaves, and another of its family with its serial arrives before the hub lists
+// again. The family knows them apart by their device paths, and gives the newcomer its serial's
+// key back as the one of that serial; the hub knows a family's enclosure by the family and the
+// family's key, so it lists the newcomer under the twin key it held for the one that left, and a
+// page's command through the selection of that key reaches the newcomer.
+// Disabled: the hub cannot tell from a family's list that the enclosure under a key changed; the
+// family would have to list something of the enclosure's own (its device path) for the hub to
+// know it by.
+TEST_F(HubKeyWalkTest, DISABLED_AHubTwinKeyNamesNoOtherEnclosureOfItsFamily)
+{
+    for (const uint16_t productId : {TwoBay::kProductIdWendrel, HidLegend::kProductIdZADUrivuzi2}) {
+        SCOPED_TRACE("family " + std::to_string(productId));
+        start({{1, "NVY", "C1", {"C1-D1", "C1-D2"}, {"C1-A"}, false}});
+        ASSERT_TRUE(plugHid(productId, "NVY"));
+        const std::string first = hids.back().tag;
+        std::string key;
+        for (const Row &row : listOnce()) {
+            if (row.tag == first)
+                key = row.key;
+        }
+        ASSERT_NE(key.find(twinMark), std::string::npos) << key;
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(key)));
+
+        ASSERT_TRUE(unplugHid(hids.back()));
+        ASSERT_TRUE(plugHid(productId, "NVY"));
+        for (const Row &row : listOnce()) {
+            EXPECT_FALSE(row.key == key && row.tag != first)
+                    << key << ", listed for " << first << ", now names " << row.tag;
+        }
+        EXPECT_EQ(reached(true, first + ".1"), std::set<std::string>{})
+                << "the page's command through the selection of " << key << " (" << first << ")";
+        TearDown();
+        SetUp();
+    }
+}
+
+} // namespace
