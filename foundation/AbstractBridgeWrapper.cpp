@@ -38,6 +38,11 @@ std::optional<std::string> AbstractBridgeWrapper::getEvent()
     return d_ptr->getEvent();
 }
 
+std::optional<std::uint64_t> AbstractBridgeWrapper::attachmentOf(const char *serial)
+{
+    return d_ptr->attachmentOf(serial);
+}
+
 bool AbstractBridgeWrapper::init()
 {
     return d_ptr->init();

@@ -25,6 +25,7 @@ public:
     std::optional<std::string> getCondition(const char *request);
     std::uint8_t sendCommand(const char *request);
     std::optional<std::string> getEvent();
+    std::optional<std::uint64_t> attachmentOf(const char *serial);
     bool init();
     bool release();
 

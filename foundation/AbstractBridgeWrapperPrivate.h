@@ -39,6 +39,16 @@ public:
     virtual std::uint8_t sendCommand(const char *request) = 0;
     virtual std::uint8_t sendCommandNoCheck(const char *request) = 0;
     virtual std::optional<std::string> getEvent() = 0;
+    // Which attachment of an enclosure the key `serial` names now: a number the back end gives
+    // each enclosure as it arrives and never gives again in its run, so that a caller that
+    // remembers it can tell the enclosure it chose from a later one that took its key. None
+    // for a key the back end does not list, and for every key of a back end that names an
+    // enclosure by one key for the run (the default).
+    virtual std::optional<std::uint64_t> attachmentOf(const char *serial)
+    {
+        (void)serial;
+        return std::nullopt;
+    }
     virtual void broadcastToAdapters(int a, int b, int c, int d, int e) = 0;
     virtual void broadcastPairToAdapters(int a, int b) = 0;
     virtual bool init() = 0;

@@ -188,6 +188,14 @@ std::uint8_t AbstractHIDLegendBridgeWrapperPrivate::sendCommandNoCheck(const cha
     return sendCommand(request);
 }
 
+std::optional<std::uint64_t> AbstractHIDLegendBridgeWrapperPrivate::attachmentOf(const char *serial)
+{
+    if (!serial)
+        return std::nullopt;
+    Shared lock(m_stateLock);
+    return m_keys.attachmentOf(serial);
+}
+
 std::optional<std::string> AbstractHIDLegendBridgeWrapperPrivate::getEvent()
 {
     if (!m_eventAggregator)

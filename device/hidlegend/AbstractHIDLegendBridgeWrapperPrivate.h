@@ -61,6 +61,7 @@ public:
     std::uint8_t sendCommand(const char *request) override;
     std::uint8_t sendCommandNoCheck(const char *request) override;
     std::optional<std::string> getEvent() override;
+    std::optional<std::uint64_t> attachmentOf(const char *serial) override;
     void broadcastToAdapters(int a, int b, int c, int d, int e) override;
     void broadcastPairToAdapters(int a, int b) override;
     // Watches for arrivals and removals first, then scans what is attached: an enclosure that

@@ -3,6 +3,7 @@
 #include "SerialKey.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,8 +17,10 @@ namespace Nolva {
 // one whose serial no other attached enclosure has gets its serial's key (blanks at the ends
 // left out), one that differs from another only in such blanks its exact key, one that shares
 // its exact serial (or reports none) a twin key; a twin key is given once in the family's run,
-// and a serial's own key comes back to a later enclosure of the family with that serial. Not
-// thread-safe: the caller holds the lock that guards the family's list meanwhile.
+// and a serial's own key comes back to a later enclosure of the family with that serial. Each
+// interface that joins is an attachment of its own (attachmentOf), so that one who holds a key
+// can tell the enclosure it chose from a later one that took the key back. Not thread-safe: the
+// caller holds the lock that guards the family's list meanwhile.
 class FamilySerialKeys
 {
 public:
@@ -25,9 +28,22 @@ public:
     // keep their keys), and answers its key. The caller lists an interface once until it leaves.
     std::string join(const std::wstring &devicePath, const std::wstring &serial)
     {
-        m_attached.push_back(
-                {{Platform::serialForms(serial), std::string(), tokenOf(devicePath)}, serial});
-        return list().back();
+        m_attached.push_back({{Platform::serialForms(serial), std::string(), tokenOf(devicePath)},
+                              serial,
+                              ++m_joined});
+        list();
+        return m_attached.back().key;
+    }
+
+    // The attachment that the key names now: a number given to each interface as it joins, never
+    // given again; none for a key that names no attached interface.
+    std::optional<std::uint64_t> attachmentOf(const std::string &key) const
+    {
+        for (const Attached &attached : m_attached) {
+            if (attached.key == key)
+                return attached.attachment;
+        }
+        return std::nullopt;
     }
 
     // Lists those attached without the interface at devicePath.
@@ -66,6 +82,9 @@ private:
     {
         Platform::SerialKeyBook::Entry entry;
         std::wstring serial;
+        std::uint64_t attachment;
+        // The key the last listing gave it.
+        std::string key = {};
     };
 
     // The token of a device path: its key, which differs wherever two paths do.
@@ -74,16 +93,19 @@ private:
         return Platform::serialKey(devicePath);
     }
 
-    std::vector<std::string> list()
+    void list()
     {
         std::vector<Platform::SerialKeyBook::Entry> entries;
         entries.reserve(m_attached.size());
         for (const Attached &attached : m_attached)
             entries.push_back(attached.entry);
-        return m_book.list(entries).keys;
+        const std::vector<std::string> keys = m_book.list(entries).keys;
+        for (std::size_t at = 0; at < m_attached.size(); ++at)
+            m_attached[at].key = keys[at];
     }
 
     std::vector<Attached> m_attached;
+    std::uint64_t m_joined = 0;
     Platform::SerialKeyBook m_book{Platform::SerialKeyBook::Identity::Token};
 };
 

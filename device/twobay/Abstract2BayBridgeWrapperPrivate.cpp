@@ -205,6 +205,14 @@ std::uint8_t Abstract2BayBridgeWrapperPrivate::send(const char *request, bool no
     return status;
 }
 
+std::optional<std::uint64_t> Abstract2BayBridgeWrapperPrivate::attachmentOf(const char *serial)
+{
+    if (!serial)
+        return std::nullopt;
+    SharedLock hold(m_adaptersLock);
+    return m_keys.attachmentOf(serial);
+}
+
 std::optional<std::string> Abstract2BayBridgeWrapperPrivate::getEvent()
 {
     if (!m_eventAggregator)

@@ -213,7 +213,9 @@ void UniversalAdapterWrapperPrivate::joinReady()
 Nolva::AbstractBridgeWrapper *UniversalAdapterWrapperPrivate::selectedBackend() const
 {
     const auto found = serialMap.find(selectedSerial);
-    return found != serialMap.end() && found->second == selected ? selected.backend : nullptr;
+    return found != serialMap.end() && found->second == selected && selected.holds()
+                   ? selected.backend
+                   : nullptr;
 }
 
 const std::map<std::string, std::string> *
@@ -239,6 +241,7 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
         Nolva::AbstractBridgeWrapper *backend;
         XMLElement *serial;
         bool newcomer;
+        std::optional<std::uint64_t> attachment;
     };
     std::vector<Listed> listed;
     std::vector<Nolva::Platform::SerialKeyBook::Entry> entries;
@@ -256,8 +259,13 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
         const XMLElement *root = nullptr;
         if (answer && document.Parse(answer->c_str(), answer->size()) == tinyxml2::XML_SUCCESS)
             root = document.RootElement();
-        if (root && std::strcmp(root->Name(), "Adapters") == 0) {
+        // What each family key names now, as the family lists it; with its last list, then.
+        std::map<std::string, std::optional<std::uint64_t>> &attachments =
+                lastAttachments[backend.get()];
+        const bool fresh = root && std::strcmp(root->Name(), "Adapters") == 0;
+        if (fresh) {
             lastLists[backend.get()] = *answer;
+            attachments.clear();
         } else {
             const auto last = lastLists.find(backend.get());
             document.Clear();
@@ -278,24 +286,32 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
             if (!id || !id->GetText() || !serial || !serial->GetText() || !subDevice ||
                 !subDevice->GetText())
                 continue;
-            // A family keeps each enclosure's key while it stays attached, so the family and
-            // that key are the enclosure across refreshes. A family's key with a twin mark is
-            // such a token only: the hub makes the twin keys it lists, at places of its own that
-            // only go up (the family's place where it is still free).
+            // A family keeps each enclosure's key while it stays attached, so the family, that
+            // key and the attachment it names are the enclosure across refreshes: a family may
+            // give a serial's own key back to another enclosure of that serial that arrives
+            // after one left. A family's key with a twin mark is such a token only: the hub
+            // makes the twin keys it lists, at places of its own that only go up (the family's
+            // place where it is still free).
             const std::string familyKey = serial->GetText();
+            if (fresh)
+                attachments[familyKey] = backend->attachmentOf(familyKey.c_str());
+            const std::optional<std::uint64_t> attachment = attachments[familyKey];
             const std::string owner = std::to_string(family);
             const std::optional<Nolva::Platform::TwinMark> twin =
                     Nolva::Platform::readTwinMark(familyKey);
             const std::string base = twin ? twin->key : familyKey;
-            entries.push_back({{base, base}, owner, owner + '\n' + familyKey, std::nullopt,
-                               twin ? twin->place : 0});
+            std::string token = owner + '\n' + familyKey;
+            if (attachment)
+                token += '\n' + std::to_string(*attachment);
+            entries.push_back({{base, base}, owner, token, std::nullopt, twin ? twin->place : 0});
             listed.push_back(
                     {{serial->GetText(), Nolva::parseDecimalInt(id->GetText()).value_or(-1),
                       Nolva::parseDecimalInt(subDevice->GetText()).value_or(-1), backend.get(),
                       serial->GetText()},
                      backend.get(),
                      copy->FirstChildElement("Serial"),
-                     newcomer});
+                     newcomer,
+                     attachment});
         }
     }
 
@@ -315,7 +331,8 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
             renamed[backend];
         }
         identity.serial = keys[index];
-        serialMap.emplace(keys[index], Route{backend, identity.familySerial});
+        serialMap.emplace(keys[index],
+                          Route{backend, identity.familySerial, listed[index].attachment});
         adapters.push_back(identity);
         if (listed[index].newcomer)
             joinedAdapters.push_back(identity);
@@ -325,10 +342,9 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
 
     // The selection follows its enclosure to the key it is listed by now.
     if (selected.backend && !selectedBackend()) {
-        for (const AdapterIdentity &identity : adapters) {
-            if (identity.family == selected.backend &&
-                identity.familySerial == selected.familySerial) {
-                selectedSerial = identity.serial;
+        for (const auto &[key, route] : serialMap) {
+            if (route == selected) {
+                selectedSerial = key;
                 break;
             }
         }
@@ -382,7 +398,7 @@ Nolva::SingleInfoAnswer UniversalAdapterWrapperPrivate::getSingleInfo(const char
     if (std::strcmp(type, "Adapter") == 0) {
         listedAdapters(false);
         const auto found = id ? serialMap.find(id) : serialMap.end();
-        if (found != serialMap.end()) {
+        if (found != serialMap.end() && found->second.holds()) {
             Nolva::AbstractBridgeWrapper *backend = found->second.backend;
             Nolva::SingleInfoAnswer record =
                     backend->getSingleInfo(type, found->second.familySerial.c_str());
@@ -396,7 +412,7 @@ Nolva::SingleInfoAnswer UniversalAdapterWrapperPrivate::getSingleInfo(const char
         if (std::strcmp(type, "Buzzer") == 0 && id) {
             const auto found = serialMap.find(id);
             if (found != serialMap.end()) {
-                if (found->second.backend != backend)
+                if (found->second.backend != backend || !found->second.holds())
                     return {false, Nolva::printEmptyRootDocument(type)};
                 return backend->getSingleInfo(type, found->second.familySerial.c_str());
             }
@@ -431,7 +447,7 @@ bool UniversalAdapterWrapperPrivate::selectAdapter(const char *serial)
         return false;
     }
     const auto found = serialMap.find(serial);
-    if (found == serialMap.end()) {
+    if (found == serialMap.end() || !found->second.holds()) {
         logError() << "Adapter not found with serial " << serial;
         selectedSerial.clear();
         selected = Route();

@@ -39,17 +39,22 @@ public:
     // Back end of the selected enclosure while the last refresh listed it; null otherwise.
     Nolva::AbstractBridgeWrapper *selectedBackend() const;
 
-    // Where a listed key leads: the back end that reported the enclosure (not owning) and the
-    // key its family lists it by.
+    // Where a listed key leads: the back end that reported the enclosure (not owning), the key
+    // its family lists it by, and the attachment that key named then (none for a family whose
+    // keys name one enclosure for the run).
     struct Route
     {
         Nolva::AbstractBridgeWrapper *backend = nullptr;
         std::string familySerial;
+        std::optional<std::uint64_t> attachment = std::nullopt;
 
         bool operator==(const Route &other) const
         {
-            return backend == other.backend && familySerial == other.familySerial;
+            return backend == other.backend && familySerial == other.familySerial &&
+                   attachment == other.attachment;
         }
+        // Whether the family's key still names the enclosure it named when this was listed.
+        bool holds() const { return backend && backend->attachmentOf(familySerial.c_str()) == attachment; }
     };
     // Listed key of an adapter -> its route, as the last refresh listed them. The listed keys
     // are the families' keys made distinct (hubKeys): a key that no other family lists is its
@@ -74,6 +79,9 @@ public:
     // Per back end: its last "Adapter" list that could be read, which stands for a list that
     // cannot be read.
     std::map<const Nolva::AbstractBridgeWrapper *, std::string> lastLists;
+    // Per back end: the attachment each family key of that list named then.
+    std::map<const Nolva::AbstractBridgeWrapper *, std::map<std::string, std::optional<std::uint64_t>>>
+            lastAttachments;
     // Every distinct adapter list since the last event read, oldest first.
     std::deque<AdapterList> history;
 

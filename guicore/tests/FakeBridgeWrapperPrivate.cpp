@@ -134,6 +134,14 @@ std::optional<std::string> FakeBridgeWrapperPrivate::getEvent()
     return events;
 }
 
+std::optional<std::uint64_t> FakeBridgeWrapperPrivate::attachmentOf(const char *serial)
+{
+    const auto found = serial ? attachments.find(serial) : attachments.end();
+    if (found == attachments.end())
+        return std::nullopt;
+    return found->second;
+}
+
 void FakeBridgeWrapperPrivate::broadcastToAdapters(int, int, int, int, int) {}
 
 void FakeBridgeWrapperPrivate::broadcastPairToAdapters(int, int) {}

@@ -51,6 +51,7 @@ public:
     std::uint8_t sendCommand(const char *request) override;
     std::uint8_t sendCommandNoCheck(const char *request) override;
     std::optional<std::string> getEvent() override;
+    std::optional<std::uint64_t> attachmentOf(const char *serial) override;
     void broadcastToAdapters(int a, int b, int c, int d, int e) override;
     void broadcastPairToAdapters(int a, int b) override;
     bool init() override;
@@ -78,6 +79,9 @@ public:
     std::uint8_t commandCode = 0;
     std::optional<std::string> events;
     bool selectResult = true;
+    // The attachment each key names (AbstractBridgeWrapperPrivate::attachmentOf); none for a
+    // key not in it, as for a family whose keys name one enclosure for the run.
+    std::map<std::string, std::uint64_t> attachments;
     // The serial of the last selectAdapter call.
     std::string selected;
     // The last non-Rescan command request, as received, and what was selected when it came.

@@ -199,6 +199,61 @@ TEST(UniversalAdapterWrapper, RoutesToTheBackEndOfTheSelectedSerial)
     EXPECT_EQ(hub.getArrayInfo(nullptr), std::nullopt);
 }
 
+// A family may give a serial's own key back to another enclosure of that serial that arrives
+// after one left, also between two listings of the hub. Step by step: the selection held leads
+// nowhere once the family's key names another attachment, before the hub lists again (a
+// command, a condition, a list: refused, nothing sent); at the next listing a key the hub made
+// for the first one (a twin key, beside another family's enclosure of that serial) is gone with
+// it, and the selection with it, while a family's own key alone of its serial comes back to the
+// newcomer as the family gave it; the selection held on that key does not follow it there.
+TEST(UniversalAdapterWrapper, AKeyLeadsOnlyToTheAttachmentItWasListedFor)
+{
+    FakeBackends fakes({"A", "B"});
+    UniversalAdapterWrapper hub(fakes.factories());
+    fakes[0]->adapters = adaptersXml({{"S1", 0, 1}});
+    fakes[1]->adapters = adaptersXml({{"S1", 0, 1}, {"S2", 1, 1}});
+    fakes[1]->attachments = {{"S1", 1}, {"S2", 2}};
+    fakes[1]->single = "<Adapter><ID>0</ID></Adapter>";
+    const std::string twin = "S1\xef\xbf\xbd (#2)";
+    const auto listed = [&hub] {
+        std::vector<std::string> keys;
+        tinyxml2::XMLDocument document;
+        const std::string list = hub.getArrayInfo("Adapter").value_or("");
+        document.Parse(list.c_str());
+        for (auto *adapter = document.RootElement()->FirstChildElement("Adapter"); adapter;
+             adapter = adapter->NextSiblingElement("Adapter"))
+            keys.push_back(adapter->FirstChildElement("Serial")->GetText());
+        return keys;
+    };
+    ASSERT_EQ(listed(), (std::vector<std::string>{"S1", twin, "S2"}));
+    ASSERT_TRUE(hub.selectAdapter(twin.c_str()));
+    EXPECT_EQ(hub.sendCommand("<CheckPackageVD/>"), 0);
+    ASSERT_TRUE(hub.selectAdapter("S2"));
+
+    // Both of B's enclosures leave and others of their serials take B's keys back.
+    fakes[1]->attachments = {{"S1", 3}, {"S2", 4}};
+    fakes[1]->condition = "<GetCreateTarget/>";
+    fakes[1]->arrays["PD"] = "<PDs><PD/></PDs>";
+    fakes.log->clear();
+    EXPECT_EQ(hub.sendCommand("<CheckPackageVD/>"), 13) << "through the selection held";
+    EXPECT_EQ(hub.getCondition("<GetCreateTarget/>"), std::nullopt);
+    EXPECT_EQ(hub.getArrayInfo("PD"), "<PDs/>");
+    EXPECT_EQ(fakes.log->matching("B:"), std::vector<std::string>{});
+
+    const std::vector<std::string> now = listed();
+    ASSERT_EQ(now.size(), 3u);
+    EXPECT_EQ(now[0], "S1");
+    EXPECT_NE(now[1], twin) << "a twin key of the hub's making names one attachment";
+    EXPECT_EQ(now[2], "S2");
+    EXPECT_EQ(hub.sendCommand("<CheckPackageVD/>"), 13) << "through the selection held";
+    EXPECT_EQ(fakes.log->matching("CheckPackageVD"), std::vector<std::string>{});
+    EXPECT_FALSE(hub.selectAdapter(twin.c_str()));
+    ASSERT_TRUE(hub.selectAdapter(now[1].c_str()));
+    EXPECT_EQ(hub.sendCommand("<CheckPackageVD/>"), 0);
+    EXPECT_EQ(fakes.log->matching("CheckPackageVD"),
+              std::vector<std::string>{"B:sendCommand(<CheckPackageVD/>)"});
+}
+
 // Within one listing the adapter lists are read once: the first read refreshes, and the list
 // reads, record reads and selections after it answer from that refresh as a refresh at that
 // moment would, event reads included. A forwarded command or condition may change what a back
