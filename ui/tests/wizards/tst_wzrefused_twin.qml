@@ -30,6 +30,16 @@ Item {
         checkType: EnumTypes.Check_CheckOnly
     }
 
+    AdapterConfig {
+        id: renameCommand
+        syncSpeed: 1
+        initSpeed: 1
+        rebuildSpeed: 1
+        migrateSpeed: 1
+        diskCheckSpeed: 1
+        alias: "Depot"
+    }
+
     OEMCommand {
         id: muteCommand
         oemType: EnumTypes.OEM_UserRequest
@@ -265,7 +275,7 @@ Item {
 
         // Twins turn alike at a rescan that the adapter list has not followed yet: their rows still
         // read as told apart when a command on one is refused. The refusal reads the enclosure's
-        // record again, its row with it, and the notice shows.
+        // record again, its row with it, and the notice shows. Renaming one then brings none.
         function test_rowNotYetMarked() {
             verify(NolvaSim.plugAdapter(twinAdapter("NVPAIR0001", "Pair")));
             verify(NolvaSim.plugAdapter(twinAdapter("NVPAIR0001", "Pair")));
@@ -283,6 +293,14 @@ Item {
             expectNotice();
             compare(AdapterListModel.get(rows[1]).serial, key);
             compare(AdapterListModel.get(rows[1]).alike, true, "the row is marked now");
+            dismissNotices();
+
+            // A new alias, the one change the library carries out on such a twin, is no refusal.
+            choose(key);
+            compare(App.execCommand(renameCommand), EnumTypes.Error_NoError);
+            settle();
+            compare(String(window.popupLoader.source), "");
+            compare(window.popupLoader.queue.length, 0);
         }
 
         // The notice in English, German and Japanese at the default window size: its texts fit.
