@@ -275,7 +275,8 @@ Item {
 
         // Twins turn alike at a rescan that the adapter list has not followed yet: their rows still
         // read as told apart when a command on one is refused. The refusal reads the enclosure's
-        // record again, its row with it, and the notice shows. Renaming one then brings none.
+        // record again, its row with it, and the notice shows. Its settings, which the library
+        // takes, bring none.
         function test_rowNotYetMarked() {
             verify(NolvaSim.plugAdapter(twinAdapter("NVPAIR0001", "Pair")));
             verify(NolvaSim.plugAdapter(twinAdapter("NVPAIR0001", "Pair")));
@@ -295,12 +296,21 @@ Item {
             compare(AdapterListModel.get(rows[1]).alike, true, "the row is marked now");
             dismissNotices();
 
-            // A new alias, the one change the library carries out on such a twin, is no refusal.
+            // The settings the library takes on such a twin (Device settings: its speeds, a new
+            // alias) are carried out and bring no notice; with its alias kept it stays a twin.
             choose(key);
-            compare(App.execCommand(renameCommand), EnumTypes.Error_NoError);
-            settle();
-            compare(String(window.popupLoader.source), "");
-            compare(window.popupLoader.queue.length, 0);
+            var aliases = ["Pair", "Depot"];
+            for (var i = 0; i < aliases.length; ++i) {
+                renameCommand.alias = aliases[i];
+                compare(App.execCommand(renameCommand), EnumTypes.Error_NoError, aliases[i]);
+                settle();
+                compare(String(window.popupLoader.source), "", aliases[i]);
+                compare(window.popupLoader.queue.length, 0, aliases[i]);
+                if (i === 0) {
+                    AdapterListModel.extendCurrentItem();
+                    compare(AdapterListModel.currentItem.alike, true, "still a twin");
+                }
+            }
         }
 
         // The notice in English, German and Japanese at the default window size: its texts fit.
