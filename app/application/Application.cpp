@@ -267,7 +267,9 @@ void Application::noteRefusal(const QString &adapterKey)
 {
     // The refusal is heard inside the Bridge front, perhaps in the middle of a model's work: the
     // enclosure's record is read on the loop's next turn, once for all refused meanwhile.
-    if (!adapterKey.isEmpty() && !d->refusedKeys.contains(adapterKey))
+    if (adapterKey.isEmpty())
+        return;
+    if (!d->refusedKeys.contains(adapterKey))
         d->refusedKeys.append(adapterKey);
     if (d->refusalsPosted)
         return;

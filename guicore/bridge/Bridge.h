@@ -74,6 +74,7 @@ signals:
 
 // The process-wide announcer, made on first use; never deleted.
 Refusals *refusals();
+
 // The answer document, or an empty text. The condition emits started, success or error,
 // finished.
 QString getCondition(Conditions::AbstractCondition *condition);
