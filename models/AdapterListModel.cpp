@@ -314,6 +314,30 @@ bool AdapterListModel::extendCurrentItem()
     return true;
 }
 
+AdapterItem::Ptr AdapterListModel::rereadItem(const QString &serial)
+{
+    const int row = serial.isEmpty() ? -1 : findRow(d()->rows, [&serial](const AdapterItem &item) {
+        return item.serial() == serial;
+    });
+    if (row < 0)
+        return nullptr;
+    const AdapterItem::Ptr item = d()->rows.at(row);
+    const QString answer = Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, serial);
+    if (answer.isEmpty() || !answerHasFields(answer))
+        return nullptr;
+    if (answer == item->rawXml())
+        return item;
+    if (!item->parseXml(answer)) {
+        logListError("Can't parse data!");
+        return nullptr;
+    }
+    emit dataChanged(index(row, 0), index(row, 0));
+    updatePostfixes();
+    if (item == d()->currentItem)
+        emit currentItemChanged(item);
+    return item;
+}
+
 void AdapterListModel::reportConnected(const QVector<AdapterItem::Ptr> &newcomers)
 {
     std::vector<Telemetry::ActionData::Ptr> records;

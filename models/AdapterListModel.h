@@ -49,6 +49,11 @@ public:
     Q_INVOKABLE bool extendItem(int modelIndex);
     Q_INVOKABLE bool extendItem(const QString &serial);
     Q_INVOKABLE bool extendCurrentItem();
+    // Reads the record of the listed enclosure with this key again, as it is now, into its row
+    // (signalled as a refresh is; the current row stays current). The row once it holds that
+    // record; null where no row has the key or the record cannot be read (the enclosure left, a
+    // firmware upload runs).
+    AdapterItem::Ptr rereadItem(const QString &serial);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

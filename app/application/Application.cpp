@@ -22,6 +22,9 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr auto ApplicationName = "Nolva RAID Manager";
@@ -40,6 +43,8 @@ Application::Application(QQmlEngine *engine, QJSEngine *scriptEngine, QObject *p
     logInfo() << name() << " " << version() << " started!";
     d->createArrayWizardProxy.reset(new ProxyModels::CreateArrayWizardProxyModel);
     d->upgradeWizardProxy.reset(new ProxyModels::UpgradeWizardProxyModel);
+    connect(Bridge::refusals(), &Bridge::Refusals::invalidAdapterId, this,
+            &Application::noteRefusal);
 }
 
 Application::~Application()
@@ -256,6 +261,35 @@ void Application::wireAndFetch()
     const Bridge::AdapterListing listing;
     adapters->fetchAll();
     receiver->init();
+}
+
+void Application::noteRefusal(const QString &adapterKey)
+{
+    // The refusal is heard inside the Bridge front, perhaps in the middle of a model's work: the
+    // enclosure's record is read on the loop's next turn, once for all refused meanwhile.
+    if (adapterKey.isEmpty())
+        return;
+    if (!d->refusedKeys.contains(adapterKey))
+        d->refusedKeys.append(adapterKey);
+    if (d->refusalsPosted)
+        return;
+    d->refusalsPosted = true;
+    QMetaObject::invokeMethod(this, &Application::announceRefusals, Qt::QueuedConnection);
+}
+
+void Application::announceRefusals()
+{
+    d->refusalsPosted = false;
+    const QStringList keys = std::exchange(d->refusedKeys, {});
+    // The row's mark may be older than the library's: twins turn alike at a rescan that no
+    // listing of the adapter list has followed yet. The enclosure's record is read as it is now.
+    auto *adapters = Models::AdapterListModel::instance(d->engine, d->scriptEngine);
+    const bool twin = std::any_of(keys.begin(), keys.end(), [adapters](const QString &key) {
+        const Models::AdapterItem::Ptr row = adapters->rereadItem(key);
+        return row && row->alike();
+    });
+    if (twin)
+        emit commandNotDoneOnTwin();
 }
 
 EnumTypes::ErrorType Application::execCommand(Commands::AbstractCommand *command)

@@ -87,6 +87,11 @@ public:
 signals:
     void fetchAll();
     void deviceLayerReadyChanged();
+    // A command sent through any path (execCommand, hardExecCommand, a model's own) was refused
+    // because its enclosure is one of twins that nothing tells apart: nothing was sent to it.
+    // Once per turn of the event loop, however many were refused in it; a refusal for an
+    // enclosure that is no such twin (one that left, say) is not announced.
+    void commandNotDoneOnTwin();
 
 private:
     void wireAndFetch();
@@ -94,6 +99,8 @@ private:
     void familyJoined();
     void deviceLayerPrepared();
     void releaseListing();
+    void noteRefusal(const QString &adapterKey);
+    void announceRefusals();
 
     std::unique_ptr<ApplicationPrivate> d;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSharedPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <atomic>
@@ -56,6 +57,10 @@ public:
     // Set while the window has not drawn its first frame: the listing waits for it, and so does
     // the end of the preparation when it comes before.
     bool listingHeld = false;
+    // The keys of the enclosures whose commands the device layer refused with "invalid adapter
+    // id" since the last look at them, each once, and whether that look is posted.
+    QStringList refusedKeys;
+    bool refusalsPosted = false;
 
     // Null before "App" is first read and after the clean-up routine.
     static LogUI *logUI;

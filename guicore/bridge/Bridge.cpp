@@ -22,6 +22,9 @@ namespace Bridge {
 
 namespace {
 
+// The device layer's answer to a command on no enclosure it acts on.
+constexpr int InvalidAdapterId = 13;
+
 constexpr std::array<const char *, 6> arrayWords = {"Adapter",  "PackageVD", "PD",
                                                     "Schedule", "Buzzer",    "VDDistribution"};
 constexpr std::array<const char *, 6> singleWords = {
@@ -103,11 +106,22 @@ int sendCommand(Commands::AbstractCommand *command)
         command->emitFinished();
         return 1;
     }
-    const int code = adapterWrapper()->sendCommand(request.toUtf8().constData());
+    UniversalAdapterWrapper *hub = adapterWrapper();
+    const QString target = QString::fromStdString(hub->selectedAdapterSerial());
+    const int code = hub->sendCommand(request.toUtf8().constData());
     logInfo() << "<-- Bridge::sendCommand answer: " << code;
     command->setAnswer(code);
     command->emitFinished();
+    if (code == InvalidAdapterId)
+        emit refusals()->invalidAdapterId(target);
     return code;
+}
+
+Refusals *refusals()
+{
+    // Never deleted: commands may still be sent while static objects are destroyed at exit.
+    static Refusals *const announcer = new Refusals;
+    return announcer;
 }
 
 QString getCondition(Conditions::AbstractCondition *condition)

@@ -2,6 +2,7 @@
 
 #include "UniversalAdapterWrapper.h"
 
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -50,8 +51,30 @@ const char *singleInfoTypeName(int kind);
 
 // The result code (0 to 255); 1 when refused during an upload; -1 for a null command, which
 // emits nothing. The command emits started, success or error(code), answerChanged when the
-// code changed, finished.
+// code changed, finished; then a code of 13 is announced by refusals().
 int sendCommand(Commands::AbstractCommand *command);
+
+// Announces each command that the device layer answered with "invalid adapter id" (13): sent to
+// no enclosure it can act on, an enclosure that left, or one of twins that nothing tells apart,
+// on which the library carries out nothing but a new alias. Emitted on the GUI thread from
+// within sendCommand, after the command has finished: a receiver that reaches the bridge again
+// should be queued.
+class Refusals : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+signals:
+    // adapterKey: the key of the enclosure that was selected, that the command was meant for;
+    // empty when none was.
+    void invalidAdapterId(const QString &adapterKey);
+};
+
+// The process-wide announcer, made on first use; never deleted.
+Refusals *refusals();
+
 // The answer document, or an empty text. The condition emits started, success or error,
 // finished.
 QString getCondition(Conditions::AbstractCondition *condition);

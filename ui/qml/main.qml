@@ -33,6 +33,7 @@ QQC1.ApplicationWindow {
     readonly property string mailServerUnreachableUrl: "qrc:///qml/Wizards/Warnings/MailServerUnreachable.qml"
     readonly property string needPermissionsUrl: "qrc:///qml/Wizards/Warnings/NeedPermissions.qml"
     readonly property string choiceNotSavedUrl: "qrc:///qml/Wizards/Warnings/ChoiceNotSaved.qml"
+    readonly property string notDoneOnTwinUrl: "qrc:///qml/Wizards/Warnings/NotDoneOnTwin.qml"
     readonly property string updateAvailableUrl: "qrc:///qml/Wizards/Update/UpdateAvailableWizard.qml"
     readonly property string uploadProgressUrl: "qrc:///qml/Wizards/Update/UploadRAIDFirmwareWizard.qml"
     readonly property string updateInProgressUrl: "qrc:///qml/Wizards/Update/UpdateInProgressWizard.qml"
@@ -110,11 +111,21 @@ QQC1.ApplicationWindow {
             popupSlot.showPopup(mailServerUnreachableUrl, {});
     }
 
+    // Shows the one-way notice at url unless it is shown or waits in the queue already.
+    function showPopupOnce(url) {
+        const shown = popupSlot.shownEntry !== null && String(popupSlot.shownEntry.url) === url;
+        if (!shown && !popupSlot.isInQueue(url))
+            popupSlot.showPopup(url, {});
+    }
+
     // One notice at a time, however many choices the settings file refused meanwhile.
     function showChoiceNotSavedPopup() {
-        const shown = popupSlot.shownEntry !== null && String(popupSlot.shownEntry.url) === choiceNotSavedUrl;
-        if (!shown && !popupSlot.isInQueue(choiceNotSavedUrl))
-            popupSlot.showPopup(choiceNotSavedUrl, {});
+        showPopupOnce(choiceNotSavedUrl);
+    }
+
+    // One notice at a time, however many commands were refused on twins meanwhile.
+    function showNotDoneOnTwinPopup() {
+        showPopupOnce(notDoneOnTwinUrl);
     }
 
     function checkForMailServer() {
@@ -251,6 +262,13 @@ QQC1.ApplicationWindow {
     SettingsManager {
         id: settings
         onChoiceNotSaved: window.showChoiceNotSavedPopup()
+    }
+
+    Connections {
+        target: App
+        function onCommandNotDoneOnTwin() {
+            window.showNotDoneOnTwinPopup();
+        }
     }
 
     DelayTimer {

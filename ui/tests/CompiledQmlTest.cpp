@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 int minimalPlatform()
@@ -64,6 +66,28 @@ QStringList compiledAtRunTime(const QString &folder)
     return compiled;
 }
 
+// The documents that a qmldir of the resources names as singletons. The engine loads such a
+// document by itself only once an import of its folder has made it a type: before, it refuses it
+// ("pragma Singleton files cannot be used by QQmlComponent") and keeps that refusal for every
+// document that imports it later.
+QStringList singletonDocuments()
+{
+    QStringList found;
+    for (const QString &qmldir : filesBelow(QStringLiteral(":/qml"), {QStringLiteral("qmldir")})) {
+        QFile file(qmldir);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        const QString folder = QFileInfo(qmldir).path();
+        while (!file.atEnd()) {
+            const QStringList words =
+                    QString::fromUtf8(file.readLine()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words.size() == 4 && words.at(0) == QLatin1String("singleton"))
+                found.append(folder + QLatin1Char('/') + words.at(3).trimmed());
+        }
+    }
+    return found;
+}
+
 TEST(CompiledQmlTest, LoadingEveryDocumentCompilesNothing)
 {
     int argc = minimalPlatform();
@@ -74,8 +98,14 @@ TEST(CompiledQmlTest, LoadingEveryDocumentCompilesNothing)
                           QStringLiteral("/qmlcache");
     ASSERT_TRUE(filesBelow(cache, {}).isEmpty()) << "the cache folder is not the test's own";
 
-    const QStringList documents = filesBelow(QStringLiteral(":/qml"), {QStringLiteral("*.qml")});
+    QStringList documents = filesBelow(QStringLiteral(":/qml"), {QStringLiteral("*.qml")});
     ASSERT_GT(documents.size(), 100);
+    // The singletons last, once the documents that import them have made them types.
+    const QStringList singletons = singletonDocuments();
+    ASSERT_FALSE(singletons.isEmpty());
+    std::stable_partition(documents.begin(), documents.end(), [&singletons](const QString &path) {
+        return !singletons.contains(path);
+    });
     QQmlEngine engine;
     for (const QString &document : documents) {
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc") + document));

@@ -78,11 +78,6 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Zavřít</translation>
     </message>
-    <message>
-        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
-        <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Jiná připojená skříň má stejné sériové číslo, název i obsah, takže tento program nerozliší, která je která. Na žádné z nich nelze nic změnit, dokud jednu neodpojíte nebo jedné nedáte vlastní název v Nastavení zařízení.</translation>
-    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>
@@ -3764,6 +3759,19 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>NotDoneOnTwin</name>
+    <message>
+        <source>Not done</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Neprovedeno</translation>
+    </message>
+    <message>
+        <source>This was not done, and nothing on the enclosure has changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Akce nebyla provedena a na skříni se nic nezměnilo.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
@@ -5180,6 +5188,14 @@ You can schedule the %1 for another day or return here once the disk check is co
         <source>Choose the RAID level and array settings.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Zvolte úroveň RAID a nastavení pole.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Jiná připojená skříň má stejné sériové číslo, název i obsah, takže tento program nerozliší, která je která. Na žádné z nich nelze nic změnit, dokud jednu neodpojíte nebo jedné nedáte vlastní název v Nastavení zařízení.</translation>
     </message>
 </context>
 <context>

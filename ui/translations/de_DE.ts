@@ -78,11 +78,6 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Schließen</translation>
     </message>
-    <message>
-        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
-        <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Ein anderes angeschlossenes Gehäuse hat dieselbe Seriennummer, denselben Namen und denselben Inhalt, daher kann dieses Programm die beiden nicht unterscheiden. An keinem der beiden lässt sich etwas ändern, bis Sie eines trennen oder einem in den Geräteeinstellungen einen eigenen Namen geben.</translation>
-    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>
@@ -3757,6 +3752,19 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
     </message>
 </context>
 <context>
+    <name>NotDoneOnTwin</name>
+    <message>
+        <source>Not done</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>This was not done, and nothing on the enclosure has changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Der Vorgang wurde nicht ausgeführt, am Gehäuse hat sich nichts geändert.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
@@ -5166,6 +5174,14 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
         <source>Choose the RAID level and array settings.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Wählen Sie den RAID-Level und die Array-Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ein anderes angeschlossenes Gehäuse hat dieselbe Seriennummer, denselben Namen und denselben Inhalt, daher kann dieses Programm die beiden nicht unterscheiden. An keinem der beiden lässt sich etwas ändern, bis Sie eines trennen oder einem in den Geräteeinstellungen einen eigenen Namen geben.</translation>
     </message>
 </context>
 <context>

@@ -63,10 +63,6 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
-    <message>
-        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
-        <translation>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</translation>
-    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>
@@ -3123,6 +3119,17 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>NotDoneOnTwin</name>
+    <message>
+        <source>Not done</source>
+        <translation>Not done</translation>
+    </message>
+    <message>
+        <source>This was not done, and nothing on the enclosure has changed.</source>
+        <translation>This was not done, and nothing on the enclosure has changed.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
@@ -4278,6 +4285,13 @@ You can schedule the %1 for another day or return here once the disk check is co
     <message>
         <source>Choose the RAID level and array settings.</source>
         <translation>Choose the RAID level and array settings.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translation>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</translation>
     </message>
 </context>
 <context>

@@ -78,11 +78,6 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Cerrar</translation>
     </message>
-    <message>
-        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
-        <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Otra caja conectada tiene el mismo número de serie, nombre y contenido, por lo que este programa no puede distinguir cuál es cuál. No se puede cambiar nada en ninguna de ellas hasta que desconecte una o le dé a una un nombre propio en Ajustes del dispositivo.</translation>
-    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>
@@ -3757,6 +3752,19 @@ Puede programar %1 para otro día o volver aquí cuando termine la comprobación
     </message>
 </context>
 <context>
+    <name>NotDoneOnTwin</name>
+    <message>
+        <source>Not done</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">No realizado</translation>
+    </message>
+    <message>
+        <source>This was not done, and nothing on the enclosure has changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">No se ha realizado y no ha cambiado nada en la caja.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
@@ -5166,6 +5174,14 @@ Puede programar %1 para otro día o volver aquí cuando termine la comprobación
         <source>Choose the RAID level and array settings.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Elija el nivel de RAID y la configuración de la matriz.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Otra caja conectada tiene el mismo número de serie, nombre y contenido, por lo que este programa no puede distinguir cuál es cuál. No se puede cambiar nada en ninguna de ellas hasta que desconecte una o le dé a una un nombre propio en Ajustes del dispositivo.</translation>
     </message>
 </context>
 <context>

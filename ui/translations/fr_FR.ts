@@ -78,11 +78,6 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Fermer</translation>
     </message>
-    <message>
-        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
-        <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Un autre boîtier connecté a le même numéro de série, le même nom et le même contenu : ce programme ne peut donc pas les distinguer. Rien ne peut être modifié sur l&apos;un ou l&apos;autre tant que vous n&apos;en déconnectez pas un ou que vous ne donnez pas à l&apos;un un nom propre dans Paramètres du périphérique.</translation>
-    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>
@@ -3757,6 +3752,19 @@ Vous pouvez planifier %1 pour un autre jour ou revenir ici une fois la vérifica
     </message>
 </context>
 <context>
+    <name>NotDoneOnTwin</name>
+    <message>
+        <source>Not done</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Non effectué</translation>
+    </message>
+    <message>
+        <source>This was not done, and nothing on the enclosure has changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">L&apos;action n&apos;a pas été effectuée et rien n&apos;a changé sur le boîtier.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
@@ -5166,6 +5174,14 @@ Vous pouvez planifier %1 pour un autre jour ou revenir ici une fois la vérifica
         <source>Choose the RAID level and array settings.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Choisissez le niveau RAID et les paramètres de la grappe.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un autre boîtier connecté a le même numéro de série, le même nom et le même contenu : ce programme ne peut donc pas les distinguer. Rien ne peut être modifié sur l&apos;un ou l&apos;autre tant que vous n&apos;en déconnectez pas un ou que vous ne donnez pas à l&apos;un un nom propre dans Paramètres du périphérique.</translation>
     </message>
 </context>
 <context>

@@ -78,11 +78,6 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Chiudi</translation>
     </message>
-    <message>
-        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
-        <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Un altro contenitore collegato ha lo stesso numero di serie, nome e contenuto, quindi questo programma non è in grado di distinguerli. Non è possibile modificare nulla su nessuno dei due finché non ne scollega uno o non assegna a uno un nome proprio in Impostazioni dispositivo.</translation>
-    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>
@@ -3757,6 +3752,19 @@ Puoi pianificare %1 per un altro giorno o tornare qui al termine della verifica 
     </message>
 </context>
 <context>
+    <name>NotDoneOnTwin</name>
+    <message>
+        <source>Not done</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Non eseguito</translation>
+    </message>
+    <message>
+        <source>This was not done, and nothing on the enclosure has changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">L&apos;operazione non è stata eseguita e sul contenitore non è cambiato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
@@ -5166,6 +5174,14 @@ Puoi pianificare %1 per un altro giorno o tornare qui al termine della verifica 
         <source>Choose the RAID level and array settings.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Scegli il livello RAID e le impostazioni dell&apos;array.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un altro contenitore collegato ha lo stesso numero di serie, nome e contenuto, quindi questo programma non è in grado di distinguerli. Non è possibile modificare nulla su nessuno dei due finché non ne scollega uno o non assegna a uno un nome proprio in Impostazioni dispositivo.</translation>
     </message>
 </context>
 <context>

@@ -78,11 +78,6 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">閉じる</translation>
     </message>
-    <message>
-        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
-        <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">接続されている別の筐体が同じシリアル番号、名前、内容を持つため、このプログラムはどちらがどちらかを区別できません。どちらかを取り外すか、デバイスの設定でどちらかに固有の名前を付けるまで、どちらの筐体も変更できません。</translation>
-    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>
@@ -3750,6 +3745,19 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>NotDoneOnTwin</name>
+    <message>
+        <source>Not done</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">実行されませんでした</translation>
+    </message>
+    <message>
+        <source>This was not done, and nothing on the enclosure has changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">この操作は実行されず、筐体は何も変わっていません。</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
@@ -5152,6 +5160,14 @@ You can schedule the %1 for another day or return here once the disk check is co
         <source>Choose the RAID level and array settings.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">RAID レベルとアレイの設定を選択します。</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">接続されている別の筐体が同じシリアル番号、名前、内容を持つため、このプログラムはどちらがどちらかを区別できません。どちらかを取り外すか、デバイスの設定でどちらかに固有の名前を付けるまで、どちらの筐体も変更できません。</translation>
     </message>
 </context>
 <context>

@@ -78,11 +78,6 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Sluiten</translation>
     </message>
-    <message>
-        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
-        <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Een andere aangesloten behuizing heeft hetzelfde serienummer, dezelfde naam en dezelfde inhoud, zodat dit programma ze niet van elkaar kan onderscheiden. Op geen van beide kan iets worden gewijzigd totdat u er een loskoppelt of er een een eigen naam geeft in Apparaatinstellingen.</translation>
-    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>
@@ -3757,6 +3752,19 @@ U kunt %1 voor een andere dag plannen of hier terugkomen zodra de schijfcontrole
     </message>
 </context>
 <context>
+    <name>NotDoneOnTwin</name>
+    <message>
+        <source>Not done</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Niet uitgevoerd</translation>
+    </message>
+    <message>
+        <source>This was not done, and nothing on the enclosure has changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dit is niet uitgevoerd en er is niets aan de behuizing veranderd.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
@@ -5166,6 +5174,14 @@ U kunt %1 voor een andere dag plannen of hier terugkomen zodra de schijfcontrole
         <source>Choose the RAID level and array settings.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Kies het RAID-niveau en de array-instellingen.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Een andere aangesloten behuizing heeft hetzelfde serienummer, dezelfde naam en dezelfde inhoud, zodat dit programma ze niet van elkaar kan onderscheiden. Op geen van beide kan iets worden gewijzigd totdat u er een loskoppelt of er een een eigen naam geeft in Apparaatinstellingen.</translation>
     </message>
 </context>
 <context>

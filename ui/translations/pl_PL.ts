@@ -78,11 +78,6 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Zamknij</translation>
     </message>
-    <message>
-        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
-        <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Inna podłączona obudowa ma ten sam numer seryjny, nazwę i zawartość, więc ten program nie potrafi ich odróżnić. Na żadnej z nich nie można nic zmienić, dopóki nie odłączysz jednej z nich lub nie nadasz jednej własnej nazwy w Ustawieniach urządzenia.</translation>
-    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>
@@ -3764,6 +3759,19 @@ Możesz zaplanować %1 na inny dzień lub wrócić tutaj po zakończeniu sprawdz
     </message>
 </context>
 <context>
+    <name>NotDoneOnTwin</name>
+    <message>
+        <source>Not done</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie wykonano</translation>
+    </message>
+    <message>
+        <source>This was not done, and nothing on the enclosure has changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Nie wykonano tej czynności i w obudowie nic się nie zmieniło.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
@@ -5180,6 +5188,14 @@ Możesz zaplanować %1 na inny dzień lub wrócić tutaj po zakończeniu sprawdz
         <source>Choose the RAID level and array settings.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Wybierz poziom RAID i ustawienia macierzy.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inna podłączona obudowa ma ten sam numer seryjny, nazwę i zawartość, więc ten program nie potrafi ich odróżnić. Na żadnej z nich nie można nic zmienić, dopóki nie odłączysz jednej z nich lub nie nadasz jednej własnej nazwy w Ustawieniach urządzenia.</translation>
     </message>
 </context>
 <context>

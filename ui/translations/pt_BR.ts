@@ -78,11 +78,6 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Fechar</translation>
     </message>
-    <message>
-        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
-        <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">Outro gabinete conectado tem o mesmo número de série, nome e conteúdo, por isso este programa não consegue distinguir um do outro. Nada pode ser alterado em nenhum deles até que você desconecte um ou dê a um deles um nome próprio em Configurações do dispositivo.</translation>
-    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>
@@ -3757,6 +3752,19 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
     </message>
 </context>
 <context>
+    <name>NotDoneOnTwin</name>
+    <message>
+        <source>Not done</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Não realizado</translation>
+    </message>
+    <message>
+        <source>This was not done, and nothing on the enclosure has changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Isso não foi feito, e nada foi alterado no gabinete.</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
@@ -5166,6 +5174,14 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
         <source>Choose the RAID level and array settings.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Escolha o nível de RAID e as configurações da matriz.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Outro gabinete conectado tem o mesmo número de série, nome e conteúdo, por isso este programa não consegue distinguir um do outro. Nada pode ser alterado em nenhum deles até que você desconecte um ou dê a um deles um nome próprio em Configurações do dispositivo.</translation>
     </message>
 </context>
 <context>

@@ -78,11 +78,6 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">关闭</translation>
     </message>
-    <message>
-        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
-        <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">另一台已连接的机箱具有相同的序列号、名称和内容，因此本程序无法区分二者。在您断开其中一台，或在设备设置中为其中一台指定专属名称之前，两台都无法进行任何更改。</translation>
-    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>
@@ -3750,6 +3745,19 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>NotDoneOnTwin</name>
+    <message>
+        <source>Not done</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">未执行</translation>
+    </message>
+    <message>
+        <source>This was not done, and nothing on the enclosure has changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">此操作未执行，机箱上没有任何更改。</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
@@ -5152,6 +5160,14 @@ You can schedule the %1 for another day or return here once the disk check is co
         <source>Choose the RAID level and array settings.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">选择 RAID 级别和阵列设置。</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">另一台已连接的机箱具有相同的序列号、名称和内容，因此本程序无法区分二者。在您断开其中一台，或在设备设置中为其中一台指定专属名称之前，两台都无法进行任何更改。</translation>
     </message>
 </context>
 <context>

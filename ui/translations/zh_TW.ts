@@ -78,11 +78,6 @@
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">關閉</translation>
     </message>
-    <message>
-        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
-        <translatorcomment>unreviewed</translatorcomment>
-        <translation type="unfinished">另一台已連接的機殼具有相同的序號、名稱和內容，因此本程式無法區分兩者。在您中斷其中一台的連接，或在裝置設定中為其中一台指定專屬名稱之前，兩台都無法進行任何變更。</translation>
-    </message>
 </context>
 <context>
     <name>AdapterSettingsWarning</name>
@@ -3750,6 +3745,19 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>NotDoneOnTwin</name>
+    <message>
+        <source>Not done</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">未執行</translation>
+    </message>
+    <message>
+        <source>This was not done, and nothing on the enclosure has changed.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">此操作未執行，機殼上沒有任何變更。</translation>
+    </message>
+</context>
+<context>
     <name>NotOptimalSlidersSetting</name>
     <message>
         <source>Moving multiple sliders to High can affect performance.</source>
@@ -5152,6 +5160,14 @@ You can schedule the %1 for another day or return here once the disk check is co
         <source>Choose the RAID level and array settings.</source>
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">選擇 RAID 層級和陣列設定。</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">另一台已連接的機殼具有相同的序號、名稱和內容，因此本程式無法區分兩者。在您中斷其中一台的連接，或在裝置設定中為其中一台指定專屬名稱之前，兩台都無法進行任何變更。</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,7 @@ HarnessRoot {
                 { "file": "Warnings/NeedPermissions.qml", "slot": "popup" },
                 { "file": "Warnings/NoProtectionOneDiskFailsWarning.qml" },
                 { "file": "Warnings/NoProtectionRAID0Warning.qml" },
+                { "file": "Warnings/NotDoneOnTwin.qml", "slot": "popup" },
                 { "file": "Warnings/NoticeWizard.qml", "props": { "noticeTitle": "Notice", "text": "Text" } },
                 { "file": "Warnings/RAIDBrokenWarning.qml" },
                 { "file": "Warnings/ScheduleNeedsOwnSerialWarning.qml" },

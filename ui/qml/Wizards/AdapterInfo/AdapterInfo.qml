@@ -2,6 +2,7 @@ import QtQuick 2.15
 import com.nolva 2.9
 import "../../Controls"
 import "../../Styles"
+import "../../Texts"
 import "../../Utils/ListRules.js" as ListRules
 
 // "Device details": the current adapter's versions and identifiers in two columns; a row shows
@@ -87,7 +88,7 @@ Wizard {
                     font.family: AppFonts.latoRegular
                     font.pixelSize: AppStyle.regularFontSize
                     color: AppStyle.grey13
-                    text: qsTr("Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed on either of them until you detach one, or give one a name of its own in Device settings.")
+                    text: SharedTexts.twinsNotToldApart()
                 }
             }
         }

@@ -1,0 +1,352 @@
+// scenario: usb-eight-bay.json
+import QtQuick 2.15
+import QtTest 1.2
+import com.nolva 2.9
+import Telemetry 2.9 as Telemetry
+import NolvaTest 1.0
+
+// Two controller enclosures arrive that nothing tells apart (one serial, one alias, blank disk
+// serials, one array name): the library refuses every command on either with "invalid adapter
+// id" and sends nothing to the controller. Whichever way a command is sent (a page through
+// App.execCommand, the sidebar's menu through App.hardExecCommand on an enclosure that is not the
+// current one, a model on its own), the program's root window says in one notice that it was not
+// done, why, and what to do. A command refused the same way on an enclosure that is not such a
+// twin brings no notice. The notice is saved as WzRefusedTwin-<locale>.png in English, German and
+// Japanese.
+Item {
+    id: testRoot
+
+    width: 100
+    height: 100
+
+    AdapterBuzzerRingStatusDetectionHelper {
+        id: buzzerHelper
+        enabled: false
+    }
+
+    CheckPackageVD {
+        id: checkCommand
+        packageVDID: 0
+        checkType: EnumTypes.Check_CheckOnly
+    }
+
+    AdapterConfig {
+        id: renameCommand
+        syncSpeed: 1
+        initSpeed: 1
+        rebuildSpeed: 1
+        migrateSpeed: 1
+        diskCheckSpeed: 1
+        alias: "Depot"
+    }
+
+    OEMCommand {
+        id: muteCommand
+        oemType: EnumTypes.OEM_UserRequest
+        oemID: 0
+        oemValue: EnumTypes.OEMValue_UserReqBuzzOff
+    }
+
+    TestCase {
+        id: testCase
+        name: "WzRefusedTwin"
+        when: windowShown
+
+        property var window: null
+        readonly property string noticeUrl: "qrc:///qml/Wizards/Warnings/NotDoneOnTwin.qml"
+        readonly property string usbSerial: "NV8U25A00801"
+        readonly property string twinSerial: "NVTWIN0001"
+        readonly property var locales: ["cs_CZ", "de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "ja_JP",
+                                        "nl_NL", "pl_PL", "pt_BR", "ru_RU", "zh_CN", "zh_TW"]
+        readonly property string notDone: "This was not done, and nothing on the enclosure has changed."
+        readonly property string why: "Another attached enclosure has the same serial number, name "
+                                      + "and contents, so this program cannot tell which one is which. "
+                                      + "Nothing can be changed on either of them until you detach one, "
+                                      + "or give one a name of its own in Device settings."
+        // The controller's functions that the commands sent here reach where they are carried out.
+        readonly property var acting: ["ZR_LD_StartConsistencyCheck", "ZR_Adapter_Set_OEM_Data"]
+
+        function twinAdapter(serial, alias) {
+            return {
+                "serial": serial || twinSerial, "alias": alias || "Twin", "subDevice": 1, "raidLevels": [0, 1],
+                "link": "thunderbolt",
+                "disks": [{ "id": 1, "sizeKiB": 1000000, "serial": "" },
+                          { "id": 2, "sizeKiB": 1000000, "serial": "" }],
+                "arrays": [{ "dgId": 0, "name": "Archive", "raid": 1, "members": [1, 2] }]
+            };
+        }
+
+        function initTestCase() {
+            Qt.application.organization = "nolva";
+            Qt.application.name = "Nolva RAID Manager";
+            var settings = Qt.createQmlObject("import com.nolva 2.9; SettingsManager {}", testCase);
+            settings.dataUsePoliciesAccepted = true;
+            settings.destroy();
+            verify(Telemetry.Manager);
+            Telemetry.Manager.telemetryWizardAccepted = true;
+            verify(TestFiles.makeFolder(TestFiles.outputFolder));
+            // The deferred checks ask for the update manifest: a loopback server answers that
+            // the program is up to date.
+            verify(UpdateServer.attach(ActualVersionHelper));
+            UpdateServer.serveManifest(JSON.stringify({ "RAIDManagerLinux": "0.0.0.1",
+                                                        "RAIDManagerLinkLinux": UpdateServer.url("/installer"),
+                                                        "RAIDManagerMD5Linux": "00", "Adapters": [] }));
+            var component = Qt.createComponent("qrc:/qml/main.qml");
+            compare(component.status, Component.Ready, component.errorString());
+            window = component.createObject(null, { "postponePopupsTime": 100 });
+            verify(window);
+            verify(NolvaSim.waitUntil(function () {
+                AdapterListModel.fetchAll();
+                return AdapterListModel.count === 1;
+            }, 15000), "the scenario's enclosure is listed");
+            tryCompare(window.deferredChecks, "running", false, 5000);
+            window.requestActivate();
+            tryVerify(function () { return window.active; }, 5000, "the main window is active");
+
+            verify(NolvaSim.plugAdapter(twinAdapter()));
+            verify(NolvaSim.plugAdapter(twinAdapter()));
+            verify(NolvaSim.waitUntil(function () {
+                AdapterListModel.fetchAll();
+                return AdapterListModel.count === 3;
+            }, 15000), "both twins are listed");
+            compare(twinKeys().length, 2);
+            NolvaSim.setCallLogEnabled(true);
+            dismissNotices();
+        }
+
+        function cleanupTestCase() {
+            if (LanguageListModel.currentIndex !== locales.indexOf("en_US"))
+                LanguageListModel.currentIndex = locales.indexOf("en_US");
+            if (window)
+                window.destroy();
+        }
+
+        function cleanup() {
+            NolvaSim.clearFaults();
+            dismissNotices();
+            if (LanguageListModel.currentIndex !== locales.indexOf("en_US"))
+                LanguageListModel.currentIndex = locales.indexOf("en_US");
+        }
+
+        // The new-device notices of the twins' arrival, and whatever a case left.
+        function dismissNotices() {
+            window.popupLoader.queue = [];
+            window.unload(window.popupLoader);
+            compare(String(window.popupLoader.source), "");
+        }
+
+        function rowsOf(alias) {
+            var rows = [];
+            for (var i = 0; i < AdapterListModel.count; ++i) {
+                if (AdapterListModel.get(i).alias === alias)
+                    rows.push(i);
+            }
+            return rows;
+        }
+
+        function twinKeys() {
+            return rowsOf("Twin").map(function (row) { return AdapterListModel.get(row).serial; });
+        }
+
+        function choose(key) {
+            AdapterListModel.extendItem(key);
+            compare(AdapterListModel.currentItem.serial, key);
+            PackageVDListModel.fetchAll();
+            verify(PackageVDListModel.count > 0);
+            PackageVDListModel.extendItem(0);
+            compare(PackageVDListModel.currentItem.id, 0);
+        }
+
+        function actingCalls() {
+            var count = 0;
+            for (var i = 0; i < acting.length; ++i)
+                count += NolvaSim.callCount(acting[i]);
+            return count;
+        }
+
+        // Delivers what the refusals posted to the event loop.
+        function settle() {
+            wait(0);
+            Frames.waitFor(window.contentItem, 1000);
+        }
+
+        function inside(item, ancestor) {
+            for (var found = item; found; found = found.parent) {
+                if (found === ancestor)
+                    return true;
+            }
+            return false;
+        }
+
+        function notice() {
+            return String(window.popupLoader.source) === noticeUrl ? window.popupLoader.item : null;
+        }
+
+        function expectNotice() {
+            tryVerify(function () { return notice() !== null; }, 5000, "the notice shows");
+            var shown = notice();
+            tryVerify(function () { return shown.currentPage !== null; });
+            return shown;
+        }
+
+        // Each way a command reaches a twin: it is refused with 13, nothing reaches the
+        // controller, one notice says so; it closes by its button or by Escape.
+        function test_refusedOnTwin_data() {
+            return [
+                { tag: "a page's command on the current twin", twin: 0, current: "twin",
+                  send: function (key) { return App.execCommand(checkCommand); }, close: "button" },
+                { tag: "the menu's command on a twin that is not current", twin: 1, current: "usb",
+                  send: function (key) { return App.hardExecCommand(muteCommand, key); }, close: "escape" },
+                { tag: "a model's command on the current twin", twin: 1, current: "twin",
+                  send: function (key) { buzzerHelper.muteAlarm(); return muteCommand.answer; },
+                  close: "button", answerUnread: true }
+            ];
+        }
+
+        function test_refusedOnTwin(data) {
+            var key = twinKeys()[data.twin];
+            choose(data.current === "twin" ? key : usbSerial);
+            NolvaSim.clearCallLog();
+            var answer = data.send(key);
+            if (!data.answerUnread)
+                compare(answer, EnumTypes.Error_InvalidAdapterId);
+            compare(actingCalls(), 0, "nothing reached the controller");
+
+            var shown = expectNotice();
+            compare(findChild(shown, "noticeText").text, notDone + "\n\n" + why);
+            compare(shown.title, "Not done");
+            if (data.close === "button") {
+                mouseClick(findChild(shown, "wizardRightButton"));
+            } else {
+                tryVerify(function () { return inside(window.activeFocusItem, shown); }, 5000,
+                          "the notice holds the keyboard");
+                keyClick(Qt.Key_Escape);
+            }
+            tryCompare(window.popupLoader, "source", "");
+        }
+
+        // However many commands were refused meanwhile, one notice shows; the next refusal after
+        // it closed shows it again.
+        function test_oneNoticeForManyRefusals() {
+            var keys = twinKeys();
+            choose(usbSerial);
+            for (var i = 0; i < 3; ++i) {
+                compare(App.hardExecCommand(muteCommand, keys[i % 2]), EnumTypes.Error_InvalidAdapterId);
+                compare(App.hardExecCommand(checkCommand, keys[(i + 1) % 2]), EnumTypes.Error_InvalidAdapterId);
+            }
+            var shown = expectNotice();
+            settle();
+            compare(window.popupLoader.queue.length, 0, "no second notice while one shows");
+            compare(App.hardExecCommand(muteCommand, keys[0]), EnumTypes.Error_InvalidAdapterId);
+            settle();
+            compare(window.popupLoader.queue.length, 0, "no second notice while one shows");
+            verify(notice() === shown);
+            mouseClick(findChild(shown, "wizardRightButton"));
+            tryCompare(window.popupLoader, "source", "");
+            compare(App.hardExecCommand(muteCommand, keys[1]), EnumTypes.Error_InvalidAdapterId);
+            expectNotice();
+        }
+
+        // "Invalid adapter id" for an enclosure that is no such twin (the controller's answer,
+        // an enclosure that left) is no news of twins: no notice.
+        function test_otherRefusalsBringNoNotice_data() {
+            return [
+                { tag: "answered by the controller", send: function () {
+                    choose(usbSerial);
+                    verify(NolvaSim.failNext("ZR_LD_StartConsistencyCheck", 13));
+                    return App.execCommand(checkCommand);
+                } },
+                { tag: "an enclosure that is gone", send: function () {
+                    choose(usbSerial);
+                    return App.hardExecCommand(muteCommand, "NVGONE0001");
+                } }
+            ];
+        }
+
+        function test_otherRefusalsBringNoNotice(data) {
+            compare(data.send(), EnumTypes.Error_InvalidAdapterId);
+            settle();
+            compare(String(window.popupLoader.source), "");
+            compare(window.popupLoader.queue.length, 0);
+            // A twin's refusal after it still shows the notice: the refusals were heard.
+            compare(App.hardExecCommand(muteCommand, twinKeys()[0]), EnumTypes.Error_InvalidAdapterId);
+            expectNotice();
+        }
+
+        // Twins turn alike at a rescan that the adapter list has not followed yet: their rows still
+        // read as told apart when a command on one is refused. The refusal reads the enclosure's
+        // record again, its row with it, and the notice shows. Its settings, which the library
+        // takes, bring none.
+        function test_rowNotYetMarked() {
+            verify(NolvaSim.plugAdapter(twinAdapter("NVPAIR0001", "Pair")));
+            verify(NolvaSim.plugAdapter(twinAdapter("NVPAIR0001", "Pair")));
+            verify(NolvaSim.waitUntil(function () {
+                AdapterListModel.fetchAll();
+                return rowsOf("Pair").length === 2;
+            }, 15000), "the second pair is listed");
+            dismissNotices();
+            var rows = rowsOf("Pair");
+            var key = AdapterListModel.get(rows[1]).serial;
+            compare(AdapterListModel.get(rows[1]).alike, false, "the row is not marked yet");
+            NolvaSim.clearCallLog();
+            compare(App.hardExecCommand(muteCommand, key), EnumTypes.Error_InvalidAdapterId);
+            compare(actingCalls(), 0, "nothing reached the controller");
+            expectNotice();
+            compare(AdapterListModel.get(rows[1]).serial, key);
+            compare(AdapterListModel.get(rows[1]).alike, true, "the row is marked now");
+            dismissNotices();
+
+            // The settings the library takes on such a twin (Device settings: its speeds, a new
+            // alias) are carried out and bring no notice; with its alias kept it stays a twin.
+            choose(key);
+            var aliases = ["Pair", "Depot"];
+            for (var i = 0; i < aliases.length; ++i) {
+                renameCommand.alias = aliases[i];
+                compare(App.execCommand(renameCommand), EnumTypes.Error_NoError, aliases[i]);
+                settle();
+                compare(String(window.popupLoader.source), "", aliases[i]);
+                compare(window.popupLoader.queue.length, 0, aliases[i]);
+                if (i === 0) {
+                    AdapterListModel.extendCurrentItem();
+                    compare(AdapterListModel.currentItem.alike, true, "still a twin");
+                }
+            }
+        }
+
+        // The notice in English, German and Japanese at the default window size: its texts fit.
+        function test_noticeFits_data() {
+            return [{ tag: "en_US" }, { tag: "de_DE" }, { tag: "ja_JP" }];
+        }
+
+        function test_noticeFits(data) {
+            compare(window.width, 1024);
+            compare(window.height, 800);
+            var row = locales.indexOf(data.tag);
+            if (LanguageListModel.currentIndex !== row)
+                LanguageListModel.currentIndex = row;
+            compare(Qt.locale().name, data.tag);
+            choose(usbSerial);
+            // The program rebuilds its screen in the new language, as the language box does.
+            window.resetScreenIndex();
+            tryVerify(function () {
+                var screen = window.screenLoader.item;
+                return screen && screen.pageLoader.status === Loader.Ready;
+            }, 10000, "the screen is rebuilt");
+            compare(App.hardExecCommand(muteCommand, twinKeys()[0]), EnumTypes.Error_InvalidAdapterId);
+            var shown = expectNotice();
+            settle();
+            wait(450);
+            Frames.waitFor(window.contentItem, 1000);
+            var text = findChild(shown, "noticeText").text;
+            if (data.tag !== "en_US") {
+                verify(text.indexOf(notDone) < 0 && text.indexOf(why) < 0, "translated: " + text);
+                verify(shown.title !== "Not done", "translated: " + shown.title);
+            }
+            var path = TestFiles.outputFolder + "/WzRefusedTwin-" + data.tag + ".png";
+            grabImage(window.contentItem).save(path);
+            verify(TestFiles.fileSize(path) > 0, path);
+            var faults = LayoutProbe.faults(shown, []);
+            compare(faults.length, 0, faults.join("\n"));
+        }
+    }
+}
