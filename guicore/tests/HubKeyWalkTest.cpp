@@ -534,7 +534,6 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
     const unsigned firstSeed = knob("NOLVA_WALK_SEED", 1);
     const unsigned seeds = knob("NOLVA_WALK_SEEDS", std::getenv("NOLVA_WALK_SEED") ? 1 : 6);
     const unsigned steps = knob("NOLVA_WALK_STEPS", 100);
-    const bool swapAnyHid = knob("NOLVA_WALK_SWAP_ANY_HID", 0) != 0;
     // Serials the enclosures draw from: shared, padded, absent and of their own.
     const std::vector<std::string> serials = {"NVW", "NVW", "NVW ", "", "NVX", "NVY"};
     const std::vector<uint16_t> families = {TwoBay::kProductIdWendrel, TwoBay::kProductIdKorvel,
@@ -797,20 +796,9 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 break;
             case Move::SwapHid: {
                 // One leaves and another of its family and serial arrives between two listings
-                // of the hub. Only one listed under a plain key, unless asked for: under a twin
-                // key of the hub's making the newcomer takes that key
-                // (DISABLED_AHubTwinKeyNamesNoOtherEnclosureOfItsFamily).
-                std::vector<std::size_t> swappable;
-                for (const std::size_t at : attachedHids) {
-                    const auto row = std::find_if(last.begin(), last.end(), [&](const Row &r) {
-                        return r.tag == hids[at].tag;
-                    });
-                    if (swapAnyHid ||
-                        (row != last.end() && row->key.find(twinMark) == std::string::npos))
-                        swappable.push_back(at);
-                }
-                if (!swappable.empty()) {
-                    HidEnclosure &leaving = hids[swappable[pick(swappable.size())]];
+                // of the hub.
+                if (!attachedHids.empty()) {
+                    HidEnclosure &leaving = hids[attachedHids[pick(attachedHids.size())]];
                     const uint16_t productId = leaving.productId;
                     const std::string serial = leaving.serial;
                     const std::string tag = leaving.tag;
@@ -1022,13 +1010,12 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
 // A HID enclosure listed under a twin key of the hub's making (a controller enclosure holds its
 // serial's key) leaves, and another of its family with its serial arrives before the hub lists
 // again. The family knows them apart by their device paths, and gives the newcomer its serial's
-// key back as the one of that serial; the hub knows a family's enclosure by the family and the
-// family's key, so it lists the newcomer under the twin key it held for the one that left, and a
-// page's command through the selection of that key reaches the newcomer.
-// Disabled: the hub cannot tell from a family's list that the enclosure under a key changed; the
-// family would have to list something of the enclosure's own (its device path) for the hub to
-// know it by.
-TEST_F(HubKeyWalkTest, DISABLED_AHubTwinKeyNamesNoOtherEnclosureOfItsFamily)
+// key back as the one of that serial; were the hub to know a family's enclosure by the family and
+// the family's key alone, it would list the newcomer under the twin key it held for the one that
+// left, and a page's command through the selection of that key would reach the newcomer. The family numbers
+// each enclosure as it arrives, and the hub keeps that number with the key: the newcomer gets a
+// twin key of its own, and the selection held leads nowhere.
+TEST_F(HubKeyWalkTest, AHubTwinKeyNamesNoOtherEnclosureOfItsFamily)
 {
     for (const uint16_t productId : {TwoBay::kProductIdWendrel, HidLegend::kProductIdZADUrivuzi2}) {
         SCOPED_TRACE("family " + std::to_string(productId));
