@@ -367,9 +367,9 @@ public:
         return listing;
     }
 
-    // The user's own change to what the enclosure listed under `key` holds: it is known by
-    // `holds` from now on (none: unknown), and twins of it that now hold something else each
-    // are no longer alike.
+    // What the enclosure listed under `key` holds, learnt since its listing (after the user's own
+    // change to it, or read again where the listing could not): it is known by `holds` from now
+    // on (none: unknown), and twins of it that now hold something else each are no longer alike.
     void changed(const std::string &key, std::optional<Holds> holds)
     {
         const auto found = std::find_if(m_held.begin(), m_held.end(),
@@ -391,6 +391,19 @@ public:
                         : 0;
             held.alike = same > 1;
         }
+    }
+
+    // The keys of the enclosures listed whose holds the book does not know (Identity::Serial):
+    // read now, before a rescan, while their places still hold, they tell each of them at the
+    // next listing (changed()); otherwise each would be gone and new at every rescan.
+    std::vector<std::string> unknownHolds() const
+    {
+        std::vector<std::string> keys;
+        for (const Held &held : m_held) {
+            if (m_identity == Identity::Serial && !held.entry.holds)
+                keys.push_back(held.key);
+        }
+        return keys;
     }
 
     // Whether the enclosure listed under `key` is one of twins that nothing tells apart.

@@ -1192,7 +1192,8 @@ TEST_F(HubSerialKeysTest, TwinsThatNothingTellsApartAreListedButNotActedOn)
 // A disk list that cannot be read makes what an enclosure holds unknown, never empty: twins of one
 // alias, one with disks and an array, one without; the one without (chosen) leaves while the
 // other's disk list cannot be read. Its key then names nothing, and a check sent on it reaches
-// nothing.
+// nothing. The one that stayed is new once, and keeps its new key from then on: what it holds
+// is read again before the next rescan, while its number still names it.
 TEST_F(HubSerialKeysTest, AFailedReadSinglesNothingOut)
 {
     const std::string same = "NVSAME0001";
@@ -1216,6 +1217,14 @@ TEST_F(HubSerialKeysTest, AFailedReadSinglesNothingOut)
     EXPECT_FALSE(Bridge::selectAdapter(QString::fromStdString(keys[1])));
     EXPECT_EQ(sendCheck(), 13);
     EXPECT_EQ(sim.callCount(ConsistencyCheck), 0u);
+
+    plugEvents();
+    for (int poll = 0; poll < 2; ++poll) {
+        SCOPED_TRACE("poll " + std::to_string(poll));
+        EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"),
+                  after);
+        EXPECT_EQ(plugEvents(), std::vector<std::string>{});
+    }
 }
 
 // The user's own change never makes an enclosure new: a rename through Device settings of a twin

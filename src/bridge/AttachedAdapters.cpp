@@ -119,6 +119,16 @@ AdapterKeys::AdapterKeys(Released released)
 
 uint8_t AdapterKeys::rescan()
 {
+    // What the book could not read at the last listing is read at the places that listing gave,
+    // which hold until this rescan.
+    if (current()) {
+        for (const std::string &key : m_book.unknownHolds()) {
+            for (std::size_t id = 0; id < m_last.size(); ++id) {
+                if (m_last[id].listed == key)
+                    m_book.changed(key, holdsOf(static_cast<uint8_t>(id)));
+            }
+        }
+    }
     const uint8_t status = ZR_API_RescanAdapter();
     m_book.rescanned();
     return status;

@@ -60,7 +60,8 @@ public:
     AdapterKeys &operator=(const AdapterKeys &) = delete;
 
     // Rescans the controller's adapters (the library's only ZR_API_RescanAdapter) and tells the
-    // book that their numbers may have changed; returns the rescan's status.
+    // book that their numbers may have changed; returns the rescan's status. What the last
+    // listing could not read of an adapter is read first, while its number still names it.
     uint8_t rescan();
 
     // Reads the list with one ZR_Adapter_GetInfo over every adapter and gives the adapters their
