@@ -218,6 +218,16 @@ Nolva::AbstractBridgeWrapper *UniversalAdapterWrapperPrivate::selectedBackend() 
                    : nullptr;
 }
 
+Nolva::AbstractBridgeWrapper *UniversalAdapterWrapperPrivate::eventsOfSelection() const
+{
+    const auto found = serialMap.find(selectedSerial);
+    if (found == serialMap.end() || !(found->second == selected))
+        return nullptr;
+    return selected.holds() || !selected.backend->attachmentOf(selected.familySerial.c_str())
+                   ? selected.backend
+                   : nullptr;
+}
+
 const std::map<std::string, std::string> *
 UniversalAdapterWrapperPrivate::renamedKeys(const Nolva::AbstractBridgeWrapper *backend) const
 {
@@ -460,7 +470,7 @@ bool UniversalAdapterWrapperPrivate::selectAdapter(const char *serial)
 
 std::optional<std::string> UniversalAdapterWrapperPrivate::getEvent()
 {
-    Nolva::AbstractBridgeWrapper *noted = selectedBackend();
+    Nolva::AbstractBridgeWrapper *noted = eventsOfSelection();
     listedAdapters(false);
 
     AdapterList pluggedIn;

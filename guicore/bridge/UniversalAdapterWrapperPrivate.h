@@ -36,8 +36,13 @@ public:
     // refreshAdapters, or within a listing the answer of its last refresh when one is valid.
     std::optional<std::string> listedAdapters(bool withOutput);
 
-    // Back end of the selected enclosure while the last refresh listed it; null otherwise.
+    // Back end of the selected enclosure while the last refresh listed it and its family's key
+    // still names the attachment it named then; null otherwise. Requests go there only.
     Nolva::AbstractBridgeWrapper *selectedBackend() const;
+    // Back end of the selected enclosure while the last refresh listed it, where its family's
+    // key names that attachment or none: the events of an enclosure that has just left are read
+    // there, never those of another that took its key.
+    Nolva::AbstractBridgeWrapper *eventsOfSelection() const;
 
     // Where a listed key leads: the back end that reported the enclosure (not owning), the key
     // its family lists it by, and the attachment that key named then (none for a family whose

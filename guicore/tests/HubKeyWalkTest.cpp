@@ -11,6 +11,7 @@
 #include "SlicedClock.h"
 #include "TransportFixture.h"
 
+#include "InProcessBridge.h"
 #include "Management.h"
 #include "ScheduleDataAccess.h"
 #include "SimController.h"
@@ -40,29 +41,6 @@ using namespace Nolva;
 namespace {
 
 using Nolva::Sim::SimController;
-
-// The bridge library's code in this process, called as its exports are: each seed starts it
-// afresh, so a seed replays alone.
-Management *theBridge = nullptr;
-
-Quintor::BridgeApi bridgeApi()
-{
-    Quintor::BridgeApi api;
-    api.getBridgeVersion = [] { return Management::bridgeVersion(); };
-    api.selectAdapter = [](const char *id) { theBridge->select(id); };
-    api.getSingleInfo = [](const char *name, const char *key, const char **answer) {
-        return static_cast<unsigned char>(theBridge->getSingle(name, key, answer) ? 1 : 0);
-    };
-    api.getArrayInfo = [](const char *name, const char **answer) {
-        theBridge->getArray(name, answer);
-    };
-    api.getCondition = [](const char *request, const char **answer) {
-        theBridge->condition(request, answer);
-    };
-    api.sendCommand = [](const char *request) { return theBridge->command(request); };
-    api.getEvent = [](const char **answer) { theBridge->getEvent(answer); };
-    return api;
-}
 
 const char *const ConsistencyCheck = "ZR_LD_StartConsistencyCheck";
 const char *const SetConfig = "ZR_Adapter_SetConfig";
@@ -106,6 +84,15 @@ std::optional<int> controllerMarkAt(int64_t id)
     if (ZR_Adapter_GetInfo(static_cast<uint8_t>(id), &count, info.data()) != 0)
         return std::nullopt;
     return info[ZrApi::AdapterInfo::SubVendorId] | info[ZrApi::AdapterInfo::SubVendorId + 1] << 8;
+}
+
+// The controller's numbers 0..count-1 in order, as a rescan that renumbers nothing gives them.
+std::vector<uint8_t> numbersUpTo(std::size_t count)
+{
+    std::vector<uint8_t> numbers(count);
+    for (std::size_t id = 0; id < count; ++id)
+        numbers[id] = static_cast<uint8_t>(id);
+    return numbers;
 }
 
 // Where the walk's knobs come from: the environment for a long run or a replay.
@@ -250,7 +237,7 @@ protected:
         // reaches the bridge code in this process rather than the library file.
         std::vector<UniversalAdapterWrapper::Factory> factories =
                 Bridge::defaultBackendFactories(backendClock);
-        const Quintor::BridgeApi api = bridgeApi();
+        const Quintor::BridgeApi api = inProcessBridgeApi();
         factories.front() = [api] { return std::make_unique<Quintor::BridgeWrapper>(api); };
         std::vector<UniversalAdapterWrapper::Factory> noted;
         for (std::size_t family = 0; family < factories.size(); ++family) {
@@ -726,9 +713,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 break;
             case Move::Renumber:
                 if (count > 1) {
-                    std::vector<uint8_t> order(count);
-                    for (std::size_t id = 0; id < count; ++id)
-                        order[id] = static_cast<uint8_t>(id);
+                    std::vector<uint8_t> order = numbersUpTo(count);
                     std::shuffle(order.begin(), order.end(), random);
                     sim.reorderAtRescan(order);
                     did << "renumber";
@@ -738,9 +723,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 break;
             case Move::SwapTwo:
                 if (count > 1) {
-                    std::vector<uint8_t> order(count);
-                    for (std::size_t id = 0; id < count; ++id)
-                        order[id] = static_cast<uint8_t>(id);
+                    std::vector<uint8_t> order = numbersUpTo(count);
                     const std::size_t a = pick(count);
                     const std::size_t b = (a + 1 + pick(count - 1)) % count;
                     std::swap(order[a], order[b]);

@@ -7,6 +7,7 @@
 #include "QuintorBridgeWrapper.h"
 #include "Rescan.h"
 
+#include "InProcessBridge.h"
 #include "Management.h"
 #include "ScheduleDataAccess.h"
 #include "SimController.h"
@@ -33,28 +34,6 @@
 namespace {
 
 using Nolva::Sim::SimController;
-
-// The bridge library's code in this process, called as its exports are.
-Management *theBridge = nullptr;
-
-Nolva::Quintor::BridgeApi bridgeApi()
-{
-    Nolva::Quintor::BridgeApi api;
-    api.getBridgeVersion = [] { return Management::bridgeVersion(); };
-    api.selectAdapter = [](const char *id) { theBridge->select(id); };
-    api.getSingleInfo = [](const char *name, const char *key, const char **answer) {
-        return static_cast<unsigned char>(theBridge->getSingle(name, key, answer) ? 1 : 0);
-    };
-    api.getArrayInfo = [](const char *name, const char **answer) {
-        theBridge->getArray(name, answer);
-    };
-    api.getCondition = [](const char *request, const char **answer) {
-        theBridge->condition(request, answer);
-    };
-    api.sendCommand = [](const char *request) { return theBridge->command(request); };
-    api.getEvent = [](const char **answer) { theBridge->getEvent(answer); };
-    return api;
-}
 
 const char *const ConsistencyCheck = "ZR_LD_StartConsistencyCheck";
 const std::string mark = "\xef\xbf\xbd";
@@ -259,7 +238,7 @@ protected:
             names.push_back("F" + std::to_string(family));
         native = std::make_unique<FakeBackends>(names);
         std::vector<UniversalAdapterWrapper::Factory> factories = native->factories();
-        const Nolva::Quintor::BridgeApi api = bridgeApi();
+        const Nolva::Quintor::BridgeApi api = inProcessBridgeApi();
         factories.insert(familiesFirst ? factories.end() : factories.begin(),
                          [api] { return std::make_unique<Nolva::Quintor::BridgeWrapper>(api); });
         Bridge::setBackendFactories(factories);

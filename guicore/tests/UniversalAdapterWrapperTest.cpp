@@ -202,7 +202,8 @@ TEST(UniversalAdapterWrapper, RoutesToTheBackEndOfTheSelectedSerial)
 // A family may give a serial's own key back to another enclosure of that serial that arrives
 // after one left, also between two listings of the hub. Step by step: the selection held leads
 // nowhere once the family's key names another attachment, before the hub lists again (a
-// command, a condition, a list: refused, nothing sent); at the next listing a key the hub made
+// command, a condition, a list: refused, nothing sent; no event of the newcomer is read as the
+// chosen one's); at the next listing a key the hub made
 // for the first one (a twin key, beside another family's enclosure of that serial) is gone with
 // it, and the selection with it, while a family's own key alone of its serial comes back to the
 // newcomer as the family gave it; the selection held on that key does not follow it there.
@@ -239,6 +240,9 @@ TEST(UniversalAdapterWrapper, AKeyLeadsOnlyToTheAttachmentItWasListedFor)
     EXPECT_EQ(hub.getCondition("<GetCreateTarget/>"), std::nullopt);
     EXPECT_EQ(hub.getArrayInfo("PD"), "<PDs/>");
     EXPECT_EQ(fakes.log->matching("B:"), std::vector<std::string>{});
+    hub.getEvent();
+    EXPECT_EQ(fakes.log->matching("B:getEvent"), std::vector<std::string>{})
+            << "the newcomer's events read as the chosen one's";
 
     const std::vector<std::string> now = listed();
     ASSERT_EQ(now.size(), 3u);
