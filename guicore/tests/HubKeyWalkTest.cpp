@@ -194,10 +194,7 @@ protected:
     void SetUp() override
     {
         TransportTest::SetUp();
-        ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
-        settings.path = std::string(std::getenv("XDG_DATA_HOME")) + "/db.xml";
-        std::remove(settings.path.c_str());
-        ScheduleDataAccess::setCurrentSettings(std::move(settings));
+        useEmptyScheduleStore();
     }
 
     void TearDown() override

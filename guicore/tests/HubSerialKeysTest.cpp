@@ -182,14 +182,7 @@ struct Move
 class HubSerialKeysTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
-        settings.path = std::string(std::getenv("XDG_DATA_HOME")) + "/db.xml";
-        // Each test starts from an empty store, also when the run repeats the tests.
-        std::remove(settings.path.c_str());
-        ScheduleDataAccess::setCurrentSettings(std::move(settings));
-    }
+    void SetUp() override { useEmptyScheduleStore(); }
 
     void TearDown() override
     {
