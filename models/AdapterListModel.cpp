@@ -129,13 +129,19 @@ QVector<AdapterItem::Ptr> AdapterListModel::fetchItems() const
     return fresh;
 }
 
-bool AdapterListModel::refreshItem(const AdapterItem::Ptr &item) const
+bool AdapterListModel::refreshItem(const AdapterItem::Ptr &item, bool *changed) const
 {
+    if (changed)
+        *changed = false;
     if (!item)
         return false;
     const QString answer = Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, item->serial());
-    if (answer.isEmpty() || answer == item->rawXml() || !answerHasFields(answer))
+    if (answer.isEmpty() || !answerHasFields(answer))
         return false;
+    if (answer == item->rawXml())
+        return true;
+    if (changed)
+        *changed = true;
     if (item->parseXml(answer))
         return true;
     logListError("Can't parse data!");
@@ -244,7 +250,8 @@ bool AdapterListModel::refreshRange(int first, int last)
     bool currentChanged = false;
     for (int i = first; i <= last; ++i) {
         const AdapterItem::Ptr item = d()->rows.at(i);
-        if (!refreshItem(item))
+        bool changed = false;
+        if (!refreshItem(item, &changed) || !changed)
             continue;
         anyChanged = true;
         emit dataChanged(index(i, 0), index(i, 0));
@@ -304,7 +311,8 @@ bool AdapterListModel::extendItem(const QString &serial)
 bool AdapterListModel::extendCurrentItem()
 {
     const AdapterItem::Ptr current = d()->currentItem;
-    if (!current || !refreshItem(current))
+    bool changed = false;
+    if (!current || !refreshItem(current, &changed) || !changed)
         return false;
     const int row = rowOfObject(d()->rows, current.get());
     if (row >= 0)
@@ -322,15 +330,11 @@ AdapterItem::Ptr AdapterListModel::rereadItem(const QString &serial)
     if (row < 0)
         return nullptr;
     const AdapterItem::Ptr item = d()->rows.at(row);
-    const QString answer = Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, serial);
-    if (answer.isEmpty() || !answerHasFields(answer))
+    bool changed = false;
+    if (!refreshItem(item, &changed))
         return nullptr;
-    if (answer == item->rawXml())
+    if (!changed)
         return item;
-    if (!item->parseXml(answer)) {
-        logListError("Can't parse data!");
-        return nullptr;
-    }
     emit dataChanged(index(row, 0), index(row, 0));
     updatePostfixes();
     if (item == d()->currentItem)

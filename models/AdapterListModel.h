@@ -87,9 +87,10 @@ private:
     // listed, else the one holding the current key, else the first; a change of the current
     // enclosure is signalled (newAdapterSelected).
     bool fetch(bool newcomersAreNews, const QString &wanted = QString());
-    // True when the row read a new single-adapter answer. A failed, empty or childless answer
-    // leaves the row as it was.
-    bool refreshItem(const AdapterItem::Ptr &item) const;
+    // Reads the row's single-adapter answer again: true when the device gave a usable one, and
+    // `changed` (where given) tells whether it differed from the row's. A failed, empty or
+    // childless answer leaves the row as it was.
+    bool refreshItem(const AdapterItem::Ptr &item, bool *changed = nullptr) const;
     bool refreshRange(int first, int last);
     void updatePostfixes();
     void reportConnected(const QVector<AdapterItem::Ptr> &newcomers);
