@@ -216,49 +216,58 @@ inline std::optional<TwinMark> readTwinMark(std::string_view listed)
 }
 
 // Keys that stay with their enclosures, and one enclosure to each key for the whole run.
-// listedSerialKeys gives the keys of one listing; a book remembers what it gave, so that across
-// listings:
-//  - an enclosure known again keeps the key it has, whoever arrives or leaves beside it;
-//  - a newcomer gets its listedSerialKeys key where that key is free, else its serial's key or
-//    exact key where free, else a twin key of its exact key at a place above every place given
-//    for that exact key in this run (from 2, or from 1 without a serial). An entry that the
-//    source lists under a twin key of its own (Entry::twinPlace) gets a twin key of the book's
-//    own making, at the source's place where no place above it was given yet: a twin key from
-//    below is a token, never a key passed on for its own sake;
-//  - a key is never given to an enclosure while another holds it, and never to another owner
-//    than the one it was first given to. A plain key (a serial's key or exact key) may return
-//    to its owner, but only to an enclosure that singles itself out: the only one of its exact
-//    serial in the listing, or among several the only one that holds what the key's last
-//    holder held. A twin key is given once;
-//  - where the book cannot tell which of several enclosures with one serial (or none) is
-//    which after a change, it counts them as gone and new: their keys are retired for the
-//    rest of the run, and the ones attached get new keys, so that nothing chosen by an old key
-//    reaches an enclosure that the key did not name.
+// listedSerialKeys gives the keys of one listing; a book remembers what it gave. Its rules:
+//  - a key is never given to an enclosure while another holds it, never to another owner than
+//    the one it was first given to, and never to an enclosure of another exact serial than the
+//    one it was given for (a bare and a padded serial keep their keys apart). A plain key (a
+//    serial's key or exact key) may return to its owner, but only to an enclosure that singles
+//    itself out: the only one of its exact serial in the listing, or among several the only one
+//    that holds what the key's last holder held. A twin key is given once;
+//  - where the book cannot tell which of several enclosures with one serial (or none) is which
+//    after a change, it counts them as gone and new: their keys are retired for the rest of the
+//    run, and the ones attached get new keys, so that nothing chosen by an old key reaches an
+//    enclosure that the key did not name.
 // An entry's token tells how the source knows an enclosure again. With Identity::Token the token
 // is the enclosure itself for as long as it is attached (an interface's device path, a family
-// and its key): an enclosure is known again by its token and serial. With Identity::Serial the
-// token is only a place that a rescan may change (a controller's adapter number); where no
-// rescan came since the last listing the places hold. After a rescan:
-//  - an enclosure under a plain key that is the only one of its exact serial before and after
-//    is known again;
-//  - any other is known again only by its holds (what a rescan does not change: its alias, its
-//    arrays and its disks' serials): where exactly one before and exactly one after could hold
-//    them. Holds not read, or unreadable, could be anything: they single nothing out;
-//  - twins that hold the same (alike) keep their keys in the order of their places where as many
-//    hold it after as before and nothing else in their group is unknown, so the listing stays
-//    the same from poll to poll; but they are listed as alike (Listing::alike) for the rest of
-//    their stay, as nothing tells which of them a key names now: their user acts on neither;
-//  - one left over is known again by what it holds but for one disk replaced, taken out or put
-//    in, where one of its disks that no other in its group reports stays, and it is the only
-//    one left that fits and fits no other (a failed disk replaced is everyday work);
-//  - otherwise they are gone and new.
-// What an enclosure holds is read when it is first listed and carried while its key stays;
-// changed() tells the book of the user's own change to it. The book remembers each plain key's
-// owner and last holds and each exact key's next twin place, besides the attached enclosures,
-// so its memory and a listing's cost follow the serials seen and the enclosures attached, not
-// how often enclosures came and went. The owner of an entry is who may have a plain key back:
-// its exact serial for a controller, its family for the hub. Not thread-safe: its user
-// serialises the calls.
+// and its key). With Identity::Serial the token is only a place that a rescan may change (a
+// controller's adapter number); where no rescan came since the last listing the places hold.
+// What an enclosure holds (Holds: what a rescan does not change, its alias, its arrays and its
+// disks' serials) is read when it is first listed and carried while its key stays; changed()
+// tells the book of the user's own change to it, or of a read made again.
+//
+// A listing (list()) takes these steps, one function each, over the enclosures of each exact
+// serial (groupsOf, the one grouping):
+//  1. keep: who keeps the key held. By token and serial (Identity::Token); else the only one of
+//     its exact serial before and after under a plain key, or anyone where no rescan came; else
+//     after a rescan by holds only (keepByHolds):
+//     a. where every one is known by what it holds: equal holds, exactly one before and one
+//        after; twins that hold the same (alike) keep their keys in the order of their places
+//        where as many hold it after as before; then one left over that holds what one held but
+//        for one disk replaced, taken out or put in, where one of its disks that no other of the
+//        group reports stays and the match is one to one (fitsChanged);
+//     b. where a read failed (holds unknown before or now: keepUnread): the group keeps its keys
+//        while as many are listed as before and each one read holds what one before was last
+//        known to hold (or one before was never known); an enclosure whose reads keep failing is
+//        neither singled out nor new at every rescan, and once its read succeeds it is known
+//        again against what it was last known to hold (step 1a);
+//     c. otherwise the group is gone and new.
+//     A key kept by place (1a's alike, 1b) is uncertain (Listing::uncertain): it may now name
+//     another of the group, so what its user remembers by it starts anew;
+//  2. letGo: the keys of those not kept go; twin keys and retired plain keys for good
+//     (Listing::released);
+//  3. give: a newcomer gets its listedSerialKeys key where that key is free and may go to it,
+//     else its serial's key or exact key, else a twin key of its exact key at a place above
+//     every place given for that exact key in this run (from 2, or from 1 without a serial). An
+//     entry that the source lists under a twin key of its own (Entry::twinPlace) gets a twin key
+//     of the book's own making, at the source's place where no place above it was given yet: a
+//     twin key from below is a token, never a key passed on for its own sake;
+//  4. markAlike: one kept by place, or alike before, stays alike (Listing::alike: nothing acts
+//     on it) while another of its exact serial could hold what it holds (the same, or unknown).
+// The book remembers each plain key's owner, exact serial and last holds and each exact key's
+// next twin place, besides the attached enclosures, so its memory and a listing's cost follow
+// the serials seen and the enclosures attached, not how often enclosures came and went. The
+// owner of an entry is who may have a plain key back: its exact serial for a controller, its
+// family for the hub. Not thread-safe: its user serialises the calls.
 class SerialKeyBook
 {
 public:
@@ -307,6 +316,10 @@ public:
         std::vector<std::string> keys;
         // Known only as one of twins that nothing read tells apart: nothing may act on it.
         std::vector<bool> alike;
+        // Kept by its place among enclosures that nothing told apart after a rescan: the key may
+        // now name another enclosure than at the last listing, so whatever its user remembers by
+        // the key (the last event read) starts anew.
+        std::vector<bool> uncertain;
         // The keys let go for good: twin keys of enclosures no longer listed and retired plain
         // keys. None of them is given again in this run.
         std::vector<std::string> released;
@@ -343,27 +356,33 @@ public:
     // holds them as the attached enclosures'.
     Listing list(const std::vector<Entry> &now)
     {
-        Listing listing;
-        listing.alike.assign(now.size(), false);
-        std::vector<std::optional<std::string>> keys(now.size());
-        std::vector<std::optional<Holds>> carried(now.size());
+        Kept kept(now.size());
         std::vector<Fate> fates(m_held.size(), Fate::Gone);
-        keep(now, keys, listing.alike, carried, fates);
+        keep(now, kept, fates);
         m_rescanned = false;
+        Listing listing;
         listing.released = letGo(fates);
-        give(now, keys);
+        give(now, kept.keys);
 
         std::vector<Held> held;
         held.reserve(now.size());
         for (std::size_t at = 0; at < now.size(); ++at) {
-            held.push_back({now[at], *keys[at], listing.alike[at]});
-            if (!held.back().entry.holds)
-                held.back().entry.holds = carried[at];
-            listing.keys.push_back(*keys[at]);
-            if (isPlain(held.back()))
-                m_plain[*keys[at]].holds = held.back().entry.holds;
+            held.push_back({now[at], *kept.keys[at], kept.alike[at], kept.lastKnown[at]});
+            Held &added = held.back();
+            if (!added.entry.holds)
+                added.entry.holds = kept.carried[at];
+            if (added.entry.holds)
+                added.lastKnown = added.entry.holds;
+            if (isPlain(added))
+                m_plain[added.key].holds = added.entry.holds;
         }
         m_held = std::move(held);
+        markAlike();
+        for (std::size_t at = 0; at < now.size(); ++at) {
+            listing.keys.push_back(m_held[at].key);
+            listing.alike.push_back(m_held[at].alike);
+        }
+        listing.uncertain = std::move(kept.uncertain);
         return listing;
     }
 
@@ -377,20 +396,11 @@ public:
         if (found == m_held.end())
             return;
         found->entry.holds = std::move(holds);
+        if (found->entry.holds)
+            found->lastKnown = found->entry.holds;
         if (isPlain(*found))
             m_plain[key].holds = found->entry.holds;
-        const std::string &exact = found->entry.forms.exact;
-        for (Held &held : m_held) {
-            if (held.entry.forms.exact != exact || !held.alike)
-                continue;
-            std::size_t same = 0;
-            for (const Held &other : m_held)
-                same += other.entry.forms.exact == exact &&
-                                (!other.entry.holds || other.entry.holds == held.entry.holds)
-                        ? 1
-                        : 0;
-            held.alike = same > 1;
-        }
+        markAlike();
     }
 
     // The keys of the enclosures listed whose holds the book does not know (Identity::Serial):
@@ -416,6 +426,19 @@ public:
         return false;
     }
 
+    // Whether `key` may name an enclosure later in this run: one is listed under it now, or it is
+    // a plain key that is not retired (its owner may have it back). Whatever is remembered by
+    // any other key can be forgotten.
+    bool mayNameAgain(const std::string &key) const
+    {
+        for (const Held &held : m_held) {
+            if (held.key == key)
+                return true;
+        }
+        const auto plain = m_plain.find(key);
+        return plain != m_plain.end() && !plain->second.retired;
+    }
+
     // How many keys, owners and places the book remembers.
     std::size_t size() const { return m_held.size() + m_plain.size() + m_nextPlace.size(); }
 
@@ -425,11 +448,39 @@ private:
         Entry entry;
         std::string key;
         bool alike = false;
+        // What it was last known to hold: its holds, or where its last reads failed, what they
+        // were before.
+        std::optional<Holds> lastKnown = std::nullopt;
+    };
+
+    // What step one makes of the enclosures listed now, each at its place in the listing.
+    struct Kept
+    {
+        explicit Kept(std::size_t count)
+            : keys(count)
+            , alike(count, false)
+            , uncertain(count, false)
+            , carried(count)
+            , lastKnown(count)
+        {}
+
+        std::vector<std::optional<std::string>> keys;
+        // Alike before, or kept by its place among enclosures that nothing told apart: whether
+        // it is alike now is decided once the listing is held (markAlike).
+        std::vector<bool> alike;
+        // Listing::uncertain.
+        std::vector<bool> uncertain;
+        // The holds a kept enclosure was known by, for one whose holds were not read now; none
+        // where it is to stay unknown.
+        std::vector<std::optional<Holds>> carried;
+        std::vector<std::optional<Holds>> lastKnown;
     };
 
     struct Plain
     {
         std::string owner;
+        // The exact key of the serial it was given for: it goes to no enclosure of another.
+        std::string exact;
         bool retired = false;
         // What its last holder held.
         std::optional<Holds> holds = std::nullopt;
@@ -456,6 +507,7 @@ private:
         return held.entry.twinPlace == 0 && isOwnForm(held.key, held.entry.forms);
     }
 
+    // The one grouping of the enclosures by exact serial: those held, and those of `now`.
     std::map<std::string, Group> groupsOf(const std::vector<Entry> &now) const
     {
         std::map<std::string, Group> groups;
@@ -466,17 +518,18 @@ private:
         return groups;
     }
 
-    // Step one: who keeps the key held. carried gets the holds of a kept enclosure that were
-    // not read now.
-    void keep(const std::vector<Entry> &now, std::vector<std::optional<std::string>> &keys,
-              std::vector<bool> &alike, std::vector<std::optional<Holds>> &carried,
-              std::vector<Fate> &fates) const
+    // Step 1: who keeps the key held.
+    void keep(const std::vector<Entry> &now, Kept &kept, std::vector<Fate> &fates) const
     {
-        const auto keepHeld = [&](std::size_t h, std::size_t at, bool asAlike) {
+        // `carry`: what h was known by stays known (its holds were read before and are not
+        // doubted); otherwise only what it was last known by is carried.
+        const auto keepHeld = [&](std::size_t h, std::size_t at, bool byPlace, bool carry) {
             fates[h] = Fate::Kept;
-            keys[at] = m_held[h].key;
-            alike[at] = asAlike;
-            carried[at] = m_held[h].entry.holds;
+            kept.keys[at] = m_held[h].key;
+            kept.alike[at] = byPlace || m_held[h].alike;
+            kept.uncertain[at] = byPlace;
+            kept.carried[at] = carry ? m_held[h].entry.holds : std::nullopt;
+            kept.lastKnown[at] = m_held[h].lastKnown;
         };
         if (m_identity == Identity::Token) {
             for (std::size_t at = 0; at < now.size(); ++at) {
@@ -485,7 +538,7 @@ private:
                     if (fates[h] == Fate::Gone && was.token == now[at].token &&
                         was.twinPlace == now[at].twinPlace && was.forms.key == now[at].forms.key &&
                         was.forms.exact == now[at].forms.exact) {
-                        keepHeld(h, at, false);
+                        keepHeld(h, at, false, true);
                         break;
                     }
                 }
@@ -502,14 +555,14 @@ private:
             // key where no rescan came.
             if (before.size() == 1 && after.size() == 1 &&
                 (isPlain(m_held[before.front()]) || !m_rescanned)) {
-                keepHeld(before.front(), after.front(), m_held[before.front()].alike);
+                keepHeld(before.front(), after.front(), false, true);
                 continue;
             }
             if (!m_rescanned && samePlaces(before, now, after)) {
                 for (const std::size_t h : before) {
                     for (const std::size_t at : after) {
                         if (now[at].token == m_held[h].entry.token)
-                            keepHeld(h, at, m_held[h].alike);
+                            keepHeld(h, at, false, true);
                     }
                 }
                 continue;
@@ -518,9 +571,17 @@ private:
         }
     }
 
-    // Twins (or one without a plain key) after a rescan: by their holds only. First by equal
-    // holds; then each left of those before by the one left after that holds what it held
-    // but for one disk replaced, taken out or put in (fitsChanged), where neither fits another.
+    // What the enclosure held at h is known by: its holds, or where they could not be read, what
+    // it was last known to hold; none where it never was.
+    const std::optional<Holds> &knownBy(std::size_t h) const
+    {
+        return m_held[h].entry.holds ? m_held[h].entry.holds : m_held[h].lastKnown;
+    }
+
+    // Twins (or one without a plain key) after a rescan: by their holds only. Where every one is
+    // known by what it holds: first by equal holds; then each left of those before by the one
+    // left after that holds what it held but for one disk replaced, taken out or put in
+    // (fitsChanged), where neither fits another. Where a read failed, keepUnread.
     template <typename KeepHeld>
     void keepByHolds(const std::vector<Entry> &now, const std::vector<std::size_t> &before,
                      const std::vector<std::size_t> &after, KeepHeld keepHeld,
@@ -528,19 +589,20 @@ private:
     {
         bool unknown = false;
         for (const std::size_t h : before)
-            unknown = unknown || !m_held[h].entry.holds;
+            unknown = unknown || !knownBy(h);
         for (const std::size_t at : after)
             unknown = unknown || !now[at].holds;
-        // An unknown holds value could be any: then nothing singles any out.
         if (unknown) {
-            for (const std::size_t h : before)
-                fates[h] = Fate::Retired;
+            if (!keepUnread(now, before, after, keepHeld)) {
+                for (const std::size_t h : before)
+                    fates[h] = Fate::Retired;
+            }
             return;
         }
         // Each holds value with who holds it, before and after, in the order of the places.
         std::map<Holds, std::pair<std::vector<std::size_t>, std::vector<std::size_t>>> by;
         for (const std::size_t h : before)
-            by[*m_held[h].entry.holds].first.push_back(h);
+            by[*knownBy(h)].first.push_back(h);
         for (const std::size_t at : after)
             by[*now[at].holds].second.push_back(at);
         std::set<std::size_t> taken;
@@ -552,7 +614,7 @@ private:
             if (!singled && !alike)
                 continue;
             for (std::size_t n = 0; n < was.size(); ++n) {
-                keepHeld(was[n], is[n], alike);
+                keepHeld(was[n], is[n], alike, true);
                 taken.insert(is[n]);
             }
         }
@@ -572,7 +634,7 @@ private:
         std::vector<std::vector<bool>> fits(leftBefore.size(), std::vector<bool>(leftAfter.size()));
         for (std::size_t b = 0; b < leftBefore.size(); ++b) {
             for (std::size_t a = 0; a < leftAfter.size(); ++a)
-                fits[b][a] = fitsChanged(*m_held[leftBefore[b]].entry.holds,
+                fits[b][a] = fitsChanged(*knownBy(leftBefore[b]),
                                          *now[leftAfter[a]].holds, reports);
         }
         for (std::size_t b = 0; b < leftBefore.size(); ++b) {
@@ -585,13 +647,55 @@ private:
                 for (std::size_t other = 0; other < leftAfter.size(); ++other)
                     fitting += fits[b][other] ? 1 : 0;
                 if (fitting == 2)
-                    keepHeld(leftBefore[b], leftAfter[a], false);
+                    keepHeld(leftBefore[b], leftAfter[a], false, true);
             }
         }
         for (const std::size_t h : before) {
             if (fates[h] == Fate::Gone)
                 fates[h] = Fate::Retired;
         }
+    }
+
+    // A group with an enclosure whose holds could not be read (before or now), after a rescan:
+    // as many before as now, and each one read now holds what one before was known by, or one
+    // before was never known. Then nothing changed in it that could be read: each keeps a key,
+    // by equal holds first, then by its place, and all are uncertain (a key may now name
+    // another of them) and candidates for the alike mark, until a read tells them apart. Keeps
+    // nothing and returns false otherwise: the group is gone and new.
+    template <typename KeepHeld>
+    bool keepUnread(const std::vector<Entry> &now, const std::vector<std::size_t> &before,
+                    const std::vector<std::size_t> &after, KeepHeld keepHeld) const
+    {
+        if (before.size() != after.size())
+            return false;
+        std::vector<std::optional<std::size_t>> match(after.size());
+        std::vector<bool> used(before.size(), false);
+        const auto take = [&](std::size_t a, auto fits) {
+            for (std::size_t b = 0; b < before.size() && !match[a]; ++b) {
+                if (!used[b] && fits(knownBy(before[b]))) {
+                    used[b] = true;
+                    match[a] = b;
+                }
+            }
+        };
+        for (std::size_t a = 0; a < after.size(); ++a) {
+            if (now[after[a]].holds)
+                take(a, [&](const std::optional<Holds> &was) { return was == now[after[a]].holds; });
+        }
+        for (std::size_t a = 0; a < after.size(); ++a) {
+            if (now[after[a]].holds)
+                take(a, [](const std::optional<Holds> &was) { return !was; });
+        }
+        for (std::size_t a = 0; a < after.size(); ++a) {
+            if (!now[after[a]].holds)
+                take(a, [](const std::optional<Holds> &) { return true; });
+        }
+        if (std::any_of(match.begin(), match.end(),
+                        [](const std::optional<std::size_t> &m) { return !m; }))
+            return false;
+        for (std::size_t a = 0; a < after.size(); ++a)
+            keepHeld(before[*match[a]], after[a], true, false);
+        return true;
     }
 
     // How many of the group report each disk serial: of those held (`before`) and of those
@@ -602,7 +706,7 @@ private:
     {
         std::map<std::string, std::pair<std::size_t, std::size_t>> reports;
         for (const std::size_t h : before) {
-            for (const std::string &disk : m_held[h].entry.holds->disks)
+            for (const std::string &disk : knownBy(h)->disks)
                 ++reports[disk].first;
         }
         for (const std::size_t at : after) {
@@ -647,7 +751,7 @@ private:
                placesBefore == placesAfter;
     }
 
-    // Step two: the keys of those not kept go; a retired plain key never comes back.
+    // Step 2: the keys of those not kept go; a retired plain key never comes back.
     std::vector<std::string> letGo(const std::vector<Fate> &fates)
     {
         std::vector<std::string> released;
@@ -663,7 +767,7 @@ private:
         return released;
     }
 
-    // Step three: keys for the newcomers. Those whose listed key is a plain one first, so that a
+    // Step 3: keys for the newcomers. Those whose listed key is a plain one first, so that a
     // twin key never takes a key that another reports as its own; then those a source lists
     // under twin keys, in the order of their places, so that each keeps its place where it can;
     // then the others.
@@ -674,6 +778,7 @@ private:
         for (const Entry &entry : now)
             forms.push_back(entry.forms);
         const std::vector<std::string> preferred = listedSerialKeys(forms);
+        const std::map<std::string, Group> groups = groupsOf(now);
         std::vector<bool> newcomer(now.size());
         for (std::size_t at = 0; at < now.size(); ++at)
             newcomer[at] = !keys[at];
@@ -701,7 +806,8 @@ private:
             if (entry.twinPlace == 0) {
                 for (const std::string *candidate :
                      {&preferred[at], &entry.forms.key, &entry.forms.exact}) {
-                    if (!key && mayGivePlain(*candidate, now, newcomer, at, inUse))
+                    if (!key && mayGivePlain(*candidate, now, groups.at(entry.forms.exact).after,
+                                             newcomer, at, inUse))
                         key = *candidate;
                 }
             }
@@ -713,7 +819,7 @@ private:
                     ++next;
                 key = twinSerialKey(entry.forms.exact, static_cast<unsigned>(next++));
             } else {
-                m_plain.emplace(*key, Plain{entry.owner, false, std::nullopt});
+                m_plain.emplace(*key, Plain{entry.owner, entry.forms.exact, false, std::nullopt});
             }
             inUse.insert(*key);
             keys[at] = key;
@@ -721,10 +827,11 @@ private:
     }
 
     // Whether `key` is a plain key of now[at] (one of its own forms, not a twin key
-    // listedSerialKeys made) that may go to it, the newcomers of the listing marked.
+    // listedSerialKeys made) that may go to it, the newcomers of the listing marked; `group`, the
+    // places in `now` of its exact serial.
     bool mayGivePlain(const std::string &key, const std::vector<Entry> &now,
-                      const std::vector<bool> &newcomer, std::size_t at,
-                      const std::set<std::string> &inUse) const
+                      const std::vector<std::size_t> &group, const std::vector<bool> &newcomer,
+                      std::size_t at, const std::set<std::string> &inUse) const
     {
         const Entry &entry = now[at];
         if (key.empty() || inUse.count(key) || !isOwnForm(key, entry.forms))
@@ -732,21 +839,43 @@ private:
         const auto plain = m_plain.find(key);
         if (plain == m_plain.end())
             return true;
-        if (plain->second.owner != entry.owner || plain->second.retired)
+        if (plain->second.owner != entry.owner || plain->second.exact != entry.forms.exact ||
+            plain->second.retired)
             return false;
         // Back to its owner: to the newcomer that singles itself out among those that could
         // have it (not listed by their source under a twin key).
         std::size_t sharing = 0;
         std::size_t holding = 0;
-        for (std::size_t other = 0; other < now.size(); ++other) {
-            if (!newcomer[other] || now[other].twinPlace != 0 ||
-                now[other].forms.exact != entry.forms.exact)
+        for (const std::size_t other : group) {
+            if (!newcomer[other] || now[other].twinPlace != 0)
                 continue;
             ++sharing;
             holding += !now[other].holds || now[other].holds == plain->second.holds ? 1 : 0;
         }
         return sharing == 1 ||
                (plain->second.holds && entry.holds == plain->second.holds && holding == 1);
+    }
+
+    // Step 4, once the listing is held: an enclosure kept by its place, or alike before,
+    // stays alike while another of its exact serial could hold what it holds: holds the same,
+    // or either's holds are unknown. The one rule of the alike mark.
+    void markAlike()
+    {
+        for (const auto &[exact, group] : groupsOf({})) {
+            (void)exact;
+            for (const std::size_t h : group.before) {
+                Held &held = m_held[h];
+                if (!held.alike)
+                    continue;
+                bool another = false;
+                for (const std::size_t o : group.before) {
+                    const Held &other = m_held[o];
+                    another = another || (o != h && (!other.entry.holds || !held.entry.holds ||
+                                                     other.entry.holds == held.entry.holds));
+                }
+                held.alike = another;
+            }
+        }
     }
 
     Identity m_identity;

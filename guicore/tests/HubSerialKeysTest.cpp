@@ -6,6 +6,7 @@
 #include "FakeBridgeWrapperPrivate.h"
 #include "QuintorBridgeWrapper.h"
 #include "Rescan.h"
+#include "ScheduleChecker.h"
 
 #include "InProcessBridge.h"
 #include "Management.h"
@@ -15,11 +16,14 @@
 #include <zr_api.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -125,6 +129,28 @@ uint8_t sendCheck()
     check.setPackageVDID(0);
     check.setCheckType(EnumTypes::Check_CheckOnly);
     return static_cast<uint8_t>(Bridge::sendCommand(&check));
+}
+
+// Device settings' Save as the page sends it: every setting as `record` (an adapter record
+// the page read) gives it, with `alias`.
+int saveSettings(const QString &record, const QString &alias)
+{
+    const auto value = [&record](const char *name) {
+        const std::vector<std::string> found =
+                texts("<Records>" + record + "</Records>", "Adapter", name);
+        return found.size() == 1 ? std::stoi(found[0]) : -1;
+    };
+    Commands::AdapterConfig config;
+    config.setSyncSpeed(value("SyncSpeed"));
+    config.setInitSpeed(value("InitSpeed"));
+    config.setRebuildSpeed(value("RebuildSpeed"));
+    config.setMigrateSpeed(value("MigrateSpeed"));
+    config.setDiskCheckSpeed(value("DiskCheckSpeed"));
+    config.setAutoRebuild(value("AutoRebuild") != 0);
+    config.setSmartPoll(value("SMARTPoll") != 0);
+    config.setAlarmOn(value("AlarmStatus") != 0);
+    config.setAlias(alias);
+    return Bridge::sendCommand(&config);
 }
 
 // The page's check sent through the selection held, then after choosing `held` again: it
@@ -1135,14 +1161,10 @@ TEST_F(HubSerialKeysTest, TwinsThatNothingTellsApartAreListedButNotActedOn)
         }
         if (!c.toldApart) {
             ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[1])));
-            Commands::AdapterConfig rename;
-            rename.setSyncSpeed(1);
-            rename.setInitSpeed(1);
-            rename.setRebuildSpeed(1);
-            rename.setMigrateSpeed(1);
-            rename.setDiskCheckSpeed(1);
-            rename.setAlias(QStringLiteral("Depot"));
-            EXPECT_EQ(Bridge::sendCommand(&rename), 0);
+            EXPECT_EQ(saveSettings(Bridge::getSingleInfo(Bridge::SingleInfo_Adapter,
+                                                         QString::fromStdString(keys[1])),
+                                   QStringLiteral("Depot")),
+                      0);
             sim.reorderAtRescan({1, 0});
             std::vector<std::pair<std::string, std::string>> renamed = listedAliases();
             std::sort(renamed.begin(), renamed.end());
@@ -1273,6 +1295,288 @@ TEST_F(HubSerialKeysTest, TheUsersOwnChangeNeverMakesAnEnclosureNew)
     sim.clearCallLog();
     EXPECT_EQ(sendCheck(), 0) << "through the selection held";
     EXPECT_EQ(sim.callCount(ConsistencyCheck), 1u);
+}
+
+// Twins of one serial and alias whose disks report blank serials and whose arrays share a name,
+// each tagged by its copy-back setting (which the program never sends), made alike by a
+// renumbering, beside an enclosure of its own ("Studio", tagged 2). Returns the twins' keys in
+// list order; at the call the twin tagged 0 stands at number 1, the one tagged 1 at number 2.
+class HubTwinsTest : public HubSerialKeysTest
+{
+protected:
+    static std::string twinOf(const std::string &config)
+    {
+        return R"({"serial": "NVSAME0001", "alias": "Twin", "subDevice": 1, "raidLevels": [0, 1],
+                   "link": "thunderbolt", "config": )" +
+               config + R"(,
+                   "disks": [{"id": 1, "sizeKiB": 1000000, "serial": ""},
+                             {"id": 2, "sizeKiB": 1000000, "serial": ""}],
+                   "arrays": [{"dgId": 0, "name": "Archive", "raid": 1, "members": [1, 2]}]})";
+    }
+
+    // Attaches them; returns the twins' keys in list order, the twin tagged 0 at number 1.
+    std::vector<std::string> attachTwins()
+    {
+        const std::string studio =
+                R"({"serial": "NVSTUDIO1", "alias": "Studio", "subDevice": 1, "raidLevels": [1],
+                    "config": {"copyBack": 2},
+                    "disks": [{"id": 1, "sizeKiB": 1000000, "serial": "S-D1"},
+                              {"id": 2, "sizeKiB": 1000000, "serial": "S-D2"}],
+                    "arrays": [{"dgId": 0, "name": "Studio-Array", "raid": 1, "members": [1, 2]}]})";
+        attachAdapters({studio,
+                        twinOf(R"({"copyBack": 0, "alarm": 1, "autoRebuild": 1, "initSpeed": 80,
+                                   "rebuildSpeed": 70, "syncSpeed": 40})"),
+                        twinOf(R"({"copyBack": 1, "alarm": 0, "autoRebuild": 0, "initSpeed": 30,
+                                   "rebuildSpeed": 5, "syncSpeed": 10})")},
+                       {"Studio", "Twin", "Twin"}, {}, false);
+        const std::vector<std::string> keys =
+                texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
+        EXPECT_EQ(keys.size(), 3u);
+        if (keys.size() != 3u)
+            return {};
+        m_studio = keys[0];
+        plugEvents();
+        return {keys[1], keys[2]};
+    }
+
+    // The twins swap their numbers at the next rescan, which the next listing makes: nothing
+    // read tells which is which, so both are listed as alike under the keys they had.
+    void renumberTwins(const std::vector<std::string> &twins)
+    {
+        SimController::instance().reorderAtRescan({0, 2, 1});
+        EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"),
+                  (std::vector<std::string>{m_studio, twins[0], twins[1]}));
+        EXPECT_EQ(plugEvents(), std::vector<std::string>{});
+        for (const std::string &twin : twins) {
+            const QString record =
+                    Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(twin));
+            EXPECT_EQ(texts("<Records>" + record + "</Records>", "Adapter", "Alike"),
+                      std::vector<std::string>{"1"})
+                    << twin;
+        }
+    }
+
+    std::vector<std::string> attachAlikeTwins()
+    {
+        const std::vector<std::string> twins = attachTwins();
+        if (twins.size() == 2)
+            renumberTwins(twins);
+        return twins;
+    }
+
+    // The configuration of the enclosure tagged `tag` (its copy-back byte) as the controller
+    // holds it.
+    static std::vector<uint8_t> configOf(uint8_t tag)
+    {
+        for (uint8_t id = 0; id < SimController::instance().adapterCount(); ++id) {
+            std::vector<uint8_t> config(ZrApi::AdapterConfig::Size);
+            uint8_t count = 1;
+            if (ZR_Adapter_GetConfig(id, &count, config.data()) == 0 &&
+                config[ZrApi::AdapterConfig::CopyBack] == tag)
+                return config;
+        }
+        return {};
+    }
+
+    std::string m_studio;
+};
+
+// The schedule checks address no enclosure: while a twin that nothing tells apart is the current
+// enclosure, a check due on another enclosure starts, and no refusal is announced.
+TEST_F(HubTwinsTest, ScheduledMaintenanceStartsWhileATwinIsCurrent)
+{
+    std::tm moment{};
+    moment.tm_year = 2026 - 1900;
+    moment.tm_mon = 2;
+    moment.tm_mday = 9;
+    moment.tm_hour = 2;
+    moment.tm_min = 1;
+    const auto now = std::chrono::system_clock::from_time_t(timegm(&moment));
+    ScheduleDataAccess::Settings settings = ScheduleDataAccess::currentSettings();
+    settings.clock = [now] { return now; };
+    ScheduleDataAccess::setCurrentSettings(settings);
+
+    const std::vector<std::string> twins = attachAlikeTwins();
+    ASSERT_EQ(twins.size(), 2u);
+    ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(m_studio)));
+    Commands::AddSchedule schedule;
+    schedule.setAdapterID(0);
+    schedule.setPackageVDID(0);
+    schedule.setVDBGAType(EnumTypes::VDBGA_CheckOnly);
+    schedule.setScheduleType(EnumTypes::Schedule_RunOnce);
+    schedule.setSettingDate(QStringLiteral("20260309"));
+    schedule.setSettingTime(QStringLiteral("0200"));
+    ASSERT_EQ(Bridge::sendCommand(&schedule), 0);
+
+    ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(twins[0])));
+    int refusals = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+            Bridge::refusals(), &Bridge::Refusals::invalidAdapterId, [&refusals] { ++refusals; });
+    SimController::instance().clearCallLog();
+    ScheduleChecker checker;
+    EXPECT_EQ(checker.check(), 0);
+    QObject::disconnect(counting);
+    EXPECT_EQ(checkedTags(), std::vector<std::string>{"Studio"});
+    EXPECT_EQ(refusals, 0);
+    EXPECT_EQ(Bridge::currentAdapterSerial(), QString::fromStdString(twins[0]));
+}
+
+// Device settings on a twin that nothing tells apart: a Save with the settings the page read
+// before the twins were renumbered (the other twin's, by the number the key now reaches) is
+// refused with nothing written; a new name with the settings read now is carried out alone,
+// with no alarm change; a changed setting is refused.
+TEST_F(HubTwinsTest, OnATwinOnlyANewNameIsCarriedOut)
+{
+    SimController &sim = SimController::instance();
+    const std::vector<std::string> twins = attachTwins();
+    ASSERT_EQ(twins.size(), 2u);
+    const QString heldRecord =
+            Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(twins[0]));
+    ASSERT_EQ(texts("<Records>" + heldRecord + "</Records>", "Adapter", "InitSpeed"),
+              std::vector<std::string>{"80"});
+    renumberTwins(twins);
+    const std::vector<uint8_t> was0 = configOf(0);
+    const std::vector<uint8_t> was1 = configOf(1);
+    ASSERT_FALSE(was0.empty());
+    ASSERT_FALSE(was1.empty());
+    ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(twins[0])));
+    sim.clearCallLog();
+    EXPECT_EQ(saveSettings(heldRecord, QStringLiteral("Twin")), 13) << "settings read before";
+    QString now =
+            Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(twins[0]));
+    now.replace(QRegularExpression(QStringLiteral("<SyncSpeed>[0-9]+</SyncSpeed>")),
+                QStringLiteral("<SyncSpeed>55</SyncSpeed>"));
+    EXPECT_EQ(saveSettings(now, QStringLiteral("Twin")), 13) << "a changed setting";
+    EXPECT_EQ(sim.callCount("ZR_Adapter_SetConfig"), 0u);
+    EXPECT_EQ(sim.callCount("ZR_Adapter_Set_OEM_Data"), 0u);
+    EXPECT_EQ(configOf(0), was0);
+    EXPECT_EQ(configOf(1), was1);
+
+    // A new name with the settings as read now, through either key.
+    for (std::size_t at = 0; at < twins.size(); ++at) {
+        SCOPED_TRACE(twins[at]);
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(twins[at])));
+        const QString record = Bridge::getSingleInfo(Bridge::SingleInfo_Adapter,
+                                                     QString::fromStdString(twins[at]));
+        sim.clearCallLog();
+        EXPECT_EQ(saveSettings(record, QStringLiteral("Depot %1").arg(at)), 0);
+        EXPECT_EQ(sim.callCount("ZR_Adapter_SetConfig"), 1u);
+        EXPECT_EQ(sim.callCount("ZR_Adapter_Set_OEM_Data"), 0u);
+    }
+    for (const auto &[tag, was] : {std::pair<uint8_t, std::vector<uint8_t>>{0, was0}, {1, was1}}) {
+        std::vector<uint8_t> now = configOf(tag);
+        ASSERT_EQ(now.size(), was.size());
+        std::vector<uint8_t> expected = was;
+        const std::size_t alias = ZrApi::AdapterConfig::Alias;
+        std::copy(now.begin() + alias, now.begin() + alias + ZrApi::AdapterConfig::TextLength,
+                  expected.begin() + alias);
+        EXPECT_EQ(now, expected) << "tag " << int(tag) << ": only the alias changed";
+        const std::string name(reinterpret_cast<const char *>(now.data() + alias));
+        EXPECT_EQ(name.rfind("Depot ", 0), 0u) << name;
+    }
+    // Told apart by their names now.
+    for (const std::string &twin : twins) {
+        const QString record =
+                Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(twin));
+        EXPECT_EQ(texts("<Records>" + record + "</Records>", "Adapter", "Alike"),
+                  std::vector<std::string>{})
+                << twin;
+    }
+}
+
+// Events pushed to both twins before and after a renumbering that swaps them: every event is
+// shown once, under one of the twins' keys; none is taken as already read.
+TEST_F(HubTwinsTest, NoEventOfATwinIsLostAcrossARenumbering)
+{
+    SimController &sim = SimController::instance();
+    const std::vector<std::string> twins = attachAlikeTwins();
+    ASSERT_EQ(twins.size(), 2u);
+    // The event's time stamp names it; the twin tagged 0 stands at number 2 now, the other at 1.
+    const auto push = [&sim](uint8_t id, uint32_t stamp) {
+        SimController::Event event;
+        event.eventClass = 12;
+        event.code = 30;
+        event.timeStamp = stamp;
+        ASSERT_NE(sim.pushEvent(id, event), 0u);
+    };
+    const auto shown = [&twins] {
+        std::vector<std::string> stamps;
+        for (const std::string &key : twins) {
+            EXPECT_TRUE(Bridge::selectAdapter(QString::fromStdString(key)));
+            const QString events = Bridge::getEvent();
+            for (const std::string &stamp : texts(events, "Event", "TimeStamp")) {
+                if (stamp.rfind("7", 0) == 0)
+                    stamps.push_back(stamp);
+            }
+        }
+        std::sort(stamps.begin(), stamps.end());
+        return stamps;
+    };
+    for (uint32_t n = 0; n < 5; ++n)
+        push(2, 7100 + n);
+    push(1, 7200);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"7100", "7101", "7102", "7103", "7104", "7200"}));
+
+    sim.reorderAtRescan({0, 2, 1});
+    texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
+    // Tagged 0 at number 1 now, tagged 1 at number 2.
+    push(1, 7105);
+    push(2, 7201);
+    push(2, 7202);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"7105", "7201", "7202"}));
+    push(1, 7106);
+    push(2, 7203);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"7106", "7203"}));
+}
+
+// One twin's disk list cannot be read at any poll: both twins keep their keys with no plug event,
+// listed as alike (not acted on), until the read succeeds; then each is known again by what it
+// holds. A lone enclosure without a serial whose disk list keeps failing keeps its key too.
+TEST_F(HubTwinsTest, AReadThatKeepsFailingIsNoNews)
+{
+    SimController &sim = SimController::instance();
+    attachAdapters({adapterOf("NVSAME0001", "Twin", {"S-D1", "S-D2"}, {"Studio-Array"}),
+                    adapterOf("NVSAME0001", "Twin", {"V-D1", "V-D2"}, {"Vault-Array"}),
+                    adapterOf("", "Loose", {"L-D1", "L-D2"}, {"Loose-Array"})},
+                   {"Studio", "Vault", "Loose"}, {}, false);
+    const std::vector<std::string> keys =
+            texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
+    ASSERT_EQ(keys.size(), 3u);
+    plugEvents();
+    for (const char *function : {"ZR_PD_GetHDInfo_Ext", "ZR_PD_GetHDInfo"}) {
+        ASSERT_TRUE(sim.failAlwaysOn(1, function, 1));
+        ASSERT_TRUE(sim.failAlwaysOn(2, function, 1));
+    }
+    const auto alike = [](const std::string &key) {
+        const QString record =
+                Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key));
+        return texts("<Records>" + record + "</Records>", "Adapter", "Alike");
+    };
+    for (int poll = 0; poll < 4; ++poll) {
+        SCOPED_TRACE("failing, poll " + std::to_string(poll));
+        EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"),
+                  keys);
+        EXPECT_EQ(plugEvents(), std::vector<std::string>{});
+        EXPECT_EQ(alike(keys[0]), std::vector<std::string>{"1"});
+        EXPECT_EQ(alike(keys[1]), std::vector<std::string>{"1"});
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[0])));
+        sim.clearCallLog();
+        EXPECT_EQ(sendCheck(), 13);
+        EXPECT_EQ(sim.callCount(ConsistencyCheck), 0u);
+    }
+    sim.clearFaults();
+    sim.reorderAtRescan({1, 0});
+    for (int poll = 0; poll < 2; ++poll) {
+        SCOPED_TRACE("read again, poll " + std::to_string(poll));
+        EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"),
+                  (std::vector<std::string>{keys[1], keys[0], keys[2]}));
+        EXPECT_EQ(plugEvents(), std::vector<std::string>{});
+        EXPECT_EQ(alike(keys[0]), std::vector<std::string>{});
+    }
+    for (const auto &[key, tag] : {std::pair{keys[0], "Studio"}, {keys[1], "Vault"}}) {
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(key)));
+        checkReachesOrNothing(key, tag);
+    }
 }
 
 // A rescan inside the library (an array made on a USB enclosure ends with one) while another

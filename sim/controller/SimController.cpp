@@ -72,6 +72,11 @@ bool SimController::failAlways(const std::string &function, uint8_t status)
     return SimState::instance().setFault(function, status, 0, true);
 }
 
+bool SimController::failAlwaysOn(uint8_t adapterId, const std::string &function, uint8_t status)
+{
+    return SimState::instance().setAdapterFault(adapterId, function, status);
+}
+
 void SimController::failAdapterList(uint8_t status)
 {
     SimState::instance().failAdapterList(status);

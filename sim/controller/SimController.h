@@ -133,6 +133,10 @@ public:
     // answers `status` as the count. False for a name that is not a ZR_* function.
     bool failNext(const std::string &function, uint8_t status, unsigned count = 1);
     bool failAlways(const std::string &function, uint8_t status);
+    // From now on every call of `function` addressed to the adapter that has id `adapterId` now
+    // answers `status`, whatever id a rescan gives it later; 0 ends it (so does clearFaults).
+    // False for a name that is not a ZR_* function or an id that names no adapter.
+    bool failAlwaysOn(uint8_t adapterId, const std::string &function, uint8_t status);
     // From now on the list of every adapter (ZR_Adapter_GetInfo with id 255) answers `status`
     // and writes nothing, while each adapter's own record is read as before; 0 ends it (so does
     // clearFaults).

@@ -300,7 +300,7 @@ uint8_t SimState::initialize()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Call &call = begin("ZR_API_Initialize", {});
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     std::string error;
     const bool loaded = loadConfiguredLocked(&error);
@@ -315,7 +315,7 @@ uint8_t SimState::finalize()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Call &call = begin("ZR_API_Finalize", {});
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     return finish(call, Status::Ok);
 }
@@ -324,7 +324,7 @@ uint8_t SimState::rescan()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Call &call = begin("ZR_API_RescanAdapter", {});
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     if (!m_unplugs.empty()) {
         const auto gone = [this](const SimAdapter &a) {
@@ -362,7 +362,7 @@ uint8_t SimState::adapterCount()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Call &call = begin("ZR_Adapter_GetCount", {});
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     return finish(call, static_cast<uint8_t>(m_adapters.size()));
 }
@@ -371,7 +371,7 @@ uint8_t SimState::adapterInfo(uint8_t adapterId, uint8_t *count, uint8_t *info)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Call &call = begin("ZR_Adapter_GetInfo", {adapterId, count ? *count : -1});
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     if (!info)
         return finish(call, Status::InvalidParameter);
@@ -401,7 +401,7 @@ uint8_t SimState::adapterConfig(uint8_t adapterId, uint8_t *count, uint8_t *conf
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Call &call = begin("ZR_Adapter_GetConfig", {adapterId, count ? *count : -1});
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     if (!config)
         return finish(call, Status::InvalidParameter);
@@ -437,7 +437,7 @@ uint8_t SimState::oemRead(const char *function, uint8_t adapterId, uint8_t *reco
     Call &call = begin(function, {adapterId});
     if (record)
         call.recordIn.assign(record, record + Oem::RecordSize);
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     if (!record || !Oem::hasHeader(record))
         return finish(call, Status::InvalidParameter);
@@ -456,9 +456,9 @@ uint8_t SimState::page(const char *function, ListKind kind, uint8_t adapterId, u
     Call &call = begin(function, {adapterId});
     call.paged = true;
     if (!page)
-        return finish(call, takeFault(call.function).value_or(Status::InvalidParameter));
+        return finish(call, takeFault(call).value_or(Status::InvalidParameter));
     call.headerIn = readHeader(page);
-    const std::optional<uint8_t> fault = takeFault(call.function);
+    const std::optional<uint8_t> fault = takeFault(call);
     const SimAdapter *adapter = adapterLocked(adapterId);
     uint8_t status = Status::Ok;
     if (!adapter)
@@ -547,7 +547,7 @@ uint8_t SimState::targetInfo(uint8_t adapterId, uint16_t ldId, uint8_t *record)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Call &call = begin("ZR_LD_GetTargetLDInfo", {adapterId, ldId});
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     if (!record)
         return finish(call, Status::InvalidParameter);
@@ -569,7 +569,7 @@ uint8_t SimState::smartInfo(uint8_t adapterId, uint16_t diskId, uint8_t maxAttri
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Call &call = begin("ZR_PD_GET_SMART_INFO", {adapterId, diskId, maxAttributes});
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     if (!record)
         return finish(call, Status::InvalidParameter);
@@ -596,7 +596,7 @@ uint8_t SimState::events(uint8_t adapterId, uint8_t maxCount, uint8_t *count, ui
     const std::optional<uint8_t> misreport = m_eventCountMisreport;
     m_eventCountMisreport.reset();
     // Failures write nothing, not even the count.
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     if (!count || !records)
         return finish(call, Status::InvalidParameter);
@@ -695,7 +695,7 @@ uint8_t SimState::mutateLocked(const char *function, std::vector<int64_t> argume
     Call &call = begin(function, std::move(arguments));
     if (record)
         call.recordIn.assign(record, record + recordSize);
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     if (recordSize != 0 && !record)
         return finish(call, Status::InvalidParameter);
@@ -723,7 +723,7 @@ uint8_t SimState::dgDelete(uint8_t adapterId, uint16_t dgId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Call &call = begin("ZR_DG_Delete", {adapterId, dgId});
-    const std::optional<uint8_t> fault = takeFault(call.function);
+    const std::optional<uint8_t> fault = takeFault(call);
     constexpr uint8_t NotClean = 76;
     if (fault && *fault != NotClean)
         return finish(call, *fault);
@@ -760,7 +760,7 @@ uint8_t SimState::flashHeader(const char *path, uint8_t *type, uint8_t *version,
     Call &call = begin("ZR_Flash_GetHeaderInfo", {});
     if (path)
         call.recordIn.assign(path, path + std::strlen(path));
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     if (!path || !type || !version || !deviceId)
         return finish(call, Status::InvalidParameter);
@@ -783,7 +783,7 @@ uint8_t SimState::unsupported(const char *function, std::vector<int64_t> argumen
     Call &call = begin(function, std::move(arguments));
     if (recordIn)
         call.recordIn.assign(recordIn, recordIn + recordSize);
-    return finish(call, takeFault(call.function).value_or(Status::NotSupported));
+    return finish(call, takeFault(call).value_or(Status::NotSupported));
 }
 
 uint8_t SimState::flashPreData(uint8_t adapterId, const uint8_t *preData)
@@ -792,7 +792,7 @@ uint8_t SimState::flashPreData(uint8_t adapterId, const uint8_t *preData)
     Call &call = begin("ZR_Flash_PreData", {adapterId});
     if (preData)
         call.recordIn.assign(preData, preData + FlashPreData::Size);
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     const SimAdapter *adapter = adapterLocked(adapterId);
     if (!adapter)
@@ -824,7 +824,7 @@ uint8_t SimState::flashBin(uint8_t adapterId, uint8_t command, uint8_t kind, con
     Call &call = begin("ZR_Flash_Bin", {adapterId, command, kind});
     if (page)
         call.recordIn.assign(page, page + FlashBinPage::Data); // the page header only
-    if (const auto fault = takeFault(call.function))
+    if (const auto fault = takeFault(call))
         return finish(call, *fault);
     SimAdapter *adapter = adapterLocked(adapterId);
     if (!adapter)
@@ -859,6 +859,7 @@ void SimState::reset()
 void SimState::resetLocked()
 {
     m_faults.clear();
+    m_adapterFaults.clear();
     m_adapterListFault = 0;
     m_tampers.clear();
     m_eventCountMisreport.reset();
@@ -1045,10 +1046,26 @@ bool SimState::setFault(const std::string &function, uint8_t status, unsigned co
     return true;
 }
 
+bool SimState::setAdapterFault(uint8_t adapterId, const std::string &function, uint8_t status)
+{
+    if (!isFunction(function))
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const SimAdapter *adapter = adapterLocked(adapterId);
+    if (!adapter)
+        return false;
+    if (status != 0)
+        m_adapterFaults[{adapter->handle, function}] = status;
+    else
+        m_adapterFaults.erase({adapter->handle, function});
+    return true;
+}
+
 void SimState::clearFaults()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_faults.clear();
+    m_adapterFaults.clear();
     m_tampers.clear();
     m_eventCountMisreport.reset();
     m_adapterListFault = 0;
@@ -1300,8 +1317,16 @@ uint8_t SimState::finish(Call &call, uint8_t status)
     return status;
 }
 
-std::optional<uint8_t> SimState::takeFault(const std::string &function)
+std::optional<uint8_t> SimState::takeFault(const Call &call)
 {
+    const std::string &function = call.function;
+    if (!call.arguments.empty() && call.arguments.front() >= 0 && call.arguments.front() <= 255) {
+        if (const SimAdapter *adapter = adapterLocked(static_cast<uint8_t>(call.arguments.front()))) {
+            const auto own = m_adapterFaults.find({adapter->handle, function});
+            if (own != m_adapterFaults.end())
+                return own->second;
+        }
+    }
     const auto it = m_faults.find(function);
     if (it == m_faults.end())
         return std::nullopt;

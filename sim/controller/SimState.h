@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Nolva::Sim {
@@ -94,6 +95,7 @@ public:
     bool patchBytes(uint8_t adapterId, RecordKind record, uint16_t key, std::size_t offset,
                     const std::vector<uint8_t> &bytes);
     bool setFault(const std::string &function, uint8_t status, unsigned count, bool always);
+    bool setAdapterFault(uint8_t adapterId, const std::string &function, uint8_t status);
     void clearFaults();
     void failAdapterList(uint8_t status);
     bool tamperNextPage(const std::string &function, SimController::PageTamper tamper);
@@ -159,7 +161,9 @@ private:
     uint8_t finish(Call &call, uint8_t status);
     // Keeps the bytes the controller wrote in the call's record, while the log is on.
     void keepOutput(Call &call, const uint8_t *begin, const uint8_t *end) const;
-    std::optional<uint8_t> takeFault(const std::string &function);
+    // The status a fault makes `call` answer: the fault of the adapter it addresses (its first
+    // argument) first, then the function's.
+    std::optional<uint8_t> takeFault(const Call &call);
     void fillPage(ListKind kind, uint8_t adapterId, const SimAdapter &adapter, uint8_t *page,
                   Call &call);
 
@@ -173,6 +177,8 @@ private:
     uint64_t m_nextHandle = 1;
     std::chrono::milliseconds m_taskTick = SimControllerSettings().taskTick;
     std::map<std::string, Fault> m_faults;
+    // (adapter handle, function) -> the status every such call answers.
+    std::map<std::pair<uint64_t, std::string>, uint8_t> m_adapterFaults;
     uint8_t m_adapterListFault = 0;
     std::map<std::string, SimController::PageTamper> m_tampers;
     std::optional<uint8_t> m_eventCountMisreport;

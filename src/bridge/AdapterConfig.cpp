@@ -25,7 +25,9 @@ void AdapterConfig::setAdapter(uint8_t adapterId)
 {
     m_adapterId = adapterId;
     uint8_t count = 1;
+    m_aliasOnly = false;
     m_status = ZR_Adapter_GetConfig(m_adapterId, &count, m_param.bytes);
+    m_read = m_param;
     m_log->entry(BridgeLog::ApiData, "AdapterConfig ZR_Adapter_GetConfig");
     m_log->dump(m_param.bytes, ZrApi::AdapterConfig::Size);
     m_log->endLine();
@@ -60,6 +62,21 @@ void AdapterConfig::parse(const StructMiddle &request)
                                ZrApi::AdapterConfig::TextLength, text);
 }
 
+bool AdapterConfig::keepsToTelling()
+{
+    // A failed read writes nothing: run() answers its code.
+    if (m_status != Status::Ok)
+        return true;
+    constexpr std::size_t alias = ZrApi::AdapterConfig::Alias;
+    constexpr std::size_t aliasEnd = alias + ZrApi::AdapterConfig::TextLength;
+    for (std::size_t at = 0; at < ZrApi::AdapterConfig::Size; ++at) {
+        if ((at < alias || at >= aliasEnd) && m_param.bytes[at] != m_read.bytes[at])
+            return false;
+    }
+    m_aliasOnly = true;
+    return true;
+}
+
 void AdapterConfig::run()
 {
     if (m_status != Status::Ok)
@@ -68,7 +85,8 @@ void AdapterConfig::run()
     m_log->dump(m_param.bytes, ZrApi::AdapterConfig::Size);
     m_status = ZR_Adapter_SetConfig(m_adapterId, m_param.bytes);
     m_log->fragment("ret %d ", m_status);
-    syncAlarm();
+    if (!m_aliasOnly)
+        syncAlarm();
     m_log->endLine();
 }
 

@@ -113,10 +113,6 @@ AttachedAdapters::AttachedAdapters(AdapterKeys *keys)
         m_adapters.push_back(adapterOf(records->data() + at + ZrApi::AdapterInfo::Serial));
 }
 
-AdapterKeys::AdapterKeys(Released released)
-    : m_released(std::move(released))
-{}
-
 uint8_t AdapterKeys::rescan()
 {
     // What the book could not read at the last listing is read at the places that listing gave,
@@ -151,13 +147,18 @@ std::vector<AttachedAdapters::Adapter> AdapterKeys::list(const uint8_t *records,
     }
     const SerialKeyBook::Listing listing = m_book.list(entries);
     for (std::size_t d = 0; d < count; ++d) {
-        adapters[d].listed = listing.keys[d];
-        adapters[d].alike = listing.alike[d];
+        AttachedAdapters::Adapter &adapter = adapters[d];
+        adapter.listed = listing.keys[d];
+        adapter.alike = listing.alike[d];
+        const auto before = std::find_if(m_last.begin(), m_last.end(),
+                                         [&adapter](const AttachedAdapters::Adapter &last) {
+                                             return last.listed == adapter.listed;
+                                         });
+        adapter.holder = before != m_last.end() && !listing.uncertain[d] ? before->holder
+                                                                         : ++m_holders;
     }
     m_last = adapters;
     m_everListed = true;
-    if (m_released && !listing.released.empty())
-        m_released(listing.released);
     return adapters;
 }
 
@@ -176,13 +177,19 @@ AdapterKeys::readList(std::vector<uint8_t> *records)
 
 std::optional<std::string> AdapterKeys::keyOf(uint8_t id, const uint8_t *serial)
 {
+    const std::optional<AttachedAdapters::Adapter> listed = listedWith(id, serial);
+    return listed ? std::optional<std::string>(listed->listed) : std::nullopt;
+}
+
+std::optional<AttachedAdapters::Adapter> AdapterKeys::listedWith(uint8_t id, const uint8_t *serial)
+{
     const AttachedAdapters::Adapter own = adapterOf(serial);
     if (current() && id < m_last.size() && sameForms(m_last[id].forms, own.forms))
-        return m_last[id].listed;
+        return m_last[id];
     const std::optional<std::vector<AttachedAdapters::Adapter>> adapters = readList();
     if (!adapters || id >= adapters->size() || !sameForms((*adapters)[id].forms, own.forms))
         return std::nullopt;
-    return (*adapters)[id].listed;
+    return (*adapters)[id];
 }
 
 std::optional<AttachedAdapters::Adapter> AdapterKeys::listedAt(uint8_t id)

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +24,10 @@ public:
         // One of twins that nothing read tells apart (Platform::SerialKeyBook::Listing::alike):
         // nothing acts on it.
         bool alike = false;
+        // Which holder of `listed` this is: a number that changes whenever the key may name
+        // another enclosure than at the listing before (Listing::uncertain), so that whatever is
+        // remembered by the key is remembered for one holder only.
+        std::uint64_t holder = 0;
     };
 
     // Reads the list with one ZR_Adapter_GetInfo over every adapter, which `keys` gives their
@@ -51,10 +54,7 @@ private:
 class AdapterKeys
 {
 public:
-    using Released = std::function<void(const std::vector<std::string> &)>;
-
-    // `released` is told the keys each listing lets go for good.
-    explicit AdapterKeys(Released released = {});
+    AdapterKeys() = default;
 
     AdapterKeys(const AdapterKeys &) = delete;
     AdapterKeys &operator=(const AdapterKeys &) = delete;
@@ -78,6 +78,8 @@ public:
     // read or does not hold this serial at this place: without the list the library names no
     // adapter.
     std::optional<std::string> keyOf(uint8_t id, const uint8_t *serial);
+    // The same adapter as listed, with its key's holder.
+    std::optional<AttachedAdapters::Adapter> listedWith(uint8_t id, const uint8_t *serial);
 
     // The adapter listed at `id` now: from the last listing where no rescan came since, else
     // from a new one; none before the first listing, or where the list cannot be read or holds
@@ -93,6 +95,9 @@ public:
     // since the last listing, as `id` may then number another adapter.
     void changed(uint8_t id);
 
+    // Whether `key` may name an adapter later in this run (Platform::SerialKeyBook::mayNameAgain).
+    bool mayNameAgain(const std::string &key) const { return m_book.mayNameAgain(key); }
+
     // What the book keeps: the keys, owners and places it remembers.
     std::size_t bookSize() const { return m_book.size(); }
 
@@ -103,5 +108,6 @@ private:
     Nolva::Platform::SerialKeyBook m_book{Nolva::Platform::SerialKeyBook::Identity::Serial};
     std::vector<AttachedAdapters::Adapter> m_last;
     bool m_everListed = false;
-    Released m_released;
+    // The last holder number given (AttachedAdapters::Adapter::holder).
+    std::uint64_t m_holders = 0;
 };

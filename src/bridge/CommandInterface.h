@@ -36,6 +36,10 @@ public:
     virtual void setAdapter(uint8_t adapterId) = 0;
     // Reads the request fields the command knows; fields left out keep their values.
     virtual void parse(const StructMiddle &request) = 0;
+    // For a command that may act on one of twins that nothing tells apart only in what tells it
+    // apart, on such a twin, after parse: whether the request asks for nothing else, which
+    // run() then carries out alone. The default asks for more, so nothing is carried out.
+    virtual bool keepsToTelling() { return false; }
     // Performs the request and sets the status.
     virtual void run() = 0;
 

@@ -76,12 +76,6 @@ EventReader::EventReader(AdapterKeys &keys)
     : m_keys(keys)
 {}
 
-void EventReader::forget(const std::vector<std::string> &keys)
-{
-    for (const std::string &key : keys)
-        m_memory.forget(key);
-}
-
 void EventReader::read(uint8_t adapterId, std::string &result)
 {
     result.clear();
@@ -108,13 +102,14 @@ void EventReader::read(uint8_t adapterId, std::string &result)
         printer.closeElement("Events");
         return;
     }
-    const std::optional<EventSequenceMemory::Key> listed =
-            m_keys.keyOf(adapterId, info + AdapterInfo::Serial);
+    const std::optional<AttachedAdapters::Adapter> listed =
+            m_keys.listedWith(adapterId, info + AdapterInfo::Serial);
     if (!listed) {
         printer.closeElement("Events");
         return;
     }
-    const EventSequenceMemory::Key &key = *listed;
+    m_memory.forgetUnless([this](const std::string &key) { return m_keys.mayNameAgain(key); });
+    const EventSequenceMemory::Key &key = listed->listed;
     const std::string serial = printedVerbatim(key);
 
     std::vector<uint8_t> batch(Event::BatchBytes);
@@ -132,7 +127,7 @@ void EventReader::read(uint8_t adapterId, std::string &result)
             const uint8_t *event = batch.data() + i * Event::Size;
             if (get16(event, Event::Class) == EventClass::Never)
                 continue;
-            if (m_memory.admit(key, get32(event, Event::Sequence), log))
+            if (m_memory.admit(key, listed->holder, get32(event, Event::Sequence), log))
                 addEvent(printer, adapterId, event, serial);
         }
     }

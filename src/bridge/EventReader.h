@@ -31,9 +31,6 @@ public:
     // controller; otherwise every new event, in delivery order.
     void read(uint8_t adapterId, std::string &result);
 
-    // Forgets the memory of keys that name no adapter again.
-    void forget(const std::vector<std::string> &keys);
-
 private:
     // Prints the "Event" record of the 64-byte `event`.
     void addEvent(XmlStreamPrinter &printer, uint8_t adapterId, const uint8_t *event,

@@ -75,12 +75,6 @@ bool isListInfo(const std::string &name)
     return name == "Adapter" || name == "UpdateProcess" || name == "Schedule";
 }
 
-// The commands whose success changes what an adapter holds (its alias, its arrays).
-bool isHoldsChange(const std::string &name)
-{
-    return name == "AdapterConfig" || name == "CreatePackageVD" || name == "DeletePackageVD";
-}
-
 } // namespace
 
 Management::Management()
@@ -98,31 +92,37 @@ Management::Management()
     registerInfo(std::make_unique<RingInfo>());
     registerInfo(std::make_unique<GetDistribution>());
 
-    registerCommand(std::make_unique<AdapterConfig>());
-    registerCommand(std::make_unique<CheckPackageVD>());
-    registerCommand(std::make_unique<CreatePackageVD>(m_adapterKeys));
-    registerCommand(std::make_unique<DeletePackageVD>(m_adapterKeys));
-    registerCommand(std::make_unique<FreeSpare>());
-    registerCommand(std::make_unique<InitPackageVD>());
-    registerCommand(std::make_unique<MigratePackageVD>());
-    registerCommand(std::make_unique<PackageVDBGAControl>());
-    registerCommand(std::make_unique<PackageVDConfig>());
-    registerCommand(std::make_unique<PdConfig>());
-    registerCommand(std::make_unique<RebuildPackageVD>());
-    registerCommand(std::make_unique<SetDedicatedSpare>());
-    registerCommand(std::make_unique<SetGlobleSpare>());
-    registerCommand(std::make_unique<UpLoadFW>());
+    using namespace CommandKinds;
+    // A new alias is the one change that tells twins apart.
+    registerCommand(std::make_unique<AdapterConfig>(),
+                    {CommandKind::Target::Adapter, CommandKind::Holds::Changed,
+                     CommandKind::OnTwin::WhatTellsApart});
+    registerCommand(std::make_unique<CheckPackageVD>(), Acts);
+    registerCommand(std::make_unique<CreatePackageVD>(m_adapterKeys), ChangesHolds);
+    registerCommand(std::make_unique<DeletePackageVD>(m_adapterKeys), ChangesHolds);
+    registerCommand(std::make_unique<FreeSpare>(), Acts);
+    registerCommand(std::make_unique<InitPackageVD>(), Acts);
+    registerCommand(std::make_unique<MigratePackageVD>(), Acts);
+    registerCommand(std::make_unique<PackageVDBGAControl>(), Acts);
+    registerCommand(std::make_unique<PackageVDConfig>(), Acts);
+    registerCommand(std::make_unique<PdConfig>(), Acts);
+    registerCommand(std::make_unique<RebuildPackageVD>(), Acts);
+    registerCommand(std::make_unique<SetDedicatedSpare>(), Acts);
+    registerCommand(std::make_unique<SetGlobleSpare>(), Acts);
+    registerCommand(std::make_unique<UpLoadFW>(), Acts);
     registerCommand(std::make_unique<AdapterRescan>(
-            [this](uint8_t firstId) { m_nxpVersionCache.invalidateFrom(firstId); },
-            m_adapterKeys));
-    registerCommand(std::make_unique<AddSchedule>(m_adapterKeys));
-    registerCommand(std::make_unique<RemoveSchedule>());
-    registerCommand(std::make_unique<AdapterOEMCommand>());
-    registerCommand(std::make_unique<PDSetFree>());
-    registerCommand(std::make_unique<MPPD>());
-    registerCommand(std::make_unique<PDBGAControl>());
-    registerCommand(std::make_unique<CheckSchedule>());
-    registerCommand(std::make_unique<InitSchedule>());
+                            [this](uint8_t firstId) { m_nxpVersionCache.invalidateFrom(firstId); },
+                            m_adapterKeys),
+                    Unaddressed);
+    registerCommand(std::make_unique<AddSchedule>(m_adapterKeys), Acts);
+    registerCommand(std::make_unique<RemoveSchedule>(), Acts);
+    registerCommand(std::make_unique<AdapterOEMCommand>(), Acts);
+    registerCommand(std::make_unique<PDSetFree>(), Acts);
+    registerCommand(std::make_unique<MPPD>(), Acts);
+    registerCommand(std::make_unique<PDBGAControl>(), Acts);
+    // The schedule checks start what is due on every adapter, whichever is selected.
+    registerCommand(std::make_unique<CheckSchedule>(), Unaddressed);
+    registerCommand(std::make_unique<InitSchedule>(), Unaddressed);
 
     registerCondition(std::make_unique<CreateTarget>());
     registerCondition(std::make_unique<MigrateTarget>());
@@ -157,9 +157,12 @@ void Management::registerInfo(std::unique_ptr<Info> info)
     registerObject(m_infos, std::move(info));
 }
 
-void Management::registerCommand(std::unique_ptr<CommandInterface> command)
+void Management::registerCommand(std::unique_ptr<CommandInterface> command, CommandKind kind)
 {
-    registerObject(m_commands, std::move(command));
+    if (command) {
+        const std::string name = command->name();
+        m_commands.emplace(name, RegisteredCommand{std::move(command), kind});
+    }
 }
 
 void Management::registerCondition(std::unique_ptr<ConditionInterface> condition)
@@ -182,23 +185,33 @@ void Management::select(const char *text)
     m_log->endLine();
 }
 
-bool Management::selectionHolds(const char *entryName, bool alikeToo)
+bool Management::selectionHolds(const char *entryName, Use use)
 {
     if (!m_selectedKey)
         return true;
     const std::optional<AttachedAdapters::Adapter> listed =
             m_adapterKeys.listedAt(m_selectedAdapter);
-    const char *refusal = nullptr;
-    if (!listed || listed->listed != *m_selectedKey)
-        refusal = "the adapter selected is no longer listed at its number";
-    else if (listed->alike && !alikeToo)
-        refusal = "the adapter selected is one of twins that nothing tells apart";
-    if (!refusal)
-        return true;
+    if (!listed || listed->listed != *m_selectedKey) {
+        logRefusal(entryName, "the adapter selected is no longer listed at its number");
+        return false;
+    }
+    if (listed->alike && use == Use::Acts) {
+        logRefusal(entryName, "the adapter selected is one of twins that nothing tells apart");
+        return false;
+    }
+    return true;
+}
+
+bool Management::selectedIsTwin() const
+{
+    return m_selectedKey && m_adapterKeys.alikeAt(m_selectedAdapter);
+}
+
+void Management::logRefusal(const char *entryName, const char *refusal)
+{
     m_log->entry(BridgeLog::InterfaceLog, entryName);
     m_log->fragment(" refused: %s", refusal);
     m_log->endLine();
-    return false;
 }
 
 bool Management::getSingle(const char *name, const char *key, const char **answer)
@@ -212,7 +225,7 @@ bool Management::getSingle(const char *name, const char *key, const char **answe
     m_result.clear();
     if (!info->allowedDuringFlash() && flashPercentage() != 0)
         return false;
-    if (!isListInfo(name) && !selectionHolds("Management::getSingle", true)) {
+    if (!isListInfo(name) && !selectionHolds("Management::getSingle", Use::Reads)) {
         *answer = m_result.c_str();
         return false;
     }
@@ -240,7 +253,7 @@ void Management::getArray(const char *name, const char **answer)
     if (!info)
         return;
     m_result.clear();
-    if (!isListInfo(infoName) && !selectionHolds("Management::getArray", true)) {
+    if (!isListInfo(infoName) && !selectionHolds("Management::getArray", Use::Reads)) {
         m_result = "<" + infoName + "s/>";
         *answer = m_result.c_str();
         return;
@@ -277,26 +290,34 @@ uint8_t Management::command(const char *request)
 
     DocumentMiddle document;
     document.fromXml(text.c_str());
-    CommandInterface *command =
-            document.records().empty() ? nullptr : findObject(m_commands, document.name());
-    if (!command) {
+    const auto found = document.records().empty() ? m_commands.end()
+                                                  : m_commands.find(document.name());
+    if (found == m_commands.end()) {
         m_log->endLine();
         return InvalidRequest;
     }
+    CommandInterface &command = *found->second.command;
+    const CommandKind kind = found->second.kind;
     const StructMiddle &record = *document.records().front();
-    applyKey(*command, record);
+    applyKey(command, record);
     m_log->endLine();
 
-    // The rescan addresses no adapter; a new alias is the one change that tells twins apart.
-    const bool rescan = command->name() == "Rescan";
-    if (!rescan && !selectionHolds("Management::command", command->name() == "AdapterConfig"))
+    const bool addressed = kind.target == CommandKind::Target::Adapter;
+    const bool tellsApart = kind.onTwin == CommandKind::OnTwin::WhatTellsApart;
+    if (addressed &&
+        !selectionHolds("Management::command", tellsApart ? Use::TellsApart : Use::Acts))
         return InvalidAdapterId;
 
-    command->setAdapter(m_selectedAdapter);
-    command->parse(record);
-    command->run();
-    const uint8_t status = command->status();
-    if (status == 0 && isHoldsChange(command->name()))
+    command.setAdapter(m_selectedAdapter);
+    command.parse(record);
+    if (addressed && tellsApart && selectedIsTwin() && !command.keepsToTelling()) {
+        logRefusal("Management::command",
+                   "the request asks more than what tells twins apart of one that nothing does");
+        return InvalidAdapterId;
+    }
+    command.run();
+    const uint8_t status = command.status();
+    if (status == 0 && addressed && kind.holds == CommandKind::Holds::Changed)
         m_adapterKeys.changed(m_selectedAdapter);
 
     m_log->entry(BridgeLog::InterfaceLog, "Management::command");
@@ -329,7 +350,7 @@ void Management::condition(const char *request, const char **answer)
     const StructMiddle &record = *document.records().front();
     applyKey(*condition, record);
     m_log->endLine();
-    if (!selectionHolds("Management::condition", true))
+    if (!selectionHolds("Management::condition", Use::Reads))
         return;
 
     condition->setAdapter(m_selectedAdapter);
@@ -350,7 +371,7 @@ void Management::getEvent(const char **answer)
     if (!answer || m_selectedAdapter > HighestEventAdapter || flashPercentage() != 0)
         return;
     m_result.clear();
-    if (!selectionHolds("Management::getEvent", true)) {
+    if (!selectionHolds("Management::getEvent", Use::Reads)) {
         m_result = "<Events/>";
         *answer = m_result.c_str();
         return;

@@ -2,6 +2,7 @@
 
 #include "AttachedAdapters.h"
 #include "BridgeLog.h"
+#include "CommandKind.h"
 #include "EventReader.h"
 #include "NxpVersionCache.h"
 #include "RangeTable.h"
@@ -41,9 +42,9 @@ public:
     static const char *bridgeVersion();
 
     // Each takes ownership and files the object under its own name; a name already held keeps
-    // its first object.
+    // its first object. A command is filed with what it is (CommandKind).
     void registerInfo(std::unique_ptr<Info> info);
-    void registerCommand(std::unique_ptr<CommandInterface> command);
+    void registerCommand(std::unique_ptr<CommandInterface> command, CommandKind kind);
     void registerCondition(std::unique_ptr<ConditionInterface> condition);
 
     // The operations behind the exports. Text arguments are copied before use; an answer
@@ -68,12 +69,19 @@ private:
     uint16_t flashPercentage() const;
     // Logs a refusal during a flash under "api_data".
     void logFlashRefusal(const char *entryName, uint16_t percentage);
-    // Whether a request may act on the selected adapter: the adapter selected by its number
-    // is still the one listed there when it was selected (a rescan inside the library, such as
-    // an array made on a USB enclosure, may number another adapter so), and, unless
-    // `alikeToo`, it is not one of twins that nothing tells apart. Logs a refusal under
-    // "interface_log". Holds always where no adapter was listed at that number at the selection.
-    bool selectionHolds(const char *entryName, bool alikeToo);
+    // What a request does with the selected adapter: reads it; acts on it; or acts on it only
+    // in what tells a twin apart (the caller narrows the request on a twin, keepsToTelling).
+    enum class Use { Reads, Acts, TellsApart };
+    // Whether a request that does `use` may go on: the adapter selected by its number is still
+    // the one listed there when it was selected (a rescan inside the library, such as an array
+    // made on a USB enclosure, may number another adapter so), and one that Acts does not act
+    // on one of twins that nothing tells apart. Logs a refusal under "interface_log". Holds
+    // always where no adapter was listed at that number at the selection.
+    bool selectionHolds(const char *entryName, Use use);
+    // Whether the selected adapter, still the one selected, is one of twins that nothing tells
+    // apart.
+    bool selectedIsTwin() const;
+    void logRefusal(const char *entryName, const char *refusal);
     // Sets the key of `command` from `request` when it declares a key element and the request
     // holds it as a single field; continues the open "interface_log" line.
     void applyKey(CommandInterface &command, const StructMiddle &request);
@@ -81,15 +89,18 @@ private:
     NxpVersionCache m_nxpVersionCache;
     // The keys of the adapters, which the infos, commands and the event reader name them by;
     // each run of the library (each dispatcher) starts with no key given.
-    AdapterKeys m_adapterKeys{[this](const std::vector<std::string> &released) {
-        m_eventReader.forget(released);
-    }};
+    AdapterKeys m_adapterKeys;
     uint8_t m_selectedAdapter = 0;
     // The key the selected adapter was listed by when it was selected; none where the library
     // had listed no adapter then, or none at that number (nothing is guarded then).
     std::optional<std::string> m_selectedKey;
     std::map<std::string, std::unique_ptr<Info>> m_infos;
-    std::map<std::string, std::unique_ptr<CommandInterface>> m_commands;
+    struct RegisteredCommand
+    {
+        std::unique_ptr<CommandInterface> command;
+        CommandKind kind;
+    };
+    std::map<std::string, RegisteredCommand> m_commands;
     std::map<std::string, std::unique_ptr<ConditionInterface>> m_conditions;
     RangeTable::Registry m_ranges;
     std::string m_result;

@@ -123,8 +123,8 @@ protected:
         pdInfo = info.get();
         m_management->registerInfo(std::move(info));
         m_management->registerInfo(std::make_unique<TestInfo>("FlashProbe", trace, true));
-        m_management->registerCommand(std::make_unique<TestCommand>("ProbeCommand", "", trace, 7));
-        m_management->registerCommand(std::make_unique<TestCommand>("ProbeConfig", "ID", trace, 0));
+        m_management->registerCommand(std::make_unique<TestCommand>("ProbeCommand", "", trace, 7), CommandKinds::Acts);
+        m_management->registerCommand(std::make_unique<TestCommand>("ProbeConfig", "ID", trace, 0), CommandKinds::Acts);
         m_management->registerCondition(
                 std::make_unique<TestCondition>("ProbeTarget", "ID", trace, 14));
     }
@@ -364,7 +364,7 @@ TEST_F(ManagementTest, RangeLookupIsStaticAndLeavesTheResultText)
 
 TEST_F(ManagementTest, RegistryKeepsTheFirstObjectOfAName)
 {
-    management().registerCommand(std::make_unique<TestCommand>("ProbeCommand", "", trace, 99));
+    management().registerCommand(std::make_unique<TestCommand>("ProbeCommand", "", trace, 99), CommandKinds::Acts);
     management().registerInfo(nullptr);
     EXPECT_EQ(management().command("<ProbeCommand/>"), 7);
 }
@@ -384,8 +384,8 @@ TEST(ManagementLogTest, DispatcherLinesAndFlashRefusals)
     Trace trace;
     {
         Management management;
-        management.registerCommand(std::make_unique<TestCommand>("ProbeCommand", "", trace, 7));
-        management.registerCommand(std::make_unique<TestCommand>("ProbeConfig", "ID", trace, 0));
+        management.registerCommand(std::make_unique<TestCommand>("ProbeCommand", "", trace, 7), CommandKinds::Acts);
+        management.registerCommand(std::make_unique<TestCommand>("ProbeConfig", "ID", trace, 0), CommandKinds::Acts);
         management.registerCondition(
                 std::make_unique<TestCondition>("ProbeTarget", "ID", trace, 14));
         const char *answer = nullptr;

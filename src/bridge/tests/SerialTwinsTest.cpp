@@ -462,17 +462,16 @@ TEST_F(SerialTwinsTest, WithoutTheAdapterListNoEnclosureIsNamed)
     }
 }
 
-// A listing lets the key of a twin that left go for good: the keys' owner is told, so that the
-// event memory forgets it; a serial's own key, which may come back, is kept.
-TEST_F(SerialTwinsTest, AListingTellsTheKeysItLetsGo)
+// A listing lets the key of a twin that left go for good, so that what is remembered by it (the
+// event memory) can be forgotten; a serial's own key, which may come back, is kept.
+TEST_F(SerialTwinsTest, AKeyLetGoNamesNothingAgain)
 {
     SimController &sim = SimController::instance();
     attach({"NVSAME0001", "NVOWN0001", "NVSAME0001"});
-    std::vector<std::string> released;
-    AdapterKeys keys([&released](const std::vector<std::string> &gone) {
-        released.insert(released.end(), gone.begin(), gone.end());
-    });
+    AdapterKeys keys;
     ASSERT_TRUE(keys.readList());
+    const std::string twin = "NVSAME0001" + Mark + " (#2)";
+    EXPECT_TRUE(keys.mayNameAgain(twin));
     ASSERT_TRUE(sim.unplugAtRescan(2));
     ASSERT_TRUE(sim.unplugAtRescan(1));
     keys.rescan();
@@ -480,7 +479,10 @@ TEST_F(SerialTwinsTest, AListingTellsTheKeysItLetsGo)
     ASSERT_TRUE(adapters);
     ASSERT_EQ(adapters->size(), 1u);
     EXPECT_EQ(adapters->front().listed, "NVSAME0001");
-    EXPECT_EQ(released, std::vector<std::string>{"NVSAME0001" + Mark + " (#2)"});
+    EXPECT_FALSE(keys.mayNameAgain(twin));
+    EXPECT_TRUE(keys.mayNameAgain("NVOWN0001"));
+    EXPECT_TRUE(keys.mayNameAgain("NVSAME0001"));
+    EXPECT_FALSE(keys.mayNameAgain("NVNEVER01"));
 }
 
 } // namespace
