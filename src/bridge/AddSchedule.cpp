@@ -9,7 +9,6 @@
 
 #include <zr_api.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -24,38 +23,23 @@ void AddSchedule::setAdapter(uint8_t adapterId)
     m_status = 0;
 }
 
-namespace {
-
-// The text of a child that a request states at most once, as one text: none when absent, and
-// `stated` false when it is empty, repeated or a list.
-std::optional<std::string> statedOnce(const StructMiddle &request, const char *name, bool &stated)
+RequestFields::Stated AddSchedule::readAdapterId(const StructMiddle &request, uint8_t &id)
 {
-    std::string text;
-    const bool read = RequestFields::readText(request, name, text);
-    stated = !request.irregular(name) && (read || !request.field(name));
-    return read ? std::optional<std::string>(text) : std::nullopt;
+    uint32_t number = 0;
+    const RequestFields::Stated stated =
+            RequestFields::readStoredNumber(request, "AdapterID", ZrApi::NoAdapter, number);
+    if (stated == RequestFields::Stated::Once)
+        id = static_cast<uint8_t>(number);
+    return stated;
 }
 
-// An index as the store writes one: a decimal number up to 65535 without sign or leading zero.
-std::optional<uint16_t> indexOf(const std::string &text)
-{
-    const bool digits =
-            !text.empty() && text.size() <= 5 && (text == "0" || text[0] != '0') &&
-            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits || std::stoul(text) > 0xFFFF)
-        return std::nullopt;
-    return static_cast<uint16_t>(std::stoul(text));
-}
-
-} // namespace
-
-AddSchedule::Owner AddSchedule::findOwner(AdapterKeys &keys, uint16_t key)
+AddSchedule::Owner AddSchedule::findOwner(AdapterKeys *keys, uint8_t adapterId)
 {
     Owner owner;
     APIAdapterInfoData infoData;
     infoData.reset();
     bool found = false;
-    const AdapterInfoRecord *info = infoData.find(key, found);
+    const AdapterInfoRecord *info = infoData.find(adapterId, found);
     if (!found) {
         owner.status = ZrApi::Status::InvalidAdapter;
         return owner;
@@ -65,7 +49,7 @@ AddSchedule::Owner AddSchedule::findOwner(AdapterKeys &keys, uint16_t key)
     // A row names its adapter by the serial alone; one that another attached adapter reports
     // too (or both none) could never tell them apart, and starts on neither; without the list
     // nothing tells, and nothing is stored.
-    const AttachedAdapters attached(&keys);
+    const AttachedAdapters attached(keys);
     if (!attached.listed()) {
         owner.status = ZrApi::Status::InvalidAdapter;
         return owner;
@@ -84,51 +68,72 @@ AddSchedule::Owner AddSchedule::findOwner(AdapterKeys &keys, uint16_t key)
 
 void AddSchedule::parse(const StructMiddle &request)
 {
-    // The first day belongs to this request alone: one without it starts at the add.
-    m_param[ScheduleRecord::StartTime].clear();
-    // So do the schedule it replaces and whether it only asks; each takes exactly its one value.
+    using Stated = RequestFields::Stated;
+    // Each request starts from nothing: its key, texts and choices are its own.
+    m_param = ScheduleRecord{};
     m_replaces.reset();
     m_owner.reset();
-    bool stated = true;
-    const std::optional<std::string> checkOnly = statedOnce(request, "CheckOnly", stated);
-    m_checkOnly = checkOnly.has_value();
-    if (!stated || (checkOnly && *checkOnly != "1")) {
-        m_status = ZrApi::Status::InvalidRequest;
-        return;
-    }
-    const std::optional<std::string> replaces = statedOnce(request, "Replaces", stated);
-    if (!stated || (replaces && !indexOf(*replaces))) {
-        m_status = ZrApi::Status::InvalidRequest;
-        return;
-    }
-    if (replaces)
-        m_replaces = indexOf(*replaces);
-    // The serial comes from the adapter that the key names, never from an earlier request.
-    Owner owner = findOwner(m_keys, m_key);
-    if (owner.status != ZrApi::Status::Ok) {
-        m_status = owner.status;
-        return;
-    }
-    const std::string serial = owner.serial;
-    m_owner = std::move(owner.listing);
-    m_param[ScheduleRecord::AdapterSN] = serial;
+    m_checkOnly = false;
+    m_key = 0;
+    const auto refuse = [this] { m_status = ZrApi::Status::InvalidRequest; };
 
+    uint8_t adapterId = 0;
+    if (readAdapterId(request, adapterId) != Stated::Once)
+        return refuse();
+    m_key = adapterId;
+    // Whether it only asks, and the schedule it replaces, each take exactly their one value.
+    std::string checkOnly;
+    switch (RequestFields::readStated(request, "CheckOnly", checkOnly)) {
+    case Stated::Absent:
+        break;
+    case Stated::Once:
+        if (checkOnly != "1")
+            return refuse();
+        m_checkOnly = true;
+        break;
+    case Stated::Empty:
+    case Stated::Otherwise:
+        return refuse();
+    }
+    uint32_t replaces = 0;
+    switch (RequestFields::readStoredNumber(request, "Replaces", 0xFFFF, replaces)) {
+    case Stated::Absent:
+        break;
+    case Stated::Once:
+        m_replaces = static_cast<uint16_t>(replaces);
+        break;
+    case Stated::Empty:
+    case Stated::Otherwise:
+        return refuse();
+    }
+    // The texts as sent; one left out or empty is empty, one the request does not state as one
+    // text exactly is refused.
     const std::pair<const char *, ScheduleRecord::Field> children[] = {
-            {"AdapterID", ScheduleRecord::AdapterID},
             {"PackageVDID", ScheduleRecord::PackageVDID},
             {"VDBGAType", ScheduleRecord::VDBGAType},
             {"ScheduleType", ScheduleRecord::ScheduleType},
             {"SettingTime", ScheduleRecord::SettingTime},
             {"SettingDate", ScheduleRecord::SettingDate},
             {"SettingDateSupplement", ScheduleRecord::SettingDateSupplement},
+            {"StartDate", ScheduleRecord::StartTime},
     };
-    for (const auto &[child, field] : children)
-        RequestFields::readText(request, child, m_param[field]);
-    RequestFields::readText(request, "StartDate", m_param[ScheduleRecord::StartTime]);
+    for (const auto &[child, field] : children) {
+        if (RequestFields::readStated(request, child, m_param[field]) == Stated::Otherwise)
+            return refuse();
+    }
+
+    // The serial comes from the adapter that the request names.
+    Owner owner = findOwner(&m_keys, adapterId);
+    if (owner.status != ZrApi::Status::Ok) {
+        m_status = owner.status;
+        return;
+    }
+    m_owner = std::move(owner.listing);
+    m_param[ScheduleRecord::AdapterSN] = owner.serial;
     // The number changes at every rescan: a row of an adapter without a serial keeps one that
     // names no adapter, so that no reader of the file runs it by number.
-    if (serial.empty())
-        m_param[ScheduleRecord::AdapterID] = std::to_string(ZrApi::NoAdapter);
+    m_param[ScheduleRecord::AdapterID] =
+            std::to_string(owner.serial.empty() ? ZrApi::NoAdapter : adapterId);
 }
 
 void AddSchedule::run()

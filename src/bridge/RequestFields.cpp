@@ -59,6 +59,54 @@ bool RequestFields::readIds(const StructMiddle &request, const char *name,
     return true;
 }
 
+RequestFields::Stated RequestFields::readStated(const StructMiddle &request, const char *name,
+                                                std::string &out)
+{
+    const SingleField *field = request.single(name);
+    if (request.irregular(name))
+        return field || request.field(name) ? Stated::Otherwise : Stated::Empty;
+    if (!field)
+        return request.field(name) ? Stated::Otherwise : Stated::Absent;
+    out = field->value();
+    return Stated::Once;
+}
+
+RequestFields::Stated RequestFields::readStoredNumber(const StructMiddle &request, const char *name,
+                                                      uint32_t limit, uint32_t &out)
+{
+    std::string text;
+    switch (readStated(request, name, text)) {
+    case Stated::Absent:
+        return Stated::Absent;
+    case Stated::Once:
+        if (const std::optional<uint32_t> number = storedNumber(text, limit)) {
+            out = *number;
+            return Stated::Once;
+        }
+        return Stated::Otherwise;
+    case Stated::Empty:
+    case Stated::Otherwise:
+        break;
+    }
+    return Stated::Otherwise;
+}
+
+std::optional<uint32_t> RequestFields::storedNumber(const std::string &text, uint32_t limit)
+{
+    // Ten digits hold every 32-bit limit; more are above any.
+    if (text.empty() || text.size() > 10 || (text[0] == '0' && text.size() > 1))
+        return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + uint64_t(c - '0');
+    }
+    if (value > limit)
+        return std::nullopt;
+    return static_cast<uint32_t>(value);
+}
+
 void RequestFields::putText(uint8_t *field, std::size_t width, const std::string &text)
 {
     const std::size_t length = std::min(text.size(), width - 1);

@@ -3,6 +3,8 @@
 #include "AddSchedule.h"
 #include "StructMiddle.h"
 
+#include <zr_api.h>
+
 #include <string>
 
 ScheduleSupport::ScheduleSupport(AdapterKeys &keys)
@@ -16,11 +18,22 @@ void ScheduleSupport::setAdapter(uint8_t adapterId)
     m_status = 0;
 }
 
-void ScheduleSupport::parse(const StructMiddle &) {}
+void ScheduleSupport::parse(const StructMiddle &request)
+{
+    uint8_t adapterId = 0;
+    m_key = 0;
+    if (AddSchedule::readAdapterId(request, adapterId) != RequestFields::Stated::Once) {
+        m_status = ZrApi::Status::InvalidRequest;
+        return;
+    }
+    m_key = adapterId;
+}
 
 void ScheduleSupport::run()
 {
-    m_status = AddSchedule::findOwner(m_keys, m_key).status;
+    if (m_status != ZrApi::Status::Ok)
+        return;
+    m_status = AddSchedule::findOwner(&m_keys, static_cast<uint8_t>(m_key)).status;
 }
 
 void ScheduleSupport::writeAnswer(std::string &result)

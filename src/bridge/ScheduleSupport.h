@@ -6,12 +6,13 @@
 
 class AdapterKeys;
 
-// "GetScheduleSupport": asks whether the adapter that the key "AdapterID" names may hold
+// "GetScheduleSupport": asks whether the adapter that the child "AdapterID" names may hold
 // schedules, and answers "Answer" with the code an "AddSchedule" for it would meet for that
 // reason (AddSchedule::findOwner): 0 when it may, 13 when it or the adapter list cannot be
-// read, 19 when another attached adapter reports the same serial. Reads db.xml not at all and
-// writes nothing. A library that does not know the question answers nothing, so an asker never
-// has it carried out as an add.
+// read, 19 when another attached adapter reports the same serial; 6 when "AdapterID" is
+// missing, repeated or no adapter id as the store writes it (AddSchedule::readAdapterId), also
+// where an earlier question named one. Reads db.xml not at all and writes nothing. A library that
+// does not know the question answers nothing, so an asker never has it carried out as an add.
 class ScheduleSupport final : public ConditionInterface
 {
 public:

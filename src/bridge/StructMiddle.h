@@ -107,8 +107,8 @@ public:
     void reset(std::string_view name);
 
     // Notes that the request stated the field `fieldName` other than once with content (an
-    // empty element, or the name repeated), so that a reader that takes exactly one value can
-    // refuse it; whatever was filed under the name stays.
+    // empty element, or the name repeated) or not as filed (DocumentMiddle::fromXml), so that a
+    // reader that takes exactly one value can refuse it; whatever was filed under the name stays.
     void markIrregular(std::string_view fieldName);
     bool irregular(std::string_view fieldName) const;
 

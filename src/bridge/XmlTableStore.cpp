@@ -210,6 +210,25 @@ XMLElement *findRow(XMLElement *list, const std::string &column, const std::stri
     return found;
 }
 
+// The one row of `list` that `match` names: the one whose cell `match.column` holds
+// `match.value`, holding each of `match.cells` (a cell the row lacks reads as empty). None where
+// no row holds the value (`absent` true), several do, or the one that does lacks a cell.
+XMLElement *findMatch(XMLElement *list, const XmlTableStore::RowMatch &match, bool &absent)
+{
+    std::size_t rows = 0;
+    XMLElement *found = findRow(list, match.column, match.value, &rows);
+    absent = !found;
+    if (!found || rows > 1)
+        return nullptr;
+    const std::map<std::string, std::string> cells = cellsOf(found);
+    for (const auto &[name, text] : match.cells) {
+        const auto cell = cells.find(name);
+        if ((cell == cells.end() ? std::string() : cell->second) != text)
+            return nullptr;
+    }
+    return found;
+}
+
 bool writeAll(int fd, const char *data, std::size_t size)
 {
     while (size > 0) {
@@ -435,16 +454,10 @@ XmlTableStore::AddResult XmlTableStore::addNode(const std::string &listPath,
 
     if (replaced) {
         // The one row of the list with the value, and still the row that was read.
-        std::size_t rows = 0;
-        XMLElement *found = findRow(list, replaced->column, replaced->value, &rows);
-        if (!found || rows > 1)
+        bool absent = false;
+        XMLElement *found = findMatch(list, *replaced, absent);
+        if (!found)
             return AddResult::NothingToReplace;
-        const std::map<std::string, std::string> cells = cellsOf(found);
-        for (const auto &[name, text] : replaced->cells) {
-            const auto cell = cells.find(name);
-            if ((cell == cells.end() ? std::string() : cell->second) != text)
-                return AddResult::NothingToReplace;
-        }
         list->DeleteChild(found);
     }
 
@@ -530,4 +543,21 @@ bool XmlTableStore::removeNode(const std::string &listPath, const std::string &k
         return true;
     list->DeleteChild(rowElement);
     return save(operation.document());
+}
+
+XmlTableStore::RemoveResult XmlTableStore::removeRow(const std::string &listPath,
+                                                     const RowMatch &row)
+{
+    Operation operation(*this);
+    if (!operation.loaded())
+        return RemoveResult::Failed;
+    XMLElement *list = findPath(operation.document(), listPath);
+    if (!list)
+        return RemoveResult::Failed;
+    bool absent = false;
+    XMLElement *found = findMatch(list, row, absent);
+    if (!found)
+        return absent ? RemoveResult::Absent : RemoveResult::Refused;
+    list->DeleteChild(found);
+    return save(operation.document()) ? RemoveResult::Removed : RemoveResult::Failed;
 }

@@ -111,13 +111,14 @@ TEST_F(ScheduleCommandsTest, AnAddIsListedWithTwelveChildren)
                     "<StartTime>202603040957</StartTime><Status>0</Status><VDBGAType>2</VDBGAType>"
                     "</Schedule></Schedules>");
 
-    // Children left out keep the previous request's texts; the serial is read again.
+    // Children left out are empty, never the previous request's texts; the serial is read again.
     ASSERT_EQ(add("<SettingTime>1200</SettingTime>", "2"), 0);
     EXPECT_NE(schedules().find("<AdapterID>2</AdapterID><AdapterSN>NV12T24C0021</AdapterSN>"),
               std::string::npos);
-    EXPECT_NE(schedules().find("<SettingDateSupplement>3</SettingDateSupplement>"
+    EXPECT_NE(schedules().find("<SettingDateSupplement></SettingDateSupplement>"
                                "<SettingTime>1200</SettingTime>"),
-              std::string::npos);
+              std::string::npos)
+            << schedules();
 }
 
 TEST_F(ScheduleCommandsTest, TheStoreHoldsThirtyTwoAndAnswersFourWhenFull)
@@ -128,7 +129,13 @@ TEST_F(ScheduleCommandsTest, TheStoreHoldsThirtyTwoAndAnswersFourWhenFull)
     const std::vector<std::string> found = indexes();
     ASSERT_EQ(found.size(), 32u);
 
-    EXPECT_EQ(m_management->command("<RemoveSchedule><Index>70000</Index></RemoveSchedule>"), 0);
+    std::string absent = "1";
+    while (std::find(found.begin(), found.end(), absent) != found.end())
+        absent += "1";
+    EXPECT_EQ(m_management->command(
+                      ("<RemoveSchedule><Index>" + absent + "</Index></RemoveSchedule>").c_str()),
+              0);
+    EXPECT_EQ(indexes().size(), 32u);
     EXPECT_EQ(m_management->command(
                       ("<RemoveSchedule><Index>" + found[3] + "</Index></RemoveSchedule>").c_str()),
               0);
@@ -288,10 +295,12 @@ std::string child(const std::string &row, const std::string &name)
 
 TEST_F(ScheduleCommandsTest, CheckScheduleStartsTheDueTasksThroughTheCommands)
 {
-    ASSERT_EQ(add(std::string("<PackageVDID>0</PackageVDID><VDBGAType>2</VDBGAType>") + DueNow), 0);
-    ASSERT_EQ(add("<VDBGAType>4</VDBGAType>"), 0);
-    ASSERT_EQ(add("<VDBGAType>16</VDBGAType>"), 0);
-    ASSERT_EQ(add("<PackageVDID>1</PackageVDID><VDBGAType>33</VDBGAType>"), 0);
+    const std::string array0 = std::string("<PackageVDID>0</PackageVDID>") + DueNow;
+    ASSERT_EQ(add(array0 + "<VDBGAType>2</VDBGAType>"), 0);
+    ASSERT_EQ(add(array0 + "<VDBGAType>4</VDBGAType>"), 0);
+    ASSERT_EQ(add(array0 + "<VDBGAType>16</VDBGAType>"), 0);
+    ASSERT_EQ(add(std::string("<PackageVDID>1</PackageVDID><VDBGAType>33</VDBGAType>") + DueNow),
+              0);
     SimController &sim = SimController::instance();
     sim.clearCallLog();
     m_now += 1min;
@@ -336,7 +345,9 @@ TEST_F(ScheduleCommandsTest, AFailedStartRecordsTheArrayState)
     ASSERT_EQ(
             add(std::string("<PackageVDID>0</PackageVDID><VDBGAType>2</VDBGAType>") + DueNow, "2"),
             0);
-    ASSERT_EQ(add("<PackageVDID>9</PackageVDID>", "2"), 0); // no such array
+    ASSERT_EQ(
+            add(std::string("<PackageVDID>9</PackageVDID><VDBGAType>2</VDBGAType>") + DueNow, "2"),
+            0); // no such array
     SimController::instance().failNext("ZR_LD_StartConsistencyCheck", 63);
     m_now += 1min;
     EXPECT_EQ(m_management->command("<CheckSchedule/>"), 0);

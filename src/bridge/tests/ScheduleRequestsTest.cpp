@@ -1,0 +1,361 @@
+#include "Management.h"
+#include "ScheduleDataAccess.h"
+#include "ScheduleTestSupport.h"
+
+#include <SimController.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Nolva::Sim::SimController;
+
+// A row as the store writes it: a daily media patrol of array 0 on the adapter whose exact
+// serial is `serial`.
+std::string storedRow(const std::string &index, const std::string &adapter,
+                      const std::string &serial)
+{
+    return "<Sch><index>" + index + "</index><A>" + adapter + "</A><SN>" + serial +
+           "</SN><VDID>0</VDID><ST>1</ST><BT>33</BT><Time>0200</Time><Date>1</Date><DS>-1</DS>"
+           "<start>202603010800</start><S>0</S><R>0</R><VM/><VS/><SF>exact</SF></Sch>";
+}
+
+std::string storedFile(const std::string &rows)
+{
+    return "<?xml version=\"1.0\"?><root><BGASchedules>" + rows + "</BGASchedules></root>";
+}
+
+// Rows 0 and 3 of adapter 0, row 7 of adapter 2 (the simulated controller's serials).
+const std::string Stored =
+        storedFile(storedRow("0", "0", "NV8T23A00117") + storedRow("3", "0", "NV8T23A00117") +
+                   storedRow("7", "2", "NV12T24C0021"));
+
+// The children the program sends for a daily job, AdapterID aside.
+const std::string Daily = "<PackageVDID>0</PackageVDID><ScheduleType>1</ScheduleType>"
+                          "<SettingDate>1</SettingDate>"
+                          "<SettingDateSupplement>-1</SettingDateSupplement>"
+                          "<SettingTime>2359</SettingTime><StartDate>20260310</StartDate>"
+                          "<VDBGAType>33</VDBGAType>";
+
+std::string addFor(const std::string &adapterChildren, const std::string &more = std::string())
+{
+    return "<AddSchedule>" + adapterChildren + Daily + more + "</AddSchedule>";
+}
+
+std::string adapter(const std::string &text)
+{
+    return "<AdapterID>" + text + "</AdapterID>";
+}
+
+std::string removal(const std::string &children)
+{
+    return "<RemoveSchedule>" + children + "</RemoveSchedule>";
+}
+
+std::string question(const std::string &children)
+{
+    return "<GetScheduleSupport>" + children + "</GetScheduleSupport>";
+}
+
+// A request of either kind: a condition's answer reads as the code of its "Answer", -1 for none.
+struct Request
+{
+    bool condition = false;
+    std::string text;
+};
+
+Request command(std::string text)
+{
+    return {false, std::move(text)};
+}
+
+Request condition(std::string text)
+{
+    return {true, std::move(text)};
+}
+
+// A library of its own for each request: a new dispatcher (so new command objects) with db.xml in
+// a new folder, "now" at 2026-03-04 09:57 UTC and adapter 2 selected, as the program selects the
+// enclosure it shows.
+class FreshLibrary
+{
+public:
+    FreshLibrary()
+    {
+        SimController::instance().reset();
+        ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
+        settings.path = path();
+        settings.lockTimeout = 20ms;
+        settings.clock = [] { return utcMoment(2026, 3, 4, 9, 57); };
+        ScheduleDataAccess::setCurrentSettings(settings);
+        m_management = std::make_unique<Management>();
+        m_management->select("2");
+    }
+
+    int send(const Request &request)
+    {
+        if (!request.condition)
+            return m_management->command(request.text.c_str());
+        const char *answer = nullptr;
+        m_management->condition(request.text.c_str(), &answer);
+        std::smatch code;
+        const std::string text = answer ? answer : "";
+        return std::regex_search(text, code, std::regex("<Answer>([0-9]+)</Answer>"))
+                       ? std::stoi(code[1])
+                       : -1;
+    }
+
+    std::string path() const { return m_folder.file("db.xml"); }
+
+private:
+    TempFolder m_folder;
+    std::unique_ptr<Management> m_management;
+};
+
+class ScheduleRequestsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_saved = ScheduleDataAccess::currentSettings(); }
+    void TearDown() override
+    {
+        ScheduleDataAccess::setCurrentSettings(m_saved);
+        SimController::instance().reset();
+    }
+
+    ScheduleDataAccess::Settings m_saved;
+};
+
+struct Case
+{
+    const char *name;
+    std::vector<Request> earlier; // sent first, before db.xml is laid; each answers 0
+    Request request;
+    int answer;
+    std::string stored = Stored; // db.xml as the request finds it
+};
+
+// The answer of `c.request` in a library of its own, where `c.earlier` went first and db.xml
+// then holds `c.stored`; `file` is db.xml afterwards.
+int run(const Case &c, std::string &file)
+{
+    FreshLibrary library;
+    for (const Request &earlier : c.earlier)
+        EXPECT_EQ(library.send(earlier), 0) << earlier.text;
+    writeFile(library.path(), c.stored);
+    const int answer = library.send(c.request);
+    file = readFile(library.path());
+    return answer;
+}
+
+// Each schedule request names its enclosure and its row exactly: AdapterID, Index and Replaces
+// are numbers as the store writes them (decimal digits, no sign, blank or leading zero, an
+// adapter id up to 255, an index up to 65535), stated once; "CheckOnly" is "1". Nothing of an
+// earlier request stands in for a child left out. Anything else is answered 6 (a question's
+// "Answer" too), and db.xml stays as it was, byte for byte. A removal that names its enclosure
+// removes only the one row of its index, and only a row of that enclosure (7 otherwise).
+TEST_F(ScheduleRequestsTest, RequestsThatDoNotNameTheirEnclosureExactlyChangeNothing)
+{
+    const Request earlierAdd = command(addFor(adapter("2"), "<CheckOnly>1</CheckOnly>"));
+    const Request earlierRemoval = command(removal("<Index>7</Index>"));
+    const Request earlierQuestion = condition(question(adapter("2")));
+    const Case cases[] = {
+            // Adds.
+            {"letters", {}, command(addFor(adapter("abc"))), 6},
+            {"hexadecimal", {}, command(addFor(adapter("0x2"))), 6},
+            {"no AdapterID after an add for 2", {earlierAdd}, command(addFor("")), 6},
+            {"an empty AdapterID after an add for 2",
+             {earlierAdd},
+             command(addFor("<AdapterID/>")),
+             6},
+            {"AdapterID twice", {}, command(addFor(adapter("2") + adapter("2"))), 6},
+            {"AdapterID twice, each another", {}, command(addFor(adapter("0") + adapter("2"))), 6},
+            {"a blank before it", {}, command(addFor(adapter(" 2"))), 6},
+            {"a line feed after it", {}, command(addFor(adapter("2\n"))), 6},
+            {"a blank by reference", {}, command(addFor(adapter("&#32;2"))), 6},
+            {"a sign", {}, command(addFor(adapter("+2"))), 6},
+            {"a leading zero", {}, command(addFor(adapter("02"))), 6},
+            {"2 in 16 bits", {}, command(addFor(adapter("65538"))), 6},
+            {"one past the adapter ids", {}, command(addFor(adapter("256"))), 6},
+            {"a list", {}, command(addFor("<AdapterID><i>2</i></AdapterID>")), 6},
+            {"a comment inside", {}, command(addFor(adapter("2<!-- -->0"))), 6},
+            {"a cut document", {}, command("<AddSchedule>" + adapter("2") + Daily), 6},
+            {"CheckOnly with a blank",
+             {},
+             command(addFor(adapter("2"), "<CheckOnly> 1</CheckOnly>")),
+             6},
+            {"Replaces with blanks",
+             {},
+             command(addFor(adapter("2"), "<Replaces> 7 </Replaces>")),
+             6},
+            {"a stored text twice",
+             {},
+             command(addFor(adapter("2"), "<SettingTime>0100</SettingTime>")),
+             6},
+            // Removals.
+            {"no Index after a removal of 7", {earlierRemoval}, command(removal("")), 6},
+            {"an empty Index after a removal of 7",
+             {earlierRemoval},
+             command(removal("<Index/>")),
+             6},
+            {"Index letters", {}, command(removal("<Index>abc</Index>")), 6},
+            {"Index with a leading zero", {}, command(removal("<Index>07</Index>")), 6},
+            {"Index 7 in 16 bits", {}, command(removal("<Index>65543</Index>")), 6},
+            {"Index negative, 7 in 16 bits", {}, command(removal("<Index>-65529</Index>")), 6},
+            {"Index with blanks", {}, command(removal("<Index> 7 </Index>")), 6},
+            {"Index twice", {}, command(removal("<Index>7</Index><Index>3</Index>")), 6},
+            {"Index as a list", {}, command(removal("<Index><i>7</i></Index>")), 6},
+            {"AdapterID letters on a removal",
+             {},
+             command(removal(adapter("abc") + "<Index>7</Index>")),
+             6},
+            {"a row of another enclosure",
+             {},
+             command(removal(adapter("0") + "<Index>7</Index>")),
+             7},
+            {"an index two rows hold",
+             {},
+             command(removal(adapter("2") + "<Index>7</Index>")),
+             7,
+             storedFile(storedRow("7", "2", "NV12T24C0021") + storedRow("7", "2", "NV12T24C0021"))},
+            // Questions.
+            {"asked with letters", {}, condition(question(adapter("abc"))), 6},
+            {"asked in hexadecimal", {}, condition(question(adapter("0x2"))), 6},
+            {"asked without AdapterID after asking for 2",
+             {earlierQuestion},
+             condition(question("")),
+             6},
+            {"asked with AdapterID twice", {}, condition(question(adapter("2") + adapter("2"))), 6},
+            {"asked with a blank", {}, condition(question(adapter(" 2"))), 6},
+            {"asked for 2 in 16 bits", {}, condition(question(adapter("65538"))), 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file;
+        EXPECT_EQ(run(c, file), c.answer) << c.request.text;
+        EXPECT_TRUE(file == c.stored) << "db.xml is now " << file;
+    }
+}
+
+// The rows of db.xml, each as its text.
+std::vector<std::string> rowsOf(const std::string &file)
+{
+    std::vector<std::string> rows;
+    const std::regex row("<Sch>(.*?)</Sch>");
+    for (auto it = std::sregex_iterator(file.begin(), file.end(), row);
+         it != std::sregex_iterator(); ++it)
+        rows.push_back((*it)[1]);
+    return rows;
+}
+
+std::string cell(const std::string &row, const std::string &name)
+{
+    std::smatch found;
+    if (std::regex_search(row, found, std::regex("<" + name + ">(.*?)</" + name + ">")))
+        return found[1];
+    return std::regex_search(row, std::regex("<" + name + "/>")) ? "" : "(absent)";
+}
+
+// The indexes of the rows, in file order.
+std::string indexesOf(const std::string &file)
+{
+    std::string indexes;
+    for (const std::string &row : rowsOf(file))
+        indexes += (indexes.empty() ? "" : " ") + cell(row, "index");
+    return indexes;
+}
+
+// What the program sends, and an older program's check, are answered as before: the add of the
+// enclosure it shows, an edit of that enclosure's job, a removal by index alone (of any row), the
+// question. A removal may name its enclosure too. An add takes only its own children: one after
+// another enclosure's request stores nothing of that request.
+TEST_F(ScheduleRequestsTest, WhatProgramsSendIsAnsweredAsBefore)
+{
+    struct Accepted
+    {
+        Case request;
+        std::function<void(const std::string &file)> check;
+    };
+    const std::string program = "<AddSchedule><AdapterID>2</AdapterID>"
+                                "<PackageVDID>0</PackageVDID>%"
+                                "<ScheduleType>1</ScheduleType><SettingDate>1</SettingDate>"
+                                "<SettingDateSupplement>-1</SettingDateSupplement>"
+                                "<SettingTime>2359</SettingTime><StartDate>20260310</StartDate>"
+                                "<VDBGAType>33</VDBGAType></AddSchedule>";
+    const auto programAdd = [&program](const std::string &replaces) {
+        std::string text = program;
+        return text.replace(text.find('%'), 1, replaces);
+    };
+    const auto added = [](const std::string &file) {
+        const std::vector<std::string> rows = rowsOf(file);
+        ASSERT_EQ(rows.size(), 4u) << file;
+        EXPECT_EQ(indexesOf(file).substr(0, 5), "0 3 7");
+        EXPECT_EQ(cell(rows[3], "A"), "2");
+        EXPECT_EQ(cell(rows[3], "SN"), "NV12T24C0021");
+        EXPECT_EQ(cell(rows[3], "Time"), "2359");
+        EXPECT_EQ(cell(rows[3], "DS"), "-1");
+        EXPECT_EQ(cell(rows[3], "start"), "202603100000");
+    };
+    const auto unchanged = [](const std::string &file) { EXPECT_EQ(file, Stored); };
+    const auto leaves = [](const std::string &indexes) {
+        return [indexes](const std::string &file) { EXPECT_EQ(indexesOf(file), indexes); };
+    };
+    const Request earlierAdd = command(addFor(adapter("2"), "<CheckOnly>1</CheckOnly>"));
+    const Accepted accepted[] = {
+            {{"the program's add", {}, command(programAdd("")), 0}, added},
+            {{"the program's edit of its own job",
+              {},
+              command(programAdd("<Replaces>7</Replaces>")),
+              0},
+             [](const std::string &file) {
+                 const std::vector<std::string> rows = rowsOf(file);
+                 ASSERT_EQ(rows.size(), 3u) << file;
+                 EXPECT_EQ(indexesOf(file).substr(0, 4), "0 3 ");
+                 EXPECT_EQ(cell(rows[2], "SN"), "NV12T24C0021");
+             }},
+            {{"an older program's check",
+              {},
+              command(addFor(adapter("2"), "<CheckOnly>1</CheckOnly>")),
+              0},
+             unchanged},
+            {{"a removal by index", {}, command(removal("<Index>3</Index>")), 0}, leaves("0 7")},
+            {{"a removal of row 0", {}, command(removal("<Index>0</Index>")), 0}, leaves("3 7")},
+            {{"a removal of an index not stored", {}, command(removal("<Index>5</Index>")), 0},
+             unchanged},
+            {{"a removal naming its enclosure",
+              {},
+              command(removal(adapter("2") + "<Index>7</Index>")),
+              0},
+             leaves("0 3")},
+            {{"the question", {}, condition(question(adapter("2"))), 0}, unchanged},
+            {{"an add after another enclosure's request",
+              {earlierAdd},
+              command("<AddSchedule><AdapterID>0</AdapterID><PackageVDID>1</PackageVDID>"
+                      "</AddSchedule>"),
+              0},
+             [](const std::string &file) {
+                 const std::vector<std::string> rows = rowsOf(file);
+                 ASSERT_EQ(rows.size(), 4u) << file;
+                 EXPECT_EQ(cell(rows[3], "A"), "0");
+                 EXPECT_EQ(cell(rows[3], "SN"), "NV8T23A00117");
+                 EXPECT_EQ(cell(rows[3], "VDID"), "1");
+                 for (const char *name : {"Time", "Date", "DS", "ST", "BT"})
+                     EXPECT_EQ(cell(rows[3], name), "") << name;
+             }},
+    };
+    for (const Accepted &a : accepted) {
+        SCOPED_TRACE(a.request.name);
+        std::string file;
+        EXPECT_EQ(run(a.request, file), a.request.answer) << a.request.request.text;
+        a.check(file);
+    }
+}
+
+} // namespace
