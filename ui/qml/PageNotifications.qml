@@ -140,6 +140,9 @@ ScrollablePage {
                 dropDownHOffset: -10
                 dropDownTriangleHOffset: 10
                 delegateIsComponentLoader: true
+                // The check boxes keep the balloon's margins, their texts whole in every language.
+                entryMargin: 15
+                entrySpacing: 10
                 model: [infoBoxComponent, warningBoxComponent, criticalBoxComponent]
             }
 

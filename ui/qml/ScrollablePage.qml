@@ -12,8 +12,13 @@ import "Utils/FocusNavigation.js" as FocusNavigation
 // own implicit size is asked for in that direction and no scroll bar is shown there. With
 // `interactive` false the content lies in the page itself, not in the flickable.
 // The control with the keyboard focus stays in view wherever the focus goes (Tab, Shift+Tab, the
-// arrows, a dialog that gives it back), once the content is laid out; Page Up, Page Down, Home and
-// End scroll the page where the control with the focus does not take them.
+// arrows, a dialog that gives it back), once the content is laid out. On a page longer than its
+// view, Page Up, Page Down, Home and End scroll the page where the control with the focus does
+// not take them, and the focus goes with the view, with its frame, to a control in view: the
+// nearest to where the focused one was in the window, after Home the first and after End the
+// last. A framed control that the view leaves behind (a wheel, the scroll bar) or that goes (a
+// deleted row, a hidden link) hands the focus and its frame to the nearest control in view, so
+// that no key reaches a control the user does not see.
 Item {
     id: page
 
@@ -65,35 +70,183 @@ Item {
     // The focus moved since the last frame: it is shown again once the content is laid out.
     property bool focusMoved: false
 
-    function showFocused() {
+    // The view scrolled since the last frame.
+    property bool viewMoved: false
+    // The control of the page that had the keyboard focus when the page was last laid out: where
+    // its centre lay in the content and whether it showed its focus frame.
+    property Item keptControl: null
+    property point keptPlace: Qt.point(0, 0)
+    property bool keptFramed: false
+
+    function focusedItem() {
         var window = page.Window.window
-        var focused = window ? window.activeFocusItem : null
-        if (focused && focused !== contentHolder && FocusNavigation.within(focused, contentHolder))
+        return window ? window.activeFocusItem : null
+    }
+
+    // Whether the item is one the focus falls back to when the control that had it goes: a
+    // loader (a tab), a view or the page itself, rather than a control.
+    function isFallback(item) {
+        return item === page || item === contentHolder || item === flick
+                || (item.activeFocusOnTab !== true && (FocusNavigation.isLoader(item) || item.contentItem !== undefined))
+    }
+
+    // Whether the item and every item round it are visible, in the page's window.
+    function standsInWindow(item) {
+        var window = page.Window.window
+        for (var up = item; up; up = up.parent) {
+            if (!up.visible)
+                return false
+        }
+        return !!window && item.Window.window === window
+    }
+
+    // Whether the control lies in view with its frame, so that a key may reach it.
+    function inView(item) {
+        return FocusNavigation.inViews(item, flick, focusFrameRoom)
+    }
+
+    // A control the focus may go to with the view: in view and no text field, which would take
+    // the next Home or End itself.
+    function followsTheView(item) {
+        return !FocusNavigation.isTextField(item) && inView(item)
+    }
+
+    function giveFocus(item) {
+        FocusNavigation.beginMove()
+        item.forceActiveFocus(Qt.TabFocusReason)
+        FocusNavigation.endMove()
+    }
+
+    function showFocused() {
+        var focused = focusedItem()
+        if (focused && !isFallback(focused) && FocusNavigation.within(focused, contentHolder))
             FocusNavigation.showInViews(focused, flick, focusFrameRoom)
+    }
+
+    // The nearest control in view to `place` (a point of the window): in the innermost loader of
+    // the page round `from` first (the tab the focus was in), then in the whole page.
+    function nearestInView(from, place) {
+        var tops = []
+        if (from && FocusNavigation.isLoader(from) && from.item)
+            tops.push(from.item)
+        var loaders = from ? FocusNavigation.loadersUpTo(from, null) : []
+        for (var i = 0; i < loaders.length; ++i) {
+            if (FocusNavigation.within(loaders[i], contentHolder) && loaders[i].item)
+                tops.push(loaders[i].item)
+        }
+        tops.push(contentHolder)
+        for (var t = 0; t < tops.length; ++t) {
+            if (!FocusNavigation.standsIn(tops[t], null))
+                continue
+            var found = FocusNavigation.nearestControl(tops[t], place, inView)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Remembers `focused` when it is a control of the page that stands; `marked`: counts it as
+    // framed when it would show its frame (see FocusNavigation.frameShown).
+    function keep(focused, marked) {
+        if (!focused || isFallback(focused) || !FocusNavigation.within(focused, contentHolder)
+                || !standsInWindow(focused))
+            return false
+        keptControl = focused
+        keptPlace = focused.mapToItem(contentHolder, focused.width / 2, focused.height / 2)
+        keptFramed = FocusNavigation.frameShown(focused, marked)
+        return true
+    }
+
+    // Once the content is laid out: remembers the focused control of the page, or, where the
+    // framed control has gone or the view has left it behind, hands the focus and its frame to
+    // the nearest control in view. A disabled control is left to its frame (Utils/FocusFrame.qml),
+    // as is every control while the page is locked. A control of the page whose drop-down is open
+    // stays remembered: the entry chosen may delete it (a schedule row's Delete).
+    function keepFocusInView() {
+        var moved = viewMoved
+        viewMoved = false
+        var focused = focusedItem()
+        if (!focused || !FocusNavigation.within(focused, page)) {
+            if (focused && !FocusNavigation.dropDownHolding(focused)) {
+                keptControl = null
+                keptFramed = false
+            }
+            return
+        }
+        if (!isFallback(focused) && standsInWindow(focused)) {
+            if (moved && !page.locked && focused.enabled && FocusNavigation.frameShown(focused, false)
+                    && !inView(focused)) {
+                var next = nearestInView(focused, focused.mapToItem(null, focused.width / 2, focused.height / 2))
+                if (next && next !== focused) {
+                    giveFocus(next)
+                    return
+                }
+            }
+            keep(focused, false)
+            return
+        }
+        if (!keptFramed || page.locked || (keptControl && keptControl !== focused && standsInWindow(keptControl)))
+            return
+        keptFramed = false
+        keptControl = null
+        var place = contentHolder.mapToItem(null, keptPlace.x, keptPlace.y)
+        var target = nearestInView(focused, place)
+        if (target)
+            giveFocus(target)
+    }
+
+    // Page Up, Page Down, Home or End on `from`, the control that has the focus, at `place` in
+    // the window before the view scrolled: the focus goes with the view.
+    function followView(key, from, place, scrolled) {
+        var target = null
+        if (key === Qt.Key_Home || (key === Qt.Key_PageUp && !scrolled))
+            target = FocusNavigation.firstControl(contentHolder, followsTheView)
+        else if (key === Qt.Key_End || (key === Qt.Key_PageDown && !scrolled))
+            target = FocusNavigation.lastControl(contentHolder, followsTheView)
+        else
+            target = FocusNavigation.nearestControl(contentHolder, place, followsTheView)
+        if (target && target !== from)
+            giveFocus(target)
     }
 
     Connections {
         target: page.Window.window
         ignoreUnknownSignals: true
         function onActiveFocusItemChanged() {
+            // At once: the control may go before the next frame (a row that its menu deletes).
+            page.keep(page.focusedItem(), true)
             page.showFocused()
             page.focusMoved = true
         }
         function onAfterAnimating() {
-            if (!page.focusMoved)
-                return
-            page.focusMoved = false
-            page.showFocused()
+            if (page.focusMoved) {
+                page.focusMoved = false
+                page.showFocused()
+            }
+            page.keepFocusInView()
         }
+    }
+
+    Connections {
+        target: flick
+        function onContentYChanged() { page.viewMoved = true }
     }
 
     Keys.onPressed: {
         var modifiers = Qt.ShiftModifier | Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier
         if (!flick.interactive || !page.vScrollEnabled || (event.modifiers & modifiers) !== 0)
             return
-        if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown || event.key === Qt.Key_Home
-                || event.key === Qt.Key_End)
-            event.accepted = FocusNavigation.scrollByKey(flick, event.key, 40)
+        if (event.key !== Qt.Key_PageUp && event.key !== Qt.Key_PageDown && event.key !== Qt.Key_Home
+                && event.key !== Qt.Key_End)
+            return
+        var focused = focusedItem()
+        var from = focused && !isFallback(focused) && FocusNavigation.within(focused, contentHolder)
+                   && standsInWindow(focused) ? focused : null
+        var place = from ? from.mapToItem(null, from.width / 2, from.height / 2) : Qt.point(0, 0)
+        var before = flick.contentY
+        event.accepted = FocusNavigation.scrollByKey(flick, event.key, 40)
+        if (from && flick.contentHeight > flick.height)
+            followView(event.key, from, place, flick.contentY !== before)
     }
 
     Flickable {

@@ -91,10 +91,13 @@ function walkControls(top, visit) {
 }
 
 // The control of the window's focus chain inside `top` (which is shown) whose centre lies
-// nearest to `place`, a point of the window; null when none is shown and enabled.
-function nearestControl(top, place) {
+// nearest to `place`, a point of the window; null when none is shown and enabled. `accept`, when
+// given, answers whether a control may be chosen.
+function nearestControl(top, place, accept) {
     var best = null, bestDistance = 0
     walkControls(top, function (item) {
+        if (accept && !accept(item))
+            return false
         var centre = item.mapToItem(null, item.width / 2, item.height / 2)
         var dx = centre.x - place.x, dy = centre.y - place.y
         var distance = dx * dx + dy * dy
@@ -108,14 +111,56 @@ function nearestControl(top, place) {
 }
 
 // The first control of the window's focus chain inside `top` (which is shown), where Tab goes
-// from top; null when none is shown and enabled.
-function firstControl(top) {
+// from top; null when none is shown and enabled. `accept` as for nearestControl.
+function firstControl(top, accept) {
     var found = null
     walkControls(top, function (item) {
+        if (accept && !accept(item))
+            return false
         found = item
         return true
     })
     return found
+}
+
+// The last control of the window's focus chain inside `top`, as firstControl.
+function lastControl(top, accept) {
+    var found = null
+    walkControls(top, function (item) {
+        if (!accept || accept(item))
+            found = item
+        return false
+    })
+    return found
+}
+
+// Whether the item is a text field, which takes Home, End and the typed keys itself.
+function isTextField(item) {
+    return item.cursorPosition !== undefined
+}
+
+// Whether the item, which has the focus, shows it: by its focus frame or, in a text field, by the
+// field's border. `marked`: or would show it, having got the focus by keys, when it has the focus
+// again (a control whose drop-down is open).
+function frameShown(item, marked) {
+    if (item.objectName === "focusFrame")
+        return false
+    var look = function (node, depth) {
+        if (node.objectName === "focusFrame" && (node.visible || (marked && node.byKeyboard)))
+            return true
+        if (depth > 12)
+            return false
+        for (var i = 0; i < node.children.length; ++i) {
+            if (look(node.children[i], depth + 1))
+                return true
+        }
+        return false
+    }
+    for (var field = item; field; field = field.parent) {
+        if (field.borderVisibleOnFocusOnly !== undefined && field.state !== undefined)
+            return field.state === "active"
+    }
+    return look(item, 0)
 }
 
 // Whether the item is a Loader (the root window's slots, the page slot, a tab).
@@ -161,29 +206,52 @@ function scrollByKey(view, key, step) {
     return true
 }
 
+// Whether `view` is a Flickable that scrolls by itself. A view that does not (a list paged by its
+// Paginator) is left to its own rules.
+function scrollsByItself(view) {
+    return view.contentY !== undefined && view.contentItem !== undefined && view.flickableDirection !== undefined
+            && view.interactive
+}
+
+// The contentY at which `view` shows `item` whole with `room` pixels round it (its focus frame)
+// where the view has them, scrolled as little as can be from where it is.
+function yShowing(view, item, room) {
+    var box = item.mapToItem(view.contentItem, 0, 0, item.width, item.height)
+    var y = view.contentY
+    if (box.y + box.height + room > y + view.height)
+        y = box.y + box.height + room - view.height
+    if (box.y - room < y)
+        y = box.y - room
+    var first = view.originY
+    var last = first + Math.max(0, view.contentHeight - view.height)
+    return Math.max(first, Math.min(last, y))
+}
+
 // Scrolls each view round `item` (the Flickables that scroll by themselves, innermost first, up
-// to `outer`) as little as shows the item whole with `room` pixels round it (its focus frame),
-// where the view has them. A view that does not scroll by itself (a list paged by its Paginator)
-// is left to its own rules.
+// to `outer`) as little as shows the item whole with `room` pixels round it, where the view has
+// them.
 function showInViews(item, outer, room) {
     for (var up = item.parent; up; up = up.parent) {
-        if (up.contentY !== undefined && up.contentItem !== undefined && up.flickableDirection !== undefined
-                && up.interactive) {
-            var box = item.mapToItem(up.contentItem, 0, 0, item.width, item.height)
-            var y = up.contentY
-            if (box.y + box.height + room > y + up.height)
-                y = box.y + box.height + room - up.height
-            if (box.y - room < y)
-                y = box.y - room
-            var first = up.originY
-            var last = first + Math.max(0, up.contentHeight - up.height)
-            y = Math.max(first, Math.min(last, y))
+        if (scrollsByItself(up)) {
+            var y = yShowing(up, item, room)
             if (y !== up.contentY)
                 up.contentY = y
         }
         if (up === outer)
             return
     }
+}
+
+// Whether every view round `item` up to `outer` shows it as showInViews would: the item and its
+// frame are in view, and a key that reaches it acts on what the user sees.
+function inViews(item, outer, room) {
+    for (var up = item.parent; up; up = up.parent) {
+        if (scrollsByItself(up) && Math.abs(yShowing(up, item, room) - up.contentY) > 0.5)
+            return false
+        if (up === outer)
+            return true
+    }
+    return !outer
 }
 
 // For Tab or Shift+Tab in an open drop-down that has controls of its own to go through (its

@@ -35,25 +35,7 @@ QtObject {
     // Whether the item shows its focus frame; `marked`: or would show it, having got the focus
     // by keys, when it has the focus again (a control whose drop-down is open).
     function frameShown(item, marked) {
-        if (item.objectName === "focusFrame")
-            return false;
-        var look = function (node, depth) {
-            if (node.objectName === "focusFrame" && (node.visible || (marked && node.byKeyboard)))
-                return true;
-            if (depth > 12)
-                return false;
-            for (var i = 0; i < node.children.length; ++i) {
-                if (look(node.children[i], depth + 1))
-                    return true;
-            }
-            return false;
-        };
-        // A text field shows its focus by its border.
-        for (var field = item; field; field = field.parent) {
-            if (field.borderVisibleOnFocusOnly !== undefined && field.state !== undefined)
-                return field.state === "active";
-        }
-        return look(item, 0);
+        return FocusNavigation.frameShown(item, marked);
     }
 
     // Remembers `item` as the control to give the focus back to. A control of an open drop-down

@@ -8,9 +8,10 @@ import "../wizards/WzCreateSteps.js" as Steps
 // Every text of the program's root window fits in each of its thirteen languages, at the default
 // window size: on the default enclosures the sidebar with every group open, the main pages of
 // "Studio" (overview, array disks and maintenance with a weekly and a run-once job, disk actions
-// and details, the four management pages), the overview of "Travel" and the create-array wizard
-// on "Travel" page by page. No text is drawn beyond its box, outside the window or over another
-// text or control; an elided text carries its whole text in a tooltip. Each view is saved as
+// and details, the four management pages, the Notifications filter's balloon), the overview of
+// "Travel" and the create-array wizard on "Travel" page by page. No text is drawn beyond its box,
+// outside the window or over another text or control; an elided text carries its whole text in a
+// tooltip; the filter's check boxes keep the balloon's margins. Each view is saved as
 // <outputFolder>/<view>.png.
 Item {
     id: root
@@ -175,7 +176,49 @@ Item {
             for (var i = 0; i < management.length; ++i) {
                 open("qrc:///qml/" + management[i] + ".qml", function() { window.sidebar.openManagementPage(i) })
                 checkScreen(management[i])
+                if (management[i] === "PageNotifications")
+                    checkNotificationsFilter()
             }
+        }
+
+        // The severity filter's balloon, opened by a click: every check box shows its whole text,
+        // and the boxes and their texts keep the balloon's margins.
+        function checkNotificationsFilter() {
+            var filter = findChild(page(), "notificationsFilter")
+            verify(filter, "notificationsFilter")
+            mouseClick(filter)
+            var balloon = filter.dropDown.internalView
+            tryVerify(function() { return filter.showing && balloon.opacity === 1 }, 5000, "the filter opens")
+            check("PageNotifications-filter", filter.dropDown)
+            var margin = 10
+            var names = ["notificationsFilterInfo", "notificationsFilterWarning", "notificationsFilterCritical"]
+            for (var i = 0; i < names.length; ++i) {
+                var box = findChild(filter.dropDown, names[i])
+                verify(box && box.visible, names[i])
+                var label = null
+                var look = function(node) {
+                    if (!label && node.text === box.text && node.implicitWidth !== undefined && node !== box)
+                        label = node
+                    for (var c = 0; c < node.children.length; ++c)
+                        look(node.children[c])
+                }
+                look(box)
+                verify(label, names[i] + ": its label")
+                var boxAt = box.mapToItem(balloon.contentItem, 0, 0)
+                var labelAt = label.mapToItem(balloon.contentItem, 0, 0)
+                var labelRight = labelAt.x + Math.max(label.width, label.implicitWidth)
+                var inside = boxAt.x >= margin && labelRight <= balloon.contentItem.width - margin
+                        && labelRight <= boxAt.x + box.width + 0.5
+                if (!inside) {
+                    var fault = names[i] + " \"" + box.text + "\" spans " + boxAt.x + ".." + labelRight
+                            + " (its box ends at " + (boxAt.x + box.width) + ") in a balloon "
+                            + balloon.contentItem.width + " wide, margins " + margin
+                    console.warn("PageNotifications-filter: " + fault)
+                    faults.push("PageNotifications-filter: " + fault)
+                }
+            }
+            filter.dropDown.close()
+            tryVerify(function() { return !filter.showing }, 5000)
         }
 
         function checkCreateWizard() {

@@ -22,6 +22,11 @@ Item {
     readonly property int count: entries ? entries.count : 0
     property Component delegate: null
     property bool delegateIsComponentLoader: false
+    // With delegateIsComponentLoader: the room between the balloon's edges and the loaded
+    // entries, and between one entry and the next, for entries that bring no room of their own
+    // (a check box).
+    property real entryMargin: 0
+    property real entrySpacing: 0
 
     // The entries with their texts; a combo box puts its own instantiator here.
     property DropDownInstantiator entries: defaultEntries
@@ -114,7 +119,7 @@ Item {
             id: entryLoader
             readonly property bool marked: base.showing && index === base.keyIndex
             readonly property bool choosable: !!item && item.visible && item.enabled
-            x: 1
+            x: 1 + base.entryMargin
             width: column.widestEntry
             height: item && item.visible ? item.implicitHeight : 0
             sourceComponent: modelData
@@ -186,7 +191,10 @@ Item {
 
             Column {
                 id: column
-                width: widestEntry + (base.delegateIsComponentLoader ? 2 : 0)
+                width: widestEntry + (base.delegateIsComponentLoader ? 2 + 2 * base.entryMargin : 0)
+                topPadding: base.delegateIsComponentLoader ? base.entryMargin : 0
+                bottomPadding: topPadding
+                spacing: base.delegateIsComponentLoader ? base.entrySpacing : 0
                 readonly property real widestEntry: {
                     var widest = 0
                     for (var i = 0; i < children.length; ++i) {
