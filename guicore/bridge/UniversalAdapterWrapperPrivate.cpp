@@ -317,7 +317,7 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
             listed.push_back(
                     {{serial->GetText(), Nolva::parseDecimalInt(id->GetText()).value_or(-1),
                       Nolva::parseDecimalInt(subDevice->GetText()).value_or(-1), backend.get(),
-                      serial->GetText()},
+                      serial->GetText(), attachment},
                      backend.get(),
                      copy->FirstChildElement("Serial"),
                      newcomer,
@@ -475,7 +475,8 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getEvent()
 
     AdapterList pluggedIn;
     AdapterList pluggedOut;
-    // Each enclosure that came or went between two lists, also where as many came as went.
+    // Each enclosure that came or went between two lists (by family, family key and attachment),
+    // also where as many came as went.
     while (history.size() > 1) {
         const AdapterList old = std::move(history.front());
         history.pop_front();
@@ -493,6 +494,7 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getEvent()
     AdapterIdentity selectedEnclosure;
     selectedEnclosure.family = selected.backend;
     selectedEnclosure.familySerial = selected.familySerial;
+    selectedEnclosure.attachment = selected.attachment;
     std::optional<std::string> answer;
     if (noted && containsEnclosure(pluggedOut, selectedEnclosure)) {
         // Its events name the enclosure gone by the key it was listed by.

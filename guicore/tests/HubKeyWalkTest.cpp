@@ -463,6 +463,41 @@ protected:
         return tags;
     }
 
+    // The key the rows list the enclosure tagged `tag` by; empty where they do not list it.
+    static std::string keyOf(const std::vector<Row> &rows, const std::string &tag)
+    {
+        for (const Row &row : rows) {
+            if (row.tag == tag)
+                return row.key;
+        }
+        return {};
+    }
+
+    // The plug events of the hub's next event read, each "in <key>" or "out <key>", sorted.
+    static std::vector<std::string> plugEvents()
+    {
+        const std::string answer = Bridge::getEvent().toStdString();
+        tinyxml2::XMLDocument document;
+        std::vector<std::string> found;
+        if (document.Parse(answer.c_str(), answer.size()) != tinyxml2::XML_SUCCESS ||
+            !document.RootElement())
+            return {"unreadable " + answer};
+        for (const auto *event = document.RootElement()->FirstChildElement("Event"); event;
+             event = event->NextSiblingElement("Event")) {
+            const auto text = [event](const char *name) {
+                const auto *child = event->FirstChildElement(name);
+                return std::string(child && child->GetText() ? child->GetText() : "");
+            };
+            if (text("Class") != "128")
+                continue;
+            const std::string code = text("Code");
+            found.push_back((code == "0" ? "in " : code == "1" ? "out " : "code " + code + " ") +
+                            text("Serial"));
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
     // The alias a probe renames an enclosure to: a HID enclosure's tag with a new count (its
     // key does not depend on it), a controller enclosure's alias as it is (what it holds stays).
     std::string probeAlias(const Row &row)
@@ -1020,6 +1055,40 @@ TEST_F(HubKeyWalkTest, AHubTwinKeyNamesNoOtherEnclosureOfItsFamily)
                 << "the page's command through the selection of " << key << " (" << first << ")";
         TearDown();
         SetUp();
+    }
+}
+
+// A HID enclosure leaves and another of its family and serial arrives between two listings of
+// the hub, beside a controller enclosure that holds its serial's key (so the hub lists it under
+// a twin key of its own making) or alone of its serial. The family numbers each as it arrives,
+// and the hub's listings tell them apart by that number: the event read after the swap reports
+// the one that left under its key and the newcomer under its own, once each.
+TEST_F(HubKeyWalkTest, AnEnclosureSwappedForAnotherOfItsFamilyAndSerialIsAnnouncedGoneAndNew)
+{
+    for (const uint16_t productId : {TwoBay::kProductIdWendrel, HidLegend::kProductIdZADUrivuzi2}) {
+        for (const std::string controllerSerial : {"NVY", "NVZ"}) {
+            SCOPED_TRACE("family " + std::to_string(productId) + " beside a controller enclosure " +
+                         controllerSerial);
+            start({{1, controllerSerial, "C1", {"C1-D1", "C1-D2"}, {"C1-A"}, false}});
+            ASSERT_TRUE(plugHid(productId, "NVY"));
+            const std::string first = hids.back().tag;
+            const std::string key = keyOf(listOnce(), first);
+            ASSERT_FALSE(key.empty());
+            EXPECT_EQ(key.find(twinMark) != std::string::npos, controllerSerial == "NVY") << key;
+            plugEvents();
+
+            ASSERT_TRUE(unplugHid(hids.back()));
+            ASSERT_TRUE(plugHid(productId, "NVY"));
+            const std::string second = hids.back().tag;
+            const std::string newKey = keyOf(listOnce(), second);
+            ASSERT_FALSE(newKey.empty());
+            std::vector<std::string> expected = {"in " + newKey, "out " + key};
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(plugEvents(), expected);
+            EXPECT_EQ(plugEvents(), std::vector<std::string>{}) << "announced again";
+            TearDown();
+            SetUp();
+        }
     }
 }
 
