@@ -473,6 +473,16 @@ protected:
         return {};
     }
 
+    // The keys the family's own back end lists now.
+    std::vector<std::string> familyKeys(uint16_t productId)
+    {
+        std::lock_guard<std::mutex> hold(madeMutex);
+        const auto found = made.find(familyOf(productId));
+        if (found == made.end())
+            return {};
+        return texts(found->second->getArrayInfo("Adapter").value_or(""), "Adapter", "Serial");
+    }
+
     // The plug events of the hub's next event read, each "in <key>" or "out <key>", sorted.
     static std::vector<std::string> plugEvents()
     {
@@ -1086,6 +1096,52 @@ TEST_F(HubKeyWalkTest, AnEnclosureSwappedForAnotherOfItsFamilyAndSerialIsAnnounc
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(plugEvents(), expected);
             EXPECT_EQ(plugEvents(), std::vector<std::string>{}) << "announced again";
+            TearDown();
+            SetUp();
+        }
+    }
+}
+
+// A key given for a bare serial never goes to an enclosure of its family whose serial is that one
+// padded, in the family or in the hub: not to a padded newcomer after the bare one left, nor to
+// either of two that arrive together then (the one that held it, back with its serial padded, is
+// a newcomer to the program as well). It comes back to an enclosure of the bare serial alone of
+// it.
+TEST_F(HubKeyWalkTest, APlainKeyGoesToNoOtherExactSerialOfItsFamily)
+{
+    const std::string bare = "ESKVINDEF0001";
+    const std::string padded = bare + " ";
+    for (const uint16_t productId : {TwoBay::kProductIdWendrel, HidLegend::kProductIdZADUrivuzi2}) {
+        for (const bool two : {false, true}) {
+            SCOPED_TRACE("family " + std::to_string(productId) +
+                         (two ? ": two padded newcomers" : ": a padded newcomer"));
+            start({{1, "NVZ", "C1", {"C1-D1", "C1-D2"}, {"C1-A"}, false}});
+            ASSERT_TRUE(plugHid(productId, bare));
+            const std::string holder = hids.back().tag;
+            ASSERT_EQ(keyOf(listOnce(), holder), bare);
+
+            ASSERT_TRUE(unplugHid(hids.back()));
+            listOnce();
+            std::vector<std::string> newcomers;
+            ASSERT_TRUE(plugHid(productId, padded));
+            newcomers.push_back(hids.back().tag);
+            if (two) {
+                ASSERT_TRUE(plugHid(productId, padded));
+                newcomers.push_back(hids.back().tag);
+            }
+            const std::vector<std::string> listedByFamily = familyKeys(productId);
+            EXPECT_EQ(std::count(listedByFamily.begin(), listedByFamily.end(), bare), 0)
+                    << "the family gives the bare serial's key to a padded one";
+            std::vector<Row> rows = listOnce();
+            for (const std::string &tag : newcomers) {
+                const std::string key = keyOf(rows, tag);
+                EXPECT_FALSE(key.empty()) << tag;
+                EXPECT_NE(key, bare) << tag << " reports '" << padded << "'";
+            }
+
+            // An enclosure of the bare serial, alone of it, has the key back.
+            ASSERT_TRUE(plugHid(productId, bare));
+            EXPECT_EQ(keyOf(listOnce(), hids.back().tag), bare);
             TearDown();
             SetUp();
         }
