@@ -558,6 +558,17 @@ const std::vector<std::pair<Move, unsigned>> moveShares = {
         {Move::ReplaceDisk, 2},    {Move::FailRead, 2},         {Move::ArrayChange, 2},
 };
 
+// A serial with the blanks at its end left out where it has some, and with a space after it
+// otherwise: its twin that only those blanks tell apart.
+std::string paddedOrBare(std::string serial)
+{
+    if (serial.empty() || serial.back() != ' ')
+        return serial + " ";
+    while (!serial.empty() && serial.back() == ' ')
+        serial.pop_back();
+    return serial;
+}
+
 TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRandomWalks)
 {
     const unsigned firstSeed = knob("NOLVA_WALK_SEED", 1);
@@ -797,13 +808,13 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 if (attachedHids.size() < 4) {
                     const uint16_t productId = families[pick(families.size())];
                     std::string serial = serials[pick(serials.size())];
-                    // Now and then the serial of an attached enclosure of its family.
+                    // Now and then the serial of an attached enclosure of its family, or its
+                    // padded or bare twin.
                     for (const std::size_t at : attachedHids) {
                         if (hids[at].productId == productId && pick(2) == 0)
-                            serial = hids[at].serial;
+                            serial = pick(2) == 0 ? paddedOrBare(hids[at].serial)
+                                                  : hids[at].serial;
                     }
-                    while (!serial.empty() && serial.back() == ' ')
-                        serial.pop_back();
                     if (serial.empty())
                         serial = "NVW";
                     const bool listed = plugHid(productId, serial);
@@ -820,12 +831,13 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 }
                 break;
             case Move::SwapHid: {
-                // One leaves and another of its family and serial arrives between two listings
-                // of the hub.
+                // One leaves and another of its family arrives between two listings of the hub,
+                // reporting its serial, or as often that serial padded or bare.
                 if (!attachedHids.empty()) {
                     HidEnclosure &leaving = hids[attachedHids[pick(attachedHids.size())]];
                     const uint16_t productId = leaving.productId;
-                    const std::string serial = leaving.serial;
+                    const std::string serial =
+                            pick(2) == 0 ? paddedOrBare(leaving.serial) : leaving.serial;
                     const std::string tag = leaving.tag;
                     EXPECT_TRUE(unplugHid(leaving)) << "the family still lists " << tag;
                     EXPECT_TRUE(plugHid(productId, serial))
