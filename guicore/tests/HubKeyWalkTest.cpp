@@ -501,8 +501,10 @@ protected:
             if (text("Class") != "128")
                 continue;
             const std::string code = text("Code");
-            found.push_back((code == "0" ? "in " : code == "1" ? "out " : "code " + code + " ") +
-                            text("Serial"));
+            const std::string kind = code == "0"   ? "in "
+                                     : code == "1" ? "out "
+                                                   : "code " + code + " ";
+            found.push_back(kind + text("Serial"));
         }
         std::sort(found.begin(), found.end());
         return found;
@@ -812,8 +814,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     // padded or bare twin.
                     for (const std::size_t at : attachedHids) {
                         if (hids[at].productId == productId && pick(2) == 0)
-                            serial = pick(2) == 0 ? paddedOrBare(hids[at].serial)
-                                                  : hids[at].serial;
+                            serial = pick(2) == 0 ? paddedOrBare(hids[at].serial) : hids[at].serial;
                     }
                     if (serial.empty())
                         serial = "NVW";
@@ -1049,9 +1050,9 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
 // again. The family knows them apart by their device paths, and gives the newcomer its serial's
 // key back as the one of that serial; were the hub to know a family's enclosure by the family and
 // the family's key alone, it would list the newcomer under the twin key it held for the one that
-// left, and a page's command through the selection of that key would reach the newcomer. The family numbers
-// each enclosure as it arrives, and the hub keeps that number with the key: the newcomer gets a
-// twin key of its own, and the selection held leads nowhere.
+// left, and a page's command through the selection of that key would reach the newcomer. The family
+// numbers each enclosure as it arrives, and the hub keeps that number with the key: the newcomer
+// gets a twin key of its own, and the selection held leads nowhere.
 TEST_F(HubKeyWalkTest, AHubTwinKeyNamesNoOtherEnclosureOfItsFamily)
 {
     for (const uint16_t productId : {TwoBay::kProductIdWendrel, HidLegend::kProductIdZADUrivuzi2}) {

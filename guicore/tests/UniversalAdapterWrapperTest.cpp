@@ -274,8 +274,8 @@ TEST(UniversalAdapterWrapper, APlainKeyGoesToNoEnclosureOfAnotherExactSerial)
         tinyxml2::XMLDocument document;
         const std::string list = hub.getArrayInfo("Adapter").value_or("");
         document.Parse(list.c_str());
-        const auto *serial = document.RootElement()->FirstChildElement("Adapter")->FirstChildElement(
-                "Serial");
+        const auto *serial =
+                document.RootElement()->FirstChildElement("Adapter")->FirstChildElement("Serial");
         const std::string key = serial->GetText();
         fakes[0]->adapters = "<Adapters/>";
         fakes[0]->attachments.clear();
