@@ -12,12 +12,14 @@
 namespace Nolva {
 
 // The keys of one device family's enclosures, kept by a Platform::SerialKeyBook (which states the
-// policy) that knows each enclosure by its interface's device path, the family being the one
-// owner: an enclosure keeps its key while it stays attached, whoever joins or leaves beside it;
-// one whose serial no other attached enclosure has gets its serial's key (blanks at the ends
-// left out), one that differs from another only in such blanks its exact key, one that shares
-// its exact serial (or reports none) a twin key; a twin key is given once in the family's run,
-// and a serial's own key comes back to a later enclosure of the family with that serial. Each
+// policy) that knows each enclosure by its interface's device path, its serial as reported (its
+// exact key, blanks at its ends and all) being the owner: an enclosure keeps its key while it
+// stays attached, whoever joins or leaves beside it; one whose serial no other attached
+// enclosure has gets its serial's key (blanks at the ends left out), one that differs from
+// another only in such blanks its exact key, one that shares its exact serial (or reports none)
+// a twin key; a twin key is given once in the family's run, and a serial's own key comes back
+// only to a later enclosure of the family that reports that serial exactly as the first holder
+// did, so a bare and a padded serial never pass a key to each other. Each
 // interface that joins is an attachment of its own (attachmentOf), so that one who holds a key
 // can tell the enclosure it chose from a later one that took the key back. Not thread-safe: the
 // caller holds the lock that guards the family's list meanwhile.
@@ -28,9 +30,8 @@ public:
     // keep their keys), and answers its key. The caller lists an interface once until it leaves.
     std::string join(const std::wstring &devicePath, const std::wstring &serial)
     {
-        m_attached.push_back({{Platform::serialForms(serial), std::string(), tokenOf(devicePath)},
-                              serial,
-                              ++m_joined});
+        const Platform::SerialForms forms = Platform::serialForms(serial);
+        m_attached.push_back({{forms, forms.exact, tokenOf(devicePath)}, serial, ++m_joined});
         list();
         return m_attached.back().key;
     }

@@ -306,18 +306,25 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
             if (fresh)
                 attachments[familyKey] = backend->attachmentOf(familyKey.c_str());
             const std::optional<std::uint64_t> attachment = attachments[familyKey];
-            const std::string owner = std::to_string(family);
             const std::optional<Nolva::Platform::TwinMark> twin =
                     Nolva::Platform::readTwinMark(familyKey);
             const std::string base = twin ? twin->key : familyKey;
-            std::string token = owner + '\n' + familyKey;
+            std::string token = std::to_string(family) + '\n' + familyKey;
             if (attachment)
                 token += '\n' + std::to_string(*attachment);
+            // A plain key is the family's and the exact serial's it was first given for: it
+            // never goes to another family, nor to an enclosure that reports its serial
+            // otherwise (a bare and a padded serial), whatever key the family lists it by. A
+            // record without its exact serial is taken to report its key.
+            const XMLElement *exact = adapter->FirstChildElement("ExactSerial");
+            const std::string owner =
+                    std::to_string(family) + '\n' +
+                    (exact ? std::string(exact->GetText() ? exact->GetText() : "") : base);
             entries.push_back({{base, base}, owner, token, std::nullopt, twin ? twin->place : 0});
             listed.push_back(
                     {{serial->GetText(), Nolva::parseDecimalInt(id->GetText()).value_or(-1),
                       Nolva::parseDecimalInt(subDevice->GetText()).value_or(-1), backend.get(),
-                      serial->GetText()},
+                      serial->GetText(), attachment},
                      backend.get(),
                      copy->FirstChildElement("Serial"),
                      newcomer,
@@ -475,7 +482,8 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getEvent()
 
     AdapterList pluggedIn;
     AdapterList pluggedOut;
-    // Each enclosure that came or went between two lists, also where as many came as went.
+    // Each enclosure that came or went between two lists (by family, family key and attachment),
+    // also where as many came as went.
     while (history.size() > 1) {
         const AdapterList old = std::move(history.front());
         history.pop_front();
@@ -493,6 +501,7 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getEvent()
     AdapterIdentity selectedEnclosure;
     selectedEnclosure.family = selected.backend;
     selectedEnclosure.familySerial = selected.familySerial;
+    selectedEnclosure.attachment = selected.attachment;
     std::optional<std::string> answer;
     if (noted && containsEnclosure(pluggedOut, selectedEnclosure)) {
         // Its events name the enclosure gone by the key it was listed by.

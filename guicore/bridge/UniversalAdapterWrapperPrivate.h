@@ -65,8 +65,9 @@ public:
     // are the families' keys made distinct (hubKeys): a key that no other family lists is its
     // own listed key.
     std::map<std::string, Route> serialMap;
-    // The listed keys given, by family and family key: an enclosure keeps its listed key while
-    // its family lists it, a plain key is never given to an enclosure of another family, and
+    // The listed keys given, by family, family key and attachment: an enclosure keeps its listed
+    // key while its family lists it, a plain key is never given to an enclosure of another
+    // family or of another exact serial ("ExactSerial", a bare and a padded serial apart), and
     // the twin keys the user sees are made here alone (a family's twin key is only a token), so
     // a key text names one enclosure for the run.
     Nolva::Platform::SerialKeyBook hubKeys{Nolva::Platform::SerialKeyBook::Identity::Token};

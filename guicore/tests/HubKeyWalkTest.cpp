@@ -463,6 +463,53 @@ protected:
         return tags;
     }
 
+    // The key the rows list the enclosure tagged `tag` by; empty where they do not list it.
+    static std::string keyOf(const std::vector<Row> &rows, const std::string &tag)
+    {
+        for (const Row &row : rows) {
+            if (row.tag == tag)
+                return row.key;
+        }
+        return {};
+    }
+
+    // The keys the family's own back end lists now.
+    std::vector<std::string> familyKeys(uint16_t productId)
+    {
+        std::lock_guard<std::mutex> hold(madeMutex);
+        const auto found = made.find(familyOf(productId));
+        if (found == made.end())
+            return {};
+        return texts(found->second->getArrayInfo("Adapter").value_or(""), "Adapter", "Serial");
+    }
+
+    // The plug events of the hub's next event read, each "in <key>" or "out <key>", sorted.
+    static std::vector<std::string> plugEvents()
+    {
+        const std::string answer = Bridge::getEvent().toStdString();
+        tinyxml2::XMLDocument document;
+        std::vector<std::string> found;
+        if (document.Parse(answer.c_str(), answer.size()) != tinyxml2::XML_SUCCESS ||
+            !document.RootElement())
+            return {"unreadable " + answer};
+        for (const auto *event = document.RootElement()->FirstChildElement("Event"); event;
+             event = event->NextSiblingElement("Event")) {
+            const auto text = [event](const char *name) {
+                const auto *child = event->FirstChildElement(name);
+                return std::string(child && child->GetText() ? child->GetText() : "");
+            };
+            if (text("Class") != "128")
+                continue;
+            const std::string code = text("Code");
+            const std::string kind = code == "0"   ? "in "
+                                     : code == "1" ? "out "
+                                                   : "code " + code + " ";
+            found.push_back(kind + text("Serial"));
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
     // The alias a probe renames an enclosure to: a HID enclosure's tag with a new count (its
     // key does not depend on it), a controller enclosure's alias as it is (what it holds stays).
     std::string probeAlias(const Row &row)
@@ -512,6 +559,17 @@ const std::vector<std::pair<Move, unsigned>> moveShares = {
         {Move::UnplugHid, 2},      {Move::SwapHid, 1},          {Move::Rename, 2},
         {Move::ReplaceDisk, 2},    {Move::FailRead, 2},         {Move::ArrayChange, 2},
 };
+
+// A serial with the blanks at its end left out where it has some, and with a space after it
+// otherwise: its twin that only those blanks tell apart.
+std::string paddedOrBare(std::string serial)
+{
+    if (serial.empty() || serial.back() != ' ')
+        return serial + " ";
+    while (!serial.empty() && serial.back() == ' ')
+        serial.pop_back();
+    return serial;
+}
 
 TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRandomWalks)
 {
@@ -752,13 +810,12 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 if (attachedHids.size() < 4) {
                     const uint16_t productId = families[pick(families.size())];
                     std::string serial = serials[pick(serials.size())];
-                    // Now and then the serial of an attached enclosure of its family.
+                    // Now and then the serial of an attached enclosure of its family, or its
+                    // padded or bare twin.
                     for (const std::size_t at : attachedHids) {
                         if (hids[at].productId == productId && pick(2) == 0)
-                            serial = hids[at].serial;
+                            serial = pick(2) == 0 ? paddedOrBare(hids[at].serial) : hids[at].serial;
                     }
-                    while (!serial.empty() && serial.back() == ' ')
-                        serial.pop_back();
                     if (serial.empty())
                         serial = "NVW";
                     const bool listed = plugHid(productId, serial);
@@ -775,12 +832,13 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 }
                 break;
             case Move::SwapHid: {
-                // One leaves and another of its family and serial arrives between two listings
-                // of the hub.
+                // One leaves and another of its family arrives between two listings of the hub,
+                // reporting its serial, or as often that serial padded or bare.
                 if (!attachedHids.empty()) {
                     HidEnclosure &leaving = hids[attachedHids[pick(attachedHids.size())]];
                     const uint16_t productId = leaving.productId;
-                    const std::string serial = leaving.serial;
+                    const std::string serial =
+                            pick(2) == 0 ? paddedOrBare(leaving.serial) : leaving.serial;
                     const std::string tag = leaving.tag;
                     EXPECT_TRUE(unplugHid(leaving)) << "the family still lists " << tag;
                     EXPECT_TRUE(plugHid(productId, serial))
@@ -992,9 +1050,9 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
 // again. The family knows them apart by their device paths, and gives the newcomer its serial's
 // key back as the one of that serial; were the hub to know a family's enclosure by the family and
 // the family's key alone, it would list the newcomer under the twin key it held for the one that
-// left, and a page's command through the selection of that key would reach the newcomer. The family numbers
-// each enclosure as it arrives, and the hub keeps that number with the key: the newcomer gets a
-// twin key of its own, and the selection held leads nowhere.
+// left, and a page's command through the selection of that key would reach the newcomer. The family
+// numbers each enclosure as it arrives, and the hub keeps that number with the key: the newcomer
+// gets a twin key of its own, and the selection held leads nowhere.
 TEST_F(HubKeyWalkTest, AHubTwinKeyNamesNoOtherEnclosureOfItsFamily)
 {
     for (const uint16_t productId : {TwoBay::kProductIdWendrel, HidLegend::kProductIdZADUrivuzi2}) {
@@ -1020,6 +1078,86 @@ TEST_F(HubKeyWalkTest, AHubTwinKeyNamesNoOtherEnclosureOfItsFamily)
                 << "the page's command through the selection of " << key << " (" << first << ")";
         TearDown();
         SetUp();
+    }
+}
+
+// A HID enclosure leaves and another of its family and serial arrives between two listings of
+// the hub, beside a controller enclosure that holds its serial's key (so the hub lists it under
+// a twin key of its own making) or alone of its serial. The family numbers each as it arrives,
+// and the hub's listings tell them apart by that number: the event read after the swap reports
+// the one that left under its key and the newcomer under its own, once each.
+TEST_F(HubKeyWalkTest, AnEnclosureSwappedForAnotherOfItsFamilyAndSerialIsAnnouncedGoneAndNew)
+{
+    for (const uint16_t productId : {TwoBay::kProductIdWendrel, HidLegend::kProductIdZADUrivuzi2}) {
+        for (const std::string controllerSerial : {"NVY", "NVZ"}) {
+            SCOPED_TRACE("family " + std::to_string(productId) + " beside a controller enclosure " +
+                         controllerSerial);
+            start({{1, controllerSerial, "C1", {"C1-D1", "C1-D2"}, {"C1-A"}, false}});
+            ASSERT_TRUE(plugHid(productId, "NVY"));
+            const std::string first = hids.back().tag;
+            const std::string key = keyOf(listOnce(), first);
+            ASSERT_FALSE(key.empty());
+            EXPECT_EQ(key.find(twinMark) != std::string::npos, controllerSerial == "NVY") << key;
+            plugEvents();
+
+            ASSERT_TRUE(unplugHid(hids.back()));
+            ASSERT_TRUE(plugHid(productId, "NVY"));
+            const std::string second = hids.back().tag;
+            const std::string newKey = keyOf(listOnce(), second);
+            ASSERT_FALSE(newKey.empty());
+            std::vector<std::string> expected = {"in " + newKey, "out " + key};
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(plugEvents(), expected);
+            EXPECT_EQ(plugEvents(), std::vector<std::string>{}) << "announced again";
+            TearDown();
+            SetUp();
+        }
+    }
+}
+
+// A key given for a bare serial never goes to an enclosure of its family whose serial is that one
+// padded, in the family or in the hub: not to a padded newcomer after the bare one left, nor to
+// either of two that arrive together then (the one that held it, back with its serial padded, is
+// a newcomer to the program as well). It comes back to an enclosure of the bare serial alone of
+// it.
+TEST_F(HubKeyWalkTest, APlainKeyGoesToNoOtherExactSerialOfItsFamily)
+{
+    const std::string bare = "ESKVINDEF0001";
+    const std::string padded = bare + " ";
+    for (const uint16_t productId : {TwoBay::kProductIdWendrel, HidLegend::kProductIdZADUrivuzi2}) {
+        for (const bool two : {false, true}) {
+            SCOPED_TRACE("family " + std::to_string(productId) +
+                         (two ? ": two padded newcomers" : ": a padded newcomer"));
+            start({{1, "NVZ", "C1", {"C1-D1", "C1-D2"}, {"C1-A"}, false}});
+            ASSERT_TRUE(plugHid(productId, bare));
+            const std::string holder = hids.back().tag;
+            ASSERT_EQ(keyOf(listOnce(), holder), bare);
+
+            ASSERT_TRUE(unplugHid(hids.back()));
+            listOnce();
+            std::vector<std::string> newcomers;
+            ASSERT_TRUE(plugHid(productId, padded));
+            newcomers.push_back(hids.back().tag);
+            if (two) {
+                ASSERT_TRUE(plugHid(productId, padded));
+                newcomers.push_back(hids.back().tag);
+            }
+            const std::vector<std::string> listedByFamily = familyKeys(productId);
+            EXPECT_EQ(std::count(listedByFamily.begin(), listedByFamily.end(), bare), 0)
+                    << "the family gives the bare serial's key to a padded one";
+            std::vector<Row> rows = listOnce();
+            for (const std::string &tag : newcomers) {
+                const std::string key = keyOf(rows, tag);
+                EXPECT_FALSE(key.empty()) << tag;
+                EXPECT_NE(key, bare) << tag << " reports '" << padded << "'";
+            }
+
+            // An enclosure of the bare serial, alone of it, has the key back.
+            ASSERT_TRUE(plugHid(productId, bare));
+            EXPECT_EQ(keyOf(listOnce(), hids.back().tag), bare);
+            TearDown();
+            SetUp();
+        }
     }
 }
 

@@ -258,6 +258,35 @@ TEST(UniversalAdapterWrapper, AKeyLeadsOnlyToTheAttachmentItWasListedFor)
               std::vector<std::string>{"B:sendCommand(<CheckPackageVD/>)"});
 }
 
+// A plain key is the family's and the exact serial's it was first given for ("ExactSerial"),
+// whatever key the family lists an enclosure by: after the enclosure of a bare serial left, one
+// of that serial padded that the family lists under the same key is listed under another key,
+// and one of the bare serial has the key back.
+TEST(UniversalAdapterWrapper, APlainKeyGoesToNoEnclosureOfAnotherExactSerial)
+{
+    FakeBackends fakes({"A"});
+    UniversalAdapterWrapper hub(fakes.factories());
+    const auto listing = [&](const std::string &exact, std::uint64_t attachment) {
+        fakes[0]->adapters = "<Adapters><Adapter><ID>0</ID><Serial>E1</Serial>"
+                             "<SubDevice>1</SubDevice><ExactSerial>" +
+                             exact + "</ExactSerial></Adapter></Adapters>";
+        fakes[0]->attachments = {{"E1", attachment}};
+        tinyxml2::XMLDocument document;
+        const std::string list = hub.getArrayInfo("Adapter").value_or("");
+        document.Parse(list.c_str());
+        const auto *serial =
+                document.RootElement()->FirstChildElement("Adapter")->FirstChildElement("Serial");
+        const std::string key = serial->GetText();
+        fakes[0]->adapters = "<Adapters/>";
+        fakes[0]->attachments.clear();
+        hub.getArrayInfo("Adapter");
+        return key;
+    };
+    ASSERT_EQ(listing("E1", 1), "E1");
+    EXPECT_NE(listing("E1\xef\xbf\xbd (U+0020)", 2), "E1");
+    EXPECT_EQ(listing("E1", 3), "E1");
+}
+
 // Within one listing the adapter lists are read once: the first read refreshes, and the list
 // reads, record reads and selections after it answer from that refresh as a refresh at that
 // moment would, event reads included. A forwarded command or condition may change what a back
