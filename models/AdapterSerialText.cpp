@@ -1,6 +1,7 @@
 #include "AdapterSerialText.h"
 
 #include "AdapterListModel.h"
+#include "Bridge.h"
 #include "SerialKey.h"
 
 #include <QByteArray>
@@ -380,7 +381,7 @@ QString exactSerialOf(const AdapterSerialText::Listed &row)
 {
     if (!row.exactSerial.isEmpty())
         return row.exactSerial;
-    return QString::fromStdString(readListedKey(row.key).serialKey);
+    return Bridge::deviceText(readListedKey(row.key).serialKey);
 }
 
 } // namespace

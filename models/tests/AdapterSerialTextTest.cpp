@@ -187,6 +187,7 @@ TEST(AdapterSerialTextDescribe, LookAlikeValuesAreNamed)
         QStringList keys;
         QStringList texts;
     };
+    // Not QString::fromUcs4, which drops a leading U+FEFF as a byte-order mark.
     const auto u = [](uint code) {
         const QChar pair[] = {QChar(QChar::highSurrogate(code)), QChar(QChar::lowSurrogate(code))};
         return QChar::requiresSurrogates(code) ? QString(pair, 2) : QString(QChar(code));
@@ -239,6 +240,15 @@ TEST(AdapterSerialTextDescribe, LookAlikeValuesAreNamed)
             {"serial of no-break spaces only",
              {u(0xA0) + u(0xA0) + u(0xA0), u(0xA0)},
              {"3 spaces U+00A0", "space U+00A0 at position 1 cannot be shown"}},
+            // The key of an enclosure without its record's serial is read as it is, first value
+            // and all.
+            {"zero-width no-break space first, twice, beside the bare serial",
+             {u(0xFEFF) + "NV1000", twin(u(0xFEFF) + "NV1000", 2), "NV1000"},
+             {"NV1000 (zero-width character U+FEFF at position 1 cannot be shown; enclosure 1 of "
+              "2 with this serial number)",
+              "NV1000 (zero-width character U+FEFF at position 1 cannot be shown; enclosure 2 of "
+              "2 with this serial number)",
+              "NV1000"}},
     };
     for (const Case &c : cases) {
         QVector<AdapterSerialText::Listed> listed;
