@@ -1,6 +1,7 @@
 #include "AdapterSerialText.h"
 
 #include "AdapterListModel.h"
+#include "Bridge.h"
 #include "SerialKey.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Models {
 
@@ -49,24 +51,106 @@ using SerialValues = std::vector<Nolva::Platform::SerialKeyValue>;
 // it are counted in words.
 constexpr int describedLength = 300;
 
-// Values the key shows as they are that the text leaves out and names: control characters, line
-// and paragraph separators, and format characters (direction controls, zero-width characters,
-// soft hyphens...), which change how the text around them is shown or show nothing, so that two
-// serials that differ only by them would read the same.
-bool changesTheText(uint value)
+// Unicode's default-ignorable code points (Default_Ignorable_Code_Point of
+// DerivedCoreProperties.txt): values that a renderer shows as nothing where it has no glyph for
+// them, including the code points kept unassigned for such values.
+bool isDefaultIgnorable(uint value)
+{
+    struct Range
+    {
+        uint first;
+        uint last;
+    };
+    static constexpr Range ranges[] = {
+            {0x00AD, 0x00AD},   {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},
+            {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x200B, 0x200F},   {0x202A, 0x202E},
+            {0x2060, 0x206F},   {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+            {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+            {0xE0000, 0xE0FFF},
+    };
+    for (const Range &range : ranges) {
+        if (value < range.first)
+            return false;
+        if (value <= range.last)
+            return true;
+    }
+    return false;
+}
+
+bool isCombiningMark(uint value)
 {
     switch (QChar::category(value)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
         return true;
     default:
         return false;
     }
 }
 
-enum class Kind { Code, Space, Direction, ZeroWidth, Format };
+// Values the key shows as they are that the text leaves out and names wherever they stand, as
+// each shows as nothing, as a blank or as another value, or changes how the text around it is
+// shown, so that two serials that differ only by them would read the same: control characters,
+// line and paragraph separators, format characters (direction controls, zero-width characters,
+// soft hyphens...), every space but U+0020 (the no-break spaces among them), the default-ignorable
+// values (variation selectors, the combining grapheme joiner, the Hangul fillers...), the Braille
+// blank, and values of no character or of private use, which show as whatever a font makes of
+// them.
+bool isNeverShown(uint value)
+{
+    if (isDefaultIgnorable(value) || value == 0x2800)
+        return true;
+    switch (QChar::category(value)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Separator_Space:
+        return value != ' ';
+    default:
+        return false;
+    }
+}
+
+// Whether each value shows as itself in the text: neither marked by the key nor never shown, and
+// a combining mark only on a letter outside the Latin script (after any marks shown on it), of
+// which the mark is a part as its script writes it. A mark that stands alone (first, or after a
+// value not shown, where it would stand on another value or on none) or on a digit, a Latin
+// letter or a sign would read as part of what it stands on: "e" and U+0301 as "é".
+std::vector<bool> shownValues(const std::vector<Nolva::Platform::SerialKeyValue> &values)
+{
+    std::vector<bool> shown(values.size(), false);
+    bool carriesMarks = false;
+    for (std::size_t at = 0; at < values.size(); ++at) {
+        const uint value = uint(values[at].value);
+        if (values[at].marked || isNeverShown(value)) {
+            carriesMarks = false;
+        } else if (isCombiningMark(value)) {
+            shown[at] = carriesMarks;
+        } else {
+            shown[at] = true;
+            carriesMarks = QChar::isLetter(value) && QChar::script(value) != QChar::Script_Latin;
+        }
+    }
+    return shown;
+}
+
+enum class Kind {
+    Code,
+    Space,
+    OtherSpace,
+    Direction,
+    ZeroWidth,
+    Format,
+    CombiningMark,
+    VariationSelector,
+    Filler
+};
 
 Kind kindOf(uint value)
 {
@@ -77,19 +161,43 @@ Kind kindOf(uint value)
         return Kind::Direction;
     if ((value >= 0x200B && value <= 0x200D) || value == 0x2060 || value == 0xFEFF)
         return Kind::ZeroWidth;
-    return QChar::category(value) == QChar::Other_Format ? Kind::Format : Kind::Code;
+    if ((value >= 0xFE00 && value <= 0xFE0F) || (value >= 0xE0100 && value <= 0xE01EF) ||
+        (value >= 0x180B && value <= 0x180D) || value == 0x180F)
+        return Kind::VariationSelector;
+    if (value == 0x115F || value == 0x1160 || value == 0x3164 || value == 0xFFA0 || value == 0x2800)
+        return Kind::Filler;
+    switch (QChar::category(value)) {
+    case QChar::Separator_Space:
+        return Kind::OtherSpace;
+    case QChar::Other_Format:
+        return Kind::Format;
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return Kind::CombiningMark;
+    default:
+        return Kind::Code;
+    }
 }
 
 // One value not shown, in words.
 QString nameOf(uint value)
 {
     switch (kindOf(value)) {
+    case Kind::OtherSpace:
+        return AdapterSerialText::tr("space %1").arg(codeText(value));
     case Kind::Direction:
         return AdapterSerialText::tr("direction control %1").arg(codeText(value));
     case Kind::ZeroWidth:
         return AdapterSerialText::tr("zero-width character %1").arg(codeText(value));
     case Kind::Format:
         return AdapterSerialText::tr("format character %1").arg(codeText(value));
+    case Kind::CombiningMark:
+        return AdapterSerialText::tr("combining mark %1").arg(codeText(value));
+    case Kind::VariationSelector:
+        return AdapterSerialText::tr("variation selector %1").arg(codeText(value));
+    case Kind::Filler:
+        return AdapterSerialText::tr("filler character %1").arg(codeText(value));
     case Kind::Space:
     case Kind::Code:
         break;
@@ -107,8 +215,16 @@ QString namesOf(uint value, int count)
         return AdapterSerialText::tr("%Ln direction controls %1", "", count).arg(codeText(value));
     case Kind::ZeroWidth:
         return AdapterSerialText::tr("%Ln zero-width characters %1", "", count).arg(codeText(value));
+    case Kind::OtherSpace:
+        return AdapterSerialText::tr("%Ln spaces %1", "", count).arg(codeText(value));
     case Kind::Format:
         return AdapterSerialText::tr("%Ln format characters %1", "", count).arg(codeText(value));
+    case Kind::CombiningMark:
+        return AdapterSerialText::tr("%Ln combining marks %1", "", count).arg(codeText(value));
+    case Kind::VariationSelector:
+        return AdapterSerialText::tr("%Ln variation selectors %1", "", count).arg(codeText(value));
+    case Kind::Filler:
+        return AdapterSerialText::tr("%Ln filler characters %1", "", count).arg(codeText(value));
     case Kind::Code:
         break;
     }
@@ -120,9 +236,8 @@ QStringList describeValues(const SerialValues &values, QString &shownText)
 {
     const int count = int(values.size());
     const auto valueAt = [&values](int at) { return uint(values.at(std::size_t(at)).value); };
-    const auto isShown = [&values, &valueAt](int at) {
-        return !values.at(std::size_t(at)).marked && !changesTheText(valueAt(at));
-    };
+    const std::vector<bool> shown = shownValues(values);
+    const auto isShown = [&shown](int at) { return bool(shown.at(std::size_t(at))); };
     const auto isSpaceNotShown = [&values](int at) {
         return values.at(std::size_t(at)).marked && values.at(std::size_t(at)).value == U' ';
     };
@@ -199,7 +314,8 @@ QString joined(const QString &shownText, const QStringList &notes)
     return QStringLiteral("%1 (%2)").arg(shownText, notes.join(QLatin1String("; ")));
 }
 
-// A text that no key rule writes, shown as it is but for the values that change the text.
+// A text that no key rule writes, shown as it is but for the values that do not show as
+// themselves.
 QString describePlainly(const QString &text)
 {
     SerialValues values;
@@ -265,7 +381,7 @@ QString exactSerialOf(const AdapterSerialText::Listed &row)
 {
     if (!row.exactSerial.isEmpty())
         return row.exactSerial;
-    return QString::fromStdString(readListedKey(row.key).serialKey);
+    return Bridge::deviceText(readListedKey(row.key).serialKey);
 }
 
 } // namespace

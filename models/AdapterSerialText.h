@@ -11,13 +11,16 @@ namespace Models {
 // enclosure by its listed key and gives the serial it reports as its exact key
 // (platform/SerialKey.h), whose marks are no text for people: U+FFFD for each value the key
 // cannot show, with the codes in brackets, and U+FFFD " (#n)" for a twin. The text is the serial
-// as the enclosure reports it, without the values it cannot show and those that change how text
-// is shown (control and format characters: direction controls, zero-width characters...), and in
-// brackets, in words: the spaces at its ends, each other value left out with its code and
-// position (a run of one value once, with its count), the values beyond a length that the dialog
-// shows in a few lines counted, and, where several enclosures listed now report exactly the same
-// serial (or none), which of them this one is, counted in the order of their twin places (the one
-// without a mark first). An enclosure whose record gives no reported serial is read from its
+// as the enclosure reports it, without the values it cannot show and those that do not show as
+// themselves: control and format characters (direction controls, zero-width characters...),
+// spaces other than U+0020, default-ignorable values (variation selectors, fillers...), values of
+// no character or of private use, and combining marks but those on a letter outside the Latin
+// script; and in brackets, in words: the spaces at its ends, each other value left out with its
+// code and position (a run of one value once, with its count), so that serials that differ only
+// by such values never read the same, the values beyond a length that the dialog shows in a few
+// lines counted, and, where several enclosures listed now report exactly the same serial (or
+// none), which of them this one is, counted in the order of their twin places (the one without a
+// mark first). An enclosure whose record gives no reported serial is read from its
 // listed key. GUI thread only.
 class AdapterSerialText : public QObject
 {
@@ -44,7 +47,7 @@ public:
 
     // The text of the enclosure listed by key among the enclosures listed now. Empty for an
     // empty key; a serial whose marks do not read as the key rule writes them is shown as it
-    // is, but for the values that change how text is shown.
+    // is, but for the values that do not show as themselves.
     static QString describe(const QString &key, const QVector<Listed> &listed);
 
 signals:

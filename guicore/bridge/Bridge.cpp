@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 
 namespace Bridge {
@@ -78,7 +79,7 @@ void announceJoined(std::size_t stillPreparing)
 
 QString fromDevice(const std::optional<std::string> &answer)
 {
-    return answer ? QString::fromUtf8(answer->data(), static_cast<int>(answer->size())) : QString();
+    return answer ? deviceText(*answer) : QString();
 }
 
 } // namespace
@@ -107,7 +108,7 @@ int sendCommand(Commands::AbstractCommand *command)
         return 1;
     }
     UniversalAdapterWrapper *hub = adapterWrapper();
-    const QString target = QString::fromStdString(hub->selectedAdapterSerial());
+    const QString target = deviceText(hub->selectedAdapterSerial());
     const int code = hub->sendCommand(request.toUtf8().constData());
     logInfo() << "<-- Bridge::sendCommand answer: " << code;
     command->setAnswer(code);
@@ -225,7 +226,20 @@ bool selectAdapter(const QString &serial)
 
 QString currentAdapterSerial()
 {
-    return QString::fromStdString(adapterWrapper()->selectedAdapterSerial());
+    return deviceText(adapterWrapper()->selectedAdapterSerial());
+}
+
+QString deviceText(std::string_view utf8)
+{
+    // The U+FEFF values before any other are taken over as they are, so that the decoder meets
+    // no byte-order mark to drop, whatever its rule for one.
+    constexpr std::string_view feff = "\xef\xbb\xbf";
+    std::size_t leading = 0;
+    while (utf8.substr(leading * feff.size(), feff.size()) == feff)
+        ++leading;
+    const std::string_view rest = utf8.substr(leading * feff.size());
+    return QString(static_cast<int>(leading), QChar(0xFEFF)) +
+           QString::fromUtf8(rest.data(), static_cast<int>(rest.size()));
 }
 
 bool isFirmwareUploading()

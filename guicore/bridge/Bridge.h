@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace Nolva::Platform {
@@ -84,6 +85,13 @@ QString getSingleInfoById(int kind, int id);
 QString getEvent();
 bool selectAdapter(const QString &serial);
 QString currentAdapterSerial();
+
+// The program's text of UTF-8 from the device layer (an answer, a key), with every value it
+// holds: QString::fromUtf8 and fromStdString drop a leading U+FEFF as a byte-order mark, which
+// would turn a key that begins with it into another enclosure's. Each sequence that is not UTF-8
+// reads as U+FFFD. QString::toUtf8 gives back the bytes of every UTF-8 text read here. Any
+// thread.
+QString deviceText(std::string_view utf8);
 
 bool isFirmwareUploading();
 void setFirmwareUploading(bool uploading);

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -295,6 +296,39 @@ TEST_F(BridgeFront, TextCrossesAsUtf8BothWays)
     EXPECT_EQ(Bridge::sendCommand(&upload), 0);
     EXPECT_NE(backend.lastRequest.find("/tmp/caf\xc3\xa9/\xd0\x96.bin"), std::string::npos)
             << backend.lastRequest;
+}
+
+// Keys whose first values a UTF-8 reader may take for a byte-order mark (U+FEFF) come back from
+// the hub as they went, also as the key that a refused command was meant for.
+TEST_F(BridgeFront, KeysCrossUnchangedWhateverTheirFirstValue)
+{
+    const std::string feff = "\xef\xbb\xbf";
+    const QString mark(QChar(0xFEFF));
+    const std::pair<std::string, QString> keys[] = {{feff + "NV1", mark + "NV1"},
+                                                    {feff + feff + "NV1", mark + mark + "NV1"},
+                                                    {feff, mark},
+                                                    {"NV1" + feff, "NV1" + mark}};
+    std::vector<FakeAdapter> listed;
+    for (const auto &key : keys)
+        listed.push_back({key.first, static_cast<int>(listed.size()), 1});
+    FakeBridgeWrapperPrivate &backend = fake();
+    backend.adapters = adaptersXml(listed);
+    backend.commandCode = 13;
+    QStringList refused;
+    QObject::connect(Bridge::refusals(), &Bridge::Refusals::invalidAdapterId,
+                     [&refused](const QString &key) { refused.append(key); });
+    const QString list = Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter);
+    for (const auto &[bytes, key] : keys) {
+        SCOPED_TRACE(bytes);
+        EXPECT_TRUE(list.contains("<Serial>" + key + "</Serial>")) << list.toStdString();
+        ASSERT_TRUE(Bridge::selectAdapter(key));
+        EXPECT_EQ(backend.selected, bytes);
+        EXPECT_EQ(Bridge::currentAdapterSerial(), key);
+        Commands::Rescan command;
+        refused.clear();
+        EXPECT_EQ(Bridge::sendCommand(&command), 13);
+        EXPECT_EQ(refused, QStringList{key});
+    }
 }
 
 TEST_F(BridgeFront, HubIsCreatedOnDemandAndReplacedInFull)

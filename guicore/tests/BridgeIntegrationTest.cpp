@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -175,6 +176,54 @@ TEST(BridgeIntegration, AnEnclosureWithAPaddedSerialIsUsable)
                 << schedules.toStdString();
     }
     EXPECT_EQ(schedules.count(QStringLiteral("<Status>2</Status>")), 2) << schedules.toStdString();
+}
+
+// A serial whose first value is U+FEFF, which a UTF-8 reader may take for a byte-order mark and
+// drop, beside an enclosure that reports the serial without it: every text that crosses between
+// the library and the program keeps it, so each enclosure is listed, selected, read back as the
+// selection and named by a refused command as itself, never as the other.
+TEST(BridgeIntegration, ASerialThatBeginsWithAZeroWidthNoBreakSpaceKeepsIt)
+{
+    ASSERT_EQ(::setenv("NOLVA_SIM_SCENARIO", NOLVA_FEFF_SERIAL_SCENARIO, 1), 0);
+    Nolva::Quintor::BridgeLibrary::setPath(ZRBRIDGE_LIBRARY);
+    int argc = 1;
+    char name[] = "test";
+    char *argv[] = {name};
+    QCoreApplication application(argc, argv);
+    const QString marked = QChar(0xFEFF) + QStringLiteral("NV1000");
+    const QString bare = QStringLiteral("NV1000");
+
+    const QString adapters = Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter);
+    for (const QString &key : {marked, bare})
+        EXPECT_TRUE(adapters.contains("<Serial>" + key + "</Serial>")) << adapters.toStdString();
+    const std::pair<QString, QString> aliases[] = {{marked, "Marked"}, {bare, "Bare"}};
+    for (const auto &[key, alias] : aliases) {
+        SCOPED_TRACE(alias.toStdString());
+        EXPECT_TRUE(Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, key)
+                            .contains("<Alias>" + alias + "</Alias>"));
+        ASSERT_TRUE(Bridge::selectAdapter(key));
+        EXPECT_EQ(Bridge::currentAdapterSerial(), key);
+        EXPECT_EQ(Bridge::currentAdapterSerial().toUtf8(), key.toUtf8());
+        const QString events = Bridge::getEvent();
+        EXPECT_TRUE(events.contains("<Serial>" + key + "</Serial>")) << events.toStdString();
+    }
+
+    // The selected enclosure leaves: the command meant for it is refused, and the refusal names
+    // it.
+    ASSERT_TRUE(Bridge::selectAdapter(marked));
+    QStringList refused;
+    QObject::connect(Bridge::refusals(), &Bridge::Refusals::invalidAdapterId,
+                     [&refused](const QString &key) { refused.append(key); });
+    ASSERT_TRUE(Nolva::Sim::SimController::instance().unplugAtRescan(0));
+    Commands::OEMCommand identify;
+    identify.setOemType(EnumTypes::OEM_UserRequest);
+    identify.setOemID(1);
+    identify.setOemValue(EnumTypes::OEMValue_UserReqIdentify);
+    NotificationReceiver receiver;
+    EXPECT_TRUE(receiver.fetchAllEvents());
+    EXPECT_EQ(Bridge::sendCommand(&identify), 13);
+    EXPECT_EQ(refused, QStringList{marked});
+    EXPECT_EQ(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter).count(QStringLiteral("<Serial>")), 1);
 }
 
 } // namespace

@@ -176,24 +176,121 @@ TEST_F(AdapterSerialTextTest, ListedKeysReadAsTheSerialAndWords)
     }
 }
 
+// Values that show as nothing, as another value or as a blank are named with their codes and
+// positions, so that serials listed together that differ only by them never read the same.
+TEST(AdapterSerialTextDescribe, LookAlikeValuesAreNamed)
+{
+    struct Case
+    {
+        const char *what;
+        // Listed together, each the enclosure's key.
+        QStringList keys;
+        QStringList texts;
+    };
+    // Not QString::fromUcs4, which drops a leading U+FEFF as a byte-order mark.
+    const auto u = [](uint code) {
+        const QChar pair[] = {QChar(QChar::highSurrogate(code)), QChar(QChar::lowSurrogate(code))};
+        return QChar::requiresSurrogates(code) ? QString(pair, 2) : QString(QChar(code));
+    };
+    const Case cases[] = {
+            {"no-break space beside a space",
+             {"NV" + u(0xA0) + "1000", "NV 1000"},
+             {"NV1000 (space U+00A0 at position 3 cannot be shown)", "NV 1000"}},
+            {"other spaces and a run of them",
+             {"A" + u(0x2002) + "B" + u(0x3000) + "C" + u(0x202F) + u(0x202F) + "D"},
+             {"ABCD (space U+2002 at position 2 cannot be shown; space U+3000 at position 4 "
+              "cannot be shown; 2 spaces U+202F at positions 6 to 7 cannot be shown)"}},
+            {"variation selectors beside the bare serial",
+             {"NV1000" + u(0xFE0F), "NV1000", "N" + u(0xE0100) + "V1000"},
+             {"NV1000 (variation selector U+FE0F at position 7 cannot be shown)", "NV1000",
+              "NV1000 (variation selector U+E0100 at position 2 cannot be shown)"}},
+            {"combining marks alone, on a digit and on a Latin letter",
+             {u(0x301) + "NV1" + u(0x300) + "e" + u(0x301) + u(0x301), "NV1" + u(0xE9),
+              "NV1" + u(0x34F) + "0"},
+             {"NV1e (combining mark U+0301 at position 1 cannot be shown; combining mark U+0300 "
+              "at position 5 cannot be shown; 2 combining marks U+0301 at positions 7 to 8 "
+              "cannot be shown)",
+              "NV1" + u(0xE9), "NV10 (combining mark U+034F at position 4 cannot be shown)"}},
+            // A mark of a script that writes with marks shows on its letter, but not after a
+            // value left out, where it would stand on another.
+            {"combining marks of another script",
+             {"NV" + u(0xE01) + u(0xE31) + u(0xE48), "NV" + u(0xE01) + u(0x200B) + u(0xE31)},
+             {"NV" + u(0xE01) + u(0xE31) + u(0xE48),
+              "NV" + u(0xE01) +
+                      " (zero-width character U+200B at position 4 cannot be shown; "
+                      "combining mark U+0E31 at position 5 cannot be shown)"}},
+            {"Hangul fillers and the Braille blank",
+             {"A" + u(0x115F) + "B" + u(0x3164) + "C" + u(0xFFA0) + "D" + u(0x2800)},
+             {"ABCD (filler character U+115F at position 2 cannot be shown; filler character "
+              "U+3164 at position 4 cannot be shown; filler character U+FFA0 at position 6 cannot "
+              "be shown; filler character U+2800 at position 8 cannot be shown)"}},
+            // Default-ignorable values of no other kind: unassigned ones, which a later Unicode
+            // may give a character that shows as nothing, and one that shows nothing on its own
+            // letter.
+            {"other default-ignorable values",
+             {"A" + u(0x2065) + "B" + u(0xFFF0) + "C" + u(0xE0080) + u(0x1780) + u(0x17B4)},
+             {"ABC" + u(0x1780) +
+              " (U+2065 at position 2 cannot be shown; U+FFF0 at position 4 "
+              "cannot be shown; U+E0080 at position 6 cannot be shown; combining mark U+17B4 at "
+              "position 8 cannot be shown)"}},
+            {"private use and unassigned values",
+             {"A" + u(0xE000) + "B" + u(0x10FFFD) + "C" + u(0x0378)},
+             {"ABC (U+E000 at position 2 cannot be shown; U+10FFFD at position 4 cannot be shown; "
+              "U+0378 at position 6 cannot be shown)"}},
+            {"serial of no-break spaces only",
+             {u(0xA0) + u(0xA0) + u(0xA0), u(0xA0)},
+             {"3 spaces U+00A0", "space U+00A0 at position 1 cannot be shown"}},
+            // The key of an enclosure without its record's serial is read as it is, first value
+            // and all.
+            {"zero-width no-break space first, twice, beside the bare serial",
+             {u(0xFEFF) + "NV1000", twin(u(0xFEFF) + "NV1000", 2), "NV1000"},
+             {"NV1000 (zero-width character U+FEFF at position 1 cannot be shown; enclosure 1 of "
+              "2 with this serial number)",
+              "NV1000 (zero-width character U+FEFF at position 1 cannot be shown; enclosure 2 of "
+              "2 with this serial number)",
+              "NV1000"}},
+    };
+    for (const Case &c : cases) {
+        QVector<AdapterSerialText::Listed> listed;
+        for (const QString &key : c.keys)
+            listed.append({key, {}});
+        QStringList texts;
+        for (const QString &key : c.keys)
+            texts.append(AdapterSerialText::describe(key, listed));
+        for (int at = 0; at < texts.size(); ++at) {
+            EXPECT_EQ(texts.at(at).toStdString(), c.texts.value(at).toStdString())
+                    << c.what << ", row " << at;
+            EXPECT_EQ(texts.indexOf(texts.at(at)), at) << c.what << ": two serials read the same";
+        }
+    }
+}
+
 // A long serial is described up to a bound that the dialog shows in a few lines; the rest is
 // counted in words, so that the values described and the values counted make the whole serial.
 TEST(AdapterSerialTextDescribe, LongSerialsAreDescribedWithinABound)
 {
     QString controls;
     QString bytes;
+    QString spaces;
+    QString marks;
+    QString selectors;
     for (int at = 0; at < 4096; ++at) {
         controls.append(QChar(1 + at % 8));
         bytes.append(QChar(0xDC80 + at % 128));
+        spaces.append(QChar(0x2000 + at % 11));
+        marks.append(QChar(0x300 + at % 8));
+        const uint selector = 0xE0100 + at % 16;
+        selectors.append(QString::fromUcs4(&selector, 1));
     }
-    const QString keys[] = {marked(controls), marked(bytes), QString(4096, 'A')};
+    const QString keys[] = {marked(controls), marked(bytes), QString(4096, 'A'),
+                            spaces,           marks,         selectors};
     const QRegularExpression rest(
             QStringLiteral("and ([0-9,]+) more characters that are not shown\\)?$"));
     const QRegularExpression lastPosition(QStringLiteral("([0-9]+) cannot be shown$"));
     for (const QString &key : keys) {
         const QString text = AdapterSerialText::describe(key, {{key, {}}});
         const std::string what = text.toStdString();
-        EXPECT_LE(text.size(), 400) << what;
+        EXPECT_LE(text.size(), 347) << what;
         const QRegularExpressionMatch left = rest.match(text);
         ASSERT_TRUE(left.hasMatch()) << what;
         // Either values shown (before the brackets) or values named with their positions.

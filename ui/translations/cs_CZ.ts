@@ -1015,6 +1015,62 @@ You can schedule the %1 for another day or return here once the disk check is co
             <numerusform>a %Ln dalších znaků, které nejsou zobrazeny</numerusform>
         </translation>
     </message>
+    <message>
+        <source>space %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">mezera %1</translation>
+    </message>
+    <message>
+        <source>combining mark %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">kombinující znak %1</translation>
+    </message>
+    <message>
+        <source>variation selector %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">selektor variant %1</translation>
+    </message>
+    <message>
+        <source>filler character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">výplňový znak %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln spaces %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln mezera %1</numerusform>
+            <numerusform>%Ln mezery %1</numerusform>
+            <numerusform>%Ln mezer %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln combining marks %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln kombinující znak %1</numerusform>
+            <numerusform>%Ln kombinující znaky %1</numerusform>
+            <numerusform>%Ln kombinujících znaků %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln variation selectors %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln selektor variant %1</numerusform>
+            <numerusform>%Ln selektory variant %1</numerusform>
+            <numerusform>%Ln selektorů variant %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln filler characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln výplňový znak %1</numerusform>
+            <numerusform>%Ln výplňové znaky %1</numerusform>
+            <numerusform>%Ln výplňových znaků %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Models::EventItem</name>

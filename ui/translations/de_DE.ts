@@ -1009,6 +1009,58 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
             <numerusform>und %Ln weitere Zeichen, die nicht angezeigt werden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>space %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Leerzeichen %1</translation>
+    </message>
+    <message>
+        <source>combining mark %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Kombinationszeichen %1</translation>
+    </message>
+    <message>
+        <source>variation selector %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Variantenselektor %1</translation>
+    </message>
+    <message>
+        <source>filler character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Füllzeichen %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln spaces %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln Leerzeichen %1</numerusform>
+            <numerusform>%Ln Leerzeichen %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln combining marks %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln Kombinationszeichen %1</numerusform>
+            <numerusform>%Ln Kombinationszeichen %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln variation selectors %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln Variantenselektor %1</numerusform>
+            <numerusform>%Ln Variantenselektoren %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln filler characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln Füllzeichen %1</numerusform>
+            <numerusform>%Ln Füllzeichen %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Models::EventItem</name>

@@ -832,6 +832,50 @@ You can schedule the %1 for another day or return here once the disk check is co
             <numerusform>and %Ln more characters that are not shown</numerusform>
         </translation>
     </message>
+    <message>
+        <source>space %1</source>
+        <translation>space %1</translation>
+    </message>
+    <message>
+        <source>combining mark %1</source>
+        <translation>combining mark %1</translation>
+    </message>
+    <message>
+        <source>variation selector %1</source>
+        <translation>variation selector %1</translation>
+    </message>
+    <message>
+        <source>filler character %1</source>
+        <translation>filler character %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln spaces %1</source>
+        <translation>
+            <numerusform>%Ln spaces %1</numerusform>
+            <numerusform>%Ln spaces %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln combining marks %1</source>
+        <translation>
+            <numerusform>%Ln combining marks %1</numerusform>
+            <numerusform>%Ln combining marks %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln variation selectors %1</source>
+        <translation>
+            <numerusform>%Ln variation selectors %1</numerusform>
+            <numerusform>%Ln variation selectors %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln filler characters %1</source>
+        <translation>
+            <numerusform>%Ln filler characters %1</numerusform>
+            <numerusform>%Ln filler characters %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Models::EventItem</name>

@@ -1009,6 +1009,58 @@ U kunt %1 voor een andere dag plannen of hier terugkomen zodra de schijfcontrole
             <numerusform>en nog %Ln tekens die niet worden weergegeven</numerusform>
         </translation>
     </message>
+    <message>
+        <source>space %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">spatie %1</translation>
+    </message>
+    <message>
+        <source>combining mark %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">combinatieteken %1</translation>
+    </message>
+    <message>
+        <source>variation selector %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">variantkiezer %1</translation>
+    </message>
+    <message>
+        <source>filler character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">opvulteken %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln spaces %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln spatie %1</numerusform>
+            <numerusform>%Ln spaties %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln combining marks %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln combinatieteken %1</numerusform>
+            <numerusform>%Ln combinatietekens %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln variation selectors %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln variantkiezer %1</numerusform>
+            <numerusform>%Ln variantkiezers %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln filler characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln opvulteken %1</numerusform>
+            <numerusform>%Ln opvultekens %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Models::EventItem</name>

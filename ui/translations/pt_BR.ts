@@ -1009,6 +1009,58 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
             <numerusform>e mais %Ln caracteres que não são exibidos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>space %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">espaço %1</translation>
+    </message>
+    <message>
+        <source>combining mark %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">marca combinante %1</translation>
+    </message>
+    <message>
+        <source>variation selector %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">seletor de variação %1</translation>
+    </message>
+    <message>
+        <source>filler character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">caractere de preenchimento %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln spaces %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln espaço %1</numerusform>
+            <numerusform>%Ln espaços %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln combining marks %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln marca combinante %1</numerusform>
+            <numerusform>%Ln marcas combinantes %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln variation selectors %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln seletor de variação %1</numerusform>
+            <numerusform>%Ln seletores de variação %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln filler characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln caractere de preenchimento %1</numerusform>
+            <numerusform>%Ln caracteres de preenchimento %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Models::EventItem</name>

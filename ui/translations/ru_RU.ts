@@ -1015,6 +1015,62 @@ You can schedule the %1 for another day or return here once the disk check is co
             <numerusform>и ещё %Ln символов, которые не показаны</numerusform>
         </translation>
     </message>
+    <message>
+        <source>space %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">пробел %1</translation>
+    </message>
+    <message>
+        <source>combining mark %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">комбинируемый знак %1</translation>
+    </message>
+    <message>
+        <source>variation selector %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">селектор варианта %1</translation>
+    </message>
+    <message>
+        <source>filler character %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">символ-заполнитель %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln spaces %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln пробел %1</numerusform>
+            <numerusform>%Ln пробела %1</numerusform>
+            <numerusform>%Ln пробелов %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln combining marks %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln комбинируемый знак %1</numerusform>
+            <numerusform>%Ln комбинируемых знака %1</numerusform>
+            <numerusform>%Ln комбинируемых знаков %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln variation selectors %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln селектор варианта %1</numerusform>
+            <numerusform>%Ln селектора варианта %1</numerusform>
+            <numerusform>%Ln селекторов варианта %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln filler characters %1</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">
+            <numerusform>%Ln символ-заполнитель %1</numerusform>
+            <numerusform>%Ln символа-заполнителя %1</numerusform>
+            <numerusform>%Ln символов-заполнителей %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Models::EventItem</name>

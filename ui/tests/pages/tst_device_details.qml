@@ -197,6 +197,50 @@ HarnessRoot {
             shoot(data.shot)
         }
 
+        // Values that would read as another serial (a no-break space as a space, a variation
+        // selector or a combining mark on a serial's letter as nothing or as another letter,
+        // fillers as blanks) are named with their codes and positions, in each language.
+        function test_lookAlikes_data() {
+            return [
+                { "tag": "no-break space", "locale": "en_US", "keys": ["NV\u00A01000", "NV 1000"], "row": 0,
+                  "text": "NV1000 (space U+00A0 at position 3 cannot be shown)", "shot": "AdapterInfo-nbsp" },
+                { "tag": "no-break space in German", "locale": "de_DE", "keys": ["NV\u00A01000", "NV 1000"],
+                  "row": 0, "text": "NV1000 (Leerzeichen U+00A0 an Position 3 kann nicht angezeigt werden)",
+                  "shot": "AdapterInfo-nbsp-de_DE" },
+                { "tag": "variation selector", "locale": "en_US", "keys": ["NV1000\uFE0F", "NV1000"], "row": 0,
+                  "text": "NV1000 (variation selector U+FE0F at position 7 cannot be shown)" },
+                { "tag": "combining mark and fillers", "locale": "en_US",
+                  "keys": ["NVe\u0301\u3164\u2800", "NV\u00E9"], "row": 0,
+                  "text": "NVe (combining mark U+0301 at position 4 cannot be shown; filler character U+3164 "
+                          + "at position 5 cannot be shown; filler character U+2800 at position 6 cannot be shown)",
+                  "shot": "AdapterInfo-lookalikes" },
+                { "tag": "combining mark and fillers in German", "locale": "de_DE",
+                  "keys": ["NVe\u0301\u3164\u2800", "NV\u00E9"], "row": 0,
+                  "text": "NVe (Kombinationszeichen U+0301 an Position 4 kann nicht angezeigt werden; "
+                          + "Füllzeichen U+3164 an Position 5 kann nicht angezeigt werden; "
+                          + "Füllzeichen U+2800 an Position 6 kann nicht angezeigt werden)",
+                  "shot": "AdapterInfo-lookalikes-de_DE" },
+                { "tag": "the same without them", "locale": "en_US", "keys": ["NV\u00A01000", "NV 1000"],
+                  "row": 1, "text": "NV 1000" }
+            ]
+        }
+
+        function test_lookAlikes(data) {
+            choose(data.locale)
+            var value = showDetails(data.keys, data.row)
+            verify(value !== null, "the serial is listed")
+            compare(value.text, data.text)
+            if (!data.shot)
+                return
+            Polish.waitFor(this, root)
+            var frame = findChild(root.wizardLoader.item, "wizardFrame")
+            var inFrame = value.mapToItem(frame, 0, 0)
+            verify(inFrame.x >= 0 && inFrame.x + value.width <= frame.width - AppStyle.modalWizardDefaultHMargins + 1,
+                   "the value keeps inside the dialog: " + inFrame.x + " + " + value.width + " of " + frame.width)
+            verify(value.contentHeight <= value.height, "no line is cut off")
+            shoot(data.shot)
+        }
+
         function test_serialInGerman() {
             choose("de_DE")
             var key = "NV12T24C0021" + mark + " (U+0020)"
