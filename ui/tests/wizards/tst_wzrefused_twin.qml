@@ -12,7 +12,9 @@ import NolvaTest 1.0
 // current one, a model on its own), the program's root window says in one notice that it was not
 // done, why, and what to do. A command refused the same way on an enclosure that is not such a
 // twin brings no notice. The notice is saved as WzRefusedTwin-<locale>.png in English, German and
-// Japanese. Device settings on a twin offers the name alone: WzRefusedTwin-<what>-<locale>.png.
+// Japanese. A command whose refusal has a notice of its own (a consistency check, a disk check, a
+// rebuild) shows "Not done" alone on a twin, and Device settings on a twin offers the name alone:
+// WzRefusedTwin-<what>-<locale>.png.
 Item {
     id: testRoot
 
@@ -435,6 +437,59 @@ Item {
             shoot("settings-" + data.twin + "-" + data.locale);
             var faults = LayoutProbe.faults(note, []);
             compare(faults.length, 0, faults.join("\n"));
+        }
+
+        // A command whose refusal has a notice of its own, refused on a twin: "Not done" alone,
+        // never a second notice that reads the refusal as another fault (the consistency check's
+        // advice to initialize, which erases the array).
+        function test_refusalHasNoNoticeOfItsOwn_data() {
+            return [
+                { tag: "consistency check en_US", locale: "en_US", shot: "check", send: function () {
+                    var page = openPage(function (sidebar) { sidebar.openPageArray(0); });
+                    var tabs = findChild(page, "arrayTabs");
+                    tabs.currentIndex = 1;
+                    tryVerify(function () { return tabs.getTab(1).status === Loader.Ready; }, 10000);
+                    var tab = tabs.getTab(1).item;
+                    mouseClick(findChild(tab, "radio_check"));
+                    mouseClick(findChild(tab, "runButton"));
+                } },
+                { tag: "consistency check de_DE", locale: "de_DE", shot: "check", send: function () {
+                    var page = openPage(function (sidebar) { sidebar.openPageArray(0); });
+                    var tabs = findChild(page, "arrayTabs");
+                    tabs.currentIndex = 1;
+                    tryVerify(function () { return tabs.getTab(1).status === Loader.Ready; }, 10000);
+                    var tab = tabs.getTab(1).item;
+                    tab.checkedOption = "checkAndFix";
+                    tab.run();
+                } },
+                { tag: "disk check", send: function () {
+                    var page = openPage(function (sidebar) { sidebar.openPageAssignedDisk(0); });
+                    var button = findChild(page, "pageDiskCheckDisk");
+                    verify(button.enabled, "the disk check is offered");
+                    mouseClick(button);
+                } },
+                { tag: "rebuild", send: function () {
+                    var page = openPage(function (sidebar) { sidebar.openPageOverview(); });
+                    var row = findChild(page, "arrayRow0");
+                    verify(row, "the array's row");
+                    row.rebuildCommand.disks = [2];
+                    row.sendRebuild();
+                } }
+            ];
+        }
+
+        function test_refusalHasNoNoticeOfItsOwn(data) {
+            showEnclosure(twinKeys()[0], data.locale);
+            NolvaSim.clearCallLog();
+            data.send();
+            var shown = expectNotice();
+            settle();
+            compare(String(window.wizardLoader.source), "", "no notice of the command's own");
+            compare(window.popupLoader.queue.length, 0);
+            verify(notice() === shown);
+            compare(actingCalls(), 0, "nothing reached the controller");
+            if (data.shot)
+                shoot(data.shot + "-" + data.locale);
         }
 
         // A settings change on a twin never brings a toast of a change: moving a slider sends
