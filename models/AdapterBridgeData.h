@@ -146,9 +146,11 @@ public:
     // Not a property: no page shows it as it is (AdapterSerialText reads it).
     QString exactSerial() const;
     // Whether the enclosure is one of attached twins that hold exactly the same (alias, arrays,
-    // disks), so that nothing tells them apart: the library refuses every command on it but a new
-    // alias. Read from the record's "Alike" element; false where the record gives none. The
-    // adapter row shows it as its last property, so that the roles before it keep their numbers.
+    // disks), so that nothing tells them apart: the library refuses every command on it but an
+    // AdapterConfig whose only change is a new alias, the change that tells them apart (Device
+    // settings offers the name alone there, and sends every other value as read). Read from the
+    // record's "Alike" element; false where the record gives none. The adapter row shows it as its
+    // last property, so that the roles before it keep their numbers.
     bool alike() const;
     bool encrypted() const;
     void setEncrypted(bool value);

@@ -281,15 +281,27 @@ void Application::announceRefusals()
 {
     d->refusalsPosted = false;
     const QStringList keys = std::exchange(d->refusedKeys, {});
+    const bool twin = std::any_of(keys.begin(), keys.end(),
+                                  [this](const QString &key) { return alikeNow(key); });
+    if (twin)
+        emit commandNotDoneOnTwin();
+}
+
+bool Application::alikeNow(const QString &adapterKey) const
+{
     // The row's mark may be older than the library's: twins turn alike at a rescan that no
     // listing of the adapter list has followed yet. The enclosure's record is read as it is now.
     auto *adapters = Models::AdapterListModel::instance(d->engine, d->scriptEngine);
-    const bool twin = std::any_of(keys.begin(), keys.end(), [adapters](const QString &key) {
-        const Models::AdapterItem::Ptr row = adapters->rereadItem(key);
-        return row && row->alike();
-    });
-    if (twin)
-        emit commandNotDoneOnTwin();
+    const Models::AdapterItem::Ptr row = adapters->rereadItem(adapterKey);
+    return row && row->alike();
+}
+
+bool Application::notDoneOnTwin(EnumTypes::ErrorType code)
+{
+    if (code != EnumTypes::Error_InvalidAdapterId)
+        return false;
+    const QString key = Bridge::currentAdapterSerial();
+    return !key.isEmpty() && alikeNow(key);
 }
 
 EnumTypes::ErrorType Application::execCommand(Commands::AbstractCommand *command)

@@ -83,6 +83,12 @@ public:
                                                      const QString &targetAdapterSerial);
     // The answer document, or empty for no condition.
     Q_INVOKABLE QString execCondition(Conditions::AbstractCondition *condition);
+    // Whether code, the answer of a command just sent to the selected enclosure, is a refusal
+    // that the "Not done" notice (commandNotDoneOnTwin) stands for: "invalid adapter id" from
+    // one of twins that nothing tells apart, its record read as it is now. A notice of the
+    // command's own would read such a refusal as another fault, so its caller shows none. For
+    // QML's handling of an answer; a model at work must not call it (it reads the record).
+    Q_INVOKABLE bool notDoneOnTwin(EnumTypes::ErrorType code);
 
 signals:
     void fetchAll();
@@ -101,6 +107,7 @@ private:
     void releaseListing();
     void noteRefusal(const QString &adapterKey);
     void announceRefusals();
+    bool alikeNow(const QString &adapterKey) const;
 
     std::unique_ptr<ApplicationPrivate> d;
 };

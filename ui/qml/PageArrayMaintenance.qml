@@ -160,6 +160,13 @@ Item {
         FocusNavigation.endMove()
     }
 
+    // A refusal on one of twins that nothing tells apart has the "Not done" notice alone: the
+    // warning's advice (a background initialization, which erases the array) answers no fault.
+    function checkRefused(code) {
+        if (!App.notDoneOnTwin(code))
+            showWizard(consistencyCheckWarningUrl, {})
+    }
+
     function refreshAfterCommand() {
         if (NotificationReceiver.fetchAllEvents())
             return
@@ -188,7 +195,7 @@ Item {
         packageVDID: page.packageVDID
         checkType: EnumTypes.Check_CheckOnly
         onSuccess: page.refreshAfterCommand()
-        onError: showWizard(page.consistencyCheckWarningUrl, {})
+        onError: page.checkRefused(error)
     }
 
     CheckPackageVD {
@@ -196,7 +203,7 @@ Item {
         packageVDID: page.packageVDID
         checkType: EnumTypes.Check_CheckAndFix
         onSuccess: page.refreshAfterCommand()
-        onError: showWizard(page.consistencyCheckWarningUrl, {})
+        onError: page.checkRefused(error)
     }
 
     InitPackageVD {

@@ -237,7 +237,10 @@ ScrollablePage {
             page.state = "waitingCommandAnswer";
         }
         onFinished: page.state = "ready"
-        onError: showWizard(page.unableToPerformDiskCheckWarningUrl, {})
+        onError: {
+            if (!App.notDoneOnTwin(error))
+                showWizard(page.unableToPerformDiskCheckWarningUrl, {});
+        }
         onSuccess: {
             if (page.modelIndex === -1)
                 return;

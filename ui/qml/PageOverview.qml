@@ -232,7 +232,8 @@ ScrollablePage {
                 }
                 var code = App.execCommand(rebuildCommand)
                 if (code !== EnumTypes.Error_NoError) {
-                    showWizard(page.rebuildWarningUrl, { "errorCode": code })
+                    if (!App.notDoneOnTwin(code))
+                        showWizard(page.rebuildWarningUrl, { "errorCode": code })
                     return
                 }
                 if (!NotificationReceiver.fetchAllEvents())

@@ -7,15 +7,22 @@ import "ViewSettings"
 import "Utils/ListRules.js" as ListRules
 
 // "Device settings" of the current adapter. Every change is sent at once as one AdapterConfig
-// that carries all current values; the page is locked from the start of a change until
-// applyDelay after the command was sent, and when the command finishes every control shows the
-// adapter's values again, so a refused change shows the old value.
+// that carries the change and every other value as the page read it from the adapter (a slider
+// shows a speed outside its range at its nearest end, but sends the speed as read); the page is
+// locked from the start of a change until applyDelay after the command was sent, and when the
+// command finishes every control shows the adapter's values again, so a refused change shows the
+// old value. On one of twins that nothing tells apart the device layer carries out a new name
+// alone: the page offers nothing else there and says why.
 ScrollablePage {
     id: page
 
     readonly property var adapter: AdapterListModel.currentItem
     readonly property bool is2tarn: ViewSettings.is2tarnDevice
     readonly property bool performanceControl: adapter !== null && adapter.supportPerformanceControl
+    // One of twins that nothing tells apart: only the name can be changed (it tells them apart).
+    readonly property bool alike: adapter !== null && adapter.alike
+    // Whether the controls that send anything but the name take changes.
+    readonly property bool othersEnabled: !locked && !alike
     property int applyDelay: 100
     // False in tests: the configuration dialog shows no platform dialog; tests answer it
     // through its accept() and cancel().
@@ -36,6 +43,9 @@ ScrollablePage {
     readonly property string configurationDialogUrl: "qrc:///qml/Wizards/AdapterSettings/ConfigurationFileDialog.qml"
 
     readonly property var sliders: [initSlider, syncSlider, rebuildSlider, migrateSlider, diskCheckSlider]
+    // The AdapterConfig property each slider sends, in the order of `sliders`.
+    readonly property var speedProperties: ["initSpeed", "syncSpeed", "rebuildSpeed", "migrateSpeed",
+                                            "diskCheckSpeed"]
 
     // Changes of any adapter value the controls show.
     readonly property string adapterValues: adapter
@@ -47,11 +57,12 @@ ScrollablePage {
 
     function syncControls() {
         aliasField.text = adapter ? adapter.alias : "";
-        initSlider.sliderValue = adapter ? adapter.initSpeed : 1;
-        syncSlider.sliderValue = adapter ? adapter.syncSpeed : 1;
-        rebuildSlider.sliderValue = adapter ? adapter.rebuildSpeed : 1;
-        migrateSlider.sliderValue = adapter ? adapter.migrateSpeed : 1;
-        diskCheckSlider.sliderValue = adapter ? adapter.diskCheckSpeed : 1;
+        config.alias = adapter ? adapter.alias : "";
+        for (var i = 0; i < sliders.length; ++i) {
+            var speed = adapter ? adapter[speedProperties[i]] : 1;
+            sliders[i].sliderValue = speed;
+            config[speedProperties[i]] = speed;
+        }
         smartSwitch.checked = adapter ? adapter.smartPoll : false;
         autoRebuildSwitch.checked = adapter ? adapter.autoRebuild : false;
         alarmSwitch.checked = adapter ? adapter.alarmStatus : false;
@@ -81,7 +92,9 @@ ScrollablePage {
         sendTimer.restart();
     }
 
-    function sliderMoved(origin) {
+    // A user's move of the slider at `index` of `sliders`, named origin.
+    function sliderMoved(index, origin) {
+        config[speedProperties[index]] = Math.round(sliders[index].sliderValue);
         var values = sliders.map(function (slider) { return slider.sliderValue; });
         if (ListRules.allSlidersHigh(values)) {
             showWizard(slidersWarningUrl, {
@@ -174,15 +187,10 @@ ScrollablePage {
         }
     }
 
+    // The alias and the speeds are set by syncControls and by the user's change of their control.
     AdapterConfig {
         id: config
         serialNo: page.adapter ? page.adapter.serial : ""
-        alias: aliasField.text
-        initSpeed: initSlider.sliderValue
-        syncSpeed: syncSlider.sliderValue
-        rebuildSpeed: rebuildSlider.sliderValue
-        migrateSpeed: migrateSlider.sliderValue
-        diskCheckSpeed: diskCheckSlider.sliderValue
         autoRebuild: autoRebuildSwitch.checked
         smartPoll: smartSwitch.checked
         // A kind without the audible alarm gets its alarm back as it is.
@@ -237,9 +245,43 @@ ScrollablePage {
         rowSpacing: 20
         columnSpacing: 20
 
+        // On one of twins that nothing tells apart: why only the name can be changed, and how a name
+        // of its own ends that; on a kind without a name of its own, that nothing can be changed
+        // until one is detached. It wraps in the grid's width and never widens it.
+        Row {
+            id: alikeNote
+            objectName: "settingsAlikeNote"
+            Layout.row: 0
+            Layout.column: 0
+            Layout.columnSpan: 3
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            visible: page.alike
+            spacing: 10
+
+            Image {
+                width: 20
+                height: 20
+                sourceSize: Qt.size(20, 20)
+                source: AppStyle.notifWarningIcon
+            }
+            Text {
+                objectName: "settingsAlikeText"
+                width: alikeNote.width - 30
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                font.family: AppFonts.latoRegular
+                font.pixelSize: AppStyle.regularFontSize
+                color: AppStyle.grey13
+                text: page.adapter !== null && page.adapter.supportAlias
+                      ? qsTr("Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.")
+                      : qsTr("Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.")
+            }
+        }
+
         // Device name
         Text {
-            Layout.row: 0
+            Layout.row: 1
             Layout.column: 0
             Layout.minimumWidth: 120
             text: qsTr("Device Name")
@@ -250,18 +292,21 @@ ScrollablePage {
         Input {
             id: aliasField
             objectName: "settingsAlias"
-            Layout.row: 0
+            Layout.row: 1
             Layout.column: 1
             Layout.preferredWidth: 300
             enabled: !page.locked && page.adapter !== null && page.adapter.supportAlias
             maximumLength: 19
             validator: RegExpValidator { regExp: ListRules.aliasPattern }
             placeholderText: text === "" && page.adapter ? page.adapter.subDeviceDescription : ""
-            onAccepted: page.apply("alias")
+            onAccepted: {
+                config.alias = text;
+                page.apply("alias");
+            }
         }
         Loader {
             objectName: "settingsWait_alias"
-            Layout.row: 0
+            Layout.row: 1
             Layout.column: 2
             active: page.locked && page.lockOrigin === "alias"
             sourceComponent: waitLabelComponent
@@ -270,7 +315,7 @@ ScrollablePage {
         // Performance
         PageSubHeaderItem {
             objectName: "settingsPerformanceHeader"
-            Layout.row: 1
+            Layout.row: 2
             Layout.column: 0
             Layout.columnSpan: 3
             Layout.fillWidth: true
@@ -283,7 +328,7 @@ ScrollablePage {
         // it: the guide wraps in what the link leaves.
         Item {
             objectName: "settingsGuideRow"
-            Layout.row: 2
+            Layout.row: 3
             Layout.column: 0
             Layout.columnSpan: 3
             Layout.fillWidth: true
@@ -303,7 +348,7 @@ ScrollablePage {
                 spacing: 20
                 LinkItem {
                     objectName: "settingsRestoreDefaults"
-                    enabled: !page.locked
+                    enabled: page.othersEnabled
                     text: qsTr("Restore defaults")
                     onClicked: page.restoreDefaults()
                 }
@@ -325,7 +370,7 @@ ScrollablePage {
                 { "name": "diskCheck", "label": qsTr("Disk check") }
             ]
             delegate: Text {
-                Layout.row: 3 + index
+                Layout.row: 4 + index
                 Layout.column: 0
                 visible: page.performanceControl
                 text: modelData.label
@@ -338,74 +383,74 @@ ScrollablePage {
         SliderItem {
             id: initSlider
             objectName: "settingsSlider_init"
-            Layout.row: 3
+            Layout.row: 4
             Layout.column: 1
             visible: page.performanceControl
-            enabled: !page.locked
+            enabled: page.othersEnabled
             textLeft: qsTr("Low")
             textRight: qsTr("High")
             sliderMinimumValue: 1
             sliderMaximumValue: 250
-            onUserValueChanged: page.sliderMoved("init")
+            onUserValueChanged: page.sliderMoved(0, "init")
         }
         SliderItem {
             id: syncSlider
             objectName: "settingsSlider_sync"
-            Layout.row: 4
+            Layout.row: 5
             Layout.column: 1
             visible: page.performanceControl
-            enabled: !page.locked
+            enabled: page.othersEnabled
             textLeft: qsTr("Low")
             textRight: qsTr("High")
             sliderMinimumValue: 1
             sliderMaximumValue: 250
-            onUserValueChanged: page.sliderMoved("sync")
+            onUserValueChanged: page.sliderMoved(1, "sync")
         }
         SliderItem {
             id: rebuildSlider
             objectName: "settingsSlider_rebuild"
-            Layout.row: 5
+            Layout.row: 6
             Layout.column: 1
             visible: page.performanceControl
-            enabled: !page.locked
+            enabled: page.othersEnabled
             textLeft: qsTr("Low")
             textRight: qsTr("High")
             sliderMinimumValue: 1
             sliderMaximumValue: 250
-            onUserValueChanged: page.sliderMoved("rebuild")
+            onUserValueChanged: page.sliderMoved(2, "rebuild")
         }
         SliderItem {
             id: migrateSlider
             objectName: "settingsSlider_migrate"
-            Layout.row: 6
+            Layout.row: 7
             Layout.column: 1
             visible: page.performanceControl
-            enabled: !page.locked
+            enabled: page.othersEnabled
             textLeft: qsTr("Low")
             textRight: qsTr("High")
             sliderMinimumValue: 1
             sliderMaximumValue: 250
-            onUserValueChanged: page.sliderMoved("migrate")
+            onUserValueChanged: page.sliderMoved(3, "migrate")
         }
         SliderItem {
             id: diskCheckSlider
             objectName: "settingsSlider_diskCheck"
-            Layout.row: 7
+            Layout.row: 8
             Layout.column: 1
             visible: page.performanceControl
-            enabled: !page.locked
+            enabled: page.othersEnabled
             textLeft: qsTr("Low")
             textRight: qsTr("High")
             sliderMinimumValue: 1
             sliderMaximumValue: 250
-            onUserValueChanged: page.sliderMoved("diskCheck")
+            onUserValueChanged: page.sliderMoved(4, "diskCheck")
         }
 
         Repeater {
             model: ["init", "sync", "rebuild", "migrate", "diskCheck"]
             delegate: Loader {
                 objectName: "settingsWait_" + modelData
-                Layout.row: 3 + index
+                Layout.row: 4 + index
                 Layout.column: 2
                 active: page.locked && page.lockOrigin === modelData
                 sourceComponent: waitLabelComponent
@@ -414,7 +459,7 @@ ScrollablePage {
 
         // SMART polling, automatic rebuild, alarm
         Text {
-            Layout.row: 9
+            Layout.row: 10
             Layout.column: 0
             visible: !page.is2tarn
             text: qsTr("Poll SMART status")
@@ -425,22 +470,22 @@ ScrollablePage {
         Switch {
             id: smartSwitch
             objectName: "settingsSmartPoll"
-            Layout.row: 9
+            Layout.row: 10
             Layout.column: 1
             visible: !page.is2tarn
-            enabled: !page.locked && page.adapter !== null && page.adapter.supportSMARTStatus
+            enabled: page.othersEnabled && page.adapter !== null && page.adapter.supportSMARTStatus
             onUserCheckedChanged: page.smartToggled()
         }
         Loader {
             objectName: "settingsWait_smart"
-            Layout.row: 9
+            Layout.row: 10
             Layout.column: 2
             active: page.locked && page.lockOrigin === "smart"
             sourceComponent: waitLabelComponent
         }
 
         Text {
-            Layout.row: 10
+            Layout.row: 11
             Layout.column: 0
             visible: !page.is2tarn
             text: qsTr("Auto rebuild")
@@ -451,22 +496,22 @@ ScrollablePage {
         Switch {
             id: autoRebuildSwitch
             objectName: "settingsAutoRebuild"
-            Layout.row: 10
+            Layout.row: 11
             Layout.column: 1
             visible: !page.is2tarn
-            enabled: !page.locked && page.adapter !== null && page.adapter.supportAutoRebuild
+            enabled: page.othersEnabled && page.adapter !== null && page.adapter.supportAutoRebuild
             onUserCheckedChanged: page.apply("autoRebuild")
         }
         Loader {
             objectName: "settingsWait_autoRebuild"
-            Layout.row: 10
+            Layout.row: 11
             Layout.column: 2
             active: page.locked && page.lockOrigin === "autoRebuild"
             sourceComponent: waitLabelComponent
         }
 
         Text {
-            Layout.row: 11
+            Layout.row: 12
             Layout.column: 0
             visible: !page.is2tarn
             text: qsTr("Audible alarm")
@@ -475,7 +520,7 @@ ScrollablePage {
             color: AppStyle.grey13
         }
         Row {
-            Layout.row: 11
+            Layout.row: 12
             Layout.column: 1
             visible: !page.is2tarn
             spacing: 90
@@ -484,20 +529,21 @@ ScrollablePage {
                 id: alarmSwitch
                 objectName: "settingsAlarm"
                 anchors.verticalCenter: parent.verticalCenter
-                enabled: !page.locked && page.adapter !== null && page.adapter.supportAudibleAlarm
+                enabled: page.othersEnabled && page.adapter !== null && page.adapter.supportAudibleAlarm
                 onUserCheckedChanged: page.apply("alarm")
             }
             LinkItem {
                 objectName: "settingsMuteAlarm"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: page.alarmHelper !== null && page.alarmHelper.buzzerRingingNow && alarmSwitch.checked
+                enabled: !page.alike
                 text: qsTr("Mute alarm")
                 onClicked: page.muteAlarm()
             }
         }
         Loader {
             objectName: "settingsWait_alarm"
-            Layout.row: 11
+            Layout.row: 12
             Layout.column: 2
             active: page.locked && page.lockOrigin === "alarm"
             sourceComponent: waitLabelComponent
@@ -505,7 +551,7 @@ ScrollablePage {
 
         // Settings backup
         Text {
-            Layout.row: 13
+            Layout.row: 14
             Layout.column: 0
             visible: !page.is2tarn
             text: qsTr("Save device settings")
@@ -514,7 +560,7 @@ ScrollablePage {
             color: AppStyle.grey13
         }
         Row {
-            Layout.row: 13
+            Layout.row: 14
             Layout.column: 1
             visible: !page.is2tarn
             spacing: 20
@@ -545,7 +591,7 @@ ScrollablePage {
                 objectName: "settingsRestore"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: saveSettingsSwitch.checked
-                enabled: !page.locked
+                enabled: page.othersEnabled
                 smallButton: true
                 colorScheme: AppStyle.greyScheme
                 caption: qsTr("Restore")
@@ -554,7 +600,7 @@ ScrollablePage {
         }
         Loader {
             objectName: "settingsWait_saveRestore"
-            Layout.row: 13
+            Layout.row: 14
             Layout.column: 2
             active: page.locked && page.lockOrigin === "saveRestore"
             sourceComponent: waitLabelComponent
@@ -562,7 +608,7 @@ ScrollablePage {
 
         LinkItem {
             objectName: "settingsRegister"
-            Layout.row: 14
+            Layout.row: 15
             Layout.column: 0
             Layout.columnSpan: 3
             text: qsTr("Register your device")

@@ -4694,6 +4694,16 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Zaregistrujte své zařízení</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Jiná připojená skříň má stejné sériové číslo, název i obsah, takže tento program nerozliší, která je která. Dokud jednu neodpojíte, lze zde změnit pouze název: zadejte pro tuto skříň vlastní název a stiskněte Enter, pak půjde znovu měnit i její ostatní nastavení.</translation>
+    </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Jiná připojená skříň má stejné sériové číslo, název i obsah, takže tento program nerozliší, která je která. Dokud jednu neodpojíte, nelze zde nic změnit.</translation>
+    </message>
 </context>
 <context>
     <name>PageUpdates</name>

@@ -4681,6 +4681,16 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Registrieren Sie Ihr Gerät</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ein anderes angeschlossenes Gehäuse hat dieselbe Seriennummer, denselben Namen und denselben Inhalt, daher kann dieses Programm die beiden nicht unterscheiden. Bis Sie eines trennen, lässt sich hier nur der Name ändern: Geben Sie diesem Gehäuse einen eigenen Namen und drücken Sie die Eingabetaste, dann lassen sich auch seine anderen Einstellungen wieder ändern.</translation>
+    </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ein anderes angeschlossenes Gehäuse hat dieselbe Seriennummer, denselben Namen und denselben Inhalt, daher kann dieses Programm die beiden nicht unterscheiden. Bis Sie eines trennen, lässt sich hier nichts ändern.</translation>
+    </message>
 </context>
 <context>
     <name>PageUpdates</name>

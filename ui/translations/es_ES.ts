@@ -4681,6 +4681,16 @@ Puede programar %1 para otro día o volver aquí cuando termine la comprobación
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Registre su dispositivo</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Otra caja conectada tiene el mismo número de serie, nombre y contenido, por lo que este programa no puede distinguir cuál es cuál. Hasta que desconecte una, aquí solo se puede cambiar el nombre: escriba un nombre propio para esta caja y pulse Intro, y sus demás ajustes se podrán cambiar de nuevo.</translation>
+    </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Otra caja conectada tiene el mismo número de serie, nombre y contenido, por lo que este programa no puede distinguir cuál es cuál. Aquí no se puede cambiar nada hasta que desconecte una.</translation>
+    </message>
 </context>
 <context>
     <name>PageUpdates</name>

@@ -4681,6 +4681,16 @@ Vous pouvez planifier %1 pour un autre jour ou revenir ici une fois la vérifica
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Enregistrez votre périphérique</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un autre boîtier connecté a le même numéro de série, le même nom et le même contenu : ce programme ne peut donc pas les distinguer. Tant que vous n&apos;en déconnectez pas un, seul le nom peut être modifié ici : saisissez un nom propre pour ce boîtier et appuyez sur Entrée, et ses autres paramètres pourront de nouveau être modifiés.</translation>
+    </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un autre boîtier connecté a le même numéro de série, le même nom et le même contenu : ce programme ne peut donc pas les distinguer. Rien ne peut être modifié ici tant que vous n&apos;en déconnectez pas un.</translation>
+    </message>
 </context>
 <context>
     <name>PageUpdates</name>

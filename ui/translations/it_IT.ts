@@ -4681,6 +4681,16 @@ Puoi pianificare %1 per un altro giorno o tornare qui al termine della verifica 
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Registra il dispositivo</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un altro contenitore collegato ha lo stesso numero di serie, nome e contenuto, quindi questo programma non è in grado di distinguerli. Finché non ne scollega uno, qui è possibile modificare solo il nome: digiti un nome proprio per questo contenitore e prema Invio, e le sue altre impostazioni potranno di nuovo essere modificate.</translation>
+    </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Un altro contenitore collegato ha lo stesso numero di serie, nome e contenuto, quindi questo programma non è in grado di distinguerli. Qui non è possibile modificare nulla finché non ne scollega uno.</translation>
+    </message>
 </context>
 <context>
     <name>PageUpdates</name>

@@ -4668,6 +4668,16 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">デバイスを登録</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">接続されている別の筐体が同じシリアル番号、名前、内容を持つため、このプログラムはどちらがどちらかを区別できません。どちらかを取り外すまで、ここで変更できるのは名前だけです。この筐体に固有の名前を入力して Enter キーを押すと、ほかの設定も再び変更できるようになります。</translation>
+    </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">接続されている別の筐体が同じシリアル番号、名前、内容を持つため、このプログラムはどちらがどちらかを区別できません。どちらかを取り外すまで、ここでは何も変更できません。</translation>
+    </message>
 </context>
 <context>
     <name>PageUpdates</name>

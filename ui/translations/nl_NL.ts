@@ -4681,6 +4681,16 @@ U kunt %1 voor een andere dag plannen of hier terugkomen zodra de schijfcontrole
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Registreer uw apparaat</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Een andere aangesloten behuizing heeft hetzelfde serienummer, dezelfde naam en dezelfde inhoud, zodat dit programma ze niet van elkaar kan onderscheiden. Totdat u er een loskoppelt, kan hier alleen de naam worden gewijzigd: typ een eigen naam voor deze behuizing en druk op Enter, dan kunnen de andere instellingen weer worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Een andere aangesloten behuizing heeft hetzelfde serienummer, dezelfde naam en dezelfde inhoud, zodat dit programma ze niet van elkaar kan onderscheiden. Hier kan niets worden gewijzigd totdat u er een loskoppelt.</translation>
+    </message>
 </context>
 <context>
     <name>PageUpdates</name>

@@ -4694,6 +4694,16 @@ Możesz zaplanować %1 na inny dzień lub wrócić tutaj po zakończeniu sprawdz
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Zarejestruj urządzenie</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inna podłączona obudowa ma ten sam numer seryjny, nazwę i zawartość, więc ten program nie potrafi ich odróżnić. Dopóki nie odłączysz jednej z nich, można tu zmienić tylko nazwę: wpisz własną nazwę tej obudowy i naciśnij Enter, a jej pozostałe ustawienia znów będzie można zmieniać.</translation>
+    </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Inna podłączona obudowa ma ten sam numer seryjny, nazwę i zawartość, więc ten program nie potrafi ich odróżnić. Dopóki nie odłączysz jednej z nich, nie można tu nic zmienić.</translation>
+    </message>
 </context>
 <context>
     <name>PageUpdates</name>

@@ -4681,6 +4681,16 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Registre seu dispositivo</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Outro gabinete conectado tem o mesmo número de série, nome e conteúdo, por isso este programa não consegue distinguir um do outro. Até que você desconecte um, só o nome pode ser alterado aqui: digite um nome próprio para este gabinete e pressione Enter, e as demais configurações poderão ser alteradas novamente.</translation>
+    </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Outro gabinete conectado tem o mesmo número de série, nome e conteúdo, por isso este programa não consegue distinguir um do outro. Nada pode ser alterado aqui até que você desconecte um.</translation>
+    </message>
 </context>
 <context>
     <name>PageUpdates</name>

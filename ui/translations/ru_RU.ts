@@ -4694,6 +4694,16 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Зарегистрируйте устройство</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Другой подключённый корпус имеет тот же серийный номер, имя и содержимое, поэтому программа не может их различить. Пока вы не отключите один из них, здесь можно изменить только имя: введите для этого корпуса собственное имя и нажмите Enter, после чего остальные настройки снова можно будет изменять.</translation>
+    </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Другой подключённый корпус имеет тот же серийный номер, имя и содержимое, поэтому программа не может их различить. Пока вы не отключите один из них, здесь ничего нельзя изменить.</translation>
+    </message>
 </context>
 <context>
     <name>PageUpdates</name>

@@ -4668,6 +4668,16 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">注册您的设备</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">另一台已连接的机箱具有相同的序列号、名称和内容，因此本程序无法区分二者。在您断开其中一台之前，此处只能更改名称：为此机箱输入专属名称并按 Enter 键，之后即可再次更改其他设置。</translation>
+    </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">另一台已连接的机箱具有相同的序列号、名称和内容，因此本程序无法区分二者。在您断开其中一台之前，此处无法进行任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>PageUpdates</name>

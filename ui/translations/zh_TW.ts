@@ -4668,6 +4668,16 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">註冊您的裝置</translation>
     </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">另一台已連接的機殼具有相同的序號、名稱和內容，因此本程式無法區分兩者。在您中斷其中一台的連接之前，此處只能變更名稱：為此機殼輸入專屬名稱並按 Enter 鍵，之後即可再次變更其他設定。</translation>
+    </message>
+    <message>
+        <source>Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">另一台已連接的機殼具有相同的序號、名稱和內容，因此本程式無法區分兩者。在您中斷其中一台的連接之前，此處無法進行任何變更。</translation>
+    </message>
 </context>
 <context>
     <name>PageUpdates</name>

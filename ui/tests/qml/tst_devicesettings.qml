@@ -159,6 +159,64 @@ HarnessRoot {
             verify(!findChild(page, "settingsAutoRebuild").checked);
         }
 
+        // Speeds outside the sliders' range (1 to 250) show at the nearest end, and a change of
+        // anything else sends them as the adapter has them: a request carries nothing the user did
+        // not change (on one of twins that nothing tells apart the device layer refuses any change
+        // but the name). A moved slider sends its own new value and the others as read.
+        function test_unchangedValuesSentAsRead_data() {
+            return [
+                { "tag": "a new name", "change": function (page) {
+                    var field = findChild(page, "settingsAlias");
+                    field.forceActiveFocus();
+                    field.selectAll();
+                    keyClick(Qt.Key_L);
+                    keyClick(Qt.Key_A);
+                    keyClick(Qt.Key_B);
+                    keyClick(Qt.Key_Return);
+                  }, "alias": "lab", "speeds": [0, 255, 7, 251, 1] },
+                { "tag": "the disk check slider moved", "change": function (page) {
+                    dragSliderToHigh(page, "diskCheck");
+                  }, "alias": "Office", "speeds": [0, 255, 7, 251, 250] }
+            ];
+        }
+
+        function test_unchangedValuesSentAsRead(data) {
+            var page = openPage();
+            // The adapter's values change while the page shows.
+            var values = defaultValues();
+            values.speeds = [0, 255, 7, 251, 1];
+            setAdapter(values);
+            var shown = sliderNames.map(function (name) { return slider(page, name).slider.value; });
+            compare(shown, [1, 250, 7, 250, 1], "the sliders show the speeds within their range");
+            TestBackend.clearCallLog();
+            data.change(page);
+            waitUnlocked(page);
+            var sent = sentConfigs();
+            compare(sent.length, 1, TestBackend.callLog().join("\n"));
+            var expected = ["<Alias>" + data.alias + "</Alias>", "<AutoRebuild>1</AutoRebuild>",
+                            "<SMARTPoll>0</SMARTPoll>", "<AlarmOn>1</AlarmOn>"];
+            for (var i = 0; i < speedElements.length; ++i)
+                expected.push("<" + speedElements[i] + ">" + data.speeds[i] + "</" + speedElements[i] + ">");
+            for (var j = 0; j < expected.length; ++j)
+                verify(sent[0].indexOf(expected[j]) >= 0, expected[j] + " in " + sent[0]);
+        }
+
+        // A name typed but not entered is no change: another change sends the name as read.
+        function test_nameNotEnteredIsNotSent() {
+            var page = openPage();
+            var field = findChild(page, "settingsAlias");
+            field.forceActiveFocus();
+            field.selectAll();
+            keyClick(Qt.Key_X);
+            compare(field.text, "x");
+            TestBackend.clearCallLog();
+            clickSwitch(findChild(page, "settingsAutoRebuild"));
+            waitUnlocked(page);
+            var sent = sentConfigs();
+            compare(sent.length, 1, TestBackend.callLog().join("\n"));
+            verify(sent[0].indexOf("<Alias>Office</Alias>") >= 0, sent[0]);
+        }
+
         // A kind without the audible alarm gets its alarm back as it is, on or off.
         function test_alarmAsItIsWithoutAlarmSupport_data() {
             return [ { "tag": "on", "alarm": true, "sent": "<AlarmOn>1</AlarmOn>" },

@@ -12,7 +12,9 @@ import NolvaTest 1.0
 // current one, a model on its own), the program's root window says in one notice that it was not
 // done, why, and what to do. A command refused the same way on an enclosure that is not such a
 // twin brings no notice. The notice is saved as WzRefusedTwin-<locale>.png in English, German and
-// Japanese.
+// Japanese. A command whose refusal has a notice of its own (a consistency check, a disk check, a
+// rebuild) shows "Not done" alone on a twin, and Device settings on a twin offers the name alone:
+// WzRefusedTwin-<what>-<locale>.png.
 Item {
     id: testRoot
 
@@ -66,9 +68,11 @@ Item {
         // The controller's functions that the commands sent here reach where they are carried out.
         readonly property var acting: ["ZR_LD_StartConsistencyCheck", "ZR_Adapter_Set_OEM_Data"]
 
-        function twinAdapter(serial, alias) {
+        // subDevice 3 is a kind whose name can be changed; 1 (the default) one whose name cannot.
+        function twinAdapter(serial, alias, subDevice) {
             return {
-                "serial": serial || twinSerial, "alias": alias || "Twin", "subDevice": 1, "raidLevels": [0, 1],
+                "serial": serial || twinSerial, "alias": alias || "Twin", "subDevice": subDevice || 1,
+                "raidLevels": [0, 1],
                 "link": "thunderbolt",
                 "disks": [{ "id": 1, "sizeKiB": 1000000, "serial": "" },
                           { "id": 2, "sizeKiB": 1000000, "serial": "" }],
@@ -81,6 +85,7 @@ Item {
             Qt.application.name = "Nolva RAID Manager";
             var settings = Qt.createQmlObject("import com.nolva 2.9; SettingsManager {}", testCase);
             settings.dataUsePoliciesAccepted = true;
+            settings.restoreAdapterConfigEnabled = true;
             settings.destroy();
             verify(Telemetry.Manager);
             Telemetry.Manager.telemetryWizardAccepted = true;
@@ -311,6 +316,272 @@ Item {
                     compare(AdapterListModel.currentItem.alike, true, "still a twin");
                 }
             }
+        }
+
+        readonly property string onlyName: "Another attached enclosure has the same serial number, name "
+                                           + "and contents, so this program cannot tell which one is which. "
+                                           + "Until you detach one, only the name can be changed here: type a "
+                                           + "name of its own for this enclosure and press Enter, and its "
+                                           + "other settings can be changed again."
+        readonly property string nothing: "Another attached enclosure has the same serial number, name "
+                                          + "and contents, so this program cannot tell which one is which. "
+                                          + "Nothing can be changed here until you detach one."
+        readonly property var settingsControls: ["settingsSlider_init", "settingsSlider_sync",
+                                                 "settingsSlider_rebuild", "settingsSlider_migrate",
+                                                 "settingsSlider_diskCheck", "settingsSmartPoll",
+                                                 "settingsAutoRebuild", "settingsAlarm",
+                                                 "settingsRestoreDefaults", "settingsRestore"]
+
+        function screen() {
+            return window.screenLoader.item;
+        }
+
+        // The program in the language `tag`, its screen rebuilt for the enclosure `key` as the
+        // language box and the device menu do.
+        function showEnclosure(key, tag) {
+            var row = locales.indexOf(tag || "en_US");
+            if (LanguageListModel.currentIndex !== row)
+                LanguageListModel.currentIndex = row;
+            choose(key);
+            window.resetScreenIndex();
+            tryVerify(function () {
+                return screen() && screen().pageLoader.status === Loader.Ready;
+            }, 10000, "the screen is rebuilt");
+        }
+
+        // Opens a page by the sidebar's opener and waits for it to be laid out.
+        function openPage(open) {
+            open(screen().sidebarItem);
+            tryVerify(function () { return screen().pageLoader.status === Loader.Ready; }, 10000);
+            var page = screen().pageLoader.item;
+            Frames.waitFor(window.contentItem, 1000);
+            return page;
+        }
+
+        function shoot(name) {
+            wait(450);
+            Frames.waitFor(window.contentItem, 1000);
+            var path = TestFiles.outputFolder + "/WzRefusedTwin-" + name + ".png";
+            grabImage(window.contentItem).save(path);
+            verify(TestFiles.fileSize(path) > 0, path);
+        }
+
+        // The toasts of the events read until now, with those already shown put away.
+        function toasts() {
+            NotificationReceiver.fetchAllEvents();
+            var feedback = screen().feedbackNotification;
+            var shown = [];
+            for (var i = 0; i < feedback.entries.count; ++i)
+                shown.push(feedback.entries.get(i).description);
+            return shown;
+        }
+
+        function clearToasts() {
+            var feedback = screen().feedbackNotification;
+            feedback.showNotification = true;
+            toasts();
+            feedback.entries.clear();
+        }
+
+        // The keys of a pair of twins of a kind whose name can be changed, plugged at the first
+        // call; every case leaves them twins.
+        function namedTwinKeys() {
+            if (rowsOf("Named").length === 0) {
+                verify(NolvaSim.plugAdapter(twinAdapter("NVNAME0001", "Named", 3)));
+                verify(NolvaSim.plugAdapter(twinAdapter("NVNAME0001", "Named", 3)));
+                verify(NolvaSim.waitUntil(function () {
+                    AdapterListModel.fetchAll();
+                    return rowsOf("Named").length === 2;
+                }, 15000), "the named pair is listed");
+                dismissNotices();
+            }
+            return rowsOf("Named").map(function (row) { return AdapterListModel.get(row).serial; });
+        }
+
+        // Device settings on a twin: only the name takes a change where the kind has one, and a
+        // note says why and what to do; on an enclosure that is no twin every control of its kind
+        // takes changes and no note shows.
+        function test_settingsOfferTheNameAlone_data() {
+            return [{ tag: "twin en_US", locale: "en_US", twin: "named", text: onlyName },
+                    { tag: "twin de_DE", locale: "de_DE", twin: "named", text: onlyName },
+                    { tag: "twin without a name en_US", locale: "en_US", twin: "plain", text: nothing },
+                    { tag: "twin without a name de_DE", locale: "de_DE", twin: "plain", text: nothing },
+                    { tag: "told apart", locale: "en_US", twin: "" }];
+        }
+
+        function test_settingsOfferTheNameAlone(data) {
+            var key = data.twin === "named" ? namedTwinKeys()[0] : data.twin === "plain" ? twinKeys()[0] : usbSerial;
+            showEnclosure(key, data.locale);
+            var adapter = AdapterListModel.currentItem;
+            compare(adapter.alike, data.twin !== "");
+            compare(adapter.supportAlias, data.twin === "named");
+            var page = openPage(function (sidebar) { sidebar.openPageDeviceSettings(); });
+            verify(findChild(page, "settingsSaveSwitch").checked, "the backup buttons show");
+            compare(findChild(page, "settingsAlias").enabled, adapter.supportAlias, "the name");
+            for (var i = 0; i < settingsControls.length; ++i) {
+                var control = findChild(page, settingsControls[i]);
+                verify(control, settingsControls[i]);
+                verify(control.visible, settingsControls[i] + " shows");
+                var supported = settingsControls[i] !== "settingsAlarm" || adapter.supportAudibleAlarm;
+                compare(control.enabled, data.twin === "" && supported, settingsControls[i]);
+            }
+            var note = findChild(page, "settingsAlikeNote");
+            compare(note.visible, data.twin !== "");
+            if (data.twin === "")
+                return;
+            var text = findChild(page, "settingsAlikeText").text;
+            if (data.locale === "en_US")
+                compare(text, data.text);
+            else
+                verify(text !== onlyName && text !== nothing && text.length > 0, "translated: " + text);
+            shoot("settings-" + data.twin + "-" + data.locale);
+            var faults = LayoutProbe.faults(note, []);
+            compare(faults.length, 0, faults.join("\n"));
+        }
+
+        // A command whose refusal has a notice of its own, refused on a twin: "Not done" alone,
+        // never a second notice that reads the refusal as another fault (the consistency check's
+        // advice to initialize, which erases the array).
+        function test_refusalHasNoNoticeOfItsOwn_data() {
+            return [
+                { tag: "consistency check en_US", locale: "en_US", shot: "check", send: function () {
+                    var page = openPage(function (sidebar) { sidebar.openPageArray(0); });
+                    var tabs = findChild(page, "arrayTabs");
+                    tabs.currentIndex = 1;
+                    tryVerify(function () { return tabs.getTab(1).status === Loader.Ready; }, 10000);
+                    var tab = tabs.getTab(1).item;
+                    mouseClick(findChild(tab, "radio_check"));
+                    mouseClick(findChild(tab, "runButton"));
+                } },
+                { tag: "consistency check de_DE", locale: "de_DE", shot: "check", send: function () {
+                    var page = openPage(function (sidebar) { sidebar.openPageArray(0); });
+                    var tabs = findChild(page, "arrayTabs");
+                    tabs.currentIndex = 1;
+                    tryVerify(function () { return tabs.getTab(1).status === Loader.Ready; }, 10000);
+                    var tab = tabs.getTab(1).item;
+                    tab.checkedOption = "checkAndFix";
+                    tab.run();
+                } },
+                { tag: "disk check", send: function () {
+                    var page = openPage(function (sidebar) { sidebar.openPageAssignedDisk(0); });
+                    var button = findChild(page, "pageDiskCheckDisk");
+                    verify(button.enabled, "the disk check is offered");
+                    mouseClick(button);
+                } },
+                { tag: "rebuild", send: function () {
+                    var page = openPage(function (sidebar) { sidebar.openPageOverview(); });
+                    var row = findChild(page, "arrayRow0");
+                    verify(row, "the array's row");
+                    row.rebuildCommand.disks = [2];
+                    row.sendRebuild();
+                } }
+            ];
+        }
+
+        function test_refusalHasNoNoticeOfItsOwn(data) {
+            showEnclosure(twinKeys()[0], data.locale);
+            NolvaSim.clearCallLog();
+            data.send();
+            var shown = expectNotice();
+            settle();
+            compare(String(window.wizardLoader.source), "", "no notice of the command's own");
+            compare(window.popupLoader.queue.length, 0);
+            verify(notice() === shown);
+            compare(actingCalls(), 0, "nothing reached the controller");
+            if (data.shot)
+                shoot(data.shot + "-" + data.locale);
+        }
+
+        // A settings change on a twin never brings a toast of a change: moving a slider sends
+        // nothing (the library takes a new name alone), a refused change shows "Not done" and the
+        // old value.
+        function test_refusedSettingsChangeHasNoToast_data() {
+            return [
+                { tag: "the Synchronization slider moved en_US", locale: "en_US", change: function (page) {
+                    var item = findChild(page, "settingsSlider_sync");
+                    var control = item.slider;
+                    var y = control.height / 2;
+                    mousePress(control, 10, y);
+                    mouseMove(control, 30, y);
+                    mouseMove(control, control.width / 2, y);
+                    mouseRelease(control, control.width / 2, y);
+                    compare(item.slider.value, 1, "the slider stays at Low");
+                  }, sent: 0 },
+                { tag: "a new name refused de_DE", locale: "de_DE", named: true, change: function (page) {
+                    verify(NolvaSim.failNext("ZR_Adapter_SetConfig", 13));
+                    var field = findChild(page, "settingsAlias");
+                    field.forceActiveFocus();
+                    field.selectAll();
+                    keyClick(Qt.Key_L);
+                    keyClick(Qt.Key_A);
+                    keyClick(Qt.Key_B);
+                    keyClick(Qt.Key_Return);
+                    tryCompare(page, "locked", false, 5000);
+                    expectNotice();
+                    compare(field.text, "Named", "the old name shows again");
+                  }, sent: 1, shot: "rename" }
+            ];
+        }
+
+        function test_refusedSettingsChangeHasNoToast(data) {
+            var key = data.named ? namedTwinKeys()[1] : twinKeys()[1];
+            showEnclosure(key, data.locale);
+            var page = openPage(function (sidebar) { sidebar.openPageDeviceSettings(); });
+            clearToasts();
+            NolvaSim.clearCallLog();
+            data.change(page);
+            wait(3 * page.applyDelay + 50);
+            tryCompare(page, "locked", false, 5000);
+            settle();
+            compare(toasts(), []);
+            compare(NolvaSim.callCount("ZR_Adapter_SetConfig"), data.sent);
+            compare(AdapterListModel.currentItem.serial, key);
+            compare(AdapterListModel.currentItem.alias, data.named ? "Named" : "Twin");
+            verify(AdapterListModel.currentItem.alike, "still a twin");
+            if (data.shot)
+                shoot(data.shot + "-" + data.locale);
+        }
+
+        // A new name on a twin whose speeds read 0, below the sliders' range: the request carries
+        // the speeds as read, so the name alone changes (the library takes nothing else on a twin),
+        // no toast tells of another change, and the renamed enclosure, told apart now, takes every
+        // change.
+        function test_renameOnTwinChangesTheNameAlone() {
+            verify(NolvaSim.plugAdapter(twinAdapter("NVPAGE0001", "Page", 3)));
+            verify(NolvaSim.plugAdapter(twinAdapter("NVPAGE0001", "Page", 3)));
+            verify(NolvaSim.waitUntil(function () {
+                AdapterListModel.fetchAll();
+                return rowsOf("Page").length === 2;
+            }, 15000), "the pair is listed");
+            dismissNotices();
+            var key = AdapterListModel.get(rowsOf("Page")[0]).serial;
+            showEnclosure(key, "en_US");
+            var adapter = AdapterListModel.currentItem;
+            verify(adapter.alike);
+            compare([adapter.initSpeed, adapter.syncSpeed, adapter.rebuildSpeed, adapter.migrateSpeed,
+                     adapter.diskCheckSpeed], [0, 0, 0, 0, 0]);
+            var page = openPage(function (sidebar) { sidebar.openPageDeviceSettings(); });
+            clearToasts();
+            var field = findChild(page, "settingsAlias");
+            field.forceActiveFocus();
+            field.selectAll();
+            keyClick(Qt.Key_L);
+            keyClick(Qt.Key_A);
+            keyClick(Qt.Key_B);
+            keyClick(Qt.Key_Return);
+            wait(3 * page.applyDelay + 50);
+            tryCompare(page, "locked", false, 5000);
+            settle();
+            compare(String(window.popupLoader.source), "");
+            compare(toasts(), []);
+            adapter = AdapterListModel.currentItem;
+            compare(adapter.serial, key);
+            compare(adapter.alias, "lab");
+            compare([adapter.initSpeed, adapter.syncSpeed, adapter.rebuildSpeed, adapter.migrateSpeed,
+                     adapter.diskCheckSpeed], [0, 0, 0, 0, 0]);
+            tryCompare(adapter, "alike", false, 5000);
+            verify(!findChild(page, "settingsAlikeNote").visible);
+            verify(findChild(page, "settingsSlider_sync").enabled);
         }
 
         // The notice in English, German and Japanese at the default window size: its texts fit.

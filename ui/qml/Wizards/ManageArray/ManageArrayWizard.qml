@@ -190,8 +190,10 @@ Wizard {
 
     function finishUpgrade() {
         closeAfter(function () {
-            if (App.execCommand(migratePackageVDCmd) !== 0) {
-                showWizard(migrateWarningUrl, {})
+            var code = App.execCommand(migratePackageVDCmd)
+            if (code !== EnumTypes.Error_NoError) {
+                if (!App.notDoneOnTwin(code))
+                    showWizard(migrateWarningUrl, {})
                 return false
             }
             refreshAfterCommand()

@@ -159,7 +159,10 @@ Wizard {
             mediaPatrolWizard.pageState = "waitingCommandAnswer";
         }
         onFinished: mediaPatrolWizard.pageState = "ready"
-        onError: showWizard(mediaPatrolWizard.unableToPerformDiskCheckWarningUrl, {})
+        onError: {
+            if (!App.notDoneOnTwin(error))
+                showWizard(mediaPatrolWizard.unableToPerformDiskCheckWarningUrl, {});
+        }
         onSuccess: {
             if (mediaPatrolWizard.modelIndex === -1)
                 return;

@@ -109,6 +109,8 @@ Wizard {
 
     // The notice of a refused job, over the wizard.
     function showRefusal(answer) {
+        if (App.notDoneOnTwin(answer))
+            return
         if (answer === EnumTypes.Error_NotSupported)
             popupLoader.showPopup(sharedSerialWarningUrl, { "reason": editMode ? "edit" : "add" })
         else
