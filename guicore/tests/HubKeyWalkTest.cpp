@@ -183,6 +183,7 @@ struct Row
     int64_t id = -1;
     std::string alias;
     bool controller = false;
+    std::string record; // the adapter record as the listing read it
 };
 
 // The program's whole device road: the Bridge front and the hub, built from the program's own
@@ -403,6 +404,7 @@ protected:
                 const std::string id = field(record, "ID");
                 row.alike = field(record, "Alike") == "1";
                 row.alias = field(record, "Alias");
+                row.record = record;
                 if (!subDevice.empty() && !id.empty()) {
                     row.controller = std::stoi(subDevice) < 128;
                     row.id = std::stoll(id);
@@ -427,15 +429,12 @@ protected:
     // check of array 0 on a controller enclosure, and a rename to `alias` where given. Judged
     // from the controller's call log (the numbers it was called with, read back as tags) and
     // from the HID enclosures' own aliases.
-    // The rename is Device settings' Save with the settings read from `key`'s record.
+    // The rename is Device settings' Save with the settings of `record`, the adapter record the
+    // page read.
     std::set<std::string> reached(bool check, const std::optional<std::string> &alias,
-                                  const std::string &key)
+                                  const std::string &record)
     {
         SimController &sim = SimController::instance();
-        const std::string record = alias ? Bridge::getSingleInfo(Bridge::SingleInfo_Adapter,
-                                                                 QString::fromStdString(key))
-                                                   .toStdString()
-                                         : std::string();
         clearCallLog();
         std::map<std::string, std::string> before;
         for (const HidEnclosure &hid : hids)
@@ -1046,13 +1045,9 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     std::string alias = row.tag + "r" + std::to_string(step);
                     if (pick(2) == 0 && !marks.empty())
                         alias = controllers.at(marks[pick(marks.size())]).alias;
-                    // Device settings' Save: the settings as the key's record gives them.
-                    const std::string record =
-                            Bridge::getSingleInfo(Bridge::SingleInfo_Adapter,
-                                                  QString::fromStdString(row.key))
-                                    .toStdString();
+                    // Device settings' Save: the settings as the key's record gave them.
                     const std::map<int, std::vector<uint8_t>> was = configsByMark();
-                    code = saveSettings(record, alias);
+                    code = saveSettings(row.record, alias);
                     did << "rename " << row.key << " (" << row.tag << (row.alike ? ", alike" : "")
                         << ") to '" << alias << "'";
                     checkSaved(was, row, selected, code, did.str());
@@ -1087,7 +1082,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 if (move == Move::ArrayChange) {
                     // A page's next commands, before any listing, go through the selection: a
                     // check, and a rename that leaves the alias as it is.
-                    for (const std::string &tag : reached(true, c.alias, row.key)) {
+                    for (const std::string &tag : reached(true, c.alias, row.record)) {
                         EXPECT_EQ(tag, row.tag)
                                 << "after " << did.str() << ", a command through the selection "
                                 << "reached another enclosure" << trailText();
@@ -1251,7 +1246,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         reached(true,
                                 held->controller ? std::nullopt
                                                  : std::optional<std::string>(probeAlias(target)),
-                                held->key);
+                                held->record);
                 for (const std::string &tag : got) {
                     EXPECT_TRUE(allowed.count(tag))
                             << "a command through the selection of " << held->key << " (chosen for "
@@ -1282,7 +1277,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 const std::set<std::string> got = reached(
                         true,
                         row->alike ? std::nullopt : std::optional<std::string>(probeAlias(*row)),
-                        row->key);
+                        row->record);
                 reaches += got.count(row->tag);
                 for (const std::string &tag : got) {
                     EXPECT_TRUE(tag == row->tag && !row->alike)
@@ -1341,8 +1336,14 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         controllerKeys.insert(row.key);
                 }
             }
+            // Every key is read while an event pushed to an enclosure listed waits to be shown.
+            bool waiting = false;
+            for (const auto &[stamp, tag] : pushed) {
+                waiting = waiting || (!shown.count(stamp) && !keyOf(rows, tag).empty());
+            }
             for (const Row &row : rows) {
-                if (row.controller && Bridge::selectAdapter(QString::fromStdString(row.key)))
+                if (waiting && row.controller &&
+                    Bridge::selectAdapter(QString::fromStdString(row.key)))
                     readEvents();
             }
             clearCallLog();
@@ -1407,9 +1408,12 @@ TEST_F(HubKeyWalkTest, AHubTwinKeyNamesNoOtherEnclosureOfItsFamily)
         ASSERT_TRUE(plugHid(productId, "NVY"));
         const std::string first = hids.back().tag;
         std::string key;
+        std::string record;
         for (const Row &row : listOnce()) {
-            if (row.tag == first)
+            if (row.tag == first) {
                 key = row.key;
+                record = row.record;
+            }
         }
         ASSERT_NE(key.find(twinMark), std::string::npos) << key;
         ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(key)));
@@ -1420,7 +1424,7 @@ TEST_F(HubKeyWalkTest, AHubTwinKeyNamesNoOtherEnclosureOfItsFamily)
             EXPECT_FALSE(row.key == key && row.tag != first)
                     << key << ", listed for " << first << ", now names " << row.tag;
         }
-        EXPECT_EQ(reached(true, first + ".1", key), std::set<std::string>{})
+        EXPECT_EQ(reached(true, first + ".1", record), std::set<std::string>{})
                 << "the page's command through the selection of " << key << " (" << first << ")";
         TearDown();
         SetUp();
