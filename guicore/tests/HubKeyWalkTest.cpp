@@ -838,6 +838,16 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 saves += tag == row.tag ? 1 : 0;
             }
         };
+        // The key chosen as a page chooses it, which lists again: its row in that listing, by
+        // which a save through it is judged (a failed read may have ended since the poll).
+        const auto chooseNow = [&](const std::string &key) -> std::optional<Row> {
+            bool chose = false;
+            for (const Row &row : listOnce(&key, &chose)) {
+                if (chose && row.key == key && row.tag.size() > 1 && row.tag[1] != '?')
+                    return row;
+            }
+            return std::nullopt;
+        };
         // Controller events pushed, by time stamp: the tag of the enclosure each went to; and
         // those the hub has shown.
         std::map<uint32_t, std::string> pushed;
@@ -1047,10 +1057,11 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         alias = controllers.at(marks[pick(marks.size())]).alias;
                     // Device settings' Save: the settings as the key's record gave them.
                     const std::map<int, std::vector<uint8_t>> was = configsByMark();
+                    const std::optional<Row> now = chooseNow(row.key);
                     code = saveSettings(row.record, alias);
                     did << "rename " << row.key << " (" << row.tag << (row.alike ? ", alike" : "")
                         << ") to '" << alias << "'";
-                    checkSaved(was, row, selected, code, did.str());
+                    checkSaved(was, now ? *now : row, selected && now, code, did.str());
                 } else {
                     if (pick(2) == 0 && count > 1) {
                         // The library rescans inside the command (a USB enclosure's array
@@ -1150,7 +1161,8 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     did << ": not listed now";
                     break;
                 }
-                if (!Bridge::selectAdapter(QString::fromStdString(read.key))) {
+                const std::optional<Row> now = chooseNow(read.key);
+                if (!now) {
                     did << ": not selectable";
                     break;
                 }
@@ -1159,11 +1171,11 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         "DiskCheckSpeed", "AutoRebuild", "SMARTPoll"};
                 const std::string setting = settings[pick(std::size(settings))];
                 const std::map<int, std::vector<uint8_t>> was = configsByMark();
-                const uint8_t code = saveSettings(read.record, row->alias, setting);
-                did << " with " << setting << " changed, naming " << row->tag
-                    << (row->alike ? " (alike)" : "") << " now: " << int(code);
-                held = *row;
-                checkSaved(was, *row, true, code, did.str());
+                const uint8_t code = saveSettings(read.record, now->alias, setting);
+                did << " with " << setting << " changed, naming " << now->tag
+                    << (now->alike ? " (alike)" : "") << " now: " << int(code);
+                held = *now;
+                checkSaved(was, *now, true, code, did.str());
                 break;
             }
             case Move::PushEvents:
