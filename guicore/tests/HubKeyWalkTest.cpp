@@ -25,7 +25,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,6 +36,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Nolva;
@@ -180,6 +183,7 @@ struct Row
     int64_t id = -1;
     std::string alias;
     bool controller = false;
+    std::string record; // the adapter record as the listing read it
 };
 
 // The program's whole device road: the Bridge front and the hub, built from the program's own
@@ -211,6 +215,8 @@ protected:
         hids.clear();
         controllers.clear();
         identities.clear();
+        handedOut.clear();
+        overflows = 0;
         {
             std::lock_guard<std::mutex> hold(madeMutex);
             made.clear();
@@ -398,6 +404,7 @@ protected:
                 const std::string id = field(record, "ID");
                 row.alike = field(record, "Alike") == "1";
                 row.alias = field(record, "Alias");
+                row.record = record;
                 if (!subDevice.empty() && !id.empty()) {
                     row.controller = std::stoi(subDevice) < 128;
                     row.id = std::stoll(id);
@@ -422,10 +429,13 @@ protected:
     // check of array 0 on a controller enclosure, and a rename to `alias` where given. Judged
     // from the controller's call log (the numbers it was called with, read back as tags) and
     // from the HID enclosures' own aliases.
-    std::set<std::string> reached(bool check, const std::optional<std::string> &alias)
+    // The rename is Device settings' Save with the settings of `record`, the adapter record the
+    // page read.
+    std::set<std::string> reached(bool check, const std::optional<std::string> &alias,
+                                  const std::string &record)
     {
         SimController &sim = SimController::instance();
-        sim.clearCallLog();
+        clearCallLog();
         std::map<std::string, std::string> before;
         for (const HidEnclosure &hid : hids)
             before[hid.tag] = hid.alias();
@@ -435,16 +445,8 @@ protected:
             command.setCheckType(EnumTypes::Check_CheckOnly);
             Bridge::sendCommand(&command);
         }
-        if (alias) {
-            Commands::AdapterConfig rename;
-            rename.setSyncSpeed(1);
-            rename.setInitSpeed(1);
-            rename.setRebuildSpeed(1);
-            rename.setMigrateSpeed(1);
-            rename.setDiskCheckSpeed(1);
-            rename.setAlias(QString::fromStdString(*alias));
-            Bridge::sendCommand(&rename);
-        }
+        if (alias)
+            saveSettings(record, *alias);
         std::set<int64_t> numbers;
         for (const SimController::Call &call : sim.callLog()) {
             if ((call.function == ConsistencyCheck || call.function == SetConfig) &&
@@ -461,6 +463,97 @@ protected:
                 tags.insert(hid.tag);
         }
         return tags;
+    }
+
+    // Device settings' Save as the page sends it: every setting as `record` (an adapter record
+    // the page read) gives it, with `alias`, and the setting named `changed`, where given, set
+    // to another value. A setting the record lacks (a HID family's) is sent as 1.
+    static uint8_t saveSettings(const std::string &record, const std::string &alias,
+                                const std::string &changed = {})
+    {
+        const auto value = [&](const char *name) {
+            const std::string text = field(record, name);
+            int read = text.empty() ? 1 : std::stoi(text);
+            if (changed == name)
+                read = read == 50 ? 60 : 50;
+            return read;
+        };
+        const auto flag = [&](const char *name) {
+            const std::string text = field(record, name);
+            const bool on = !text.empty() && std::stoi(text) != 0;
+            return changed == name ? !on : on;
+        };
+        Commands::AdapterConfig config;
+        config.setSyncSpeed(value("SyncSpeed"));
+        config.setInitSpeed(value("InitSpeed"));
+        config.setRebuildSpeed(value("RebuildSpeed"));
+        config.setMigrateSpeed(value("MigrateSpeed"));
+        config.setDiskCheckSpeed(value("DiskCheckSpeed"));
+        config.setAutoRebuild(flag("AutoRebuild"));
+        config.setSmartPoll(flag("SMARTPoll"));
+        config.setAlarmOn(flag("AlarmStatus"));
+        config.setAlias(QString::fromStdString(alias));
+        return static_cast<uint8_t>(Bridge::sendCommand(&config));
+    }
+
+    // Every controller enclosure's configuration as the controller holds it, by mark. Read from
+    // the controller itself, never through a key.
+    static std::map<int, std::vector<uint8_t>> configsByMark()
+    {
+        std::map<int, std::vector<uint8_t>> configs;
+        const uint8_t count = SimController::instance().adapterCount();
+        for (uint8_t id = 0; id < count; ++id) {
+            std::vector<uint8_t> config(ZrApi::AdapterConfig::Size);
+            uint8_t one = 1;
+            const std::optional<int> mark = controllerMarkAt(id);
+            if (mark && ZR_Adapter_GetConfig(id, &one, config.data()) == 0)
+                configs[*mark] = config;
+        }
+        return configs;
+    }
+
+    // The tags whose configuration differs between two reads, each with whether anything but
+    // the alias differs.
+    static std::map<std::string, bool> configChanges(const std::map<int, std::vector<uint8_t>> &was,
+                                                     const std::map<int, std::vector<uint8_t>> &now)
+    {
+        const std::size_t alias = ZrApi::AdapterConfig::Alias;
+        const std::size_t aliasEnd = alias + ZrApi::AdapterConfig::TextLength;
+        std::map<std::string, bool> changes;
+        for (const auto &[mark, config] : now) {
+            const auto before = was.find(mark);
+            if (before == was.end() || before->second == config)
+                continue;
+            bool beyondAlias = false;
+            for (std::size_t at = 0; at < config.size(); ++at)
+                beyondAlias = beyondAlias || ((at < alias || at >= aliasEnd) &&
+                                              config[at] != before->second.at(at));
+            changes["C" + std::to_string(mark)] = beyondAlias;
+        }
+        return changes;
+    }
+
+    // The controller's call log emptied, the events it handed out meanwhile kept in `handedOut`
+    // by their time stamps (the walk's own, from `firstStamp` on).
+    void clearCallLog()
+    {
+        SimController &sim = SimController::instance();
+        const std::vector<SimController::Call> calls = sim.callLog();
+        if (calls.size() >= SimController::maxLoggedCalls)
+            ++overflows;
+        for (const SimController::Call &call : calls) {
+            if (call.function != "ZR_EVT_GetEvent" || call.status != 0)
+                continue;
+            for (std::size_t at = 0; at + ZrApi::Event::Size <= call.recordOut.size();
+                 at += ZrApi::Event::Size) {
+                const uint8_t *stamp = call.recordOut.data() + at + ZrApi::Event::TimeStamp;
+                const uint32_t value = stamp[0] | stamp[1] << 8 | stamp[2] << 16 |
+                                       static_cast<uint32_t>(stamp[3]) << 24;
+                if (value >= firstStamp)
+                    handedOut.insert(value);
+            }
+        }
+        sim.clearCallLog();
     }
 
     // The key the rows list the enclosure tagged `tag` by; empty where they do not list it.
@@ -535,6 +628,10 @@ protected:
     int nextHid = 1;
     int nextMark = 1;
     unsigned renames = 0;
+    // The walk's events are named by their time stamps, from this one on.
+    static constexpr uint32_t firstStamp = 900000;
+    std::set<uint32_t> handedOut; // handed out by the controller since the last event read
+    unsigned overflows = 0;       // call logs that may have dropped a handed-out event
 };
 
 // The walk's moves, each with its share of the steps.
@@ -551,13 +648,36 @@ enum class Move {
     ReplaceDisk,
     FailRead,
     ArrayChange,
+    FailReadLong,
+    SaveSettings,
+    PushEvents,
 };
+
+// While a read keeps failing, no enclosure is plugged, unplugged or changed and no other read
+// fails: every group keeps its count, so no controller enclosure is announced.
+bool keepsCounts(Move move)
+{
+    switch (move) {
+    case Move::PlugController:
+    case Move::UnplugController:
+    case Move::SwapForNewcomer:
+    case Move::Rename:
+    case Move::ReplaceDisk:
+    case Move::FailRead:
+    case Move::ArrayChange:
+    case Move::FailReadLong:
+        return false;
+    default:
+        return true;
+    }
+}
 
 const std::vector<std::pair<Move, unsigned>> moveShares = {
         {Move::PlugController, 4}, {Move::UnplugController, 3}, {Move::Renumber, 2},
         {Move::SwapTwo, 2},        {Move::SwapForNewcomer, 1},  {Move::PlugHid, 3},
         {Move::UnplugHid, 2},      {Move::SwapHid, 1},          {Move::Rename, 2},
         {Move::ReplaceDisk, 2},    {Move::FailRead, 2},         {Move::ArrayChange, 2},
+        {Move::FailReadLong, 1},   {Move::SaveSettings, 3},     {Move::PushEvents, 3},
 };
 
 // A serial with the blanks at its end left out where it has some, and with a space after it
@@ -673,6 +793,66 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
         std::optional<Row> held;
         unsigned reaches = 0;
         unsigned unchosen = 0;
+        // The controller enclosure whose disk list fails at every poll, by mark, for `failSteps`
+        // steps more after this one.
+        std::optional<int> failing;
+        unsigned failSteps = 0;
+        unsigned failingPolls = 0;
+        const auto armFailure = [&sim](int mark) {
+            for (uint8_t id = 0; id < sim.adapterCount(); ++id) {
+                if (controllerMarkAt(id) == mark) {
+                    EXPECT_TRUE(sim.failAlwaysOn(id, "ZR_PD_GetHDInfo_Ext", 1));
+                    EXPECT_TRUE(sim.failAlwaysOn(id, "ZR_PD_GetHDInfo", 1));
+                }
+            }
+        };
+        // Settings read through a key, for a later Save.
+        struct SettingsRead
+        {
+            std::string key;
+            std::string record;
+            std::string tag;
+        };
+        std::optional<SettingsRead> settingsRead;
+        unsigned saves = 0;
+        // Where a save through `row` (chosen, or not, as `selected` says) changed configurations:
+        // on the enclosure the key names or nowhere, nowhere when refused, and on a twin listed
+        // alike nothing but the alias. The walk's aliases follow the controller's.
+        const auto checkSaved = [&](const std::map<int, std::vector<uint8_t>> &was, const Row &row,
+                                    bool selected, uint8_t code, const std::string &what) {
+            const std::map<int, std::vector<uint8_t>> now = configsByMark();
+            for (const auto &[tag, beyondAlias] : configChanges(was, now)) {
+                if (selected) {
+                    EXPECT_EQ(tag, row.tag)
+                            << what << " changed the configuration of " << tag << trailText();
+                    EXPECT_EQ(code, 0) << what << " changed " << tag << trailText();
+                    EXPECT_FALSE(row.alike && beyondAlias)
+                            << what << ", listed alike, changed more than the alias of " << tag
+                            << trailText();
+                }
+                const std::vector<uint8_t> &config = now.at(std::stoi(tag.substr(1)));
+                const char *alias =
+                        reinterpret_cast<const char *>(config.data() + ZrApi::AdapterConfig::Alias);
+                controllers.at(std::stoi(tag.substr(1))).alias =
+                        std::string(alias, strnlen(alias, ZrApi::AdapterConfig::TextLength));
+                saves += tag == row.tag ? 1 : 0;
+            }
+        };
+        // The key chosen as a page chooses it, which lists again: its row in that listing, by
+        // which a save through it is judged (a failed read may have ended since the poll).
+        const auto chooseNow = [&](const std::string &key) -> std::optional<Row> {
+            bool chose = false;
+            for (const Row &row : listOnce(&key, &chose)) {
+                if (chose && row.key == key && row.tag.size() > 1 && row.tag[1] != '?')
+                    return row;
+            }
+            return std::nullopt;
+        };
+        // Controller events pushed, by time stamp: the tag of the enclosure each went to; and
+        // those the hub has shown.
+        std::map<uint32_t, std::string> pushed;
+        std::set<uint32_t> shown;
+        uint32_t nextStamp = firstStamp;
         // (a) A key names one enclosure over the run. It may pass to another only where the
         // program cannot tell them apart: between twins it lists as alike, or, once its
         // enclosure is gone, as the key of a serial's own to another enclosure of the same
@@ -720,6 +900,13 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
         };
         for (unsigned step = 0; step < steps; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
+            std::ostringstream did;
+            did << "step " << step << ": ";
+            if (failing && failSteps-- == 0) {
+                sim.clearFaults();
+                did << "the disk list of C" << *failing << " reads again; ";
+                failing.reset();
+            }
             // The controller enclosures by their numbers, and the HID enclosures attached, as
             // the last listing showed them.
             std::vector<int> marks;
@@ -739,17 +926,17 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             unsigned total = 0;
             for (const auto &share : moveShares)
                 total += share.second;
-            unsigned roll = static_cast<unsigned>(pick(total));
             Move move = moveShares.front().first;
-            for (const auto &[kind, share] : moveShares) {
-                if (roll < share) {
-                    move = kind;
-                    break;
+            do {
+                unsigned roll = static_cast<unsigned>(pick(total));
+                for (const auto &[kind, share] : moveShares) {
+                    if (roll < share) {
+                        move = kind;
+                        break;
+                    }
+                    roll -= share;
                 }
-                roll -= share;
-            }
-            std::ostringstream did;
-            did << "step " << step << ": ";
+            } while (failing && !keepsCounts(move));
             switch (move) {
             case Move::PlugController:
                 if (count < 6) {
@@ -868,17 +1055,13 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     std::string alias = row.tag + "r" + std::to_string(step);
                     if (pick(2) == 0 && !marks.empty())
                         alias = controllers.at(marks[pick(marks.size())]).alias;
-                    Commands::AdapterConfig rename;
-                    rename.setSyncSpeed(1);
-                    rename.setInitSpeed(1);
-                    rename.setRebuildSpeed(1);
-                    rename.setMigrateSpeed(1);
-                    rename.setDiskCheckSpeed(1);
-                    rename.setAlias(QString::fromStdString(alias));
-                    code = static_cast<uint8_t>(Bridge::sendCommand(&rename));
-                    if (code == 0)
-                        c.alias = alias;
-                    did << "rename " << row.key << " (" << row.tag << ") to '" << alias << "'";
+                    // Device settings' Save: the settings as the key's record gave them.
+                    const std::map<int, std::vector<uint8_t>> was = configsByMark();
+                    const std::optional<Row> now = chooseNow(row.key);
+                    code = saveSettings(row.record, alias);
+                    did << "rename " << row.key << " (" << row.tag << (row.alike ? ", alike" : "")
+                        << ") to '" << alias << "'";
+                    checkSaved(was, now ? *now : row, selected && now, code, did.str());
                 } else {
                     if (pick(2) == 0 && count > 1) {
                         // The library rescans inside the command (a USB enclosure's array
@@ -910,7 +1093,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 if (move == Move::ArrayChange) {
                     // A page's next commands, before any listing, go through the selection: a
                     // check, and a rename that leaves the alias as it is.
-                    for (const std::string &tag : reached(true, c.alias)) {
+                    for (const std::string &tag : reached(true, c.alias, row.record)) {
                         EXPECT_EQ(tag, row.tag)
                                 << "after " << did.str() << ", a command through the selection "
                                 << "reached another enclosure" << trailText();
@@ -936,6 +1119,90 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         << numbers[at] << " by " << serial << (patched ? "" : " (refused)");
                 }
                 break;
+            case Move::FailReadLong:
+                if (!marks.empty()) {
+                    // Not a fault of one poll: the enclosure's disk list fails at every poll
+                    // (wherever it is numbered) for several steps.
+                    failing = marks[pick(marks.size())];
+                    failSteps = 2 + static_cast<unsigned>(pick(6));
+                    armFailure(*failing);
+                    did << "fail the disk list of C" << *failing << " for " << failSteps + 1
+                        << " steps";
+                }
+                break;
+            case Move::SaveSettings: {
+                std::vector<const Row *> candidates;
+                for (const Row &row : last) {
+                    if (row.controller && row.tag.size() > 1 && row.tag[1] != '?')
+                        candidates.push_back(&row);
+                }
+                if (!settingsRead || pick(3) == 0) {
+                    // Device settings opened: the settings read through a key, saved later.
+                    if (candidates.empty())
+                        break;
+                    const Row &row = *candidates[pick(candidates.size())];
+                    settingsRead =
+                            SettingsRead{row.key,
+                                         Bridge::getSingleInfo(Bridge::SingleInfo_Adapter,
+                                                               QString::fromStdString(row.key))
+                                                 .toStdString(),
+                                         row.tag};
+                    did << "read the settings through " << row.key << " (" << row.tag << ")";
+                    break;
+                }
+                // Saved with one setting changed, through the key they were read through, as
+                // it is listed now (after the steps since the read).
+                const SettingsRead read = *settingsRead;
+                settingsRead.reset();
+                const auto row = std::find_if(last.begin(), last.end(),
+                                              [&](const Row &r) { return r.key == read.key; });
+                did << "save the settings read through " << read.key << " (" << read.tag << ")";
+                if (row == last.end() || row->tag.size() < 2 || row->tag[1] == '?') {
+                    did << ": not listed now";
+                    break;
+                }
+                const std::optional<Row> now = chooseNow(read.key);
+                if (!now) {
+                    did << ": not selectable";
+                    break;
+                }
+                static const char *const settings[] = {
+                        "SyncSpeed",      "InitSpeed",   "RebuildSpeed", "MigrateSpeed",
+                        "DiskCheckSpeed", "AutoRebuild", "SMARTPoll"};
+                const std::string setting = settings[pick(std::size(settings))];
+                const std::map<int, std::vector<uint8_t>> was = configsByMark();
+                const uint8_t code = saveSettings(read.record, now->alias, setting);
+                did << " with " << setting << " changed, naming " << now->tag
+                    << (now->alike ? " (alike)" : "") << " now: " << int(code);
+                held = *now;
+                checkSaved(was, *now, true, code, did.str());
+                break;
+            }
+            case Move::PushEvents:
+                if (!marks.empty()) {
+                    did << "push events";
+                    const std::size_t events = 1 + pick(4);
+                    for (std::size_t n = 0; n < events; ++n) {
+                        const std::size_t at = pick(marks.size());
+                        SimController::Event event;
+                        event.eventClass = 12;
+                        event.code = 30;
+                        event.timeStamp = nextStamp++;
+                        if (sim.pushEvent(static_cast<uint8_t>(numbers[at]), event) != 0)
+                            pushed[event.timeStamp] = "C" + std::to_string(marks[at]);
+                        did << " " << event.timeStamp << " to C" << marks[at] << " at number "
+                            << numbers[at];
+                    }
+                    if (count > 1 && pick(2) == 0) {
+                        std::vector<uint8_t> order = numbersUpTo(count);
+                        std::shuffle(order.begin(), order.end(), random);
+                        sim.reorderAtRescan(order);
+                        did << ", then renumber";
+                        for (const uint8_t id : order)
+                            did << " " << int(id);
+                    }
+                }
+                break;
             case Move::FailRead: {
                 const unsigned which = pick(3);
                 if (which == 0) {
@@ -957,6 +1224,11 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             // One listing, as a poll makes it; faults the listing did not meet end with it.
             const std::vector<Row> rows = listOnce();
             sim.clearFaults();
+            const bool failingAtPoll = failing.has_value();
+            if (failing) {
+                armFailure(*failing);
+                ++failingPolls;
+            }
             checkNames(rows, "the poll");
             if (std::getenv("NOLVA_WALK_VERBOSE")) {
                 std::printf("%s\n", trail.back().c_str());
@@ -982,9 +1254,11 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                             target.tag = row.tag;
                     }
                 }
-                const std::set<std::string> got = reached(
-                        true, held->controller ? std::nullopt
-                                               : std::optional<std::string>(probeAlias(target)));
+                const std::set<std::string> got =
+                        reached(true,
+                                held->controller ? std::nullopt
+                                                 : std::optional<std::string>(probeAlias(target)),
+                                held->record);
                 for (const std::string &tag : got) {
                     EXPECT_TRUE(allowed.count(tag))
                             << "a command through the selection of " << held->key << " (chosen for "
@@ -1012,9 +1286,10 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                                     trail.back().c_str());
                     continue;
                 }
-                const std::set<std::string> got =
-                        reached(true, row->alike ? std::nullopt
-                                                 : std::optional<std::string>(probeAlias(*row)));
+                const std::set<std::string> got = reached(
+                        true,
+                        row->alike ? std::nullopt : std::optional<std::string>(probeAlias(*row)),
+                        row->record);
                 reaches += got.count(row->tag);
                 for (const std::string &tag : got) {
                     EXPECT_TRUE(tag == row->tag && !row->alike)
@@ -1022,6 +1297,87 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                             << (row->alike ? ", alike" : "") << ") reached " << tag << trailText();
                 }
             }
+            // (c) Each listed controller enclosure chosen as a page chooses it and its events read:
+            // each event the controller hands out is shown once, under a key that names the
+            // enclosure it was pushed to or one listed alike; none is handed out and not shown.
+            // (a) While a read keeps failing, no controller enclosure is announced.
+            clearCallLog();
+            std::vector<std::string> plugs;
+            const auto readEvents = [&] {
+                const std::string answer = Bridge::getEvent().toStdString();
+                tinyxml2::XMLDocument document;
+                if (document.Parse(answer.c_str(), answer.size()) != tinyxml2::XML_SUCCESS ||
+                    !document.RootElement()) {
+                    ADD_FAILURE() << "unreadable events " << answer << trailText();
+                    return;
+                }
+                for (const auto *event = document.RootElement()->FirstChildElement("Event"); event;
+                     event = event->NextSiblingElement("Event")) {
+                    const auto text = [event](const char *name) {
+                        const auto *child = event->FirstChildElement(name);
+                        return std::string(child && child->GetText() ? child->GetText() : "");
+                    };
+                    const std::string key = text("Serial");
+                    if (text("Class") == "128") {
+                        plugs.push_back((text("Code") == "0" ? "in " : "out ") + key);
+                        continue;
+                    }
+                    const std::string stampText = text("TimeStamp");
+                    if (text("Class") != "12" || stampText.empty())
+                        continue;
+                    const auto stamp = static_cast<uint32_t>(std::stoul(stampText));
+                    const auto to = pushed.find(stamp);
+                    if (to == pushed.end())
+                        continue;
+                    EXPECT_TRUE(shown.insert(stamp).second)
+                            << "event " << stamp << " of " << to->second << " shown again, under "
+                            << key << trailText();
+                    const auto under = std::find_if(rows.begin(), rows.end(),
+                                                    [&](const Row &r) { return r.key == key; });
+                    EXPECT_TRUE(under != rows.end() && (under->tag == to->second || under->alike))
+                            << "event " << stamp << " of " << to->second << " shown under " << key
+                            << (under != rows.end() ? " naming " + under->tag : ", not listed")
+                            << trailText();
+                }
+            };
+            readEvents();
+            std::set<std::string> controllerKeys;
+            for (const std::vector<Row> *listing : {&std::as_const(last), &rows}) {
+                for (const Row &row : *listing) {
+                    if (row.controller)
+                        controllerKeys.insert(row.key);
+                }
+            }
+            // Every key is read while an event pushed to an enclosure listed waits to be shown.
+            bool waiting = false;
+            for (const auto &[stamp, tag] : pushed) {
+                waiting = waiting || (!shown.count(stamp) && !keyOf(rows, tag).empty());
+            }
+            for (const Row &row : rows) {
+                if (waiting && row.controller &&
+                    Bridge::selectAdapter(QString::fromStdString(row.key)))
+                    readEvents();
+            }
+            clearCallLog();
+            for (const uint32_t stamp : handedOut) {
+                // The scenario's own events are not the walk's.
+                EXPECT_TRUE(!pushed.count(stamp) || shown.count(stamp))
+                        << "event " << stamp << " of " << pushed[stamp]
+                        << " handed out by the controller and never shown" << trailText();
+            }
+            handedOut.clear();
+            if (failingAtPoll) {
+                for (const std::string &plug : plugs) {
+                    EXPECT_FALSE(controllerKeys.count(plug.substr(plug.find(' ') + 1)))
+                            << "while the disk list of C" << *failing << " fails, " << plug
+                            << " announced" << trailText();
+                }
+            }
+            if (std::getenv("NOLVA_WALK_VERBOSE")) {
+                for (const std::string &plug : plugs)
+                    std::printf("  announced %s\n", plug.c_str());
+            }
+
             // The page's selection for the next step.
             held.reset();
             if (!rows.empty()) {
@@ -1034,9 +1390,12 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 break;
         }
         EXPECT_GT(reaches, 0u) << "no command reached any enclosure";
+        EXPECT_EQ(overflows, 0u) << "the call log overflowed: handed-out events went unseen";
         std::printf("seed %u: %u steps, %u commands reached their enclosure, %u keys could not "
-                    "be chosen again\n",
-                    seed, steps, reaches, unchosen);
+                    "be chosen again, %u polls with a read failing, %u saves changed the "
+                    "enclosure, %zu of %zu events shown\n",
+                    seed, steps, reaches, unchosen, failingPolls, saves, shown.size(),
+                    pushed.size());
         std::fflush(stdout);
         TearDown();
         SetUp();
@@ -1061,9 +1420,12 @@ TEST_F(HubKeyWalkTest, AHubTwinKeyNamesNoOtherEnclosureOfItsFamily)
         ASSERT_TRUE(plugHid(productId, "NVY"));
         const std::string first = hids.back().tag;
         std::string key;
+        std::string record;
         for (const Row &row : listOnce()) {
-            if (row.tag == first)
+            if (row.tag == first) {
                 key = row.key;
+                record = row.record;
+            }
         }
         ASSERT_NE(key.find(twinMark), std::string::npos) << key;
         ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(key)));
@@ -1074,7 +1436,7 @@ TEST_F(HubKeyWalkTest, AHubTwinKeyNamesNoOtherEnclosureOfItsFamily)
             EXPECT_FALSE(row.key == key && row.tag != first)
                     << key << ", listed for " << first << ", now names " << row.tag;
         }
-        EXPECT_EQ(reached(true, first + ".1"), std::set<std::string>{})
+        EXPECT_EQ(reached(true, first + ".1", record), std::set<std::string>{})
                 << "the page's command through the selection of " << key << " (" << first << ")";
         TearDown();
         SetUp();
