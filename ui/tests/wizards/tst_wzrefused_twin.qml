@@ -301,9 +301,19 @@ Item {
             compare(AdapterListModel.get(rows[1]).alike, true, "the row is marked now");
             dismissNotices();
 
-            // The settings the library takes on such a twin (Device settings: its speeds, a new
-            // alias) are carried out and bring no notice; with its alias kept it stays a twin.
+            // What the library takes on such a twin, Device settings' save of its settings as read
+            // with a new alias, is carried out and brings no notice; with its alias kept it stays
+            // a twin.
             choose(key);
+            var read = AdapterListModel.currentItem;
+            renameCommand.syncSpeed = read.syncSpeed;
+            renameCommand.initSpeed = read.initSpeed;
+            renameCommand.rebuildSpeed = read.rebuildSpeed;
+            renameCommand.migrateSpeed = read.migrateSpeed;
+            renameCommand.diskCheckSpeed = read.diskCheckSpeed;
+            renameCommand.autoRebuild = read.autoRebuild;
+            renameCommand.smartPoll = read.smartPoll;
+            renameCommand.alarmOn = read.alarmStatus;
             var aliases = ["Pair", "Depot"];
             for (var i = 0; i < aliases.length; ++i) {
                 renameCommand.alias = aliases[i];
