@@ -235,6 +235,24 @@ UniversalAdapterWrapperPrivate::renamedKeys(const Nolva::AbstractBridgeWrapper *
     return found == renamed.end() ? nullptr : &found->second;
 }
 
+std::pair<const XMLElement *, bool>
+UniversalAdapterWrapperPrivate::readList(Nolva::AbstractBridgeWrapper &backend, XMLDocument &document)
+{
+    backend.sendCommand("<Rescan/>");
+    const auto answer = backend.getArrayInfo("Adapter");
+    if (answer && document.Parse(answer->c_str(), answer->size()) == tinyxml2::XML_SUCCESS &&
+        document.RootElement() && std::strcmp(document.RootElement()->Name(), "Adapters") == 0) {
+        lastLists[&backend] = *answer;
+        return {document.RootElement(), true};
+    }
+    document.Clear();
+    const auto last = lastLists.find(&backend);
+    if (last != lastLists.end() &&
+        document.Parse(last->second.c_str(), last->second.size()) == tinyxml2::XML_SUCCESS)
+        return {document.RootElement(), false};
+    return {nullptr, false};
+}
+
 std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool withOutput)
 {
     XMLDocument merged(true, tinyxml2::PRESERVE_WHITESPACE);
@@ -261,31 +279,17 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
             continue;
         const bool newcomer = std::find(newlyJoined.begin(), newlyJoined.end(), backend.get()) !=
                               newlyJoined.end();
-        backend->sendCommand("<Rescan/>");
-        // A list that cannot be read is no news: the family's last list stands for it, so
-        // nothing is announced gone or new; its back end refuses requests until it lists again.
-        const auto answer = backend->getArrayInfo("Adapter");
+        // Nothing is announced gone or new for a list that cannot be read; the family's back end
+        // refuses requests until it lists again.
         XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-        const XMLElement *root = nullptr;
-        if (answer && document.Parse(answer->c_str(), answer->size()) == tinyxml2::XML_SUCCESS)
-            root = document.RootElement();
+        const auto [root, fresh] = readList(*backend, document);
+        if (!root)
+            continue;
         // What each family key names now, as the family lists it; with its last list, then.
         std::map<std::string, std::optional<std::uint64_t>> &attachments =
                 lastAttachments[backend.get()];
-        const bool fresh = root && std::strcmp(root->Name(), "Adapters") == 0;
-        if (fresh) {
-            lastLists[backend.get()] = *answer;
+        if (fresh)
             attachments.clear();
-        } else {
-            const auto last = lastLists.find(backend.get());
-            document.Clear();
-            root = nullptr;
-            if (last != lastLists.end() &&
-                document.Parse(last->second.c_str(), last->second.size()) == tinyxml2::XML_SUCCESS)
-                root = document.RootElement();
-            if (!root)
-                continue;
-        }
         for (const XMLElement *adapter = root->FirstChildElement("Adapter"); adapter;
              adapter = adapter->NextSiblingElement("Adapter")) {
             XMLElement *copy = Nolva::cloneNodeDeep(adapter, &merged)->ToElement();

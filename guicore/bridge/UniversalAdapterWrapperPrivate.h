@@ -5,6 +5,8 @@
 
 #include "SerialKey.h"
 
+#include <tinyxml2.h>
+
 #include <atomic>
 #include <deque>
 #include <future>
@@ -33,6 +35,11 @@ public:
     std::optional<std::string> getEvent();
     bool selectAdapter(const char *serial);
     std::optional<std::string> refreshAdapters(bool withOutput);
+    // The family's "Adapter" list after a rescan of it, parsed into `document`: its root and
+    // whether it was read now. A list that cannot be read is no news: the family's last list
+    // stands for it; none where it never listed.
+    std::pair<const tinyxml2::XMLElement *, bool> readList(Nolva::AbstractBridgeWrapper &backend,
+                                                           tinyxml2::XMLDocument &document);
     // refreshAdapters, or within a listing the answer of its last refresh when one is valid.
     std::optional<std::string> listedAdapters(bool withOutput);
 
