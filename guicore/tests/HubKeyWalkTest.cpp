@@ -794,8 +794,8 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
         unsigned reaches = 0;
         unsigned unchosen = 0;
         // The controller enclosure whose disk list fails at every poll, by mark, for `failSteps`
-        // steps more after this one.
-        std::optional<int> failing;
+        // steps more after this one; -1 for none.
+        int failing = -1;
         unsigned failSteps = 0;
         unsigned failingPolls = 0;
         const auto armFailure = [&sim](int mark) {
@@ -902,10 +902,10 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             SCOPED_TRACE("step " + std::to_string(step));
             std::ostringstream did;
             did << "step " << step << ": ";
-            if (failing && failSteps-- == 0) {
+            if (failing >= 0 && failSteps-- == 0) {
                 sim.clearFaults();
-                did << "the disk list of C" << *failing << " reads again; ";
-                failing.reset();
+                did << "the disk list of C" << failing << " reads again; ";
+                failing = -1;
             }
             // The controller enclosures by their numbers, and the HID enclosures attached, as
             // the last listing showed them.
@@ -936,7 +936,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     }
                     roll -= share;
                 }
-            } while (failing && !keepsCounts(move));
+            } while (failing >= 0 && !keepsCounts(move));
             switch (move) {
             case Move::PlugController:
                 if (count < 6) {
@@ -1125,8 +1125,8 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     // (wherever it is numbered) for several steps.
                     failing = marks[pick(marks.size())];
                     failSteps = 2 + static_cast<unsigned>(pick(6));
-                    armFailure(*failing);
-                    did << "fail the disk list of C" << *failing << " for " << failSteps + 1
+                    armFailure(failing);
+                    did << "fail the disk list of C" << failing << " for " << failSteps + 1
                         << " steps";
                 }
                 break;
@@ -1224,9 +1224,9 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             // One listing, as a poll makes it; faults the listing did not meet end with it.
             const std::vector<Row> rows = listOnce();
             sim.clearFaults();
-            const bool failingAtPoll = failing.has_value();
-            if (failing) {
-                armFailure(*failing);
+            const int failingAtPoll = failing;
+            if (failing >= 0) {
+                armFailure(failing);
                 ++failingPolls;
             }
             checkNames(rows, "the poll");
@@ -1366,10 +1366,10 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         << " handed out by the controller and never shown" << trailText();
             }
             handedOut.clear();
-            if (failingAtPoll) {
+            if (failingAtPoll >= 0) {
                 for (const std::string &plug : plugs) {
                     EXPECT_FALSE(controllerKeys.count(plug.substr(plug.find(' ') + 1)))
-                            << "while the disk list of C" << *failing << " fails, " << plug
+                            << "while the disk list of C" << failingAtPoll << " fails, " << plug
                             << " announced" << trailText();
                 }
             }
