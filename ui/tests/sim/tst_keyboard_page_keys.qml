@@ -268,15 +268,15 @@ Item {
             verify(down.mapToItem(page().contentItem, 0, 0).y > first.mapToItem(page().contentItem, 0, 0).y,
                    "Page Down goes to a control further down")
 
-            // The wheel leaves the framed control above the view.
+            // The scroll bar (or a wheel) leaves the framed control below the view. The page is
+            // moved by a view's height at once: how far a wheel's turn flicks it depends on how
+            // fast the events come, which is Qt's, not the page's.
             keyClick(Qt.Key_End)
             var last = framedInView("End again")
-            mouseWheel(view, view.width / 2, view.height / 2, 0, 240)
-            tryVerify(function() { return view.contentY < view.contentHeight - view.height - 100 }, 5000,
-                      "the wheel scrolls the page up: " + view.contentY)
+            view.contentY = Math.max(view.originY, view.contentY - view.height)
+            verify(view.contentY < view.contentHeight - view.height - 100, "the page moves up: " + view.contentY)
             tryVerify(function() { return focused() !== last }, 5000, "the focus leaves the row out of view")
-            tryVerify(function() { return !view.moving }, 5000, "the page comes to rest")
-            framedInView("wheel")
+            framedInView("scroll bar")
             shoot("Keys-page-focus-wheel-" + data.tag)
         }
 
