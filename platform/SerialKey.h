@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -109,9 +110,10 @@ std::string exactSerialKey(const Values &values)
 {
     const std::u32string codes = SerialKeyDetail::codesOf(values);
     const auto [begin, end] = SerialKeyDetail::unblankedRange(codes);
-    return SerialKeyDetail::markedKey(codes, [begin = begin, end = end](std::size_t at, std::uint32_t value) {
-        return at >= begin && at < end && isShownInSerialKey(value);
-    });
+    return SerialKeyDetail::markedKey(
+            codes, [begin = begin, end = end](std::size_t at, std::uint32_t value) {
+                return at >= begin && at < end && isShownInSerialKey(value);
+            });
 }
 
 // The key that tells apart the ordinal-th (from 2) of several enclosures attached together
@@ -211,58 +213,72 @@ inline std::optional<TwinMark> readTwinMark(std::string_view listed)
     const std::string_view digits = listed.substr(*at + opening, listed.size() - *at - opening - 1);
     unsigned long place = 0;
     for (const char digit : digits)
-        place = place > 99999999ul ? 999999999ul : place * 10 + static_cast<unsigned long>(digit - '0');
+        place = place > 99999999ul ? 999999999ul
+                                   : place * 10 + static_cast<unsigned long>(digit - '0');
     return TwinMark{std::string(listed.substr(0, *at)), std::min(place, 999999999ul)};
 }
 
-// Keys that stay with their enclosures, and one enclosure to each key for the whole run.
-// listedSerialKeys gives the keys of one listing; a book remembers what it gave. Its rules:
-//  - a key is never given to an enclosure while another holds it, never to another owner than
-//    the one it was first given to, and never to an enclosure of another exact serial than the
-//    one it was given for (a bare and a padded serial keep their keys apart). A plain key (a
-//    serial's key or exact key) may return to its owner, but only to an enclosure that singles
-//    itself out: the only one of its exact serial in the listing, or among several the only one
-//    that holds what the key's last holder held. A twin key is given once;
-//  - where the book cannot tell which of several enclosures with one serial (or none) is which
-//    after a change, it counts them as gone and new: their keys are retired for the rest of the
-//    run, and the ones attached get new keys, so that nothing chosen by an old key reaches an
-//    enclosure that the key did not name.
+// Keys that stay with their enclosures: a key text names one enclosure for the whole run, or
+// nothing. listedSerialKeys gives the keys of one listing; a book remembers what it gave.
+//
+// Its invariants, which every step below keeps:
+//  - a key reaches the enclosure it was first given to, or nothing: where the book cannot tell
+//    whether the enclosure under a key is that one, the key is marked (Listing::alike) and
+//    nothing acts on it, and where it tells another, the key goes for good;
+//  - unknown never confirms: a key stays unmarked, or is released to an enclosure, only by what
+//    was read of that enclosure (its token; its place while no rescan came; its serial where it
+//    is alone of its exact serial under its plain key; or its holds, read whole and equal to
+//    what the key was last known by), and a fact read that differs from what the key was last
+//    known by tells another enclosure, whatever failed beside it;
+//  - a key is never given while its holder may be attached: a key held through a failed read
+//    goes to no other enclosure, and a plain key comes back to its owner only where none of
+//    that owner is attached under another key.
+//
 // An entry's token tells how the source knows an enclosure again. With Identity::Token the token
-// is the enclosure itself for as long as it is attached (an interface's device path, a family
-// and its key). With Identity::Serial the token is only a place that a rescan may change (a
-// controller's adapter number); where no rescan came since the last listing the places hold.
-// What an enclosure holds (Holds: what a rescan does not change, its alias, its arrays and its
-// disks' serials) is read when it is first listed and carried while its key stays; changed()
-// tells the book of the user's own change to it, or of a read made again.
+// is the enclosure itself for as long as it is attached (an interface's device path; a family,
+// its key and attachment). With Identity::Serial the token is only a place that a rescan may
+// change (a controller's adapter number); where no rescan came since the last listing the places
+// hold, and after one the enclosures of one exact serial are told apart by what they hold (Holds:
+// what a rescan leaves as it is, its alias, its arrays' names and its disks' serials, each fact
+// read or not).
+//
+// Each attached enclosure stands under its key in one of three standings:
+//  - known: the key names it;
+//  - alike: one of twins that hold the same, kept by place: it may be the other, so nothing acts
+//    on it but a new name, which tells it apart from then on (it keeps the key it stood at);
+//  - held: kept through a read that failed after a rescan, so it may be another enclosure and
+//    nothing acts on it at all. What the key was last known by is frozen meanwhile; the key is
+//    released to an enclosure whose holds read whole equal it, and goes where a fact read there
+//    differs (changed() never takes a held key's holds; readAgain() compares them).
 //
 // A listing (list()) takes these steps, one function each, over the enclosures of each exact
 // serial (groupsOf, the one grouping):
-//  1. keep: who keeps the key held. By token and serial (Identity::Token); else the only one of
-//     its exact serial before and after under a plain key, or anyone where no rescan came; else
-//     after a rescan by holds only (keepByHolds):
-//     a. where every one is known by what it holds: equal holds, exactly one before and one
-//        after; twins that hold the same (alike) keep their keys in the order of their places
-//        where as many hold it after as before; then one left over that holds what one held but
-//        for one disk replaced, taken out or put in, where one of its disks that no other of the
-//        group reports stays and the match is one to one (fitsChanged);
-//     b. where a read failed (holds unknown before or now: keepUnread): the group keeps its keys
-//        while as many are listed as before and each one read holds what one before was last
-//        known to hold (or one before was never known); an enclosure whose reads keep failing is
-//        neither singled out nor new at every rescan, and once its read succeeds it is known
-//        again against what it was last known to hold (step 1a);
-//     c. otherwise the group is gone and new.
-//     A key kept by place (1a's alike, 1b) is uncertain (Listing::uncertain): it may now name
-//     another of the group, so what its user remembers by it starts anew;
-//  2. letGo: the keys of those not kept go; twin keys and retired plain keys for good
-//     (Listing::released);
+//  1. keep: who keeps a key. By token (Identity::Token); by serial where one known under its
+//     plain key is alone of its exact serial before and now, whatever fails; by place where no
+//     rescan came (a held key whose enclosure now reads as another goes); else by what they hold
+//     (keepByHolds):
+//     a. the one enclosure whose holds, read whole, equal what one key was last known by keeps
+//        that key, or of several keys known by them the one whose enclosure was known (what
+//        was read keeps its key, whatever else cannot be read);
+//        twins that hold the same keep their keys as alike where as many hold it now as before,
+//        counting those not read whole that could hold it, each the key of its own place first,
+//        then in the order of the places; then one left over that holds what one held but for
+//        one disk out and one in, where a disk that only it reports stays (fitsChanged);
+//     b. each enclosure not read whole takes as held a key left whose knowledge no fact read of
+//        it contradicts, the key of its own place first, then in the order of the places;
+//     c. the keys left are retired: they may name an enclosure still attached.
+//     A key kept by place (a's alike, b) or newly released is uncertain (Listing::uncertain): it
+//     may name another enclosure than at the last listing, so what its user remembers by it
+//     starts anew.
+//  2. letGo: the keys not kept go; twin keys and retired plain keys for good;
 //  3. give: a newcomer gets its listedSerialKeys key where that key is free and may go to it,
 //     else its serial's key or exact key, else a twin key of its exact key at a place above
 //     every place given for that exact key in this run (from 2, or from 1 without a serial). An
 //     entry that the source lists under a twin key of its own (Entry::twinPlace) gets a twin key
 //     of the book's own making, at the source's place where no place above it was given yet: a
 //     twin key from below is a token, never a key passed on for its own sake;
-//  4. markAlike: one kept by place, or alike before, stays alike (Listing::alike: nothing acts
-//     on it) while another of its exact serial could hold what it holds (the same, or unknown).
+//  4. markAlike: an alike one stays alike while another of its exact serial could hold what it
+//     holds (no fact read of both differs); held ones stay held until a read decides.
 // The book remembers each plain key's owner, exact serial and last holds and each exact key's
 // next twin place, besides the attached enclosures, so its memory and a listing's cost follow
 // the serials seen and the enclosures attached, not how often enclosures came and went. The
@@ -274,26 +290,60 @@ public:
     enum class Identity { Token, Serial };
 
     // What an enclosure holds that a rescan leaves as it is: what only the user changes (its
-    // alias, its arrays' names), and the serials of its disks that tell something, each of
-    // which a disk replaced, taken out or put in changes.
+    // alias, its arrays' names in order), and the serials of its disks that tell something, each
+    // of which a disk replaced, taken out or put in changes. Each fact is none where its read
+    // failed: unknown, never empty.
     struct Holds
     {
-        std::string fixed;
-        std::set<std::string> disks;
+        std::optional<std::string> alias;
+        std::optional<std::vector<std::string>> arrays;
+        std::optional<std::set<std::string>> disks;
 
-        Holds(std::string fixed = {}, std::set<std::string> disks = {})
-            : fixed(std::move(fixed))
+        // Nothing read.
+        Holds() = default;
+        // Every fact read.
+        Holds(std::string alias, std::set<std::string> disks = {},
+              std::vector<std::string> arrays = {})
+            : alias(std::move(alias))
+            , arrays(std::move(arrays))
             , disks(std::move(disks))
         {}
 
+        bool whole() const { return alias && arrays && disks; }
+        // These holds with each fact read in `read` as read there.
+        Holds updatedBy(const Holds &read) const
+        {
+            Holds updated = *this;
+            if (read.alias)
+                updated.alias = read.alias;
+            if (read.arrays)
+                updated.arrays = read.arrays;
+            if (read.disks)
+                updated.disks = read.disks;
+            return updated;
+        }
+        // Whether a fact read in both differs: then the two are not what one enclosure holds.
+        bool differsFrom(const Holds &other) const
+        {
+            return differ(alias, other.alias) || differ(arrays, other.arrays) ||
+                   differ(disks, other.disks);
+        }
+
         friend bool operator==(const Holds &a, const Holds &b)
         {
-            return a.fixed == b.fixed && a.disks == b.disks;
+            return std::tie(a.alias, a.arrays, a.disks) == std::tie(b.alias, b.arrays, b.disks);
         }
         friend bool operator!=(const Holds &a, const Holds &b) { return !(a == b); }
         friend bool operator<(const Holds &a, const Holds &b)
         {
-            return a.fixed != b.fixed ? a.fixed < b.fixed : a.disks < b.disks;
+            return std::tie(a.alias, a.arrays, a.disks) < std::tie(b.alias, b.arrays, b.disks);
+        }
+
+    private:
+        template <typename Fact>
+        static bool differ(const std::optional<Fact> &a, const std::optional<Fact> &b)
+        {
+            return a && b && *a != *b;
         }
     };
 
@@ -302,27 +352,25 @@ public:
         SerialForms forms;
         std::string owner;
         std::string token;
-        // What the enclosure holds (Identity::Serial); none where it was not read or could not
-        // be.
+        // What the enclosure holds (Identity::Serial); none where it was not asked.
         std::optional<Holds> holds = std::nullopt;
         // Where the source lists it under a twin key of its own (one of several of its exact
         // serial there), that key's place; 0 otherwise. Such an entry never gets a plain key.
         unsigned long twinPlace = 0;
     };
 
-    // What a listing gives, in the entries' order, and what it lets go.
+    // What a listing gives, in the entries' order.
     struct Listing
     {
         std::vector<std::string> keys;
-        // Known only as one of twins that nothing read tells apart: nothing may act on it.
+        // Alike or held: the key may name another enclosure, so nothing may act on it (but, where
+        // only alike, give it a new name).
         std::vector<bool> alike;
-        // Kept by its place among enclosures that nothing told apart after a rescan: the key may
-        // now name another enclosure than at the last listing, so whatever its user remembers by
-        // the key (the last event read) starts anew.
+        // Held through a read that failed: nothing may act on it at all.
+        std::vector<bool> held;
+        // The key may now name another enclosure than at the last listing, so whatever its user
+        // remembers by the key (the last event read) starts anew.
         std::vector<bool> uncertain;
-        // The keys let go for good: twin keys of enclosures no longer listed and retired plain
-        // keys. None of them is given again in this run.
-        std::vector<std::string> released;
     };
 
     explicit SerialKeyBook(Identity identity)
@@ -336,8 +384,8 @@ public:
     bool rescannedSinceListing() const { return m_rescanned; }
 
     // Which of the entries to list now the book wants the holds of (none with Identity::Token):
-    // all but those of an exact serial that one enclosure under a plain key, whose holds are
-    // known, reports alone before and now.
+    // all but those of an exact serial that one enclosure known under a plain key, whose holds
+    // are known, reports alone before and now.
     std::vector<bool> needsHolds(const std::vector<Entry> &now) const
     {
         std::vector<bool> needs(now.size(), m_identity == Identity::Serial);
@@ -346,7 +394,8 @@ public:
         for (const auto &[exact, group] : groupsOf(now)) {
             (void)exact;
             if (group.before.size() == 1 && group.after.size() == 1 &&
-                isPlain(m_held[group.before.front()]) && m_held[group.before.front()].entry.holds)
+                keepsBySerial(m_attached[group.before.front()]) &&
+                m_attached[group.before.front()].known)
                 needs[group.after.front()] = false;
         }
         return needs;
@@ -356,74 +405,109 @@ public:
     // holds them as the attached enclosures'.
     Listing list(const std::vector<Entry> &now)
     {
-        Kept kept(now.size());
-        std::vector<Fate> fates(m_held.size(), Fate::Gone);
+        std::vector<Kept> kept(now.size());
+        std::vector<Fate> fates(m_attached.size(), Fate::Gone);
         keep(now, kept, fates);
         m_rescanned = false;
-        Listing listing;
-        listing.released = letGo(fates);
-        give(now, kept.keys);
+        letGo(fates);
+        std::vector<std::optional<std::string>> keys(now.size());
+        for (std::size_t at = 0; at < now.size(); ++at) {
+            if (kept[at].from)
+                keys[at] = m_attached[*kept[at].from].key;
+        }
+        give(now, keys);
 
-        std::vector<Held> held;
-        held.reserve(now.size());
+        Listing listing;
+        std::vector<Attached> attached;
+        attached.reserve(now.size());
         for (std::size_t at = 0; at < now.size(); ++at) {
-            held.push_back({now[at], *kept.keys[at], kept.alike[at], kept.lastKnown[at]});
-            Held &added = held.back();
-            if (!added.entry.holds)
-                added.entry.holds = kept.carried[at];
-            if (added.entry.holds)
-                added.lastKnown = added.entry.holds;
+            attached.push_back(kept[at].from
+                                       ? carried(m_attached[*kept[at].from], now[at], kept[at].mode)
+                                       : Attached{now[at], *keys[at]});
+            Attached &added = attached.back();
+            if (!kept[at].from && added.entry.holds && added.entry.holds->whole())
+                added.known = added.entry.holds;
             if (isPlain(added))
-                m_plain[added.key].holds = added.entry.holds;
+                m_plain[added.key].holds = added.known;
+            listing.uncertain.push_back(!kept[at].from || kept[at].mode == Mode::ByPlace ||
+                                        kept[at].mode == Mode::Through ||
+                                        (kept[at].mode == Mode::ByHolds &&
+                                         m_attached[*kept[at].from].standing != Standing::Known));
         }
-        m_held = std::move(held);
+        m_attached = std::move(attached);
         markAlike();
-        for (std::size_t at = 0; at < now.size(); ++at) {
-            listing.keys.push_back(m_held[at].key);
-            listing.alike.push_back(m_held[at].alike);
+        for (const Attached &added : m_attached) {
+            listing.keys.push_back(added.key);
+            listing.alike.push_back(added.standing != Standing::Known);
+            listing.held.push_back(added.standing == Standing::Held);
         }
-        listing.uncertain = std::move(kept.uncertain);
         return listing;
     }
 
-    // What the enclosure listed under `key` holds, learnt since its listing (after the user's own
-    // change to it, or read again where the listing could not): it is known by `holds` from now
-    // on (none: unknown), and twins of it that now hold something else each are no longer alike.
-    void changed(const std::string &key, std::optional<Holds> holds)
+    // The program's own command changed what the enclosure listed under `key` holds, and it now
+    // holds `holds`, read at the place the command used: it is known by them from now on, and
+    // twins of it that now hold something else each are no longer alike. A held key takes
+    // nothing: nothing acts on it, and what stands at its place may be another enclosure.
+    void changed(const std::string &key, const Holds &holds)
     {
-        const auto found = std::find_if(m_held.begin(), m_held.end(),
-                                        [&key](const Held &held) { return held.key == key; });
-        if (found == m_held.end())
+        Attached *found = attachedUnder(key);
+        if (!found || found->standing == Standing::Held)
             return;
-        found->entry.holds = std::move(holds);
-        if (found->entry.holds)
-            found->lastKnown = found->entry.holds;
-        if (isPlain(*found))
-            m_plain[key].holds = found->entry.holds;
-        markAlike();
+        learn(*found, holds);
     }
 
-    // The keys of the enclosures listed whose holds the book does not know (Identity::Serial):
-    // read now, before a rescan, while their places still hold, they tell each of them at the
-    // next listing (changed()); otherwise each would be gone and new at every rescan.
+    // What the enclosure listed under `key` holds, read again at its place while no rescan came
+    // since the listing (unknownHolds): a listing of that place. It tells a known or alike
+    // enclosure's holds; a held key is released where they read whole as it was last known by,
+    // and goes at the next listing where a fact read differs.
+    void readAgain(const std::string &key, const Holds &holds)
+    {
+        Attached *found = attachedUnder(key);
+        if (!found)
+            return;
+        if (found->standing != Standing::Held) {
+            learn(*found, holds);
+            return;
+        }
+        if (contradicts(*found, holds)) {
+            found->lost = true;
+            return;
+        }
+        found->entry.holds = holds;
+        if (holds.whole()) {
+            found->standing = Standing::Alike;
+            markAlike();
+        }
+    }
+
+    // The keys of the enclosures listed whose holds the book has not read whole
+    // (Identity::Serial): read now, before a rescan, while their places still hold (readAgain),
+    // they tell each of them at the next listing; otherwise one that is alone of its serial
+    // would be gone and new at every rescan.
     std::vector<std::string> unknownHolds() const
     {
         std::vector<std::string> keys;
-        for (const Held &held : m_held) {
-            if (m_identity == Identity::Serial && !held.entry.holds)
-                keys.push_back(held.key);
+        for (const Attached &attached : m_attached) {
+            if (m_identity == Identity::Serial && !attached.lost &&
+                (!attached.entry.holds || !attached.entry.holds->whole()))
+                keys.push_back(attached.key);
         }
         return keys;
     }
 
-    // Whether the enclosure listed under `key` is one of twins that nothing tells apart.
+    // Whether the enclosure listed under `key` may be another (alike or held): nothing acts on it.
     bool isAlike(const std::string &key) const
     {
-        for (const Held &held : m_held) {
-            if (held.key == key)
-                return held.alike;
-        }
-        return false;
+        const Attached *found = attachedUnder(key);
+        return found && found->standing != Standing::Known;
+    }
+
+    // Whether the enclosure listed under `key` is held through a read that failed: nothing acts
+    // on it at all, a new name included.
+    bool isHeld(const std::string &key) const
+    {
+        const Attached *found = attachedUnder(key);
+        return found && found->standing == Standing::Held;
     }
 
     // Whether `key` may name an enclosure later in this run: one is listed under it now, or it is
@@ -431,49 +515,49 @@ public:
     // any other key can be forgotten.
     bool mayNameAgain(const std::string &key) const
     {
-        for (const Held &held : m_held) {
-            if (held.key == key)
-                return true;
-        }
+        if (attachedUnder(key))
+            return true;
         const auto plain = m_plain.find(key);
         return plain != m_plain.end() && !plain->second.retired;
     }
 
     // How many keys, owners and places the book remembers.
-    std::size_t size() const { return m_held.size() + m_plain.size() + m_nextPlace.size(); }
+    std::size_t size() const { return m_attached.size() + m_plain.size() + m_nextPlace.size(); }
 
 private:
-    struct Held
+    enum class Standing { Known, Alike, Held };
+
+    struct Attached
     {
         Entry entry;
         std::string key;
-        bool alike = false;
-        // What it was last known to hold: its holds, or where its last reads failed, what they
-        // were before.
-        std::optional<Holds> lastKnown = std::nullopt;
+        Standing standing = Standing::Known;
+        // What the enclosure the key names was last known to hold, read whole; none where it
+        // never was. Frozen while held.
+        std::optional<Holds> known = std::nullopt;
+        // Held, and read again at its place as another enclosure: it goes at the next listing.
+        bool lost = false;
     };
 
-    // What step one makes of the enclosures listed now, each at its place in the listing.
+    // How step 1 keeps a key for an enclosure listed now.
+    enum class Mode {
+        // The enclosure it was listed for: by token, by place with no rescan, or alone of its
+        // serial under its plain key.
+        Same,
+        // After a rescan, by holds read whole that single it out: known.
+        ByHolds,
+        // After a rescan, one of twins that hold the same, by place: alike.
+        ByPlace,
+        // After a rescan, through a read that failed: held.
+        Through,
+    };
+
+    // What step 1 decides for an enclosure listed now: the attached one whose key it keeps, and
+    // how; none for a newcomer.
     struct Kept
     {
-        explicit Kept(std::size_t count)
-            : keys(count)
-            , alike(count, false)
-            , uncertain(count, false)
-            , carried(count)
-            , lastKnown(count)
-        {}
-
-        std::vector<std::optional<std::string>> keys;
-        // Alike before, or kept by its place among enclosures that nothing told apart: whether
-        // it is alike now is decided once the listing is held (markAlike).
-        std::vector<bool> alike;
-        // Listing::uncertain.
-        std::vector<bool> uncertain;
-        // The holds a kept enclosure was known by, for one whose holds were not read now; none
-        // where it is to stay unknown.
-        std::vector<std::optional<Holds>> carried;
-        std::vector<std::optional<Holds>> lastKnown;
+        std::optional<std::size_t> from;
+        Mode mode = Mode::Same;
     };
 
     struct Plain
@@ -482,14 +566,14 @@ private:
         // The exact key of the serial it was given for: it goes to no enclosure of another.
         std::string exact;
         bool retired = false;
-        // What its last holder held.
+        // What its last holder was known to hold.
         std::optional<Holds> holds = std::nullopt;
     };
 
-    // What a listing makes of an enclosure held before.
+    // What a listing makes of an enclosure attached before.
     enum class Fate { Gone, Kept, Retired };
 
-    // The enclosures of one exact serial: held before, and listed now.
+    // The enclosures of one exact serial: attached before, and listed now.
     struct Group
     {
         std::vector<std::size_t> before;
@@ -501,44 +585,135 @@ private:
         return key == forms.key || key == forms.exact;
     }
 
-    // Whether an enclosure is held under a plain key, one that may come back to its owner.
-    static bool isPlain(const Held &held)
+    // Whether an enclosure is attached under a plain key, one that may come back to its owner.
+    static bool isPlain(const Attached &attached)
     {
-        return held.entry.twinPlace == 0 && isOwnForm(held.key, held.entry.forms);
+        return attached.entry.twinPlace == 0 && isOwnForm(attached.key, attached.entry.forms);
     }
 
-    // The one grouping of the enclosures by exact serial: those held, and those of `now`.
+    // Whether an enclosure keeps its key by its serial where it stays alone of its exact serial:
+    // known under its plain key.
+    static bool keepsBySerial(const Attached &attached)
+    {
+        return isPlain(attached) && attached.standing == Standing::Known && !attached.lost;
+    }
+
+    // Whether `read` of the enclosure under a held key tells another enclosure than the one the
+    // key was last known by: a fact read differs, or, where the key was never known, all were
+    // read (unknown never confirms).
+    static bool contradicts(const Attached &held, const std::optional<Holds> &read)
+    {
+        if (held.lost)
+            return true;
+        if (!read)
+            return false;
+        return held.known ? read->differsFrom(*held.known) : read->whole();
+    }
+
+    // What the enclosure holds as far as it was read: its facts read now, and where a read failed
+    // what it was last known to hold, but for one held (which may be another enclosure).
+    static Holds factsOf(const Attached &attached)
+    {
+        Holds facts = attached.entry.holds ? *attached.entry.holds : Holds();
+        if (attached.standing != Standing::Held && attached.known) {
+            if (!facts.alias)
+                facts.alias = attached.known->alias;
+            if (!facts.arrays)
+                facts.arrays = attached.known->arrays;
+            if (!facts.disks)
+                facts.disks = attached.known->disks;
+        }
+        return facts;
+    }
+
+    const Attached *attachedUnder(const std::string &key) const
+    {
+        const auto found =
+                std::find_if(m_attached.begin(), m_attached.end(),
+                             [&key](const Attached &attached) { return attached.key == key; });
+        return found == m_attached.end() ? nullptr : &*found;
+    }
+    Attached *attachedUnder(const std::string &key)
+    {
+        return const_cast<Attached *>(std::as_const(*this).attachedUnder(key));
+    }
+
+    // What a known or alike enclosure was read to hold at its place: each fact read is what
+    // the key is known by from now on.
+    void learn(Attached &attached, const Holds &holds)
+    {
+        attached.entry.holds = holds;
+        attached.known = knownAfter(attached.known, holds);
+        if (isPlain(attached))
+            m_plain[attached.key].holds = attached.known;
+        markAlike();
+    }
+
+    // The enclosure `was` listed again as `now`, kept by step 1 in `mode`.
+    static Attached carried(const Attached &was, const Entry &now, Mode mode)
+    {
+        Attached next{now, was.key, was.standing, was.known};
+        if (!next.entry.holds)
+            next.entry.holds = was.entry.holds;
+        const bool whole = next.entry.holds && next.entry.holds->whole();
+        switch (mode) {
+        case Mode::Same:
+            // A held key whose enclosure reads whole here reads as it was last known by (step 1
+            // lets it go otherwise): it may still be one of twins, which markAlike decides.
+            if (was.standing == Standing::Held && whole)
+                next.standing = Standing::Alike;
+            break;
+        case Mode::ByHolds:
+            next.standing = Standing::Known;
+            break;
+        case Mode::ByPlace:
+            next.standing = Standing::Alike;
+            break;
+        case Mode::Through:
+            next.standing = Standing::Held;
+            break;
+        }
+        if (next.entry.holds && next.standing != Standing::Held)
+            next.known = knownAfter(next.known, *next.entry.holds);
+        return next;
+    }
+
+    // What an enclosure is known by once `read` of it is read: each fact read replaces the one
+    // known; none where it was never known and is not read whole now.
+    static std::optional<Holds> knownAfter(const std::optional<Holds> &known, const Holds &read)
+    {
+        if (known)
+            return known->updatedBy(read);
+        return read.whole() ? std::optional<Holds>(read) : std::nullopt;
+    }
+
+    // The one grouping of the enclosures by exact serial: those attached, and those of `now`.
     std::map<std::string, Group> groupsOf(const std::vector<Entry> &now) const
     {
         std::map<std::string, Group> groups;
-        for (std::size_t h = 0; h < m_held.size(); ++h)
-            groups[m_held[h].entry.forms.exact].before.push_back(h);
+        for (std::size_t h = 0; h < m_attached.size(); ++h)
+            groups[m_attached[h].entry.forms.exact].before.push_back(h);
         for (std::size_t at = 0; at < now.size(); ++at)
             groups[now[at].forms.exact].after.push_back(at);
         return groups;
     }
 
-    // Step 1: who keeps the key held.
-    void keep(const std::vector<Entry> &now, Kept &kept, std::vector<Fate> &fates) const
+    // Step 1: who keeps a key.
+    void keep(const std::vector<Entry> &now, std::vector<Kept> &kept,
+              std::vector<Fate> &fates) const
     {
-        // `carry`: what h was known by stays known (its holds were read before and are not
-        // doubted); otherwise only what it was last known by is carried.
-        const auto keepHeld = [&](std::size_t h, std::size_t at, bool byPlace, bool carry) {
+        const auto keepAt = [&](std::size_t h, std::size_t at, Mode mode) {
             fates[h] = Fate::Kept;
-            kept.keys[at] = m_held[h].key;
-            kept.alike[at] = byPlace || m_held[h].alike;
-            kept.uncertain[at] = byPlace;
-            kept.carried[at] = carry ? m_held[h].entry.holds : std::nullopt;
-            kept.lastKnown[at] = m_held[h].lastKnown;
+            kept[at] = {h, mode};
         };
         if (m_identity == Identity::Token) {
             for (std::size_t at = 0; at < now.size(); ++at) {
-                for (std::size_t h = 0; h < m_held.size(); ++h) {
-                    const Entry &was = m_held[h].entry;
+                for (std::size_t h = 0; h < m_attached.size(); ++h) {
+                    const Entry &was = m_attached[h].entry;
                     if (fates[h] == Fate::Gone && was.token == now[at].token &&
                         was.twinPlace == now[at].twinPlace && was.forms.key == now[at].forms.key &&
                         was.forms.exact == now[at].forms.exact) {
-                        keepHeld(h, at, false, true);
+                        keepAt(h, at, Mode::Same);
                         break;
                     }
                 }
@@ -551,82 +726,117 @@ private:
             const std::vector<std::size_t> &after = group.after;
             if (before.empty() || after.empty())
                 continue;
-            // One of its exact serial before and after: a plain key holds across a rescan, any
-            // key where no rescan came.
             if (before.size() == 1 && after.size() == 1 &&
-                (isPlain(m_held[before.front()]) || !m_rescanned)) {
-                keepHeld(before.front(), after.front(), false, true);
+                keepsBySerial(m_attached[before.front()])) {
+                keepAt(before.front(), after.front(), Mode::Same);
                 continue;
             }
             if (!m_rescanned && samePlaces(before, now, after)) {
                 for (const std::size_t h : before) {
                     for (const std::size_t at : after) {
-                        if (now[at].token == m_held[h].entry.token)
-                            keepHeld(h, at, false, true);
+                        if (now[at].token != m_attached[h].entry.token)
+                            continue;
+                        if (m_attached[h].standing == Standing::Held &&
+                            contradicts(m_attached[h], now[at].holds))
+                            fates[h] = Fate::Retired;
+                        else
+                            keepAt(h, at, Mode::Same);
                     }
                 }
                 continue;
             }
-            keepByHolds(now, before, after, keepHeld, fates);
+            keepByHolds(now, before, after, keepAt, fates);
         }
     }
 
-    // What the enclosure held at h is known by: its holds, or where they could not be read, what
-    // it was last known to hold; none where it never was.
-    const std::optional<Holds> &knownBy(std::size_t h) const
-    {
-        return m_held[h].entry.holds ? m_held[h].entry.holds : m_held[h].lastKnown;
-    }
-
-    // Twins (or one without a plain key) after a rescan: by their holds only. Where every one is
-    // known by what it holds: first by equal holds; then each left of those before by the one
-    // left after that holds what it held but for one disk replaced, taken out or put in
-    // (fitsChanged), where neither fits another. Where a read failed, keepUnread.
-    template <typename KeepHeld>
+    // Step 1 after a rescan, for a group that its serial does not tell: by what they hold.
+    template <typename KeepAt>
     void keepByHolds(const std::vector<Entry> &now, const std::vector<std::size_t> &before,
-                     const std::vector<std::size_t> &after, KeepHeld keepHeld,
+                     const std::vector<std::size_t> &after, KeepAt keepAt,
                      std::vector<Fate> &fates) const
     {
-        bool unknown = false;
-        for (const std::size_t h : before)
-            unknown = unknown || !knownBy(h);
-        for (const std::size_t at : after)
-            unknown = unknown || !now[at].holds;
-        if (unknown) {
-            if (!keepUnread(now, before, after, keepHeld)) {
-                for (const std::size_t h : before)
-                    fates[h] = Fate::Retired;
-            }
-            return;
-        }
-        // Each holds value with who holds it, before and after, in the order of the places.
+        const auto readWhole = [&now](std::size_t at) {
+            return now[at].holds && now[at].holds->whole();
+        };
+        const auto free = [&](std::size_t h) {
+            return fates[h] == Fate::Gone && !m_attached[h].lost;
+        };
+        std::vector<std::optional<std::size_t>> keyOf(now.size());
+        const auto take = [&](std::size_t h, std::size_t at, Mode mode) {
+            keepAt(h, at, mode);
+            keyOf[at] = h;
+        };
+        // a. Each holds value read whole, with the keys last known by it and the enclosures that
+        // hold it now, in the order of their places. Holds that single one out keep its key;
+        // twins that hold the same may each keep one of the keys known by it (`twinOf`), where
+        // as many hold it now as before, counting those not read whole that could hold it.
         std::map<Holds, std::pair<std::vector<std::size_t>, std::vector<std::size_t>>> by;
-        for (const std::size_t h : before)
-            by[*knownBy(h)].first.push_back(h);
-        for (const std::size_t at : after)
-            by[*now[at].holds].second.push_back(at);
-        std::set<std::size_t> taken;
+        for (const std::size_t h : before) {
+            if (free(h) && m_attached[h].known)
+                by[*m_attached[h].known].first.push_back(h);
+        }
+        for (const std::size_t at : after) {
+            if (readWhole(at))
+                by[*now[at].holds].second.push_back(at);
+        }
+        std::map<std::size_t, const std::vector<std::size_t> *> twinOf;
         for (const auto &[holds, sides] : by) {
-            (void)holds;
             const auto &[was, is] = sides;
-            const bool singled = was.size() == 1 && is.size() == 1;
-            const bool alike = was.size() > 1 && was.size() == is.size();
-            if (!singled && !alike)
+            if (was.empty() || is.empty())
                 continue;
-            for (std::size_t n = 0; n < was.size(); ++n) {
-                keepHeld(was[n], is[n], alike, true);
-                taken.insert(is[n]);
+            // The one read whole that holds it keeps the one key that names for certain what
+            // held it: the only key last known by it, or the only one known of several.
+            std::vector<std::size_t> certain;
+            for (const std::size_t h : was) {
+                if (m_attached[h].standing == Standing::Known)
+                    certain.push_back(h);
+            }
+            if (is.size() == 1 && (was.size() == 1 || certain.size() == 1)) {
+                take(was.size() == 1 ? was.front() : certain.front(), is.front(), Mode::ByHolds);
+                continue;
+            }
+            const auto couldHold = std::count_if(after.begin(), after.end(), [&](std::size_t at) {
+                return !readWhole(at) && (!now[at].holds || !now[at].holds->differsFrom(holds));
+            });
+            if (is.size() > was.size() || was.size() > is.size() + std::size_t(couldHold))
+                continue;
+            for (const std::size_t at : is)
+                twinOf[at] = &was;
+        }
+        // Where a twin or one not read whole stands at the place of a key that may be its own,
+        // it keeps that key, so that keys never change places among twins from one listing to
+        // the next.
+        const auto mayHold = [&](std::size_t h, std::size_t at) {
+            if (readWhole(at)) {
+                const auto twin = twinOf.find(at);
+                return twin != twinOf.end() && std::find(twin->second->begin(), twin->second->end(),
+                                                         h) != twin->second->end();
+            }
+            return !contradicts(m_attached[h], now[at].holds);
+        };
+        for (const std::size_t at : after) {
+            for (const std::size_t h : before) {
+                if (!keyOf[at] && free(h) && m_attached[h].entry.token == now[at].token &&
+                    mayHold(h, at))
+                    take(h, at, readWhole(at) ? Mode::ByPlace : Mode::Through);
             }
         }
-        // Which of those left before fits which of those left after.
+        // The twins left take the keys left known by what they hold, in the order of the places.
+        for (const auto &[at, was] : twinOf) {
+            for (const std::size_t h : *was) {
+                if (!keyOf[at] && free(h))
+                    take(h, at, Mode::ByPlace);
+            }
+        }
+        // One left over read whole that holds what one left held but for a replaced disk.
         std::vector<std::size_t> leftBefore;
         for (const std::size_t h : before) {
-            if (fates[h] == Fate::Gone)
+            if (free(h) && m_attached[h].known)
                 leftBefore.push_back(h);
         }
         std::vector<std::size_t> leftAfter;
         for (const std::size_t at : after) {
-            if (!taken.count(at))
+            if (readWhole(at) && !keyOf[at] && !twinOf.count(at))
                 leftAfter.push_back(at);
         }
         const std::map<std::string, std::pair<std::size_t, std::size_t>> reports =
@@ -634,8 +844,8 @@ private:
         std::vector<std::vector<bool>> fits(leftBefore.size(), std::vector<bool>(leftAfter.size()));
         for (std::size_t b = 0; b < leftBefore.size(); ++b) {
             for (std::size_t a = 0; a < leftAfter.size(); ++a)
-                fits[b][a] = fitsChanged(*knownBy(leftBefore[b]),
-                                         *now[leftAfter[a]].holds, reports);
+                fits[b][a] = fitsChanged(*m_attached[leftBefore[b]].known, *now[leftAfter[a]].holds,
+                                         reports);
         }
         for (std::size_t b = 0; b < leftBefore.size(); ++b) {
             for (std::size_t a = 0; a < leftAfter.size(); ++a) {
@@ -647,71 +857,66 @@ private:
                 for (std::size_t other = 0; other < leftAfter.size(); ++other)
                     fitting += fits[b][other] ? 1 : 0;
                 if (fitting == 2)
-                    keepHeld(leftBefore[b], leftAfter[a], false, true);
+                    take(leftBefore[b], leftAfter[a], Mode::ByHolds);
             }
         }
+        // b. Those not read whole take the keys left that they could be, the keys whose
+        // knowledge most of what was read of them equals first, then in the order of the places.
+        struct Candidate
+        {
+            int agreeing;
+            std::size_t at;
+            std::size_t h;
+        };
+        std::vector<Candidate> candidates;
+        for (const std::size_t at : after) {
+            for (const std::size_t h : before) {
+                if (!readWhole(at) && !keyOf[at] && free(h) && mayHold(h, at))
+                    candidates.push_back({agreeing(m_attached[h].known, now[at].holds), at, h});
+            }
+        }
+        std::stable_sort(
+                candidates.begin(), candidates.end(),
+                [](const Candidate &x, const Candidate &y) { return x.agreeing > y.agreeing; });
+        for (const Candidate &candidate : candidates) {
+            if (!keyOf[candidate.at] && free(candidate.h))
+                take(candidate.h, candidate.at, Mode::Through);
+        }
+        // c. The keys left may name an enclosure still attached: they go for good.
         for (const std::size_t h : before) {
             if (fates[h] == Fate::Gone)
                 fates[h] = Fate::Retired;
         }
     }
 
-    // A group with an enclosure whose holds could not be read (before or now), after a rescan:
-    // as many before as now, and each one read now holds what one before was known by, or one
-    // before was never known. Then nothing changed in it that could be read: each keeps a key,
-    // by equal holds first, then by its place, and all are uncertain (a key may now name
-    // another of them) and candidates for the alike mark, until a read tells them apart. Keeps
-    // nothing and returns false otherwise: the group is gone and new.
-    template <typename KeepHeld>
-    bool keepUnread(const std::vector<Entry> &now, const std::vector<std::size_t> &before,
-                    const std::vector<std::size_t> &after, KeepHeld keepHeld) const
+    // How many facts read of an enclosure equal what a key was last known by.
+    static int agreeing(const std::optional<Holds> &known, const std::optional<Holds> &read)
     {
-        if (before.size() != after.size())
-            return false;
-        std::vector<std::optional<std::size_t>> match(after.size());
-        std::vector<bool> used(before.size(), false);
-        const auto take = [&](std::size_t a, auto fits) {
-            for (std::size_t b = 0; b < before.size() && !match[a]; ++b) {
-                if (!used[b] && fits(knownBy(before[b]))) {
-                    used[b] = true;
-                    match[a] = b;
-                }
-            }
-        };
-        for (std::size_t a = 0; a < after.size(); ++a) {
-            if (now[after[a]].holds)
-                take(a, [&](const std::optional<Holds> &was) { return was == now[after[a]].holds; });
-        }
-        for (std::size_t a = 0; a < after.size(); ++a) {
-            if (now[after[a]].holds)
-                take(a, [](const std::optional<Holds> &was) { return !was; });
-        }
-        for (std::size_t a = 0; a < after.size(); ++a) {
-            if (!now[after[a]].holds)
-                take(a, [](const std::optional<Holds> &) { return true; });
-        }
-        if (std::any_of(match.begin(), match.end(),
-                        [](const std::optional<std::size_t> &m) { return !m; }))
-            return false;
-        for (std::size_t a = 0; a < after.size(); ++a)
-            keepHeld(before[*match[a]], after[a], true, false);
-        return true;
+        if (!known || !read)
+            return 0;
+        return (read->alias && read->alias == known->alias ? 1 : 0) +
+               (read->arrays && read->arrays == known->arrays ? 1 : 0) +
+               (read->disks && read->disks == known->disks ? 1 : 0);
     }
 
-    // How many of the group report each disk serial: of those held (`before`) and of those
-    // listed now (`after`, of `now`).
+    // How many of the group report each disk serial: of those attached (as last known) and of
+    // those listed now (`after`, of `now`) whose disks were read.
     std::map<std::string, std::pair<std::size_t, std::size_t>>
     diskReports(const std::vector<Entry> &now, const std::vector<std::size_t> &before,
                 const std::vector<std::size_t> &after) const
     {
         std::map<std::string, std::pair<std::size_t, std::size_t>> reports;
         for (const std::size_t h : before) {
-            for (const std::string &disk : knownBy(h)->disks)
-                ++reports[disk].first;
+            if (m_attached[h].known) {
+                for (const std::string &disk : *m_attached[h].known->disks)
+                    ++reports[disk].first;
+            }
         }
         for (const std::size_t at : after) {
-            for (const std::string &disk : now[at].holds->disks)
-                ++reports[disk].second;
+            if (now[at].holds && now[at].holds->disks) {
+                for (const std::string &disk : *now[at].holds->disks)
+                    ++reports[disk].second;
+            }
         }
         return reports;
     }
@@ -719,31 +924,32 @@ private:
     // Whether `is` is what `was` holds but for at most one disk taken out and one put in, with
     // at least one disk of `was` still in it that no other of the group reports, before or now
     // (`reports`): a replaced disk leaves the rest of what an enclosure holds as it was, and a
-    // disk that only it reports tells it apart.
-    static bool fitsChanged(const Holds &was, const Holds &is,
-                            const std::map<std::string, std::pair<std::size_t, std::size_t>> &reports)
+    // disk that only it reports tells it apart. Both are read whole.
+    static bool
+    fitsChanged(const Holds &was, const Holds &is,
+                const std::map<std::string, std::pair<std::size_t, std::size_t>> &reports)
     {
-        if (was.fixed != is.fixed)
+        if (was.alias != is.alias || was.arrays != is.arrays)
             return false;
         std::size_t common = 0;
         bool telling = false;
-        for (const std::string &disk : was.disks) {
-            if (!is.disks.count(disk))
+        for (const std::string &disk : *was.disks) {
+            if (!is.disks->count(disk))
                 continue;
             ++common;
             telling = telling || reports.at(disk) == std::make_pair(std::size_t{1}, std::size_t{1});
         }
-        return telling && was.disks.size() - common <= 1 && is.disks.size() - common <= 1;
+        return telling && was.disks->size() - common <= 1 && is.disks->size() - common <= 1;
     }
 
-    // Whether the enclosures `before` (held) and `after` (of `now`) stand at the same places,
+    // Whether the enclosures `before` (attached) and `after` (of `now`) stand at the same places,
     // one at each.
     bool samePlaces(const std::vector<std::size_t> &before, const std::vector<Entry> &now,
                     const std::vector<std::size_t> &after) const
     {
         std::set<std::string> placesBefore;
         for (const std::size_t h : before)
-            placesBefore.insert(m_held[h].entry.token);
+            placesBefore.insert(m_attached[h].entry.token);
         std::set<std::string> placesAfter;
         for (const std::size_t at : after)
             placesAfter.insert(now[at].token);
@@ -752,19 +958,12 @@ private:
     }
 
     // Step 2: the keys of those not kept go; a retired plain key never comes back.
-    std::vector<std::string> letGo(const std::vector<Fate> &fates)
+    void letGo(const std::vector<Fate> &fates)
     {
-        std::vector<std::string> released;
-        for (std::size_t h = 0; h < m_held.size(); ++h) {
-            if (fates[h] == Fate::Kept)
-                continue;
-            const bool plain = isPlain(m_held[h]);
-            if (plain && fates[h] == Fate::Retired)
-                m_plain[m_held[h].key].retired = true;
-            if (!plain || fates[h] == Fate::Retired)
-                released.push_back(m_held[h].key);
+        for (std::size_t h = 0; h < m_attached.size(); ++h) {
+            if (fates[h] == Fate::Retired && isPlain(m_attached[h]))
+                m_plain[m_attached[h].key].retired = true;
         }
-        return released;
     }
 
     // Step 3: keys for the newcomers. Those whose listed key is a plain one first, so that a
@@ -788,9 +987,7 @@ private:
                 inUse.insert(*key);
         }
         const auto rank = [&](std::size_t at) {
-            return now[at].twinPlace != 0                            ? 1
-                   : isOwnForm(preferred[at], now[at].forms) ? 0
-                                                                     : 2;
+            return now[at].twinPlace != 0 ? 1 : isOwnForm(preferred[at], now[at].forms) ? 0 : 2;
         };
         std::vector<std::size_t> order;
         for (std::size_t at = 0; at < now.size(); ++at) {
@@ -842,45 +1039,50 @@ private:
         if (plain->second.owner != entry.owner || plain->second.exact != entry.forms.exact ||
             plain->second.retired)
             return false;
-        // Back to its owner: to the newcomer that singles itself out among those that could
-        // have it (not listed by their source under a twin key).
+        // Back to its owner, who can be nobody else: none of its owner stays attached under
+        // another key, and it singles itself out among the newcomers that could have it (not
+        // listed by their source under a twin key): the only one, or the only one that could
+        // hold what the key's last holder held, holding it read whole.
+        const std::optional<Holds> &last = plain->second.holds;
         std::size_t sharing = 0;
         std::size_t holding = 0;
         for (const std::size_t other : group) {
-            if (!newcomer[other] || now[other].twinPlace != 0)
+            if (!newcomer[other] && now[other].owner == entry.owner)
+                return false;
+            if (!newcomer[other])
+                continue;
+            if (now[other].twinPlace != 0)
                 continue;
             ++sharing;
-            holding += !now[other].holds || now[other].holds == plain->second.holds ? 1 : 0;
+            holding += !last || !now[other].holds || !now[other].holds->differsFrom(*last) ? 1 : 0;
         }
-        return sharing == 1 ||
-               (plain->second.holds && entry.holds == plain->second.holds && holding == 1);
+        return sharing == 1 || (last && entry.holds && *entry.holds == *last && holding == 1);
     }
 
-    // Step 4, once the listing is held: an enclosure kept by its place, or alike before,
-    // stays alike while another of its exact serial could hold what it holds: holds the same,
-    // or either's holds are unknown. The one rule of the alike mark.
+    // Step 4, once the listing is held: an alike one stays alike while another of its exact
+    // serial could hold what it holds (no fact read of both differs); else the key it stood at
+    // names it. The one rule of the alike mark.
     void markAlike()
     {
         for (const auto &[exact, group] : groupsOf({})) {
             (void)exact;
             for (const std::size_t h : group.before) {
-                Held &held = m_held[h];
-                if (!held.alike)
+                Attached &attached = m_attached[h];
+                if (attached.standing != Standing::Alike)
                     continue;
+                const Holds facts = factsOf(attached);
                 bool another = false;
-                for (const std::size_t o : group.before) {
-                    const Held &other = m_held[o];
-                    another = another || (o != h && (!other.entry.holds || !held.entry.holds ||
-                                                     other.entry.holds == held.entry.holds));
-                }
-                held.alike = another;
+                for (const std::size_t o : group.before)
+                    another = another || (o != h && !factsOf(m_attached[o]).differsFrom(facts));
+                if (!another)
+                    attached.standing = Standing::Known;
             }
         }
     }
 
     Identity m_identity;
     bool m_rescanned = false;
-    std::vector<Held> m_held;
+    std::vector<Attached> m_attached;
     // Every plain key given in this run -> its owner, whether it is retired, its last holds.
     std::map<std::string, Plain> m_plain;
     // Each exact key -> the lowest place of its twin keys not given in this run.

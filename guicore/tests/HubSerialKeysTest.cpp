@@ -23,9 +23,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -609,8 +609,8 @@ TEST_F(HubSerialKeysTest, ARescanKnowsTwinsByWhatTheyHoldNeverByTheirNumber)
         const char *chosen; // tag
         std::vector<uint8_t> unplug;
         std::vector<Twin> plug;
-        std::vector<uint8_t> order;   // the controller's order after the rescan
-        std::set<std::string> keeps;  // tags of the attached ones that keep their keys
+        std::vector<uint8_t> order;  // the controller's order after the rescan
+        std::set<std::string> keeps; // tags of the attached ones that keep their keys
     };
     const std::string same = "NVSAME0001";
     const std::vector<Case> cases = {
@@ -649,7 +649,12 @@ TEST_F(HubSerialKeysTest, ARescanKnowsTwinsByWhatTheyHoldNeverByTheirNumber)
              {{same, "T3"}},
              {},
              {"T1", "T2"}},
-            {"two serial-less swapped", {{"", "S0"}, {"", "S1"}}, "S0", {}, {}, {1, 0},
+            {"two serial-less swapped",
+             {{"", "S0"}, {"", "S1"}},
+             "S0",
+             {},
+             {},
+             {1, 0},
              {"S0", "S1"}},
             {"a serial-less one swapped for another at its number",
              {{"", "S0"}, {"", "S1"}},
@@ -805,7 +810,7 @@ TEST_F(HubSerialKeysTest, AKeyNamesOneEnclosureThroughoutRandomWalks)
         };
         // Whether `tag` is the one of its serial among `listed` with its alias and disks.
         const auto singledOut = [&alike](const std::string &tag,
-                                                 const std::map<std::string, std::string> &listed) {
+                                         const std::map<std::string, std::string> &listed) {
             std::size_t same = 0;
             for (const auto &[other, key] : listed)
                 same += alike(tag, other) ? 1 : 0;
@@ -831,15 +836,15 @@ TEST_F(HubSerialKeysTest, AKeyNamesOneEnclosureThroughoutRandomWalks)
                     twin.disks = model.disks.empty() ? model.tag : model.disks;
             }
             twins[tag] = twin;
-            EXPECT_TRUE(sim.plugAtRescan(
-                    controllerAdapter(twin.serial, tag, twin.alias, twin.disks)));
+            EXPECT_TRUE(
+                    sim.plugAtRescan(controllerAdapter(twin.serial, tag, twin.alias, twin.disks)));
         };
         for (auto &[tag, twin] : twins) {
             twin.alias = tag;
             twin.disks = tag;
         }
 
-        std::map<std::string, std::string> named; // listed key -> the tag it names
+        std::map<std::string, std::string> named;  // listed key -> the tag it names
         std::map<std::string, std::string> before; // tag -> key, the last listing
         std::vector<std::string> order = initial;  // tags by adapter id
         std::string chosenKey;
@@ -916,12 +921,12 @@ TEST_F(HubSerialKeysTest, AKeyNamesOneEnclosureThroughoutRandomWalks)
                 if (was == before.end())
                     continue;
                 const bool alone = sharing(tag, before) == 1 && sharing(tag, now) == 1;
-                const bool told = sharing(tag, before) > 1 && singledOut(tag, before) &&
-                                  singledOut(tag, now);
+                const bool told =
+                        sharing(tag, before) > 1 && singledOut(tag, before) && singledOut(tag, now);
                 if (alone || told) {
-                    EXPECT_EQ(key, was->second) << tag << (alone ? ", alone of its serial,"
-                                                                : ", told from its twins,")
-                                                << " lost its key";
+                    EXPECT_EQ(key, was->second)
+                            << tag << (alone ? ", alone of its serial," : ", told from its twins,")
+                            << " lost its key";
                 }
             }
 
@@ -945,8 +950,8 @@ TEST_F(HubSerialKeysTest, AKeyNamesOneEnclosureThroughoutRandomWalks)
 // A simulated controller enclosure given whole: its alias, its disks' serials (ids from 1) and its
 // arrays' names (each a RAID 1 of the first two disks, where there are two), over USB where `usb`.
 std::string adapterOf(const std::string &serial, const std::string &alias,
-                      const std::vector<std::string> &disks,
-                      const std::vector<std::string> &arrays, bool usb = false)
+                      const std::vector<std::string> &disks, const std::vector<std::string> &arrays,
+                      bool usb = false)
 {
     std::string json = R"({"serial": ")" + serial + R"(", "alias": ")" + alias +
                        R"(", "subDevice": 1, "raidLevels": [0, 1])" +
@@ -979,7 +984,8 @@ TEST_F(HubSerialKeysTest, ANewcomerBesideAPaddedSerialIsAnnouncedOnceUnderItsLis
     SimController &sim = SimController::instance();
     for (const std::string &padded : {std::string("NVPAD0001 "), std::string("NVPAD0001\r")}) {
         SCOPED_TRACE(padded == "NVPAD0001 " ? "a blank at the end" : "a CR at the end");
-        attachAdapters({controllerAdapter(padded, "Studio"), controllerAdapter("NVTRAVEL1", "Travel"),
+        attachAdapters({controllerAdapter(padded, "Studio"),
+                        controllerAdapter("NVTRAVEL1", "Travel"),
                         controllerAdapter("NVVAULT01", "Vault")},
                        {"Studio", "Travel", "Vault"}, {}, false);
         std::map<std::string, std::string> keyOf; // by tag
@@ -1039,7 +1045,9 @@ TEST_F(HubSerialKeysTest, AKeyHeldForOneFamilysEnclosureNeverNamesAnotherFamilys
              {{"K", twin}},
              false,
              "F0E1",
-             {[this] { (*native)[0]->adapters = adaptersXml({{"K", 0, 128}}); },
+             {[this] {
+                  (*native)[0]->adapters = adaptersXml({{"K", 0, 128}});
+              },
               [&sim] { EXPECT_TRUE(sim.plugAtRescan(controllerAdapter("K", "P0"))); }}},
             {"a controller twin leaves, a family's twin of its serial arrives",
              {"K", "K"},
@@ -1061,8 +1069,8 @@ TEST_F(HubSerialKeysTest, AKeyHeldForOneFamilysEnclosureNeverNamesAnotherFamilys
         const auto check = [&named](const std::vector<std::pair<std::string, std::string>> &now) {
             for (const auto &[key, alias] : now) {
                 const auto known = named.emplace(key, alias).first;
-                EXPECT_EQ(known->second, alias) << key << " named " << known->second << ", now "
-                                                << alias;
+                EXPECT_EQ(known->second, alias)
+                        << key << " named " << known->second << ", now " << alias;
             }
         };
         for (const auto &[key, alias] : listedAliases()) {
@@ -1192,8 +1200,7 @@ TEST_F(HubSerialKeysTest, AFailedReadSinglesNothingOut)
 {
     const std::string same = "NVSAME0001";
     SimController &sim = SimController::instance();
-    attachAdapters({adapterOf(same, "Twin", {"S-D1", "S-D2"}, {}),
-                    adapterOf(same, "Twin", {}, {})},
+    attachAdapters({adapterOf(same, "Twin", {"S-D1", "S-D2"}, {}), adapterOf(same, "Twin", {}, {})},
                    {"Studio", "Vault"}, {}, false);
     const std::vector<std::string> keys =
             texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
@@ -1223,8 +1230,8 @@ TEST_F(HubSerialKeysTest, AFailedReadSinglesNothingOut)
 
 // The user's own change never makes an enclosure new: a rename through Device settings of a twin
 // and of an enclosure without a serial keeps its key, with no plug event, across the hub's
-// rescans; so does an array made on it, and a disk of each replaced. An enclosure attached alone keeps its key when a twin
-// arrives beside it.
+// rescans; so does an array made on it, and a disk of each replaced. An enclosure attached alone
+// keeps its key when a twin arrives beside it.
 TEST_F(HubSerialKeysTest, TheUsersOwnChangeNeverMakesAnEnclosureNew)
 {
     const std::string same = "NVSAME0001";
@@ -1529,9 +1536,10 @@ TEST_F(HubTwinsTest, NoEventOfATwinIsLostAcrossARenumbering)
     EXPECT_EQ(shown(), (std::vector<std::string>{"7106", "7203"}));
 }
 
-// One twin's disk list cannot be read at any poll: both twins keep their keys with no plug event,
-// listed as alike (not acted on), until the read succeeds; then each is known again by what it
-// holds. A lone enclosure without a serial whose disk list keeps failing keeps its key too.
+// One twin's disk list cannot be read at any poll: both twins keep their keys with no plug event.
+// The twin that is read keeps its key and is acted on; the one that cannot be read is held,
+// listed as alike with nothing acting on it, until the read succeeds; then each is known again
+// by what it holds. A lone enclosure without a serial whose disk list keeps failing is held too.
 TEST_F(HubTwinsTest, AReadThatKeepsFailingIsNoNews)
 {
     SimController &sim = SimController::instance();
@@ -1557,12 +1565,20 @@ TEST_F(HubTwinsTest, AReadThatKeepsFailingIsNoNews)
         EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"),
                   keys);
         EXPECT_EQ(plugEvents(), std::vector<std::string>{});
-        EXPECT_EQ(alike(keys[0]), std::vector<std::string>{"1"});
+        EXPECT_EQ(alike(keys[0]), std::vector<std::string>{});
         EXPECT_EQ(alike(keys[1]), std::vector<std::string>{"1"});
+        EXPECT_EQ(alike(keys[2]), std::vector<std::string>{"1"});
         ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[0])));
         sim.clearCallLog();
-        EXPECT_EQ(sendCheck(), 13);
-        EXPECT_EQ(sim.callCount(ConsistencyCheck), 0u);
+        EXPECT_EQ(sendCheck(), 0);
+        EXPECT_EQ(checkedTags(), std::vector<std::string>{"Studio"});
+        sim.tick(100);
+        for (const std::string &held : {keys[1], keys[2]}) {
+            ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(held)));
+            sim.clearCallLog();
+            EXPECT_EQ(sendCheck(), 13);
+            EXPECT_EQ(sim.callCount(ConsistencyCheck), 0u);
+        }
     }
     sim.clearFaults();
     sim.reorderAtRescan({1, 0});

@@ -135,27 +135,32 @@ const Sequence kSequences[] = {
         {"identical twins that stay at their places keep their keys; one leaving makes the other "
          "new",
          BySerial,
-         {{{{"NVSAME0001", "0"}, {"NVSAME0001", "1"}}, {"NVSAME0001", "NVSAME0001" FFFD " (#2)"}},
-          {{{"NVSAME0001", "0"}, {"NVSAME0001", "1"}}, {"NVSAME0001", "NVSAME0001" FFFD " (#2)"}},
-          {{{"NVSAME0001", "0"}}, {"NVSAME0001" FFFD " (#3)"}},
-          {{{"NVSAME0001", "0"}}, {"NVSAME0001" FFFD " (#3)"}},
-          {{{"NVSAME0001", "0"}, {"NVSAME0001", "1"}},
-           {"NVSAME0001" FFFD " (#4)", "NVSAME0001" FFFD " (#5)"}}}},
+         {{{{"NVSAME0001", "0", "x"}, {"NVSAME0001", "1", "x"}},
+           {"NVSAME0001", "NVSAME0001" FFFD " (#2)"}},
+          {{{"NVSAME0001", "0", "x"}, {"NVSAME0001", "1", "x"}},
+           {"NVSAME0001", "NVSAME0001" FFFD " (#2)"}},
+          {{{"NVSAME0001", "0", "x"}}, {"NVSAME0001" FFFD " (#3)"}, true},
+          {{{"NVSAME0001", "0", "x"}}, {"NVSAME0001" FFFD " (#3)"}},
+          {{{"NVSAME0001", "0", "x"}, {"NVSAME0001", "1", "x"}},
+           {"NVSAME0001" FFFD " (#4)", "NVSAME0001" FFFD " (#5)"},
+           true}}},
         {"a triple losing its middle one: the two left are new",
          BySerial,
-         {{{{"T", "0"}, {"T", "1"}, {"T", "2"}}, {"T", "T" FFFD " (#2)", "T" FFFD " (#3)"}},
-          {{{"T", "0"}, {"T", "1"}}, {"T" FFFD " (#4)", "T" FFFD " (#5)"}}}},
-        {"twins whose holds are unknown keep their keys by place through a renumbering, as many "
-         "as before; a serial of its own keeps its key at another place",
+         {{{{"T", "0", "x"}, {"T", "1", "x"}, {"T", "2", "x"}},
+           {"T", "T" FFFD " (#2)", "T" FFFD " (#3)"}},
+          {{{"T", "0", "x"}, {"T", "1", "x"}}, {"T" FFFD " (#4)", "T" FFFD " (#5)"}, true}}},
+        {"twins whose holds are unknown are held through a renumbering, each under the key of its "
+         "place; a serial of its own keeps its key at another place",
          BySerial,
          {{{{"U", "0"}, {"T", "1"}, {"T", "2"}}, {"U", "T", "T" FFFD " (#2)"}},
-          {{{"T", "0"}, {"T", "1"}, {"U", "2"}}, {"T", "T" FFFD " (#2)", "U"}}}},
-        {"two without a serial, one leaving, then all leaving and one coming back",
+          {{{"T", "0"}, {"T", "1"}, {"U", "2"}}, {"T" FFFD " (#2)", "T", "U"}, true}}},
+        {"two without a serial, one leaving: the other is held; all leaving and one coming back: "
+         "new",
          BySerial,
          {{{{"", "0"}, {"", "1"}}, {FFFD " (#1)", FFFD " (#2)"}},
-          {{{"", "0"}}, {FFFD " (#3)"}},
-          {{}, {}},
-          {{{"", "0"}}, {FFFD " (#4)"}}}},
+          {{{"", "0"}}, {FFFD " (#1)"}, true},
+          {{}, {}, true},
+          {{{"", "0"}}, {FFFD " (#3)"}, true}}},
         {"twins told apart by what they hold keep their keys through a rescan that swaps them",
          BySerial,
          {{{{"T", "0", "a"}, {"T", "1", "b"}}, {"T", "T" FFFD " (#2)"}},
@@ -177,24 +182,24 @@ const Sequence kSequences[] = {
          {{{{"T", "0", "x"}, {"T", "1", "x"}}, {"T", "T" FFFD " (#2)"}},
           {{{"T", "0", "x"}, {"T", "1", "x"}}, {"T", "T" FFFD " (#2)"}, true},
           {{{"T", "0", "x"}}, {"T" FFFD " (#3)"}, true}}},
-        {"a read that keeps failing: twins keep their keys while as many stay and each one read "
-         "holds what one held; a newcomer among them, or one that reads as another, makes all "
-         "new once",
+        {"a read that keeps failing: the key is held, not given, and comes back only to the "
+         "enclosure it was last known by; what was read keeps its key meanwhile",
          BySerial,
-         {{{{"T", "0"}, {"T", "1"}}, {"T", "T" FFFD " (#2)"}},
-          {{{"T", "0"}, {"T", "1"}}, {"T", "T" FFFD " (#2)"}, true},
+         {{{{"T", "0", "a"}, {"T", "1", "b"}}, {"T", "T" FFFD " (#2)"}},
           {{{"T", "0", "a"}, {"T", "1"}}, {"T", "T" FFFD " (#2)"}, true},
           {{{"T", "0"}, {"T", "1", "a"}}, {"T" FFFD " (#2)", "T"}, true},
           {{{"T", "0", "b"}, {"T", "1", "a"}}, {"T" FFFD " (#2)", "T"}, true},
-          {{{"T", "0", "b"}, {"T", "1"}}, {"T" FFFD " (#2)", "T"}, true},
-          {{{"T", "0", "b"}, {"T", "1", "c"}}, {"T" FFFD " (#2)", "T" FFFD " (#3)"}, true},
-          {{{"T", "0"}, {"T", "1", "c"}}, {"T" FFFD " (#2)", "T" FFFD " (#3)"}, true},
-          {{{"T", "0"}, {"T", "1", "c"}, {"T", "2"}},
-           {"T" FFFD " (#4)", "T" FFFD " (#5)", "T" FFFD " (#6)"},
+          {{{"T", "0", "a"}, {"T", "1"}, {"T", "2", "c"}},
+           {"T", "T" FFFD " (#2)", "T" FFFD " (#3)"},
            true},
-          {{{"T", "0"}, {"T", "1", "c"}, {"T", "2"}},
-           {"T" FFFD " (#4)", "T" FFFD " (#5)", "T" FFFD " (#6)"},
+          {{{"T", "0", "a"}, {"T", "1", "d"}, {"T", "2", "c"}},
+           {"T", "T" FFFD " (#4)", "T" FFFD " (#3)"},
            true}}},
+        {"never read, never proof: one read at last after it never was is new",
+         BySerial,
+         {{{{"T", "0"}, {"T", "1", "b"}}, {"T", "T" FFFD " (#2)"}},
+          {{{"T", "0"}, {"T", "1", "b"}}, {"T", "T" FFFD " (#2)"}, true},
+          {{{"T", "0", "a"}, {"T", "1", "b"}}, {"T" FFFD " (#3)", "T" FFFD " (#2)"}, true}}},
         {"an enclosure alone of its serial joined by a twin in a rescan: both new",
          BySerial,
          {{{{"T", "0"}}, {"T"}},
@@ -243,10 +248,13 @@ const Sequence kSequences[] = {
         {"a disk replaced where two newcomers could be the one that changed: neither is",
          BySerial,
          {{{{"T", "0", "a", {"d1", "d2"}}, {"T", "1", "a", {"e1", "e2"}}}, {"T", "T" FFFD " (#2)"}},
-          {{{"T", "0", "a", {"d1", "d3"}}, {"T", "1", "a", {"d2", "d4"}}, {"T", "2", "a", {"e1", "e2"}}},
+          {{{"T", "0", "a", {"d1", "d3"}},
+            {"T", "1", "a", {"d2", "d4"}},
+            {"T", "2", "a", {"e1", "e2"}}},
            {"T" FFFD " (#3)", "T" FFFD " (#4)", "T" FFFD " (#2)"},
            true}}},
-        {"a disk replaced while the rest changed too, or a disk moved from one twin to the other: new",
+        {"a disk replaced while the rest changed too, or a disk moved from one twin to the other: "
+         "new",
          BySerial,
          {{{{"T", "0", "a", {"d1", "d2"}}, {"T", "1", "a", {"e1", "e2"}}}, {"T", "T" FFFD " (#2)"}},
           {{{"T", "0", "b", {"d1", "d3"}}, {"T", "1", "a", {"e1", "d2"}}},
@@ -261,14 +269,17 @@ const Sequence kSequences[] = {
          ByToken,
          {{{{"NV1", "a"}, {"NV1", "b"}}, {"NV1", "NV1" FFFD " (#2)"}},
           {{{"NV1", "b"}}, {"NV1" FFFD " (#2)"}},
-          {{{"NV1", "b"}, {"NV1", "c"}}, {"NV1" FFFD " (#2)", "NV1"}},
-          {{{"NV1", "c"}, {"NV1", "d"}}, {"NV1", "NV1" FFFD " (#3)"}}}},
-        {"a plain key comes back by token to the one newcomer of its serial",
+          {{{"NV1", "b"}, {"NV1", "c"}}, {"NV1" FFFD " (#2)", "NV1" FFFD " (#3)"}},
+          {{{"NV1", "c"}, {"NV1", "d"}}, {"NV1" FFFD " (#3)", "NV1" FFFD " (#4)"}}}},
+        {"a plain key comes back by token to its serial's one newcomer, only where no other of its "
+         "serial is attached (that one may be its owner)",
          ByToken,
          {{{{"NV1", "a"}}, {"NV1"}},
           {{{"NV1", "b"}, {"NV1", "c"}}, {"NV1" FFFD " (#2)", "NV1" FFFD " (#3)"}},
           {{{"NV1", "c"}}, {"NV1" FFFD " (#3)"}},
-          {{{"NV1", "c"}, {"NV1", "d"}}, {"NV1" FFFD " (#3)", "NV1"}}}},
+          {{{"NV1", "c"}, {"NV1", "d"}}, {"NV1" FFFD " (#3)", "NV1" FFFD " (#4)"}},
+          {{}, {}},
+          {{{"NV1", "e"}}, {"NV1"}}}},
 };
 
 // Every key a sequence gives: a key held in one listing and listed again names the enclosure
@@ -289,7 +300,8 @@ TEST(SerialKeyTest, AKeyStaysWithItsEnclosureAcrossListings)
             }
             if (listing.rescanned)
                 book.rescanned();
-            EXPECT_EQ(book.list(entries).keys, listing.keys) << sequence.what << ", listing " << step;
+            EXPECT_EQ(book.list(entries).keys, listing.keys)
+                    << sequence.what << ", listing " << step;
             ++step;
         }
     }
@@ -404,8 +416,11 @@ TEST(SerialKeyTest, ATwinKeyFromBelowIsATokenNeverPassedOn)
     const auto entry = [](const char *owner, const char *familyKey) {
         const auto mark = Nolva::Platform::readTwinMark(familyKey);
         const std::string base = mark ? mark->key : familyKey;
-        return SerialKeyBook::Entry{{base, base}, owner, std::string(owner) + familyKey,
-                                    std::nullopt, mark ? mark->place : 0};
+        return SerialKeyBook::Entry{{base, base},
+                                    owner,
+                                    std::string(owner) + familyKey,
+                                    std::nullopt,
+                                    mark ? mark->place : 0};
     };
     const std::string twin2 = "K" FFFD " (#2)";
     const std::string twin5 = "K" FFFD " (#5)";
@@ -419,9 +434,9 @@ TEST(SerialKeyTest, ATwinKeyFromBelowIsATokenNeverPassedOn)
     EXPECT_EQ(hub.list({entry("0", "K"), entry("1", "K"), entry("1", twin2.c_str())}).keys,
               (std::vector<std::string>{"K", "K" FFFD " (#3)", "K" FFFD " (#4)"}))
             << "another source's twin at a place given before";
-    EXPECT_EQ(hub.list({entry("0", "K"), entry("2", twin5.c_str()), entry("2", twin2.c_str())})
-                      .keys,
-              (std::vector<std::string>{"K", "K" FFFD " (#6)", "K" FFFD " (#5)"}))
+    EXPECT_EQ(
+            hub.list({entry("0", "K"), entry("2", twin5.c_str()), entry("2", twin2.c_str())}).keys,
+            (std::vector<std::string>{"K", "K" FFFD " (#6)", "K" FFFD " (#5)"}))
             << "the lower place first, each above every place given";
 }
 
@@ -449,7 +464,7 @@ TEST(SerialKeyTest, TheBookStaysAsLargeHoweverOftenTwinsComeAndGo)
         book.rescanned();
         const SerialKeyBook::Listing listing = book.list(attached);
         keys = listing.keys;
-        ASSERT_EQ(listing.released, std::vector<std::string>{leaving}) << cycle;
+        ASSERT_FALSE(book.mayNameAgain(leaving)) << cycle;
         ASSERT_TRUE(given.insert(keys[at]).second) << keys[at] << " given twice";
         ASSERT_EQ(keys[1 - at], staying) << "the one staying keeps its key";
         if (cycle == 9)

@@ -61,34 +61,30 @@ std::optional<std::vector<std::string>> listedTexts(uint8_t id, std::size_t at, 
     return texts;
 }
 
-// What the adapter `id` holds that a rescan leaves as it is: its alias and its arrays' names
-// (sorted), and its disks' serials. A disk serial that is blank or that several disks report
-// tells nothing and is left out. None when any of them cannot be read: unknown, never empty.
-std::optional<SerialKeyBook::Holds> holdsOf(uint8_t id)
+// What the adapter `id` holds that a rescan leaves as it is: its alias, its arrays' names
+// (sorted) and its disks' serials, each read on its own: a fact whose read fails is unknown,
+// never empty, and the others still tell. A disk serial that is blank or that several disks
+// report tells nothing and is left out.
+SerialKeyBook::Holds holdsOf(uint8_t id)
 {
+    SerialKeyBook::Holds holds;
     APIAdapterConfigData config;
     config.requestOne(id);
     bool found = false;
-    const AdapterConfigRecord *record = config.find(id, found);
-    if (!found)
-        return std::nullopt;
-    std::optional<std::vector<std::string>> arrays =
-            listedTexts<APIDGInfoData>(id, ZrApi::DgInfo::Name, ZrApi::DgInfo::NameLength);
-    std::optional<std::vector<std::string>> disks =
-            listedTexts<APIPdInfoData>(id, ZrApi::HdInfo::Serial, ZrApi::HdInfo::SerialLength);
-    if (!arrays || !disks)
-        return std::nullopt;
-    std::sort(arrays->begin(), arrays->end());
-    SerialKeyBook::Holds holds(
-            fieldText(record->data() + ZrApi::AdapterConfig::Alias, ZrApi::AdapterConfig::TextLength));
-    for (const std::string &array : *arrays) {
-        holds.fixed += '\x1f';
-        holds.fixed += array;
-    }
-    for (const std::string &serial : *disks) {
-        const bool blank = serial.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
-        if (!blank && std::count(disks->begin(), disks->end(), serial) == 1)
-            holds.disks.insert(serial);
+    if (const AdapterConfigRecord *record = config.find(id, found); found)
+        holds.alias = fieldText(record->data() + ZrApi::AdapterConfig::Alias,
+                                ZrApi::AdapterConfig::TextLength);
+    holds.arrays = listedTexts<APIDGInfoData>(id, ZrApi::DgInfo::Name, ZrApi::DgInfo::NameLength);
+    if (holds.arrays)
+        std::sort(holds.arrays->begin(), holds.arrays->end());
+    if (const std::optional<std::vector<std::string>> disks = listedTexts<APIPdInfoData>(
+                id, ZrApi::HdInfo::Serial, ZrApi::HdInfo::SerialLength)) {
+        holds.disks.emplace();
+        for (const std::string &serial : *disks) {
+            const bool blank = serial.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+            if (!blank && std::count(disks->begin(), disks->end(), serial) == 1)
+                holds.disks->insert(serial);
+        }
     }
     return holds;
 }
@@ -115,13 +111,13 @@ AttachedAdapters::AttachedAdapters(AdapterKeys *keys)
 
 uint8_t AdapterKeys::rescan()
 {
-    // What the book could not read at the last listing is read at the places that listing gave,
-    // which hold until this rescan.
+    // What the book could not read at the last listing is read again at the places that listing
+    // gave, which hold until this rescan: a listing of those places.
     if (current()) {
         for (const std::string &key : m_book.unknownHolds()) {
             for (std::size_t id = 0; id < m_last.size(); ++id) {
                 if (m_last[id].listed == key)
-                    m_book.changed(key, holdsOf(static_cast<uint8_t>(id)));
+                    m_book.readAgain(key, holdsOf(static_cast<uint8_t>(id)));
             }
         }
     }
@@ -150,12 +146,13 @@ std::vector<AttachedAdapters::Adapter> AdapterKeys::list(const uint8_t *records,
         AttachedAdapters::Adapter &adapter = adapters[d];
         adapter.listed = listing.keys[d];
         adapter.alike = listing.alike[d];
+        adapter.held = listing.held[d];
         const auto before = std::find_if(m_last.begin(), m_last.end(),
                                          [&adapter](const AttachedAdapters::Adapter &last) {
                                              return last.listed == adapter.listed;
                                          });
-        adapter.holder = before != m_last.end() && !listing.uncertain[d] ? before->holder
-                                                                         : ++m_holders;
+        adapter.holder =
+                before != m_last.end() && !listing.uncertain[d] ? before->holder : ++m_holders;
     }
     m_last = adapters;
     m_everListed = true;
@@ -208,6 +205,8 @@ void AdapterKeys::changed(uint8_t id)
     if (!current() || id >= m_last.size())
         return;
     m_book.changed(m_last[id].listed, holdsOf(id));
-    for (AttachedAdapters::Adapter &adapter : m_last)
+    for (AttachedAdapters::Adapter &adapter : m_last) {
         adapter.alike = m_book.isAlike(adapter.listed);
+        adapter.held = m_book.isHeld(adapter.listed);
+    }
 }

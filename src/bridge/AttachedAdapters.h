@@ -21,9 +21,12 @@ public:
         Nolva::Platform::SerialForms forms; // key: adapterSerial; exact: exactAdapterSerial
         std::string earlier;                // earlierScheduleSerial
         std::string listed;
-        // One of twins that nothing read tells apart (Platform::SerialKeyBook::Listing::alike):
-        // nothing acts on it.
+        // One that the book cannot tell from another of its serial (Platform::SerialKeyBook::
+        // Listing::alike): nothing acts on it but a new name.
         bool alike = false;
+        // Kept through a read that failed (Platform::SerialKeyBook::Listing::held): nothing acts
+        // on it at all.
+        bool held = false;
         // Which holder of `listed` this is: a number that changes whenever the key may name
         // another enclosure than at the listing before (Listing::uncertain), so that whatever is
         // remembered by the key is remembered for one holder only.

@@ -195,6 +195,10 @@ bool Management::selectionHolds(const char *entryName, Use use)
         logRefusal(entryName, "the adapter selected is no longer listed at its number");
         return false;
     }
+    if (listed->held && use != Use::Reads) {
+        logRefusal(entryName, "the adapter selected cannot be told from another until it is read");
+        return false;
+    }
     if (listed->alike && use == Use::Acts) {
         logRefusal(entryName, "the adapter selected is one of twins that nothing tells apart");
         return false;

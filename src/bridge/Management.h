@@ -74,8 +74,9 @@ private:
     enum class Use { Reads, Acts, TellsApart };
     // Whether a request that does `use` may go on: the adapter selected by its number is still
     // the one listed there when it was selected (a rescan inside the library, such as an array
-    // made on a USB enclosure, may number another adapter so), and one that Acts does not act
-    // on one of twins that nothing tells apart. Logs a refusal under "interface_log". Holds
+    // made on a USB enclosure, may number another adapter so), one that Acts does not act on
+    // one of twins that nothing tells apart, and nothing but a read reaches one kept through a
+    // read that failed. Logs a refusal under "interface_log". Holds
     // always where no adapter was listed at that number at the selection.
     bool selectionHolds(const char *entryName, Use use);
     // Whether the selected adapter, still the one selected, is one of twins that nothing tells
