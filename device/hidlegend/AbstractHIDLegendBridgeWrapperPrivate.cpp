@@ -102,11 +102,11 @@ std::optional<std::string> AbstractHIDLegendBridgeWrapperPrivate::getArrayInfo(c
     if (is(type, "Adapter"))
         return m_xmlGenerator->adaptersXml(allAdapters());
     if (is(type, "PackageVD"))
-        return m_xmlGenerator->packageVDsXml(selectedAdapter());
+        return m_xmlGenerator->packageVDsXml(selectedTarget().adapter);
     if (is(type, "PD"))
-        return m_xmlGenerator->pdsXml(selectedAdapter());
+        return m_xmlGenerator->pdsXml(selectedTarget().adapter);
     if (is(type, "VDDistribution"))
-        return m_xmlGenerator->vdDistributionsXml(selectedAdapter());
+        return m_xmlGenerator->vdDistributionsXml(selectedTarget().adapter);
     if (is(type, "Schedule"))
         return printEmptyRootDocument("Schedules");
     if (is(type, "Buzzer"))
@@ -116,14 +116,15 @@ std::optional<std::string> AbstractHIDLegendBridgeWrapperPrivate::getArrayInfo(c
 
 bool AbstractHIDLegendBridgeWrapperPrivate::selectAdapter(const char *serial)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_selectionMutex);
-        m_selectedSerial.clear();
-        if (!serial)
-            return false;
-        m_selectedSerial = serial;
-    }
-    return findAdapter(serial) != nullptr;
+    std::lock_guard<std::mutex> chosen(m_selectionMutex);
+    m_selectedSerial.clear();
+    m_selectedAttachment.reset();
+    if (!serial)
+        return false;
+    m_selectedSerial = serial;
+    Shared lock(m_stateLock);
+    m_selectedAttachment = m_keys.attachmentOf(m_selectedSerial);
+    return m_adapters.count(m_selectedSerial) != 0;
 }
 
 SingleInfoAnswer AbstractHIDLegendBridgeWrapperPrivate::getSingleInfo(const char *type,
@@ -148,11 +149,12 @@ SingleInfoAnswer AbstractHIDLegendBridgeWrapperPrivate::getSingleInfo(const char
         logError() << "getSingleInfo: the id of " << type << " is not a decimal number";
         return result;
     }
-    const AdapterPtr adapter = selectedAdapter();
+    const Target target = selectedTarget();
+    const AdapterPtr &adapter = target.adapter;
     if (is(type, "PackageVD"))
         result.answer = m_xmlGenerator->packageVDXml(adapter, *itemId);
     else if (is(type, "PD"))
-        result.answer = m_xmlGenerator->pdXml(adapter, *itemId, adapterId(selectedSerial()));
+        result.answer = m_xmlGenerator->pdXml(adapter, *itemId, target.id);
     else if (is(type, "UpdateProcess"))
         result.answer = m_xmlGenerator->updateProcessXml();
     else if (is(type, "Buzzer"))
@@ -167,7 +169,7 @@ std::optional<std::string> AbstractHIDLegendBridgeWrapperPrivate::getCondition(c
 {
     if (!request || !m_conditionExecutor)
         return std::nullopt;
-    const AdapterPtr adapter = selectedAdapter();
+    const AdapterPtr adapter = selectedTarget().adapter;
     if (!adapter)
         return std::nullopt;
     return m_conditionExecutor->execute(adapter, request);
@@ -177,7 +179,7 @@ std::uint8_t AbstractHIDLegendBridgeWrapperPrivate::sendCommand(const char *requ
 {
     if (!request || !m_commandExecutor)
         return kInvalidRequest;
-    const AdapterPtr adapter = selectedAdapter();
+    const AdapterPtr adapter = selectedTarget().adapter;
     if (!adapter)
         return kNoAdapter;
     return m_commandExecutor->execute(adapter, request);
@@ -200,11 +202,11 @@ std::optional<std::string> AbstractHIDLegendBridgeWrapperPrivate::getEvent()
 {
     if (!m_eventAggregator)
         return std::nullopt;
-    const std::string serial = selectedSerial();
-    const std::uint8_t id = adapterId(serial);
-    if (const AdapterPtr adapter = findAdapter(serial))
-        return m_eventAggregator->getEvent(adapter, id);
-    return m_eventAggregator->getEvent(serial, id);
+    const Target target = selectedTarget();
+    if (target.adapter)
+        return m_eventAggregator->getEvent(target.adapter, target.id);
+    // The events of one that has left are read by its key until another takes it.
+    return m_eventAggregator->getEvent(target.elsewhere ? std::string() : target.key, 0);
 }
 
 void AbstractHIDLegendBridgeWrapperPrivate::broadcastToAdapters(int a, int b, int c, int d, int e)
@@ -248,6 +250,7 @@ bool AbstractHIDLegendBridgeWrapperPrivate::release()
     {
         std::lock_guard<std::mutex> lock(m_selectionMutex);
         m_selectedSerial.clear();
+        m_selectedAttachment.reset();
     }
     std::vector<AdapterPtr> released;
     {
@@ -294,16 +297,29 @@ AbstractHIDLegendBridgeWrapperPrivate::allAdapters() const
     return adapters;
 }
 
-std::string AbstractHIDLegendBridgeWrapperPrivate::selectedSerial() const
+AbstractHIDLegendBridgeWrapperPrivate::Target
+AbstractHIDLegendBridgeWrapperPrivate::selectedTarget()
 {
-    std::lock_guard<std::mutex> lock(m_selectionMutex);
-    return m_selectedSerial;
-}
-
-AbstractHIDLegendBridgeWrapperPrivate::AdapterPtr
-AbstractHIDLegendBridgeWrapperPrivate::selectedAdapter() const
-{
-    return findAdapter(selectedSerial());
+    std::lock_guard<std::mutex> chosen(m_selectionMutex);
+    Target target;
+    target.key = m_selectedSerial;
+    Shared lock(m_stateLock);
+    const std::optional<std::uint64_t> named = m_keys.attachmentOf(m_selectedSerial);
+    if (!named)
+        return target;
+    if (!m_selectedAttachment)
+        m_selectedAttachment = named;
+    if (m_selectedAttachment != named) {
+        target.elsewhere = true;
+        return target;
+    }
+    const auto found = m_adapters.find(m_selectedSerial);
+    if (found != m_adapters.end() &&
+        m_keys.attachmentAt(found->second->devicePath()) == m_selectedAttachment) {
+        target.adapter = found->second;
+        target.id = adapterIdLocked(m_selectedSerial);
+    }
+    return target;
 }
 
 void AbstractHIDLegendBridgeWrapperPrivate::scanAdapters(std::uint16_t vendorId,

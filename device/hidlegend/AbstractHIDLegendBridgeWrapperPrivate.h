@@ -34,9 +34,18 @@ class HIDHotPlugWatcher;
 // The adapter id of an enclosure is the 1-based position of its key in the key-ordered cache
 // (0 when absent), so it changes when a smaller key arrives or leaves.
 //
+// The selection names the attachment its key named when it was chosen (FamilySerialKeys), or,
+// chosen while its key named none, the first one its key names at a request through it. A
+// request through the selection reaches that attachment's adapter or nothing: while the key
+// names another one, lists and records answer as without a selection, conditions nothing,
+// events none and commands 13, nothing sent. The check and the lookup are made together under
+// m_stateLock, so an arrival or removal cannot come between them; the adapter taken reaches
+// only the interface it opened.
+//
 // Threads: requests from the GUI thread; the scan on a pool thread while init waits; arrivals
 // and removals on the watcher's notifier thread. m_stateLock guards the cache: shared for
 // lookups, exclusive for changes. Adapters are released outside it, except by release.
+// m_selectionMutex guards the selection and is taken before m_stateLock.
 class AbstractHIDLegendBridgeWrapperPrivate : public AbstractBridgeWrapperPrivate
 {
 public:
@@ -87,9 +96,19 @@ protected:
     const AbstractHIDLegendConstants *constants() const { return m_constants.get(); }
 
 private:
+    // What a request through the selection reaches: the adapter of the attachment the selection
+    // names, with its adapter id; none while its key names another attachment (elsewhere) or
+    // none. Binds a selection chosen while its key named none to the attachment it names now.
+    struct Target
+    {
+        std::string key;
+        AdapterPtr adapter;
+        std::uint8_t id = 0;
+        bool elsewhere = false;
+    };
+
     std::uint8_t adapterIdLocked(const std::string &serial) const;
-    AdapterPtr selectedAdapter() const;
-    std::string selectedSerial() const;
+    Target selectedTarget();
     // Under the exclusive lock, unless an adapter of its device path is cached: gives the
     // adapter its key for deviceSerial (FamilySerialKeys), caches it and installs the
     // notifiers. False when its path was cached (the caller releases it).
@@ -100,7 +119,9 @@ private:
     void registerAdapterCallbacks();
 
     mutable std::mutex m_selectionMutex;
+    // The selected key (empty: none) and the attachment it names for the selection.
     std::string m_selectedSerial;
+    std::optional<std::uint64_t> m_selectedAttachment;
     std::unique_ptr<HIDHotPlugWatcher> m_hotPlugWatcher;
     mutable std::shared_mutex m_stateLock;
     std::unique_ptr<AbstractHIDLegendConstants> m_constants;

@@ -47,6 +47,17 @@ public:
         return std::nullopt;
     }
 
+    // The attachment of the interface at devicePath; none for one not attached.
+    std::optional<std::uint64_t> attachmentAt(const std::wstring &devicePath) const
+    {
+        const std::string token = tokenOf(devicePath);
+        for (const Attached &attached : m_attached) {
+            if (attached.entry.token == token)
+                return attached.attachment;
+        }
+        return std::nullopt;
+    }
+
     // Lists those attached without the interface at devicePath.
     void leave(const std::wstring &devicePath)
     {

@@ -123,22 +123,24 @@ std::optional<std::string> Abstract2BayBridgeWrapperPrivate::getArrayInfo(const 
     if (std::strcmp(type, "Buzzer") == 0)
         return std::string("<Buzzers/>");
     if (std::strcmp(type, "VDDistribution") == 0)
-        return m_xmlGenerator->vdDistributionsXml(findAdapter(m_selectedSerial));
+        return m_xmlGenerator->vdDistributionsXml(selectedTarget().adapter);
     if (std::strcmp(type, "PackageVD") == 0)
-        return m_xmlGenerator->packageVDsXml(findAdapter(m_selectedSerial));
+        return m_xmlGenerator->packageVDsXml(selectedTarget().adapter);
     if (std::strcmp(type, "PD") == 0)
-        return m_xmlGenerator->pdsXml(findAdapter(m_selectedSerial));
+        return m_xmlGenerator->pdsXml(selectedTarget().adapter);
     return std::nullopt;
 }
 
 bool Abstract2BayBridgeWrapperPrivate::selectAdapter(const char *serial)
 {
-    if (!serial) {
-        m_selectedSerial.clear();
+    m_selectedSerial.clear();
+    m_selectedAttachment.reset();
+    if (!serial)
         return false;
-    }
     m_selectedSerial = serial;
-    return hasAdapter(m_selectedSerial);
+    SharedLock hold(m_adaptersLock);
+    m_selectedAttachment = m_keys.attachmentOf(m_selectedSerial);
+    return m_adapters.count(m_selectedSerial) != 0;
 }
 
 SingleInfoAnswer Abstract2BayBridgeWrapperPrivate::getSingleInfo(const char *type, const char *id)
@@ -164,7 +166,7 @@ SingleInfoAnswer Abstract2BayBridgeWrapperPrivate::getSingleInfo(const char *typ
         return {true, m_xmlGenerator->updateProcessXml()};
     if (std::strcmp(type, "Buzzer") == 0)
         return {true, std::string("<Buzzer/>")};
-    const AdapterPtr adapter = findAdapter(m_selectedSerial);
+    const AdapterPtr adapter = selectedTarget().adapter;
     if (std::strcmp(type, "PackageVD") == 0)
         return {true, m_xmlGenerator->packageVDXml(adapter, *number)};
     if (std::strcmp(type, "PD") == 0)
@@ -176,7 +178,7 @@ std::optional<std::string> Abstract2BayBridgeWrapperPrivate::getCondition(const 
 {
     if (!request || !m_conditionExecutor)
         return std::nullopt;
-    const AdapterPtr adapter = findAdapter(m_selectedSerial);
+    const AdapterPtr adapter = selectedTarget().adapter;
     if (!adapter)
         return std::nullopt;
     return m_conditionExecutor->execute(adapter, request);
@@ -196,7 +198,7 @@ std::uint8_t Abstract2BayBridgeWrapperPrivate::send(const char *request, bool no
 {
     if (!request || !m_commandExecutor)
         return kErrorInvalidRequest;
-    const AdapterPtr adapter = findAdapter(m_selectedSerial);
+    const AdapterPtr adapter = selectedTarget().adapter;
     if (!adapter)
         return kErrorInvalidAdapterId;
     const std::uint8_t status = m_commandExecutor->execute(adapter, request, noCheck);
@@ -217,10 +219,13 @@ std::optional<std::string> Abstract2BayBridgeWrapperPrivate::getEvent()
 {
     if (!m_eventAggregator)
         return std::nullopt;
-    const AdapterPtr adapter = findAdapter(m_selectedSerial);
+    const Target target = selectedTarget();
+    const AdapterPtr &adapter = target.adapter;
     const std::uint8_t present = adapter ? 1 : 0;
     if (adapter)
         return m_eventAggregator->getEvent(adapter, present).events;
+    if (target.elsewhere)
+        return m_eventAggregator->getEventWithoutRefresh(std::string(), present).events;
     AdapterPtr leaving;
     {
         SharedLock hold(m_adaptersLock);
@@ -311,6 +316,7 @@ bool Abstract2BayBridgeWrapperPrivate::release()
     m_hotPlugWatcher.reset();
     m_watching = false;
     m_selectedSerial.clear();
+    m_selectedAttachment.reset();
     AdapterMap adapters;
     {
         ExclusiveLock hold(m_adaptersLock);
@@ -351,6 +357,26 @@ Abstract2BayBridgeWrapperPrivate::scan(std::uint16_t vendorId, std::uint16_t pro
         found.push_back(std::move(adapter));
     }
     return found;
+}
+
+Abstract2BayBridgeWrapperPrivate::Target Abstract2BayBridgeWrapperPrivate::selectedTarget()
+{
+    Target target;
+    SharedLock hold(m_adaptersLock);
+    const std::optional<std::uint64_t> named = m_keys.attachmentOf(m_selectedSerial);
+    if (!named)
+        return target;
+    if (!m_selectedAttachment)
+        m_selectedAttachment = named;
+    if (m_selectedAttachment != named) {
+        target.elsewhere = true;
+        return target;
+    }
+    const auto found = m_adapters.find(m_selectedSerial);
+    if (found != m_adapters.end() &&
+        m_keys.attachmentAt(found->second->devicePath()) == m_selectedAttachment)
+        target.adapter = found->second;
+    return target;
 }
 
 Abstract2BayBridgeWrapperPrivate::AdapterPtr

@@ -33,6 +33,14 @@ class TimerScheduler;
 // enclosure whose serial no other has keeps its serial's key, one that shares it or reports
 // none a twin key. Each keeps its key while it stays attached, whoever joins or leaves beside it.
 //
+// The selection names the attachment its key named when it was chosen (FamilySerialKeys), or,
+// chosen while its key named none, the first one its key names at a request through it. A
+// request through the selection reaches that attachment's adapter or nothing: while the key
+// names another one, lists and records answer as without a selection, conditions nothing,
+// events none and commands 13, nothing sent. The check and the lookup are made together under
+// the map lock, so an arrival or removal cannot come between them; the adapter taken reaches
+// only the interface it opened.
+//
 // Threads: the GUI thread (bridge calls), the scan task while init waits, the hot-plug
 // watcher's thread (arrival, removal) and the scheduler's worker (the periodic job). Lock
 // order: the adapter map lock, then the aggregator, then the adapter's own locks. The periodic
@@ -89,13 +97,24 @@ protected:
     void onRemoval(const std::wstring &path);
 
 private:
+    // What a request through the selection reaches: the adapter of the attachment the selection
+    // names; none while its key names another attachment (elsewhere) or none. Binds a selection
+    // chosen while its key named none to the attachment it names now.
+    struct Target
+    {
+        AdapterPtr adapter;
+        bool elsewhere = false;
+    };
+    Target selectedTarget();
     std::uint8_t send(const char *request, bool noCheck);
     // With the map lock held exclusively: caches the adapter under its key for serial
     // (FamilySerialKeys); false, caching nothing, when an adapter of its device path is cached.
     bool insertLocked(const std::wstring &serial, const AdapterPtr &adapter);
     void runPeriodicJob();
 
+    // The selected key (empty: none) and the attachment it names for the selection; GUI thread.
     std::string m_selectedSerial;
+    std::optional<std::uint64_t> m_selectedAttachment;
     std::unique_ptr<HIDHotPlugWatcher> m_hotPlugWatcher;
     mutable std::shared_mutex m_adaptersLock;
     std::unique_ptr<Abstract2BayConstants> m_constants;

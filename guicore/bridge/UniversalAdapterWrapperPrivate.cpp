@@ -423,9 +423,14 @@ Nolva::SingleInfoAnswer UniversalAdapterWrapperPrivate::getSingleInfo(const char
             Nolva::AbstractBridgeWrapper *backend = found->second.backend;
             Nolva::SingleInfoAnswer record =
                     backend->getSingleInfo(type, found->second.familySerial.c_str());
-            record.answer = renameAdapters(std::move(record.answer), renamedKeys(backend),
-                                           adapterRecordNaming);
-            return record;
+            // The family reads by its key, which may have passed to another attachment since the
+            // check: the record is the listed enclosure's where the key still names it, as an
+            // attachment keeps its key while it stays and none comes back once it has left.
+            if (found->second.holds()) {
+                record.answer = renameAdapters(std::move(record.answer), renamedKeys(backend),
+                                               adapterRecordNaming);
+                return record;
+            }
         }
     } else if (Nolva::AbstractBridgeWrapper *backend = selectedBackend()) {
         // A buzzer is asked by its enclosure's key: the family's own, and only of the selected

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -365,3 +367,74 @@ TEST_P(HIDLegendTwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(ScanAndArrival, HIDLegendTwinSerialTest, ::testing::Bool());
+
+namespace {
+
+// The name writes that reached the enclosure: packets of function 6 that set.
+std::size_t nameWrites(const Sim::SimHidLegendEnclosure &enclosure)
+{
+    std::size_t count = 0;
+    for (const std::vector<uint8_t> &packet : enclosure.packets())
+        count += packet.size() > 2 && packet[0] == 1 && packet[1] == 6 && packet[2] != 2 ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+// A selection names the enclosure it was chosen for. Once that one has left and another of its
+// serial has taken its key, every request through the selection answers as without a selection
+// (a command 13) and nothing reaches the newcomer; a new choice of the key reaches it.
+TEST_F(HIDLegendBridgeWrapperTest, ASelectionReachesTheEnclosureItWasChosenForOrNothing)
+{
+    plugEnclosure("/sim/hid/chosen", "SWAP");
+    HookedBackend &b = makeBackend();
+    ASSERT_TRUE(b.init());
+    ASSERT_TRUE(b.selectAdapter("SWAP"));
+    ASSERT_TRUE(eventually([&] { return b.sendCommand(aliasConfig("Chosen").c_str()) == 0; }));
+    const std::shared_ptr<Sim::SimHidLegendEnclosure> chosen = enclosures.back();
+    ASSERT_EQ("Chosen", chosen->alias());
+    const std::optional<std::uint64_t> first = b.attachmentOf("SWAP");
+    ASSERT_TRUE(first);
+
+    ASSERT_TRUE(bus->unplug("/sim/hid/chosen"));
+    plugEnclosure("/sim/hid/newcomer", "SWAP");
+    const std::shared_ptr<Sim::SimHidLegendEnclosure> newcomer = enclosures.back();
+    ASSERT_TRUE(eventually([&] {
+        const auto adapter = b.findAdapter("SWAP");
+        return adapter && adapter->devicePath() == L"/sim/hid/newcomer" &&
+               adapter->isMinConfigurationValid();
+    }));
+    ASSERT_NE(first, b.attachmentOf("SWAP"));
+    const std::size_t chosenWrites = nameWrites(*chosen);
+    const std::string newcomerAlias = newcomer->alias();
+
+    // Every request that goes through the selection, and its answer.
+    const auto ask = [&b] {
+        return std::vector<std::string>{
+                b.getArrayInfo("PD").value_or("none"),
+                b.getArrayInfo("PackageVD").value_or("none"),
+                b.getArrayInfo("VDDistribution").value_or("none"),
+                b.getSingleInfo("PD", "1").answer.value_or("none"),
+                b.getSingleInfo("PackageVD", "1").answer.value_or("none"),
+                b.getSingleInfo("VDDistribution", "1").answer.value_or("none"),
+                b.getCondition("<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue>"
+                               "</GetOEMStatus>")
+                        .value_or("none"),
+                b.getEvent().value_or("none"),
+                std::to_string(b.sendCommand(aliasConfig("Stray").c_str())),
+                std::to_string(b.sendCommandNoCheck(aliasConfig("Stray").c_str())),
+        };
+    };
+    const std::vector<std::string> stale = ask();
+    EXPECT_EQ("13", stale[8]);
+    EXPECT_EQ(0u, nameWrites(*newcomer));
+    EXPECT_EQ(chosenWrites, nameWrites(*chosen));
+    EXPECT_EQ(newcomerAlias, newcomer->alias());
+    EXPECT_FALSE(b.selectAdapter(nullptr));
+    EXPECT_EQ(ask(), stale) << "as without a selection";
+
+    ASSERT_TRUE(b.selectAdapter("SWAP"));
+    EXPECT_NE(ask(), stale);
+    EXPECT_EQ("Stray", newcomer->alias());
+    EXPECT_EQ("Chosen", chosen->alias());
+}

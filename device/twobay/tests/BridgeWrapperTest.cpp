@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -417,3 +419,71 @@ TEST_P(TwinSerialTest, EnclosuresSharingASerialEachKeepAKeyOfTheirOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(ScanAndArrival, TwinSerialTest, ::testing::Bool());
+
+namespace {
+
+// The alias writes that reached the enclosure: sets of report 06.
+std::size_t aliasWrites(const Sim::SimTwoBayEnclosure &enclosure)
+{
+    std::size_t count = 0;
+    for (const Sim::SimTwoBayRequest &request : enclosure.requests())
+        count += request.set && !request.bytes.empty() && request.bytes[0] == 0x06 ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+// A selection names the enclosure it was chosen for. Once that one has left and another of its
+// serial has taken its key, every request through the selection answers as without a selection
+// (a command 13) and nothing reaches the newcomer; a new choice of the key reaches it.
+TEST_F(BridgeWrapperTest, ASelectionReachesTheEnclosureItWasChosenForOrNothing)
+{
+    const auto chosen = addWendrel("/sim/hid/wendrel-chosen", "WD-SWAP");
+    TestWrapper &w = start();
+    ASSERT_TRUE(w.selectAdapter("WD-SWAP"));
+    ASSERT_TRUE(eventually([&] { return w.sendCommand(aliasConfig("Chosen").c_str()) == 0; }));
+    ASSERT_EQ("Chosen", chosen->alias());
+    const std::optional<std::uint64_t> first = w.attachmentOf("WD-SWAP");
+    ASSERT_TRUE(first);
+
+    ASSERT_TRUE(bus->unplug("/sim/hid/wendrel-chosen"));
+    const auto newcomer = addWendrel("/sim/hid/wendrel-newcomer", "WD-SWAP");
+    ASSERT_TRUE(eventually([&] {
+        const auto adapter = w.findAdapter("WD-SWAP");
+        return adapter && adapter->devicePath() == L"/sim/hid/wendrel-newcomer" &&
+               adapter->isMinConfigurationValid();
+    }));
+    ASSERT_NE(first, w.attachmentOf("WD-SWAP"));
+    const std::size_t chosenWrites = aliasWrites(*chosen);
+    const std::string newcomerAlias = newcomer->alias();
+
+    // Every request that goes through the selection, and its answer.
+    const auto ask = [&w] {
+        return std::vector<std::string>{
+                w.getArrayInfo("PD").value_or("none"),
+                w.getArrayInfo("PackageVD").value_or("none"),
+                w.getArrayInfo("VDDistribution").value_or("none"),
+                w.getSingleInfo("PD", "1").answer.value_or("none"),
+                w.getSingleInfo("PackageVD", "1").answer.value_or("none"),
+                w.getSingleInfo("VDDistribution", "1").answer.value_or("none"),
+                w.getCondition("<GetOEMStatus><OEMType>8</OEMType><OEMValue>0</OEMValue>"
+                               "</GetOEMStatus>")
+                        .value_or("none"),
+                w.getEvent().value_or("none"),
+                std::to_string(w.sendCommand(aliasConfig("Stray").c_str())),
+                std::to_string(w.sendCommandNoCheck(aliasConfig("Stray").c_str())),
+        };
+    };
+    const std::vector<std::string> stale = ask();
+    EXPECT_EQ("13", stale[8]);
+    EXPECT_EQ(0u, aliasWrites(*newcomer));
+    EXPECT_EQ(chosenWrites, aliasWrites(*chosen));
+    EXPECT_EQ(newcomerAlias, newcomer->alias());
+    EXPECT_FALSE(w.selectAdapter(nullptr));
+    EXPECT_EQ(ask(), stale) << "as without a selection";
+
+    ASSERT_TRUE(w.selectAdapter("WD-SWAP"));
+    EXPECT_NE(ask(), stale);
+    EXPECT_EQ("Stray", newcomer->alias());
+    EXPECT_EQ("Chosen", chosen->alias());
+}
