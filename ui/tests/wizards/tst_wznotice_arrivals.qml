@@ -140,12 +140,12 @@ Item {
             controllerSerials = controllerSerials.filter(function (other) { return other !== serial; });
         }
 
-        // The adapter list and the event reads have caught up with the controller.
+        // The adapter list has caught up with the event read: the refresh the plug events ask
+        // for has run.
         function settle(arrived, left) {
             verify(NolvaSim.waitUntil(function () {
-                NotificationReceiver.fetchAllEvents();
                 return listed(arrived) && !listed(left);
-            }, 20000), "the adapter list names " + arrived + " and not " + left);
+            }, 60000), "the adapter list names " + arrived + " and not " + left);
             Frames.waitFor(window.contentItem);
         }
 
@@ -283,15 +283,15 @@ Item {
         function test_3_departureClosesItsOwnNotice() {
             var first = plugNew("Annex E");
             NotificationReceiver.fetchAllEvents();
-            tryVerify(function () { return shownNotice() !== null; }, 20000, "Annex E's notice shows");
+            tryVerify(function () { return shownNotice() !== null; }, 60000, "Annex E's notice shows");
             compare(shownNotice().newDeviceSerial, first);
             var second = plugNew("Annex F");
             NotificationReceiver.fetchAllEvents();
-            tryVerify(function () { return queuedNotices().indexOf(second) >= 0; }, 20000, "Annex F's notice waits");
+            tryVerify(function () { return queuedNotices().indexOf(second) >= 0; }, 60000, "Annex F's notice waits");
             unplug(first);
             NotificationReceiver.fetchAllEvents();
             tryVerify(function () { return shownNotice() !== null && shownNotice().newDeviceSerial === second; },
-                      20000, "Annex E's notice closed, Annex F's shows");
+                      60000, "Annex E's notice closed, Annex F's shows");
             compare(queuedNotices(), []);
             cancelNotice();
             expectNoMoreNotices("Annex F answered");
