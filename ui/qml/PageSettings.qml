@@ -358,10 +358,11 @@ ScrollablePage {
                 enabled: page.othersEnabled
                 text: qsTr("Restore defaults")
                 onClicked: page.restoreDefaults()
-
-                WaitBeside {
-                    origin: "defaults"
-                }
+            }
+            // A link takes its colours as its children: this one stands beside it.
+            WaitBeside {
+                parent: restoreLink
+                origin: "defaults"
             }
         }
 
