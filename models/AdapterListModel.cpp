@@ -203,6 +203,12 @@ bool AdapterListModel::fetch(bool newcomersAreNews, const QString &wanted)
     int kept = rowOf(wanted);
     if (kept < 0)
         kept = rowOf(rememberedSerial);
+    // Where the current enclosure left, the first that stayed takes its place, so that one that
+    // arrived meanwhile is offered by its notice; a newcomer only where none stayed.
+    for (int row = 0; kept < 0 && row < p->rows.size(); ++row) {
+        if (!newcomers.contains(p->rows.at(row)))
+            kept = row;
+    }
     if (kept >= 0)
         p->currentItem = p->rows.at(kept);
     else if (!p->rows.isEmpty())

@@ -8,6 +8,7 @@
 #include <QChar>
 #include <QVector>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,30 +52,67 @@ using SerialValues = std::vector<Nolva::Platform::SerialKeyValue>;
 // it are counted in words.
 constexpr int describedLength = 300;
 
-// Unicode's default-ignorable code points (Default_Ignorable_Code_Point of
-// DerivedCoreProperties.txt): values that a renderer shows as nothing where it has no glyph for
-// them, including the code points kept unassigned for such values.
-bool isDefaultIgnorable(uint value)
+enum class Kind {
+    Code,
+    Space,
+    OtherSpace,
+    Direction,
+    ZeroWidth,
+    Format,
+    CombiningMark,
+    VariationSelector,
+    Filler
+};
+
+// The values that are never shown whatever their category, with the kind they are named by
+// where it is not their category's: Unicode's default-ignorable code points
+// (Default_Ignorable_Code_Point of DerivedCoreProperties.txt), which a renderer shows as nothing
+// where it has no glyph for them, including the code points kept unassigned for such values,
+// and the Braille blank, which shows as a blank. In ascending order.
+struct KindRange
 {
-    struct Range
-    {
-        uint first;
-        uint last;
-    };
-    static constexpr Range ranges[] = {
-            {0x00AD, 0x00AD},   {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},
-            {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x200B, 0x200F},   {0x202A, 0x202E},
-            {0x2060, 0x206F},   {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
-            {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
-            {0xE0000, 0xE0FFF},
-    };
-    for (const Range &range : ranges) {
+    uint first;
+    uint last;
+    std::optional<Kind> kind;
+};
+constexpr KindRange neverShownRanges[] = {
+        {0x00AD, 0x00AD, std::nullopt},
+        {0x034F, 0x034F, std::nullopt},
+        {0x061C, 0x061C, Kind::Direction},
+        {0x115F, 0x1160, Kind::Filler},
+        {0x17B4, 0x17B5, std::nullopt},
+        {0x180B, 0x180D, Kind::VariationSelector},
+        {0x180E, 0x180E, std::nullopt},
+        {0x180F, 0x180F, Kind::VariationSelector},
+        {0x200B, 0x200D, Kind::ZeroWidth},
+        {0x200E, 0x200F, Kind::Direction},
+        {0x202A, 0x202E, Kind::Direction},
+        {0x2060, 0x2060, Kind::ZeroWidth},
+        {0x2061, 0x2065, std::nullopt},
+        {0x2066, 0x2069, Kind::Direction},
+        {0x206A, 0x206F, std::nullopt},
+        {0x2800, 0x2800, Kind::Filler},
+        {0x3164, 0x3164, Kind::Filler},
+        {0xFE00, 0xFE0F, Kind::VariationSelector},
+        {0xFEFF, 0xFEFF, Kind::ZeroWidth},
+        {0xFFA0, 0xFFA0, Kind::Filler},
+        {0xFFF0, 0xFFF8, std::nullopt},
+        {0x1BCA0, 0x1BCA3, std::nullopt},
+        {0x1D173, 0x1D17A, std::nullopt},
+        {0xE0000, 0xE00FF, std::nullopt},
+        {0xE0100, 0xE01EF, Kind::VariationSelector},
+        {0xE01F0, 0xE0FFF, std::nullopt},
+};
+
+const KindRange *neverShownRangeOf(uint value)
+{
+    for (const KindRange &range : neverShownRanges) {
         if (value < range.first)
-            return false;
+            return nullptr;
         if (value <= range.last)
-            return true;
+            return &range;
     }
-    return false;
+    return nullptr;
 }
 
 bool isCombiningMark(uint value)
@@ -91,15 +129,15 @@ bool isCombiningMark(uint value)
 
 // Values the key shows as they are that the text leaves out and names wherever they stand, as
 // each shows as nothing, as a blank or as another value, or changes how the text around it is
-// shown, so that two serials that differ only by them would read the same: control characters,
-// line and paragraph separators, format characters (direction controls, zero-width characters,
-// soft hyphens...), every space but U+0020 (the no-break spaces among them), the default-ignorable
-// values (variation selectors, the combining grapheme joiner, the Hangul fillers...), the Braille
-// blank, and values of no character or of private use, which show as whatever a font makes of
-// them.
+// shown, so that two serials that differ only by them would read the same: those of
+// neverShownRanges (the default-ignorable values, such as variation selectors, the combining
+// grapheme joiner and the Hangul fillers, and the Braille blank), control characters, line and
+// paragraph separators, format characters (direction controls, zero-width characters, soft
+// hyphens...), every space but U+0020 (the no-break spaces among them), and values of no
+// character or of private use, which show as whatever a font makes of them.
 bool isNeverShown(uint value)
 {
-    if (isDefaultIgnorable(value) || value == 0x2800)
+    if (neverShownRangeOf(value))
         return true;
     switch (QChar::category(value)) {
     case QChar::Other_Control:
@@ -117,55 +155,12 @@ bool isNeverShown(uint value)
     }
 }
 
-// Whether each value shows as itself in the text: neither marked by the key nor never shown, and
-// a combining mark only on a letter outside the Latin script (after any marks shown on it), of
-// which the mark is a part as its script writes it. A mark that stands alone (first, or after a
-// value not shown, where it would stand on another value or on none) or on a digit, a Latin
-// letter or a sign would read as part of what it stands on: "e" and U+0301 as "é".
-std::vector<bool> shownValues(const std::vector<Nolva::Platform::SerialKeyValue> &values)
-{
-    std::vector<bool> shown(values.size(), false);
-    bool carriesMarks = false;
-    for (std::size_t at = 0; at < values.size(); ++at) {
-        const uint value = uint(values[at].value);
-        if (values[at].marked || isNeverShown(value)) {
-            carriesMarks = false;
-        } else if (isCombiningMark(value)) {
-            shown[at] = carriesMarks;
-        } else {
-            shown[at] = true;
-            carriesMarks = QChar::isLetter(value) && QChar::script(value) != QChar::Script_Latin;
-        }
-    }
-    return shown;
-}
-
-enum class Kind {
-    Code,
-    Space,
-    OtherSpace,
-    Direction,
-    ZeroWidth,
-    Format,
-    CombiningMark,
-    VariationSelector,
-    Filler
-};
-
 Kind kindOf(uint value)
 {
     if (value == ' ')
         return Kind::Space;
-    if ((value >= 0x202A && value <= 0x202E) || (value >= 0x2066 && value <= 0x2069) ||
-        value == 0x200E || value == 0x200F || value == 0x061C)
-        return Kind::Direction;
-    if ((value >= 0x200B && value <= 0x200D) || value == 0x2060 || value == 0xFEFF)
-        return Kind::ZeroWidth;
-    if ((value >= 0xFE00 && value <= 0xFE0F) || (value >= 0xE0100 && value <= 0xE01EF) ||
-        (value >= 0x180B && value <= 0x180D) || value == 0x180F)
-        return Kind::VariationSelector;
-    if (value == 0x115F || value == 0x1160 || value == 0x3164 || value == 0xFFA0 || value == 0x2800)
-        return Kind::Filler;
+    if (const KindRange *range = neverShownRangeOf(value); range && range->kind)
+        return *range->kind;
     switch (QChar::category(value)) {
     case QChar::Separator_Space:
         return Kind::OtherSpace;
@@ -178,6 +173,92 @@ Kind kindOf(uint value)
     default:
         return Kind::Code;
     }
+}
+
+void appendValue(QString &text, uint value)
+{
+    if (QChar::requiresSurrogates(value)) {
+        text.append(QChar(QChar::highSurrogate(value)));
+        text.append(QChar(QChar::lowSurrogate(value)));
+    } else {
+        text.append(QChar(ushort(value)));
+    }
+}
+
+QString composed(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+// Which values stand where Unicode's composed form (NFC) has other values. The serial is taken
+// in runs, each ending before a value that its composed form never joins to the values before
+// it (composing them or reordering marks among them), so that the composed form of the serial is
+// that of each run in turn; in a run whose composed form is not the run itself, every value but
+// a first that is its own composed form. Canonically equivalent serials ("и" and a combining
+// breve, and "й") read the same where shown, so that of one not in the composed form these
+// values are named. A surrogate, which stands for a byte the serial's text cannot hold, is a run
+// of its own.
+std::vector<bool> outsideComposedForm(const std::vector<Nolva::Platform::SerialKeyValue> &values)
+{
+    // Compositions reach back over a few values (a Hangul syllable of three, a letter and its
+    // marks in order): the run's last values tell whether the next value joins it.
+    constexpr std::size_t reach = 8;
+    const auto isSurrogate = [&values](std::size_t at) {
+        return QChar::category(uint(values[at].value)) == QChar::Other_Surrogate;
+    };
+    std::vector<bool> outside(values.size(), false);
+    for (std::size_t first = 0; first < values.size();) {
+        QString run;
+        appendValue(run, uint(values[first].value));
+        std::size_t end = first + 1;
+        for (; end < values.size() && !isSurrogate(first) && !isSurrogate(end); ++end) {
+            const uint value = uint(values[end].value);
+            if (QChar::combiningClass(value) == 0) {
+                QString tail;
+                for (std::size_t at = end - std::min(reach, end - first); at < end; ++at)
+                    appendValue(tail, uint(values[at].value));
+                QString next;
+                appendValue(next, value);
+                if (composed(tail + next) == composed(tail) + composed(next))
+                    break;
+            }
+            appendValue(run, value);
+        }
+        if (composed(run) != run) {
+            QString head;
+            appendValue(head, uint(values[first].value));
+            outside[first] = composed(head) != head;
+            for (std::size_t at = first + 1; at < end; ++at)
+                outside[at] = true;
+        }
+        first = end;
+    }
+    return outside;
+}
+
+// Whether each value shows as itself in the text: neither marked by the key, never shown nor
+// where Unicode's composed form has other values, and a combining mark only on a letter outside
+// the Latin script (after any marks shown on it), of which the mark is a part as its script
+// writes it. A mark that stands alone (first, or after a value not shown, where it would stand
+// on another value or on none) or on a digit, a Latin letter or a sign would read as part of
+// what it stands on: "e" and U+0301 as "é".
+std::vector<bool> shownValues(const std::vector<Nolva::Platform::SerialKeyValue> &values)
+{
+    const std::vector<bool> outside = outsideComposedForm(values);
+    std::vector<bool> shown(values.size(), false);
+    bool carriesMarks = false;
+    for (std::size_t at = 0; at < values.size(); ++at) {
+        const uint value = uint(values[at].value);
+        if (values[at].marked || isNeverShown(value) || outside[at]) {
+            carriesMarks = false;
+        } else if (isCombiningMark(value)) {
+            shown[at] = carriesMarks;
+        } else {
+            shown[at] = true;
+            carriesMarks = QChar::isLetter(value) && QChar::script(value) != QChar::Script_Latin;
+        }
+    }
+    return shown;
 }
 
 // One value not shown, in words.

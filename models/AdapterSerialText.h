@@ -14,14 +14,15 @@ namespace Models {
 // as the enclosure reports it, without the values it cannot show and those that do not show as
 // themselves: control and format characters (direction controls, zero-width characters...),
 // spaces other than U+0020, default-ignorable values (variation selectors, fillers...), values of
-// no character or of private use, and combining marks but those on a letter outside the Latin
-// script; and in brackets, in words: the spaces at its ends, each other value left out with its
-// code and position (a run of one value once, with its count), so that serials that differ only
-// by such values never read the same, the values beyond a length that the dialog shows in a few
-// lines counted, and, where several enclosures listed now report exactly the same serial (or
-// none), which of them this one is, counted in the order of their twin places (the one without a
-// mark first). An enclosure whose record gives no reported serial is read from its
-// listed key. GUI thread only.
+// no character or of private use, combining marks but those on a letter outside the Latin
+// script, and the values that stand where Unicode's composed form (NFC) has others (the breve
+// of "и" and a combining breve, which would read as "й"); and in brackets, in words: the spaces
+// at its ends, each other value left out with its code and position (a run of one value once,
+// with its count), so that serials that differ only by such values never read the same, the
+// values beyond a length that the dialog shows in a few lines counted, and, where several
+// enclosures listed now report exactly the same serial (or none), which of them this one is,
+// counted in the order of their twin places (the one without a mark first). An enclosure whose
+// record gives no reported serial is read from its listed key. GUI thread only.
 class AdapterSerialText : public QObject
 {
     Q_OBJECT

@@ -5,8 +5,13 @@
 #include "ListBackend.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
+
+#include <iterator>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +181,15 @@ TEST_F(AdapterSerialTextTest, ListedKeysReadAsTheSerialAndWords)
     }
 }
 
+// Texts as they read: canonically equivalent texts show alike.
+QStringList readAlike(const QStringList &texts)
+{
+    QStringList read;
+    for (const QString &text : texts)
+        read.append(text.normalized(QString::NormalizationForm_C));
+    return read;
+}
+
 // Values that show as nothing, as another value or as a blank are named with their codes and
 // positions, so that serials listed together that differ only by them never read the same.
 TEST(AdapterSerialTextDescribe, LookAlikeValuesAreNamed)
@@ -237,6 +251,31 @@ TEST(AdapterSerialTextDescribe, LookAlikeValuesAreNamed)
              {"A" + u(0xE000) + "B" + u(0x10FFFD) + "C" + u(0x0378)},
              {"ABC (U+E000 at position 2 cannot be shown; U+10FFFD at position 4 cannot be shown; "
               "U+0378 at position 6 cannot be shown)"}},
+            // Canonically equivalent serials show alike: of one not in Unicode's composed form
+            // (NFC), the values that stand where the composed form has others are named, in
+            // every script.
+            {"a letter and its mark beside the composed letter",
+             {"NV" + u(0x438) + u(0x306), "NV" + u(0x439), "NV" + u(0x3B1) + u(0x301),
+              "NV" + u(0x3AC)},
+             {"NV" + u(0x438) + " (combining mark U+0306 at position 4 cannot be shown)",
+              "NV" + u(0x439),
+              "NV" + u(0x3B1) + " (combining mark U+0301 at position 4 cannot be shown)",
+              "NV" + u(0x3AC)}},
+            {"marks out of their order beside marks in order",
+             {"NV" + u(0x438) + u(0x301) + u(0x323), "NV" + u(0x438) + u(0x323) + u(0x301)},
+             {"NV" + u(0x438) +
+                      " (combining mark U+0301 at position 4 cannot be shown; combining mark "
+                      "U+0323 at position 5 cannot be shown)",
+              "NV" + u(0x438) + u(0x323) + u(0x301)}},
+            {"a value the composed form decomposes beside its decomposition",
+             {"NV" + u(0x958), "NV" + u(0x915) + u(0x93C), "NV" + u(0x212B), "NV" + u(0xC5)},
+             {"NV (U+0958 at position 3 cannot be shown)", "NV" + u(0x915) + u(0x93C),
+              "NV (U+212B at position 3 cannot be shown)", "NV" + u(0xC5)}},
+            {"Hangul letters beside their syllable",
+             {"NV" + u(0x1100) + u(0x1161), "NV" + u(0xAC00), "NV" + u(0xAC00) + u(0x11A8),
+              "NV" + u(0xAC01)},
+             {"NV" + u(0x1100) + " (U+1161 at position 4 cannot be shown)", "NV" + u(0xAC00),
+              "NV" + u(0xAC00) + " (U+11A8 at position 4 cannot be shown)", "NV" + u(0xAC01)}},
             {"serial of no-break spaces only",
              {u(0xA0) + u(0xA0) + u(0xA0), u(0xA0)},
              {"3 spaces U+00A0", "space U+00A0 at position 1 cannot be shown"}},
@@ -260,9 +299,48 @@ TEST(AdapterSerialTextDescribe, LookAlikeValuesAreNamed)
         for (int at = 0; at < texts.size(); ++at) {
             EXPECT_EQ(texts.at(at).toStdString(), c.texts.value(at).toStdString())
                     << c.what << ", row " << at;
-            EXPECT_EQ(texts.indexOf(texts.at(at)), at) << c.what << ": two serials read the same";
+            EXPECT_EQ(readAlike(texts).indexOf(readAlike(texts).at(at)), at)
+                    << c.what << ": two serials read the same";
         }
     }
+}
+
+// Serials of letters of several scripts, their precomposed forms, combining marks in and out of
+// their order, Hangul letters and values that the composed form replaces, each beside its
+// composed (NFC) and decomposed (NFD) forms: no two different serials read the same.
+TEST(AdapterSerialTextDescribe, DifferentSerialsNeverReadTheSame)
+{
+    const uint pool[] = {'N',   'V',   '1',    'e',    0xE9,   0xC5,   0x212B, 0x438,
+                         0x439, 0x306, 0x301,  0x300,  0x323,  0x308,  0x3B1,  0x3AC,
+                         0x915, 0x93C, 0x958,  0x1100, 0x1161, 0x11A8, 0xAC00, 0xAC01,
+                         0xE01, 0xE31, 0xE48,  0xF40,  0xF71,  0xF72,  0xF73,  0xF80,
+                         0x5D0, 0x5B7, 0xFB2E, 0x627,  0x653,  0x622,  0xA0,   0x200B};
+    std::mt19937 random(82);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pool) - 1);
+    std::uniform_int_distribution<int> length(1, 5);
+    QSet<QString> serials;
+    for (int round = 0; round < 4000; ++round) {
+        QString serial;
+        for (int at = length(random); at > 0; --at)
+            serial.append(QString::fromUcs4(&pool[pick(random)], 1));
+        serials.insert(serial);
+        serials.insert(serial.normalized(QString::NormalizationForm_C));
+        serials.insert(serial.normalized(QString::NormalizationForm_D));
+    }
+    QHash<QString, QString> readFrom;
+    for (const QString &serial : qAsConst(serials)) {
+        const QString read = AdapterSerialText::describe(serial, {{serial, {}}})
+                                     .normalized(QString::NormalizationForm_C);
+        const auto same = readFrom.constFind(read);
+        if (same != readFrom.constEnd()) {
+            ADD_FAILURE() << "two serials read as " << read.toStdString() << ": "
+                          << same.value().toStdString() << " and " << serial.toStdString();
+            continue;
+        }
+        readFrom.insert(read, serial);
+    }
+    EXPECT_GT(serials.size(), 5000);
+    EXPECT_EQ(readFrom.size(), serials.size());
 }
 
 // A long serial is described up to a bound that the dialog shows in a few lines; the rest is

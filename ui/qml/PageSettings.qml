@@ -236,6 +236,18 @@ ScrollablePage {
         }
     }
 
+    // "Please wait..." beside the control that started the pending change (its parent), 20 pixels
+    // to its right: it lies outside the grid's layout, so that no column widens, no text wraps
+    // anew and no control moves when it comes and goes.
+    component WaitBeside: Loader {
+        property string origin
+        objectName: "settingsWait_" + origin
+        x: parent.width + 20
+        anchors.verticalCenter: parent.verticalCenter
+        active: page.locked && page.lockOrigin === origin
+        sourceComponent: waitLabelComponent
+    }
+
     GridLayout {
         id: grid
 
@@ -303,13 +315,10 @@ ScrollablePage {
                 config.alias = text;
                 page.apply("alias");
             }
-        }
-        Loader {
-            objectName: "settingsWait_alias"
-            Layout.row: 1
-            Layout.column: 2
-            active: page.locked && page.lockOrigin === "alias"
-            sourceComponent: waitLabelComponent
+
+            WaitBeside {
+                origin: "alias"
+            }
         }
 
         // Performance
@@ -333,30 +342,27 @@ ScrollablePage {
             Layout.columnSpan: 3
             Layout.fillWidth: true
             Layout.preferredWidth: 0
-            implicitHeight: Math.max(guideText.implicitHeight, restoreRow.implicitHeight)
+            implicitHeight: Math.max(guideText.implicitHeight, restoreLink.implicitHeight)
             visible: page.performanceControl
 
             Label {
                 id: guideText
                 objectName: "settingsGuide"
-                width: parent.width - restoreRow.width - 20
+                width: parent.width - restoreLink.width - 20
                 text: qsTr("Move the slider to assign the CPU level. A higher CPU level can result in slower performance.")
             }
-            Row {
-                id: restoreRow
+            LinkItem {
+                id: restoreLink
+                objectName: "settingsRestoreDefaults"
                 anchors.right: parent.right
-                spacing: 20
-                LinkItem {
-                    objectName: "settingsRestoreDefaults"
-                    enabled: page.othersEnabled
-                    text: qsTr("Restore defaults")
-                    onClicked: page.restoreDefaults()
-                }
-                Loader {
-                    objectName: "settingsWait_defaults"
-                    active: page.locked && page.lockOrigin === "defaults"
-                    sourceComponent: waitLabelComponent
-                }
+                enabled: page.othersEnabled
+                text: qsTr("Restore defaults")
+                onClicked: page.restoreDefaults()
+            }
+            // A link takes its colours as its children: this one stands beside it.
+            WaitBeside {
+                parent: restoreLink
+                origin: "defaults"
             }
         }
 
@@ -392,6 +398,10 @@ ScrollablePage {
             sliderMinimumValue: 1
             sliderMaximumValue: 250
             onUserValueChanged: page.sliderMoved(0, "init")
+
+            WaitBeside {
+                origin: "init"
+            }
         }
         SliderItem {
             id: syncSlider
@@ -405,6 +415,10 @@ ScrollablePage {
             sliderMinimumValue: 1
             sliderMaximumValue: 250
             onUserValueChanged: page.sliderMoved(1, "sync")
+
+            WaitBeside {
+                origin: "sync"
+            }
         }
         SliderItem {
             id: rebuildSlider
@@ -418,6 +432,10 @@ ScrollablePage {
             sliderMinimumValue: 1
             sliderMaximumValue: 250
             onUserValueChanged: page.sliderMoved(2, "rebuild")
+
+            WaitBeside {
+                origin: "rebuild"
+            }
         }
         SliderItem {
             id: migrateSlider
@@ -431,6 +449,10 @@ ScrollablePage {
             sliderMinimumValue: 1
             sliderMaximumValue: 250
             onUserValueChanged: page.sliderMoved(3, "migrate")
+
+            WaitBeside {
+                origin: "migrate"
+            }
         }
         SliderItem {
             id: diskCheckSlider
@@ -444,18 +466,12 @@ ScrollablePage {
             sliderMinimumValue: 1
             sliderMaximumValue: 250
             onUserValueChanged: page.sliderMoved(4, "diskCheck")
-        }
 
-        Repeater {
-            model: ["init", "sync", "rebuild", "migrate", "diskCheck"]
-            delegate: Loader {
-                objectName: "settingsWait_" + modelData
-                Layout.row: 4 + index
-                Layout.column: 2
-                active: page.locked && page.lockOrigin === modelData
-                sourceComponent: waitLabelComponent
+            WaitBeside {
+                origin: "diskCheck"
             }
         }
+
 
         // SMART polling, automatic rebuild, alarm
         Text {
@@ -475,13 +491,10 @@ ScrollablePage {
             visible: !page.is2tarn
             enabled: page.othersEnabled && page.adapter !== null && page.adapter.supportSMARTStatus
             onUserCheckedChanged: page.smartToggled()
-        }
-        Loader {
-            objectName: "settingsWait_smart"
-            Layout.row: 10
-            Layout.column: 2
-            active: page.locked && page.lockOrigin === "smart"
-            sourceComponent: waitLabelComponent
+
+            WaitBeside {
+                origin: "smart"
+            }
         }
 
         Text {
@@ -501,13 +514,10 @@ ScrollablePage {
             visible: !page.is2tarn
             enabled: page.othersEnabled && page.adapter !== null && page.adapter.supportAutoRebuild
             onUserCheckedChanged: page.apply("autoRebuild")
-        }
-        Loader {
-            objectName: "settingsWait_autoRebuild"
-            Layout.row: 11
-            Layout.column: 2
-            active: page.locked && page.lockOrigin === "autoRebuild"
-            sourceComponent: waitLabelComponent
+
+            WaitBeside {
+                origin: "autoRebuild"
+            }
         }
 
         Text {
@@ -519,34 +529,37 @@ ScrollablePage {
             font.pixelSize: AppStyle.regularFontSize
             color: AppStyle.grey13
         }
-        Row {
+        Item {
             Layout.row: 12
             Layout.column: 1
             visible: !page.is2tarn
-            spacing: 90
+            implicitWidth: alarmRow.implicitWidth
+            implicitHeight: alarmRow.implicitHeight
 
-            Switch {
-                id: alarmSwitch
-                objectName: "settingsAlarm"
-                anchors.verticalCenter: parent.verticalCenter
-                enabled: page.othersEnabled && page.adapter !== null && page.adapter.supportAudibleAlarm
-                onUserCheckedChanged: page.apply("alarm")
+            Row {
+                id: alarmRow
+                spacing: 90
+
+                Switch {
+                    id: alarmSwitch
+                    objectName: "settingsAlarm"
+                    anchors.verticalCenter: parent.verticalCenter
+                    enabled: page.othersEnabled && page.adapter !== null && page.adapter.supportAudibleAlarm
+                    onUserCheckedChanged: page.apply("alarm")
+                }
+                LinkItem {
+                    objectName: "settingsMuteAlarm"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: page.alarmHelper !== null && page.alarmHelper.buzzerRingingNow && alarmSwitch.checked
+                    enabled: !page.alike
+                    text: qsTr("Mute alarm")
+                    onClicked: page.muteAlarm()
+                }
             }
-            LinkItem {
-                objectName: "settingsMuteAlarm"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: page.alarmHelper !== null && page.alarmHelper.buzzerRingingNow && alarmSwitch.checked
-                enabled: !page.alike
-                text: qsTr("Mute alarm")
-                onClicked: page.muteAlarm()
+
+            WaitBeside {
+                origin: "alarm"
             }
-        }
-        Loader {
-            objectName: "settingsWait_alarm"
-            Layout.row: 12
-            Layout.column: 2
-            active: page.locked && page.lockOrigin === "alarm"
-            sourceComponent: waitLabelComponent
         }
 
         // Settings backup
@@ -559,51 +572,54 @@ ScrollablePage {
             font.pixelSize: AppStyle.regularFontSize
             color: AppStyle.grey13
         }
-        Row {
+        Item {
             Layout.row: 14
             Layout.column: 1
             visible: !page.is2tarn
-            spacing: 20
+            implicitWidth: saveRow.implicitWidth
+            implicitHeight: saveRow.implicitHeight
 
-            Switch {
-                id: saveSettingsSwitch
-                objectName: "settingsSaveSwitch"
-                anchors.verticalCenter: parent.verticalCenter
-                checked: settings.restoreAdapterConfigEnabled && page.performanceControl
-                enabled: !page.locked && page.performanceControl
-                onUserCheckedChanged: {
-                    settings.restoreAdapterConfigEnabled = checked;
-                    checked = Qt.binding(function () {
-                        return settings.restoreAdapterConfigEnabled && page.performanceControl;
-                    });
+            Row {
+                id: saveRow
+                spacing: 20
+
+                Switch {
+                    id: saveSettingsSwitch
+                    objectName: "settingsSaveSwitch"
+                    anchors.verticalCenter: parent.verticalCenter
+                    checked: settings.restoreAdapterConfigEnabled && page.performanceControl
+                    enabled: !page.locked && page.performanceControl
+                    onUserCheckedChanged: {
+                        settings.restoreAdapterConfigEnabled = checked;
+                        checked = Qt.binding(function () {
+                            return settings.restoreAdapterConfigEnabled && page.performanceControl;
+                        });
+                    }
+                }
+                PushButton {
+                    objectName: "settingsSaveToFile"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: saveSettingsSwitch.checked
+                    enabled: !page.locked
+                    smallButton: true
+                    caption: qsTr("Save to file")
+                    onClicked: page.openConfigurationDialog("save")
+                }
+                PushButton {
+                    objectName: "settingsRestore"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: saveSettingsSwitch.checked
+                    enabled: page.othersEnabled
+                    smallButton: true
+                    colorScheme: AppStyle.greyScheme
+                    caption: qsTr("Restore")
+                    onClicked: page.openConfigurationDialog("restore")
                 }
             }
-            PushButton {
-                objectName: "settingsSaveToFile"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: saveSettingsSwitch.checked
-                enabled: !page.locked
-                smallButton: true
-                caption: qsTr("Save to file")
-                onClicked: page.openConfigurationDialog("save")
+
+            WaitBeside {
+                origin: "saveRestore"
             }
-            PushButton {
-                objectName: "settingsRestore"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: saveSettingsSwitch.checked
-                enabled: page.othersEnabled
-                smallButton: true
-                colorScheme: AppStyle.greyScheme
-                caption: qsTr("Restore")
-                onClicked: page.openConfigurationDialog("restore")
-            }
-        }
-        Loader {
-            objectName: "settingsWait_saveRestore"
-            Layout.row: 14
-            Layout.column: 2
-            active: page.locked && page.lockOrigin === "saveRestore"
-            sourceComponent: waitLabelComponent
         }
 
         LinkItem {

@@ -17,8 +17,10 @@ import "Utils/FocusNavigation.js" as FocusNavigation
 // not take them, and the focus goes with the view, with its frame, to a control in view: the
 // nearest to where the focused one was in the window, after Home the first and after End the
 // last. A framed control that the view leaves behind (a wheel, the scroll bar) or that goes (a
-// deleted row, a hidden link) hands the focus and its frame to the nearest control in view, so
-// that no key reaches a control the user does not see.
+// deleted row, a hidden link) or that is disabled (Run once its task has started) hands the focus
+// and its frame to the nearest control in view, in its tab first, so that no key reaches a control
+// the user does not see; unless the page is `locked` while it sends a change, after which the
+// control has them back.
 Item {
     id: page
 
@@ -145,23 +147,52 @@ Item {
         return null
     }
 
-    // Remembers `focused` when it is a control of the page that stands; `marked`: counts it as
-    // framed when it would show its frame (see FocusNavigation.frameShown).
+    // The control that Tab reached for the focused `item`: the item, or the control round it
+    // whose part has the focus (the field of a text box, the mouse area of a radio button), which
+    // holds its frame.
+    function controlOf(item) {
+        for (var up = item; up && up !== contentHolder; up = up.parent) {
+            if (up.activeFocusOnTab === true)
+                return up
+        }
+        return item
+    }
+
+    // Remembers the control of `focused` when it is a control of the page that stands; `marked`:
+    // counts it as framed when it would show its frame (see FocusNavigation.frameShown) or the
+    // keys are moving the focus to it now, before its frame has followed.
     function keep(focused, marked) {
         if (!focused || isFallback(focused) || !FocusNavigation.within(focused, contentHolder)
                 || !standsInWindow(focused))
             return false
-        keptControl = focused
-        keptPlace = focused.mapToItem(contentHolder, focused.width / 2, focused.height / 2)
-        keptFramed = FocusNavigation.frameShown(focused, marked)
+        var control = controlOf(focused)
+        keptControl = control
+        keptPlace = control.mapToItem(contentHolder, control.width / 2, control.height / 2)
+        keptFramed = FocusNavigation.frameShown(control, marked) || (marked && FocusNavigation.moving)
         return true
     }
 
-    // Once the content is laid out: remembers the focused control of the page, or, where the
-    // framed control has gone or the view has left it behind, hands the focus and its frame to
-    // the nearest control in view. A disabled control is left to its frame (Utils/FocusFrame.qml),
-    // as is every control while the page is locked. A control of the page whose drop-down is open
-    // stays remembered: the entry chosen may delete it (a schedule row's Delete).
+    // Whether the remembered control, which showed its frame, can no longer have the focus, which
+    // is now on `focused`: it was disabled (Run once its task has started) and the focus fell back
+    // to a scope round it (its tab, the page), nothing else taking it meanwhile; or it went (a
+    // deleted row, a hidden link) and the focus fell back to the tab or the page.
+    function keptControlLost(focused) {
+        if (!keptFramed)
+            return false
+        if (keptControl && standsInWindow(keptControl)) {
+            return keptControl !== controlOf(focused) && !keptControl.enabled
+                    && FocusNavigation.within(keptControl, focused)
+        }
+        return isFallback(focused) || !standsInWindow(focused)
+    }
+
+    // The one place that decides where the focus goes when the page's control cannot keep it.
+    // Once the content is laid out: remembers the focused control of the page; where the framed
+    // control has gone, was disabled or the view has left it behind, hands the focus and its frame
+    // to the nearest control in view, in its tab first. Nothing moves while the page is locked
+    // (a disabled control has the focus back once it is unlocked, see Utils/FocusFrame.qml). A
+    // control of the page whose drop-down is open stays remembered: the entry chosen may delete
+    // it (a schedule row's Delete).
     function keepFocusInView() {
         var moved = viewMoved
         viewMoved = false
@@ -173,24 +204,22 @@ Item {
             }
             return
         }
-        if (!isFallback(focused) && standsInWindow(focused)) {
-            if (moved && !page.locked && focused.enabled && FocusNavigation.frameShown(focused, false)
-                    && !inView(focused)) {
-                var next = nearestInView(focused, focused.mapToItem(null, focused.width / 2, focused.height / 2))
-                if (next && next !== focused) {
-                    giveFocus(next)
-                    return
-                }
+        var target = null
+        if (!page.locked && keptControlLost(focused)) {
+            var place = contentHolder.mapToItem(null, keptPlace.x, keptPlace.y)
+            keptFramed = false
+            keptControl = null
+            target = nearestInView(focused, place)
+        } else if (!isFallback(focused) && standsInWindow(focused)) {
+            var control = controlOf(focused)
+            if (moved && !page.locked && control.enabled && FocusNavigation.frameShown(control, false)
+                    && !inView(control))
+                target = nearestInView(focused, control.mapToItem(null, control.width / 2, control.height / 2))
+            if (!target || target === control) {
+                keep(focused, false)
+                return
             }
-            keep(focused, false)
-            return
         }
-        if (!keptFramed || page.locked || (keptControl && keptControl !== focused && standsInWindow(keptControl)))
-            return
-        keptFramed = false
-        keptControl = null
-        var place = contentHolder.mapToItem(null, keptPlace.x, keptPlace.y)
-        var target = nearestInView(focused, place)
         if (target)
             giveFocus(target)
     }

@@ -156,23 +156,45 @@ QQC1.ApplicationWindow {
                             });
     }
 
-    // Removing the current adapter (or the last one) closes the open wizard and the shown popup at
-    // once; removing another adapter closes only a shown new-device notice, which then rebuilds
-    // the screen when a rebuild was asked for while it showed.
+    // Whether the popup queue's entry (or the shown one) is the new-device notice of the adapter
+    // with this serial.
+    function isNewDeviceNoticeOf(entry, serial) {
+        return !!entry && String(entry.url) === String(newDeviceDetectedUrl) && !!entry.props
+                && entry.props.newDeviceSerial === serial;
+    }
+
+    // Whether a wizard or popup acts on no enclosure (see Controls/Wizard.qml).
+    function outlivesEnclosureChange(item) {
+        return !!item && item.outlivesEnclosureChange === true;
+    }
+
+    // An adapter that leaves takes with it what belonged to it, and nothing else: its new-device
+    // notice, shown (closed as Cancel closes it, which then rebuilds the screen when a rebuild was
+    // asked for while it showed) or waiting in the queue; and where it was the current adapter
+    // (or none is current), the wizard and the popup shown for it, but not those that act on no
+    // enclosure, such as another adapter's new-device notice. A popup closed so lets the queue go
+    // on. An adapter that arrives in the same event read is announced by the adapter list's
+    // refresh that follows, whatever left.
     function onNewEventFound(item) {
         if (!item || item.evtClass !== EnumTypes.EvtClass_INTERNAL_BRIDGE
                 || item.code !== EventTypes.INTERNAL_BRIDGE_ADAPTER_PLUG_OUT)
             return;
+        var serial = item.adapterSN;
+        popupSlot.queue = popupSlot.queue.filter(function (entry) {
+            return !isNewDeviceNoticeOf(entry, serial);
+        });
         var current = AdapterListModel.currentItem;
-        if (!current || current.serial === item.adapterSN) {
+        var wasCurrent = !current || current.serial === serial;
+        if (wasCurrent && !slotEmpty(wizardSlot) && !outlivesEnclosureChange(wizardSlot.item))
             unload(wizardSlot);
-            unload(popupSlot);
-        } else if (String(popupSlot.source) === newDeviceDetectedUrl) {
+        if (isNewDeviceNoticeOf(popupSlot.shownEntry, serial)) {
             var notice = popupSlot.item;
             if (notice && typeof notice.dismiss === "function")
                 notice.dismiss();
             else
                 popupSlot.closePopup();
+        } else if (wasCurrent && !slotEmpty(popupSlot) && !outlivesEnclosureChange(popupSlot.item)) {
+            popupSlot.closePopup();
         }
     }
 

@@ -6,8 +6,9 @@ import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // A text with a blue down arrow that opens the list of its model's entries; choosing an entry
 // makes it current and emits activated(index). Tab reaches it, and a frame round its text shows
-// the keyboard focus; then Space, F4 or Alt+Down open the list, where Up, Down and Return (or
-// Space) choose and Escape closes; Up and Down on the closed box choose the next entry at once.
+// the keyboard focus; then Space, Return, Enter, F4 or Alt+Down open the list, where Up, Down and
+// Return (or Space) choose and Escape closes; Up and Down on the closed box choose the next entry
+// at once.
 ComboBoxBase {
     id: comboBox
 
@@ -56,7 +57,7 @@ ComboBoxBase {
         FocusNavigation.noteKey(event)
         if (count === 0)
             return
-        if (event.key === Qt.Key_Space || FocusNavigation.opensList(event)) {
+        if (FocusNavigation.opensList(event)) {
             event.accepted = true
             if (!event.isAutoRepeat && !dropDown.showing)
                 openList()

@@ -52,8 +52,7 @@ DropDownMenuBase {
         FocusNavigation.noteKey(event)
         if (event.isAutoRepeat || count === 0)
             return
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                || FocusNavigation.opensList(event)) {
+        if (FocusNavigation.opensList(event)) {
             event.accepted = true
             if (dropDown.showing)
                 return

@@ -1,9 +1,11 @@
 import QtQuick 2.9
 import "../Styles"
+import "../Utils"
 
 // A large text that becomes editable while its edit button is checked. Enter or pressing the
 // checked button commits (accepted); an uncommitted edit is dropped when the field loses the
-// focus; a text the validator refuses is rejected.
+// focus; a text the validator refuses is rejected. The field draws no border: a focus frame round
+// it shows the keyboard focus, whatever the keys do to its selection.
 Row {
     id: editable
 
@@ -55,6 +57,23 @@ Row {
         onAccepted: {
             editButton.checked = false
             editable.commitPending()
+        }
+
+        FontMetrics {
+            id: fieldMetrics
+            font: field.font
+        }
+
+        // The frame goes round the whole text, with room above and below its line, which the
+        // large font makes about as tall as the field.
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: Math.ceil(Math.max(parent.height, fieldMetrics.height)) + 4
+
+            FocusFrame {
+                focusOwner: field
+            }
         }
     }
 

@@ -62,7 +62,7 @@ Input {
             if (event.key === Qt.Key_Escape)
                 return
             event.accepted = true
-            if ((choose || FocusNavigation.opensList(event)) && !event.isAutoRepeat)
+            if (FocusNavigation.opensList(event) && !event.isAutoRepeat)
                 picker.openList()
             return
         }

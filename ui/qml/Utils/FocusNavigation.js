@@ -38,11 +38,12 @@ function endRestore() {
     restoring = false
 }
 
-// The keys that open a closed list as they do a desktop combo box's: F4, Alt+Down and Alt+Up.
+// The keys that open every closed drop-down alike: Space, Return and Enter, as they press a
+// button, and F4, Alt+Down and Alt+Up, as they open a desktop combo box's list.
 function opensList(event) {
     var alt = (event.modifiers & Qt.AltModifier) !== 0
-    return event.key === Qt.Key_F4
-            || (alt && (event.key === Qt.Key_Down || event.key === Qt.Key_Up))
+    return event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+            || event.key === Qt.Key_F4 || (alt && (event.key === Qt.Key_Down || event.key === Qt.Key_Up))
 }
 
 // The open drop-down that holds `item` (the item or one of its parents), or null.

@@ -233,10 +233,11 @@ HarnessRoot {
         }
 
         // Whether the control with the focus shows it: one focus frame on show in the screen, or,
-        // in a text field, the field's focus border.
+        // in a text field that draws its border, the field's focus border.
         function focusShown(item, screen) {
             for (var field = item; field; field = field.parent) {
-                if (field.borderVisibleOnFocusOnly !== undefined && field.state !== undefined)
+                if (field.borderVisibleOnFocusOnly !== undefined && field.state !== undefined
+                        && field.borderVisible)
                     return field.state === "active";
             }
             var frames = 0;

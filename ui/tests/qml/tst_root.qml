@@ -197,13 +197,15 @@ Item {
             window.showWizard(Qt.resolvedUrl("harness/SlotWizard.qml"), { "tag": "W" });
             window.popupLoader.showPopup(stubUrl, { "tag": "other" });
 
-            // Another adapter: only a shown new-device notice closes.
+            // Another adapter: only its own new-device notice closes.
             window.onNewEventFound(unplug("SN-B"));
             compare(shownTag(), "other");
             window.popupLoader.closePopup();
             AdapterListModel.newAdapterConnected("SN-N", "", "");
             window.popupLoader.showPopup(stubUrl, { "tag": "next" });
             window.onNewEventFound(unplug("SN-B"));
+            compare(window.popupLoader.item.newDeviceSerial, "SN-N", "another adapter's notice stays");
+            window.onNewEventFound(unplug("SN-N"));
             compare(shownTag(), "next", "the notice closed and the next popup shows");
             verify(window.wizardLoader.item, "the wizard stays");
 
@@ -214,12 +216,12 @@ Item {
                                      "code": EventTypes.INTERNAL_BRIDGE_ADAPTER_PLUG_OUT, "adapterSN": "SN-A" });
             compare(shownTag(), "next");
 
-            // The current adapter: wizard and popup go at once, the queue stays.
+            // The current adapter: its wizard and popup go at once, and the queue goes on.
             window.popupLoader.showPopup(stubUrl, { "tag": "queued" });
             window.onNewEventFound(unplug("SN-A"));
             compare(window.wizardLoader.status, Loader.Null);
-            compare(window.popupLoader.status, Loader.Null);
-            compare(queuedUrls(), [stubUrl]);
+            compare(shownTag(), "queued");
+            compare(queuedUrls(), []);
         }
 
         function test_topLevelPopup() {

@@ -133,10 +133,11 @@ TestCase {
     }
 
     // Whether `item`, which has the focus, shows it: the one focus frame on show in the window
-    // is its own (or, in a text field, the field shows its focus border).
+    // is its own (or, in a text field that draws its border, the field shows its focus border).
     function focusShown(item) {
         for (var field = item; field; field = field.parent) {
-            if (field.borderVisibleOnFocusOnly !== undefined && field.state !== undefined)
+            if (field.borderVisibleOnFocusOnly !== undefined && field.state !== undefined
+                    && field.borderVisible)
                 return field.state === "active"
         }
         Frames.waitFor(window.contentItem)

@@ -133,13 +133,13 @@ Item {
         property string shownUrl: window ? String(window.popupLoader.source) : ""
 
         // A rebuild asked for while the notice shows waits for it and follows its closing, by a
-        // button, the close button or the unplugging of another adapter.
+        // button, the close button or the unplugging of its adapter.
         function test_newDeviceDefersTheRebuild_data() {
             return [
                 { "tag": "cancel", "button": "wizardLeftButton", "current": "SN-A" },
                 { "tag": "close button", "button": "wizardCloseButton", "current": "SN-A" },
                 { "tag": "ok", "button": "wizardRightButton", "current": "SN-N" },
-                { "tag": "another adapter unplugged", "unplugged": "SN-B", "current": "SN-A" }
+                { "tag": "its adapter unplugged", "unplugged": "SN-N", "current": "SN-A" }
             ];
         }
 
@@ -178,24 +178,38 @@ Item {
             compare(AdapterListModel.currentItem.serial, "SN-A");
         }
 
-        // Unplugging another adapter closes only the new-device notice: the wizard stays and the
-        // next popup shows. Unplugging the current one closes wizard and popup.
-        function test_unpluggingAnotherAdapter() {
-            setAdapters(["SN-A", "SN-B"]);
+        // Unplugging an adapter closes only what belonged to it: its new-device notice, shown or
+        // queued; where it was the current one, the wizard and the popup shown for it, but not a
+        // notice that acts on no enclosure. What closes lets the queue go on.
+        function test_unpluggingClosesOnlyWhatBelongedToIt() {
+            setAdapters(["SN-A", "SN-B", "SN-C"]);
             window.showWizard(slotWizardUrl, { "tag": "W" });
             var wizard = window.wizardLoader.item;
             AdapterListModel.newAdapterConnected("SN-B", "Nolva 8tarn", "");
+            AdapterListModel.newAdapterConnected("SN-C", "Nolva 8tarn", "");
             window.popupLoader.showPopup(mailUrl, {});
+            window.popupLoader.showPopup(slotWizardUrl, { "tag": "P" });
             compare(shown(), newDeviceUrl);
+            compare(queuedUrls(), [newDeviceUrl, mailUrl, slotWizardUrl]);
+
+            window.onNewEventFound(unplug("SN-C"));
+            compare(shown(), newDeviceUrl, "another adapter's notice stays");
+            compare(window.popupLoader.item.newDeviceSerial, "SN-B");
+            compare(queuedUrls(), [mailUrl, slotWizardUrl], "the notice of the adapter gone leaves the queue");
             window.onNewEventFound(unplug("SN-B"));
-            compare(shown(), mailUrl, "the notice closed, the next popup shows");
+            compare(shown(), mailUrl, "its notice closed, the next popup shows");
             compare(window.wizardLoader.item, wizard);
             window.onNewEventFound(unplug("SN-B"));
             compare(shown(), mailUrl, "another popup stays");
 
             window.onNewEventFound(unplug("SN-A"));
-            compare(shown(), "");
-            compare(window.wizardLoader.status, Loader.Null);
+            compare(window.wizardLoader.status, Loader.Null, "the current adapter's wizard closes");
+            compare(shown(), mailUrl, "a notice that acts on no enclosure stays");
+            mouseClick(button(window.popupLoader.item, "wizardRightButton"));
+            compare(shown(), slotWizardUrl);
+            window.onNewEventFound(unplug("SN-A"));
+            compare(shown(), "", "the current adapter's popup closes");
+            compare(queuedUrls(), []);
         }
 
         // Cancelling the alarm notice suppresses further notices until the screen is rebuilt.

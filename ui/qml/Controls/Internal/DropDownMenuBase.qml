@@ -124,11 +124,16 @@ Item {
             height: item && item.visible ? item.implicitHeight : 0
             sourceComponent: modelData
 
+            // The mark lies round the entry where entryMargin and entrySpacing leave it room, so
+            // that it covers none of an entry that brings no room of its own (a check box's
+            // text); else just inside the entry.
             Rectangle {
+                readonly property bool outside: base.entryMargin >= 3 && base.entrySpacing >= 6
+                objectName: "dropDownEntryMark"
                 z: 1
                 anchors.fill: parent
-                anchors.margins: 1
-                radius: 4
+                anchors.margins: outside ? -3 : 1
+                radius: outside ? 6 : 4
                 color: "transparent"
                 border.width: 2
                 border.color: AppStyle.bluePressed

@@ -30,7 +30,7 @@ NoticeWizard {
             window.resetScreenIndex();
     }
 
-    // Closes the notice as Cancel does; the root window closes it so when another adapter leaves.
+    // Closes the notice as Cancel does; the root window closes it so when its adapter leaves.
     function dismiss() {
         finish(false);
     }

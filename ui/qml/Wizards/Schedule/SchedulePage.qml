@@ -147,7 +147,7 @@ ButtonsWizardPage {
                     var choose = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
                             || event.key === Qt.Key_Space
                     if (!datePicker.showing) {
-                        if ((choose || FocusNavigation.opensList(event)) && !event.isAutoRepeat) {
+                        if (FocusNavigation.opensList(event) && !event.isAutoRepeat) {
                             event.accepted = true
                             openCalendar()
                         }
