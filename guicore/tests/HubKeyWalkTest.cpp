@@ -189,9 +189,11 @@ struct Row
 // The program's whole device road: the Bridge front and the hub, built from the program's own
 // family list, whose controller binding runs over the bridge library's code in this process and
 // the simulated controller, and whose HID families run over the simulated HID bus. A seeded
-// walk plugs, unplugs, renumbers, renames, changes disks and arrays and fails reads, and after
-// every step lists once as the program does and checks that no key names two enclosures over
-// the run and that a command sent on a key reaches its enclosure or nothing.
+// walk plugs, unplugs, renumbers, renames, changes disks and arrays and fails reads (once, or
+// for many polls while anything else goes on, a newcomer's from its arrival), and after every
+// step lists once as the program does and checks, by the controller's and the devices' own
+// truth, that no key names two enclosures over the run, that a command sent on a key reaches
+// its enclosure or nothing, and that an enclosure read all along keeps its key.
 class HubKeyWalkTest : public TransportTest
 {
 protected:
@@ -653,25 +655,6 @@ enum class Move {
     PushEvents,
 };
 
-// While a read keeps failing, no enclosure is plugged, unplugged or changed and no other read
-// fails: every group keeps its count, so no controller enclosure is announced.
-bool keepsCounts(Move move)
-{
-    switch (move) {
-    case Move::PlugController:
-    case Move::UnplugController:
-    case Move::SwapForNewcomer:
-    case Move::Rename:
-    case Move::ReplaceDisk:
-    case Move::FailRead:
-    case Move::ArrayChange:
-    case Move::FailReadLong:
-        return false;
-    default:
-        return true;
-    }
-}
-
 const std::vector<std::pair<Move, unsigned>> moveShares = {
         {Move::PlugController, 4}, {Move::UnplugController, 3}, {Move::Renumber, 2},
         {Move::SwapTwo, 2},        {Move::SwapForNewcomer, 1},  {Move::PlugHid, 3},
@@ -783,29 +766,75 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
         };
         // Whether two controller enclosures hold the same as far as the test changed them:
         // alias, disks and arrays; nothing the program reads tells them apart.
+        // A disk serial that is blank or that several of its disks report tells nothing.
+        const auto tellingDisks = [](const Controller &c) {
+            std::set<std::string> telling;
+            for (const std::string &disk : c.disks) {
+                if (!disk.empty() && std::count(c.disks.begin(), c.disks.end(), disk) == 1)
+                    telling.insert(disk);
+            }
+            return telling;
+        };
         const auto sameHolds = [&](const std::string &a, const std::string &b) {
-            if (a.size() < 2 || b.size() < 2 || a[0] != 'C' || b[0] != 'C')
+            if (a.size() < 2 || b.size() < 2 || a[0] != 'C' || b[0] != 'C' || a[1] == '?' ||
+                b[1] == '?')
                 return false;
             const Controller &x = controllers.at(std::stoi(a.substr(1)));
             const Controller &y = controllers.at(std::stoi(b.substr(1)));
-            return x.alias == y.alias && x.disks == y.disks && x.arrays == y.arrays;
+            std::vector<std::string> xArrays = x.arrays;
+            std::vector<std::string> yArrays = y.arrays;
+            std::sort(xArrays.begin(), xArrays.end());
+            std::sort(yArrays.begin(), yArrays.end());
+            return x.alias == y.alias && xArrays == yArrays && tellingDisks(x) == tellingDisks(y);
         };
+        // What each listing met: the marks whose reads failed at it, and whether a read of no
+        // known enclosure failed (a fault of one poll); the same of the listing before; the marks
+        // whose holds the walk changed other than through the program since that one.
+        std::set<int> listingFails;
+        bool listingStray = false;
+        std::set<int> previousFails;
+        bool previousStray = false;
+        std::set<int> changedSince;
         std::optional<Row> held;
         unsigned reaches = 0;
         unsigned unchosen = 0;
-        // The controller enclosure whose disk list fails at every poll, by mark, for `failSteps`
-        // steps more after this one; -1 for none.
-        int failing = -1;
-        unsigned failSteps = 0;
+        // The controller enclosures one of whose reads fails at every poll, wherever they are
+        // numbered, by mark: which read, and for how many steps more after this one.
+        struct Failing
+        {
+            std::size_t read;
+            unsigned steps;
+        };
+        std::map<int, Failing> failing;
         unsigned failingPolls = 0;
-        const auto armFailure = [&sim](int mark) {
+        // The calls of each read that fails: the disk list, the array list, the configuration.
+        static const std::vector<std::vector<const char *>> readCalls = {
+                {"ZR_PD_GetHDInfo_Ext", "ZR_PD_GetHDInfo"},
+                {"ZR_DG_GetInfo"},
+                {"ZR_Adapter_GetConfig"}};
+        static const char *const readNames[] = {"disk list", "array list", "configuration"};
+        const auto armFailures = [&] {
             for (uint8_t id = 0; id < sim.adapterCount(); ++id) {
-                if (controllerMarkAt(id) == mark) {
-                    EXPECT_TRUE(sim.failAlwaysOn(id, "ZR_PD_GetHDInfo_Ext", 1));
-                    EXPECT_TRUE(sim.failAlwaysOn(id, "ZR_PD_GetHDInfo", 1));
-                }
+                const std::optional<int> mark = controllerMarkAt(id);
+                const auto found = mark ? failing.find(*mark) : failing.end();
+                if (found == failing.end())
+                    continue;
+                for (const char *call : readCalls[found->second.read])
+                    EXPECT_TRUE(sim.failAlwaysOn(id, call, 1));
             }
         };
+        // Now and then a newcomer's read fails from its arrival on.
+        const auto failOnArrival = [&](const Controller &c, std::ostringstream &did) {
+            if (pick(3) != 0)
+                return;
+            const Failing fails{pick(readCalls.size()), 2 + static_cast<unsigned>(pick(6))};
+            for (const char *call : readCalls[fails.read])
+                EXPECT_TRUE(sim.failAlwaysOnPlugged(call, 1));
+            failing[c.mark] = fails;
+            did << ", whose " << readNames[fails.read] << " fails for " << fails.steps + 1
+                << " steps";
+        };
+
         // Settings read through a key, for a later Save.
         struct SettingsRead
         {
@@ -896,17 +925,54 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 named[row.key] = row.tag;
                 wasAlike[row.key] = row.alike;
             }
+            // (d) What was read keeps its key: a controller enclosure listed by the listing before
+            // and this one, not alike then, whose reads worked at both, whose holds changed only
+            // through the program, and that nothing else of its serial listed at either could be
+            // taken for, is listed under the key it had, announced neither gone nor new.
+            for (const Row &row : rows) {
+                if (!row.controller || row.tag.size() < 2 || row.tag[1] == '?' || listingStray ||
+                    previousStray)
+                    continue;
+                const int mark = std::stoi(row.tag.substr(1));
+                const auto was = std::find_if(previous.begin(), previous.end(),
+                                              [&](const Row &r) { return r.tag == row.tag; });
+                if (was == previous.end() || was->alike || listingFails.count(mark) ||
+                    previousFails.count(mark) || changedSince.count(mark))
+                    continue;
+                bool told = true;
+                for (const std::vector<Row> *listing : {&std::as_const(previous), &rows}) {
+                    for (const Row &other : *listing) {
+                        told = told &&
+                               (other.tag == row.tag ||
+                                identities[other.tag].serial != identities[row.tag].serial ||
+                                !sameHolds(other.tag, row.tag));
+                    }
+                }
+                EXPECT_TRUE(!told || row.key == was->key)
+                        << "at " << where << ", " << row.tag << ", read all along, was listed as "
+                        << was->key << " and now as " << row.key << trailText();
+            }
             previous = rows;
+            previousFails = listingFails;
+            previousStray = listingStray;
+            changedSince.clear();
         };
         for (unsigned step = 0; step < steps; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
             std::ostringstream did;
             did << "step " << step << ": ";
-            if (failing >= 0 && failSteps-- == 0) {
-                sim.clearFaults();
-                did << "the disk list of C" << failing << " reads again; ";
-                failing = -1;
+            for (auto it = failing.begin(); it != failing.end();) {
+                if (it->second.steps-- != 0) {
+                    ++it;
+                    continue;
+                }
+                did << "the " << readNames[it->second.read] << " of C" << it->first
+                    << " reads again; ";
+                it = failing.erase(it);
             }
+            sim.clearFaults();
+            armFailures();
+
             // The controller enclosures by their numbers, and the HID enclosures attached, as
             // the last listing showed them.
             std::vector<int> marks;
@@ -927,16 +993,14 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             for (const auto &share : moveShares)
                 total += share.second;
             Move move = moveShares.front().first;
-            do {
-                unsigned roll = static_cast<unsigned>(pick(total));
-                for (const auto &[kind, share] : moveShares) {
-                    if (roll < share) {
-                        move = kind;
-                        break;
-                    }
-                    roll -= share;
+            unsigned roll = static_cast<unsigned>(pick(total));
+            for (const auto &[kind, share] : moveShares) {
+                if (roll < share) {
+                    move = kind;
+                    break;
                 }
-            } while (failing >= 0 && !keepsCounts(move));
+                roll -= share;
+            }
             switch (move) {
             case Move::PlugController:
                 if (count < 6) {
@@ -944,6 +1008,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     note(c);
                     EXPECT_TRUE(sim.plugAtRescan(scenarioOf(c)));
                     did << "plug " << describe(c);
+                    failOnArrival(c, did);
                 }
                 break;
             case Move::UnplugController:
@@ -991,6 +1056,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         order.push_back(static_cast<uint8_t>(count - 1));
                     sim.reorderAtRescan(order);
                     did << "swap number " << at << " for " << describe(c);
+                    failOnArrival(c, did);
                 }
                 break;
             case Move::PlugHid:
@@ -1113,21 +1179,23 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     const bool patched = sim.patchBytes(
                             static_cast<uint8_t>(numbers[at]), SimController::Record::HdInfo,
                             static_cast<uint16_t>(disk + 1), ZrApi::HdInfo::Serial, bytes);
-                    if (patched)
+                    if (patched) {
                         c.disks[disk] = serial;
+                        changedSince.insert(c.mark);
+                    }
                     did << "replace disk " << disk + 1 << " of C" << c.mark << " at number "
                         << numbers[at] << " by " << serial << (patched ? "" : " (refused)");
                 }
                 break;
             case Move::FailReadLong:
                 if (!marks.empty()) {
-                    // Not a fault of one poll: the enclosure's disk list fails at every poll
-                    // (wherever it is numbered) for several steps.
-                    failing = marks[pick(marks.size())];
-                    failSteps = 2 + static_cast<unsigned>(pick(6));
-                    armFailure(failing);
-                    did << "fail the disk list of C" << failing << " for " << failSteps + 1
-                        << " steps";
+                    // Not a fault of one poll: one of the enclosure's reads fails at every poll
+                    // (wherever it is numbered) for several steps, beside any that fail already.
+                    const int mark = marks[pick(marks.size())];
+                    failing[mark] = {pick(readCalls.size()), 2 + static_cast<unsigned>(pick(6))};
+                    armFailures();
+                    did << "fail the " << readNames[failing[mark].read] << " of C" << mark
+                        << " for " << failing[mark].steps + 1 << " steps";
                 }
                 break;
             case Move::SaveSettings: {
@@ -1204,6 +1272,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 }
                 break;
             case Move::FailRead: {
+                listingStray = true;
                 const unsigned which = pick(3);
                 if (which == 0) {
                     sim.failNext("ZR_PD_GetHDInfo_Ext", 1);
@@ -1224,12 +1293,16 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             // One listing, as a poll makes it; faults the listing did not meet end with it.
             const std::vector<Row> rows = listOnce();
             sim.clearFaults();
-            const int failingAtPoll = failing;
-            if (failing >= 0) {
-                armFailure(failing);
+            listingFails.clear();
+            for (const auto &[mark, fails] : failing)
+                listingFails.insert(mark);
+            if (!failing.empty()) {
+                armFailures();
                 ++failingPolls;
             }
             checkNames(rows, "the poll");
+            // The choices below list again after the faults of one poll ended.
+            listingStray = false;
             if (std::getenv("NOLVA_WALK_VERBOSE")) {
                 std::printf("%s\n", trail.back().c_str());
                 for (const Row &row : rows)
@@ -1300,7 +1373,6 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             // (c) Each listed controller enclosure chosen as a page chooses it and its events read:
             // each event the controller hands out is shown once, under a key that names the
             // enclosure it was pushed to or one listed alike; none is handed out and not shown.
-            // (a) While a read keeps failing, no controller enclosure is announced.
             clearCallLog();
             std::vector<std::string> plugs;
             const auto readEvents = [&] {
@@ -1341,13 +1413,6 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 }
             };
             readEvents();
-            std::set<std::string> controllerKeys;
-            for (const std::vector<Row> *listing : {&std::as_const(last), &rows}) {
-                for (const Row &row : *listing) {
-                    if (row.controller)
-                        controllerKeys.insert(row.key);
-                }
-            }
             // Every key is read while an event pushed to an enclosure listed waits to be shown.
             bool waiting = false;
             for (const auto &[stamp, tag] : pushed) {
@@ -1366,13 +1431,6 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         << " handed out by the controller and never shown" << trailText();
             }
             handedOut.clear();
-            if (failingAtPoll >= 0) {
-                for (const std::string &plug : plugs) {
-                    EXPECT_FALSE(controllerKeys.count(plug.substr(plug.find(' ') + 1)))
-                            << "while the disk list of C" << failingAtPoll << " fails, " << plug
-                            << " announced" << trailText();
-                }
-            }
             if (std::getenv("NOLVA_WALK_VERBOSE")) {
                 for (const std::string &plug : plugs)
                     std::printf("  announced %s\n", plug.c_str());

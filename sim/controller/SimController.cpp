@@ -77,6 +77,11 @@ bool SimController::failAlwaysOn(uint8_t adapterId, const std::string &function,
     return SimState::instance().setAdapterFault(adapterId, function, status);
 }
 
+bool SimController::failAlwaysOnPlugged(const std::string &function, uint8_t status)
+{
+    return SimState::instance().setPluggedFault(function, status);
+}
+
 void SimController::failAdapterList(uint8_t status)
 {
     SimState::instance().failAdapterList(status);

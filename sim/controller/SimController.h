@@ -137,6 +137,10 @@ public:
     // answers `status`, whatever id a rescan gives it later; 0 ends it (so does clearFaults).
     // False for a name that is not a ZR_* function or an id that names no adapter.
     bool failAlwaysOn(uint8_t adapterId, const std::string &function, uint8_t status);
+    // The same for the adapter that the last plugAtRescan queued, from its arrival on: its first
+    // listing already meets the fault. False for a name that is not a ZR_* function or where no
+    // adapter waits for the rescan.
+    bool failAlwaysOnPlugged(const std::string &function, uint8_t status);
     // From now on the list of every adapter (ZR_Adapter_GetInfo with id 255) answers `status`
     // and writes nothing, while each adapter's own record is read as before; 0 ends it (so does
     // clearFaults).

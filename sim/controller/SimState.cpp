@@ -889,8 +889,8 @@ bool SimState::loadConfiguredLocked(std::string *error)
     }
     const std::string root = Platform::privateFolder();
     const std::string folder = root.empty() ? std::string() : root + "sim";
-    ScenarioAnchors anchors(!folder.empty() && Platform::preparePrivateFolder(folder) ? folder
-                                                                                      : std::string());
+    ScenarioAnchors anchors(
+            !folder.empty() && Platform::preparePrivateFolder(folder) ? folder : std::string());
     return loadLocked(text, path && *path ? path : "default scenario", error,
                       anchors.firstLoad(text, wallTimeLocked()));
 }
@@ -1058,6 +1058,20 @@ bool SimState::setAdapterFault(uint8_t adapterId, const std::string &function, u
         m_adapterFaults[{adapter->handle, function}] = status;
     else
         m_adapterFaults.erase({adapter->handle, function});
+    return true;
+}
+
+bool SimState::setPluggedFault(const std::string &function, uint8_t status)
+{
+    if (!isFunction(function))
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_plugs.empty())
+        return false;
+    if (status != 0)
+        m_adapterFaults[{m_plugs.back().handle, function}] = status;
+    else
+        m_adapterFaults.erase({m_plugs.back().handle, function});
     return true;
 }
 
@@ -1321,7 +1335,8 @@ std::optional<uint8_t> SimState::takeFault(const Call &call)
 {
     const std::string &function = call.function;
     if (!call.arguments.empty() && call.arguments.front() >= 0 && call.arguments.front() <= 255) {
-        if (const SimAdapter *adapter = adapterLocked(static_cast<uint8_t>(call.arguments.front()))) {
+        if (const SimAdapter *adapter =
+                    adapterLocked(static_cast<uint8_t>(call.arguments.front()))) {
             const auto own = m_adapterFaults.find({adapter->handle, function});
             if (own != m_adapterFaults.end())
                 return own->second;

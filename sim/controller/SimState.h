@@ -96,6 +96,7 @@ public:
                     const std::vector<uint8_t> &bytes);
     bool setFault(const std::string &function, uint8_t status, unsigned count, bool always);
     bool setAdapterFault(uint8_t adapterId, const std::string &function, uint8_t status);
+    bool setPluggedFault(const std::string &function, uint8_t status);
     void clearFaults();
     void failAdapterList(uint8_t status);
     bool tamperNextPage(const std::string &function, SimController::PageTamper tamper);
