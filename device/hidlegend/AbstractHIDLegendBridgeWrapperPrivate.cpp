@@ -304,20 +304,19 @@ AbstractHIDLegendBridgeWrapperPrivate::selectedTarget()
     Target target;
     target.key = m_selectedSerial;
     Shared lock(m_stateLock);
-    const std::optional<std::uint64_t> named = m_keys.attachmentOf(m_selectedSerial);
-    if (!named)
-        return target;
-    if (!m_selectedAttachment)
-        m_selectedAttachment = named;
-    if (m_selectedAttachment != named) {
-        target.elsewhere = true;
-        return target;
-    }
     const auto found = m_adapters.find(m_selectedSerial);
-    if (found != m_adapters.end() &&
-        m_keys.attachmentAt(found->second->devicePath()) == m_selectedAttachment) {
+    const bool cached = found != m_adapters.end();
+    switch (m_keys.leadOf(m_selectedSerial, m_selectedAttachment,
+                          cached ? std::optional(found->second->devicePath()) : std::nullopt)) {
+    case FamilySerialKeys::Lead::Reaches:
         target.adapter = found->second;
         target.id = adapterIdLocked(m_selectedSerial);
+        break;
+    case FamilySerialKeys::Lead::Elsewhere:
+        target.elsewhere = true;
+        break;
+    case FamilySerialKeys::Lead::Nowhere:
+        break;
     }
     return target;
 }

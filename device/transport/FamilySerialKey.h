@@ -47,15 +47,22 @@ public:
         return std::nullopt;
     }
 
-    // The attachment of the interface at devicePath; none for one not attached.
-    std::optional<std::uint64_t> attachmentAt(const std::wstring &devicePath) const
+    // Where a selection of `key`, bound to the attachment `bound`, leads now. Reaches: the key
+    // names the bound attachment, and it is the interface at `devicePath` (the one its family
+    // keeps under the key; none for none). Elsewhere: the key names another attachment. A
+    // selection chosen while its key named none is bound to the one it names now.
+    enum class Lead { Nowhere, Reaches, Elsewhere };
+    Lead leadOf(const std::string &key, std::optional<std::uint64_t> &bound,
+                const std::optional<std::wstring> &devicePath) const
     {
-        const std::string token = tokenOf(devicePath);
-        for (const Attached &attached : m_attached) {
-            if (attached.entry.token == token)
-                return attached.attachment;
-        }
-        return std::nullopt;
+        const std::optional<std::uint64_t> named = attachmentOf(key);
+        if (!named)
+            return Lead::Nowhere;
+        if (!bound)
+            bound = named;
+        if (bound != named)
+            return Lead::Elsewhere;
+        return devicePath && attachmentAt(*devicePath) == bound ? Lead::Reaches : Lead::Nowhere;
     }
 
     // Lists those attached without the interface at devicePath.
@@ -98,6 +105,17 @@ private:
         // The key the last listing gave it.
         std::string key = {};
     };
+
+    // The attachment of the interface at devicePath; none for one not attached.
+    std::optional<std::uint64_t> attachmentAt(const std::wstring &devicePath) const
+    {
+        const std::string token = tokenOf(devicePath);
+        for (const Attached &attached : m_attached) {
+            if (attached.entry.token == token)
+                return attached.attachment;
+        }
+        return std::nullopt;
+    }
 
     // The token of a device path: its key, which differs wherever two paths do.
     static std::string tokenOf(const std::wstring &devicePath)

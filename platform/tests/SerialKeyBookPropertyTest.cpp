@@ -25,18 +25,10 @@ namespace {
 using Nolva::Platform::SerialForms;
 using Nolva::Platform::SerialKeyBook;
 
+// The forms of a serial as a controller reports it, in bytes.
 SerialForms formsOf(const std::string &bytes)
 {
-    std::size_t begin = 0;
-    std::size_t end = bytes.size();
-    while (begin < end &&
-           Nolva::Platform::isSerialEndBlank(static_cast<unsigned char>(bytes[begin])))
-        ++begin;
-    while (end > begin &&
-           Nolva::Platform::isSerialEndBlank(static_cast<unsigned char>(bytes[end - 1])))
-        --end;
-    return {Nolva::Platform::serialKeyOfBytes(bytes.substr(begin, end - begin)),
-            Nolva::Platform::exactSerialKeyOfBytes(bytes)};
+    return Nolva::Platform::serialForms(Nolva::Platform::serialCodesOfBytes(bytes));
 }
 
 // One physical enclosure: what it reports and holds, and which of its reads work.
