@@ -4,13 +4,33 @@
 #include "AttachedAdapters.h"
 #include "BridgeText.h"
 #include "RequestFields.h"
+#include "Schedule.h"
 #include "ScheduleDataAccess.h"
-#include "StructMiddle.h"
 
 #include <zr_api.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+
+namespace {
+
+using Stated = ScheduleRequest::Stated;
+
+constexpr uint32_t RunOnce = 0;
+constexpr uint32_t Weekly = 2;
+constexpr uint32_t Monthly = 3;
+
+// "hhmm" of a time of day, as the store writes times.
+bool isTimeOfDay(const std::string &text)
+{
+    if (text.size() != 4 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    return std::stoi(text.substr(0, 2)) <= 23 && std::stoi(text.substr(2, 2)) <= 59;
+}
+
+} // namespace
 
 AddSchedule::AddSchedule(AdapterKeys &keys)
     : Command("AddSchedule", "AdapterID")
@@ -23,12 +43,11 @@ void AddSchedule::setAdapter(uint8_t adapterId)
     m_status = 0;
 }
 
-RequestFields::Stated AddSchedule::readAdapterId(const StructMiddle &request, uint8_t &id)
+ScheduleRequest::Stated AddSchedule::readAdapterId(const ScheduleRequest &request, uint8_t &id)
 {
     uint32_t number = 0;
-    const RequestFields::Stated stated =
-            RequestFields::readStoredNumber(request, "AdapterID", ZrApi::NoAdapter, number);
-    if (stated == RequestFields::Stated::Once)
+    const Stated stated = request.number("AdapterID", ZrApi::NoAdapter, number);
+    if (stated == Stated::Once)
         id = static_cast<uint8_t>(number);
     return stated;
 }
@@ -66,24 +85,95 @@ AddSchedule::Owner AddSchedule::findOwner(AdapterKeys *keys, uint8_t adapterId)
     return owner;
 }
 
-void AddSchedule::parse(const StructMiddle &request)
+bool AddSchedule::readTask(const ScheduleRequest &request)
 {
-    using Stated = RequestFields::Stated;
-    // Each request starts from nothing: its key, texts and choices are its own.
+    using Field = ScheduleRecord::Field;
+    // A number as the store writes numbers, stated once, is stored as that text.
+    const auto number = [&](const char *name, uint32_t limit, Field field, uint32_t &value) {
+        if (request.number(name, limit, value) != Stated::Once)
+            return false;
+        m_param[field] = std::to_string(value);
+        return true;
+    };
+    uint32_t array = 0;
+    uint32_t task = 0;
+    uint32_t type = 0;
+    uint32_t date = 0;
+    if (!number("PackageVDID", 0xFFFF, ScheduleRecord::PackageVDID, array) ||
+        !number("VDBGAType", 0xFFFF, ScheduleRecord::VDBGAType, task) ||
+        !number("ScheduleType", 9, ScheduleRecord::ScheduleType, type))
+        return false;
+    std::string &time = m_param[ScheduleRecord::SettingTime];
+    if (request.text("SettingTime", time) != Stated::Once || !isTimeOfDay(time))
+        return false;
+    // A run-once schedule's day; a repeating one's interval.
+    if (type == RunOnce) {
+        std::string &day = m_param[ScheduleRecord::SettingDate];
+        if (request.text("SettingDate", day) != Stated::Once || !Schedule::isCalendarDate(day))
+            return false;
+    } else if (!number("SettingDate", 0xFFFFFFFF, ScheduleRecord::SettingDate, date)) {
+        return false;
+    }
+    // The weekday or the day of the month that a weekly or monthly schedule runs on; the other
+    // types do not read it.
+    uint32_t day = 0;
+    switch (type) {
+    case Weekly:
+        if (!number("SettingDateSupplement", 6, ScheduleRecord::SettingDateSupplement, day))
+            return false;
+        break;
+    case Monthly:
+        if (!number("SettingDateSupplement", 31, ScheduleRecord::SettingDateSupplement, day) ||
+            day == 0)
+            return false;
+        break;
+    default: {
+        std::string &supplement = m_param[ScheduleRecord::SettingDateSupplement];
+        switch (request.text("SettingDateSupplement", supplement)) {
+        case Stated::Absent:
+            break;
+        case Stated::Once:
+            if (supplement != "-1" && !RequestFields::storedNumber(supplement, 31))
+                return false;
+            break;
+        case Stated::Empty:
+        case Stated::Otherwise:
+            return false;
+        }
+    }
+    }
+    // The first day, which the store checks; empty for none.
+    switch (request.text("StartDate", m_param[ScheduleRecord::StartTime])) {
+    case Stated::Absent:
+    case Stated::Empty:
+    case Stated::Once:
+        return true;
+    case Stated::Otherwise:
+        break;
+    }
+    return false;
+}
+
+void AddSchedule::parseRequest(const std::string &text, const StructMiddle &)
+{
+    // Each request starts from nothing: its key, numbers and choices are its own.
     m_param = ScheduleRecord{};
+    m_named.reset();
     m_replaces.reset();
     m_owner.reset();
     m_checkOnly = false;
     m_key = 0;
     const auto refuse = [this] { m_status = ZrApi::Status::InvalidRequest; };
 
+    const ScheduleRequest request(text, name().c_str());
     uint8_t adapterId = 0;
     if (readAdapterId(request, adapterId) != Stated::Once)
         return refuse();
     m_key = adapterId;
+    m_named = adapterId;
     // Whether it only asks, and the schedule it replaces, each take exactly their one value.
     std::string checkOnly;
-    switch (RequestFields::readStated(request, "CheckOnly", checkOnly)) {
+    switch (request.text("CheckOnly", checkOnly)) {
     case Stated::Absent:
         break;
     case Stated::Once:
@@ -96,7 +186,7 @@ void AddSchedule::parse(const StructMiddle &request)
         return refuse();
     }
     uint32_t replaces = 0;
-    switch (RequestFields::readStoredNumber(request, "Replaces", 0xFFFF, replaces)) {
+    switch (request.number("Replaces", 0xFFFF, replaces)) {
     case Stated::Absent:
         break;
     case Stated::Once:
@@ -106,21 +196,8 @@ void AddSchedule::parse(const StructMiddle &request)
     case Stated::Otherwise:
         return refuse();
     }
-    // The texts as sent; one left out or empty is empty, one the request does not state as one
-    // text exactly is refused.
-    const std::pair<const char *, ScheduleRecord::Field> children[] = {
-            {"PackageVDID", ScheduleRecord::PackageVDID},
-            {"VDBGAType", ScheduleRecord::VDBGAType},
-            {"ScheduleType", ScheduleRecord::ScheduleType},
-            {"SettingTime", ScheduleRecord::SettingTime},
-            {"SettingDate", ScheduleRecord::SettingDate},
-            {"SettingDateSupplement", ScheduleRecord::SettingDateSupplement},
-            {"StartDate", ScheduleRecord::StartTime},
-    };
-    for (const auto &[child, field] : children) {
-        if (RequestFields::readStated(request, child, m_param[field]) == Stated::Otherwise)
-            return refuse();
-    }
+    if (!m_checkOnly && !readTask(request))
+        return refuse();
 
     // The serial comes from the adapter that the request names.
     Owner owner = findOwner(&m_keys, adapterId);
@@ -135,7 +212,6 @@ void AddSchedule::parse(const StructMiddle &request)
     m_param[ScheduleRecord::AdapterID] =
             std::to_string(owner.serial.empty() ? ZrApi::NoAdapter : adapterId);
 }
-
 void AddSchedule::run()
 {
     if (m_status != 0)

@@ -5,11 +5,14 @@
 // goes by their names.
 struct CommandKind
 {
-    // Whom it addresses: the selected adapter, or none (the rescan, the schedule checks). One
-    // that addresses none is never refused for the selection.
-    enum class Target { Adapter, NoAdapter };
-    // Whether its success changes what the adapter holds (its alias, its arrays), which the
-    // library's key book then reads again at the number the command used.
+    // Whom it addresses, and where it is checked (the adapter still the one listed at its
+    // number, one of twins that nothing tells apart): the selected adapter; the adapter its
+    // request names, whatever is selected (CommandInterface::namedAdapter: the add of a
+    // schedule); or none (the rescan, the schedule checks, the removal of a schedule, which names
+    // a row), which is never refused for the selection.
+    enum class Target { Selected, Named, None };
+    // Whether its success changes what the adapter holds (its alias, its arrays and their
+    // names), which the library's key book then reads again at the number the command used.
     enum class Holds { Unchanged, Changed };
     // What it may do on one of twins that nothing tells apart: nothing, or only what tells that
     // twin apart (CommandInterface::keepsToTelling), refused where the request asks for more.
@@ -23,13 +26,16 @@ struct CommandKind
 namespace CommandKinds {
 
 // Acts on the selected adapter and changes nothing it holds.
-constexpr CommandKind Acts{CommandKind::Target::Adapter, CommandKind::Holds::Unchanged,
+constexpr CommandKind Acts{CommandKind::Target::Selected, CommandKind::Holds::Unchanged,
                            CommandKind::OnTwin::Nothing};
-// Acts on the selected adapter and may change what it holds (an array made or deleted).
-constexpr CommandKind ChangesHolds{CommandKind::Target::Adapter, CommandKind::Holds::Changed,
+// Acts on the selected adapter and may change what it holds (an array made, deleted or renamed).
+constexpr CommandKind ChangesHolds{CommandKind::Target::Selected, CommandKind::Holds::Changed,
                                    CommandKind::OnTwin::Nothing};
+// Acts on the adapter its request names and changes nothing it holds.
+constexpr CommandKind ActsOnNamed{CommandKind::Target::Named, CommandKind::Holds::Unchanged,
+                                  CommandKind::OnTwin::Nothing};
 // Addresses no adapter.
-constexpr CommandKind Unaddressed{CommandKind::Target::NoAdapter, CommandKind::Holds::Unchanged,
+constexpr CommandKind Unaddressed{CommandKind::Target::None, CommandKind::Holds::Unchanged,
                                   CommandKind::OnTwin::Nothing};
 
 } // namespace CommandKinds

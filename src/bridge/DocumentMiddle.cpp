@@ -7,7 +7,6 @@
 #include "XmlStreamPrinter.h"
 
 #include <tinyxml.h>
-#include <tinyxml2.h>
 
 #include <utility>
 
@@ -24,15 +23,6 @@ std::unique_ptr<ArrayField> readList(const TiXmlElement &list, const TiXmlElemen
             field->addItem(content->ValueStr());
     }
     return field;
-}
-
-// Whether `element`, read by a reader that keeps white space, holds exactly one text and that is
-// `text`. TinyXML condenses blanks (leading and trailing ones go, runs become one blank) and reads
-// only the first text of mixed content, so a filed value can differ from what the request holds.
-bool holdsExactly(const tinyxml2::XMLElement *element, const std::string &text)
-{
-    const tinyxml2::XMLNode *only = element ? element->FirstChild() : nullptr;
-    return only && !only->NextSibling() && only->ToText() && text == only->Value();
 }
 
 } // namespace
@@ -83,36 +73,15 @@ void DocumentMiddle::fromXml(const char *text)
 
     m_name = root->ValueStr();
     StructMiddle &record = addRecord(m_name);
-    // The same text read again, white space kept, tells which single values the request holds
-    // exactly as filed. A text this reader refuses (not well-formed, cut short) vouches for none.
-    tinyxml2::XMLDocument exact(true, tinyxml2::PRESERVE_WHITESPACE);
-    const tinyxml2::XMLElement *exactRoot =
-            exact.Parse(text) == tinyxml2::XML_SUCCESS ? exact.RootElement() : nullptr;
-    const tinyxml2::XMLElement *exactChild =
-            exactRoot && m_name == exactRoot->Name() ? exactRoot->FirstChildElement() : nullptr;
     for (const TiXmlElement *child = root->FirstChildElement(); child;
          child = child->NextSiblingElement()) {
-        const std::string &name = child->ValueStr();
-        const tinyxml2::XMLElement *exactElement =
-                exactChild && name == exactChild->Name() ? exactChild : nullptr;
-        exactChild = exactElement ? exactElement->NextSiblingElement() : nullptr;
-        // A repeated child keeps the first; one without text or items files nothing. Both are
-        // noted for the readers that take exactly one value, and so is a single value that is
-        // not the child's one text as the request holds it.
-        const bool seen = record.field(name) || record.irregular(name);
-        bool filed = false;
+        // A repeated child keeps the first (StructMiddle::addField); one without text or items
+        // files nothing.
         const TiXmlNode *first = child->FirstChild();
-        bool exactly = true;
-        if (const TiXmlText *value = first ? first->ToText() : nullptr) {
-            record.addValue(name, value->ValueStr());
-            filed = true;
-            exactly = holdsExactly(exactElement, value->ValueStr());
-        } else if (const TiXmlElement *item = first ? first->ToElement() : nullptr) {
-            record.addField(name, readList(*child, *item));
-            filed = true;
-        }
-        if (seen || !filed || !exactly)
-            record.markIrregular(name);
+        if (const TiXmlText *value = first ? first->ToText() : nullptr)
+            record.addValue(child->ValueStr(), value->ValueStr());
+        else if (const TiXmlElement *item = first ? first->ToElement() : nullptr)
+            record.addField(child->ValueStr(), readList(*child, *item));
     }
 }
 

@@ -33,9 +33,8 @@ public:
     // field. Text that is not well-formed still yields what was read before the fault; without
     // any element the document stays empty. A text nesting elements deeper than
     // XmlDepth::Limit levels is refused unparsed (and logged): the document stays empty.
-    // Blanks are condensed as TinyXML does; a child stated more than once or empty, and a single
-    // value that differs from the child's content as written (blanks condensed, a text beside
-    // other nodes, a document that is not well-formed), is marked StructMiddle::irregular.
+    // Blanks are condensed as TinyXML does, and of a repeated child the first is filed. The text
+    // is read once; the schedule requests read theirs again, exactly (ScheduleRequest).
     void fromXml(const char *text);
 
     // The printed answer: a named document as its element holding every record; an unnamed one

@@ -33,6 +33,7 @@
 #include "PdInfo.h"
 #include "RebuildPackageVD.h"
 #include "RemoveSchedule.h"
+#include "RequestFields.h"
 #include "RingInfo.h"
 #include "ScheduleInfo.h"
 #include "ScheduleSupport.h"
@@ -95,7 +96,7 @@ Management::Management()
     using namespace CommandKinds;
     // A new alias is the one change that tells twins apart.
     registerCommand(std::make_unique<AdapterConfig>(),
-                    {CommandKind::Target::Adapter, CommandKind::Holds::Changed,
+                    {CommandKind::Target::Selected, CommandKind::Holds::Changed,
                      CommandKind::OnTwin::WhatTellsApart});
     registerCommand(std::make_unique<CheckPackageVD>(), Acts);
     registerCommand(std::make_unique<CreatePackageVD>(m_adapterKeys), ChangesHolds);
@@ -104,7 +105,8 @@ Management::Management()
     registerCommand(std::make_unique<InitPackageVD>(), Acts);
     registerCommand(std::make_unique<MigratePackageVD>(), Acts);
     registerCommand(std::make_unique<PackageVDBGAControl>(), Acts);
-    registerCommand(std::make_unique<PackageVDConfig>(), Acts);
+    // A renamed array: the name is part of what the key book knows the adapter by.
+    registerCommand(std::make_unique<PackageVDConfig>(), ChangesHolds);
     registerCommand(std::make_unique<PdConfig>(), Acts);
     registerCommand(std::make_unique<RebuildPackageVD>(), Acts);
     registerCommand(std::make_unique<SetDedicatedSpare>(), Acts);
@@ -114,8 +116,9 @@ Management::Management()
                             [this](uint8_t firstId) { m_nxpVersionCache.invalidateFrom(firstId); },
                             m_adapterKeys),
                     Unaddressed);
-    registerCommand(std::make_unique<AddSchedule>(m_adapterKeys), Acts);
-    registerCommand(std::make_unique<RemoveSchedule>(), Acts);
+    // A schedule belongs to the adapter the add names; a removal names a row.
+    registerCommand(std::make_unique<AddSchedule>(m_adapterKeys), ActsOnNamed);
+    registerCommand(std::make_unique<RemoveSchedule>(), Unaddressed);
     registerCommand(std::make_unique<AdapterOEMCommand>(), Acts);
     registerCommand(std::make_unique<PDSetFree>(), Acts);
     registerCommand(std::make_unique<MPPD>(), Acts);
@@ -174,41 +177,47 @@ void Management::select(const char *text)
 {
     if (!text)
         return;
-    m_selectedAdapter = Info::keyAsAdapterId(text);
+    const std::string given(text);
+    const std::optional<uint32_t> id = RequestFields::storedNumber(given, ZrApi::NoAdapter);
     m_selectedKey.reset();
-    if (const std::optional<AttachedAdapters::Adapter> listed =
-                m_adapterKeys.listedAt(m_selectedAdapter))
-        m_selectedKey = listed->listed;
+    m_nothingSelected = !id || !isListed(static_cast<uint8_t>(*id), m_selectedKey);
+    m_selectedAdapter = m_nothingSelected ? ZrApi::NoAdapter : static_cast<uint8_t>(*id);
 
     m_log->entry(BridgeLog::InterfaceLog, "Management::select");
-    m_log->fragment("adapter id %d", m_selectedAdapter);
+    if (m_nothingSelected)
+        m_log->fragment("none: no adapter is listed as %s", given.c_str());
+    else
+        m_log->fragment("adapter id %d", m_selectedAdapter);
     m_log->endLine();
 }
 
-bool Management::selectionHolds(const char *entryName, Use use)
+bool Management::isListed(uint8_t id, std::optional<std::string> &key)
 {
-    if (!m_selectedKey)
+    if (const std::optional<AttachedAdapters::Adapter> listed = m_adapterKeys.listedAt(id)) {
+        key = listed->listed;
         return true;
+    }
+    // Before the library's first listing (or where its last one holds no adapter there) the
+    // list alone is read: a selection gives no keys.
+    const AttachedAdapters adapters(nullptr);
+    return adapters.listed() && id < adapters.adapters().size();
+}
+
+std::optional<Management::Selection> Management::checkSelection(const char *entryName)
+{
+    if (m_nothingSelected) {
+        logRefusal(entryName, "no adapter is selected");
+        return std::nullopt;
+    }
+    if (!m_selectedKey)
+        return Selection{};
     const std::optional<AttachedAdapters::Adapter> listed =
             m_adapterKeys.listedAt(m_selectedAdapter);
     if (!listed || listed->listed != *m_selectedKey) {
         logRefusal(entryName, "the adapter selected is no longer listed at its number");
-        return false;
+        return std::nullopt;
     }
-    if (listed->held && use != Use::Reads) {
-        logRefusal(entryName, "the adapter selected cannot be told from another until it is read");
-        return false;
-    }
-    if (listed->alike && use == Use::Acts) {
-        logRefusal(entryName, "the adapter selected is one of twins that nothing tells apart");
-        return false;
-    }
-    return true;
-}
-
-bool Management::selectedIsTwin() const
-{
-    return m_selectedKey && m_adapterKeys.alikeAt(m_selectedAdapter);
+    return Selection{listed->alike, listed->held};
 }
 
 void Management::logRefusal(const char *entryName, const char *refusal)
@@ -229,7 +238,7 @@ bool Management::getSingle(const char *name, const char *key, const char **answe
     m_result.clear();
     if (!info->allowedDuringFlash() && flashPercentage() != 0)
         return false;
-    if (!isListInfo(name) && !selectionHolds("Management::getSingle", Use::Reads)) {
+    if (!isListInfo(name) && !checkSelection("Management::getSingle")) {
         *answer = m_result.c_str();
         return false;
     }
@@ -257,7 +266,7 @@ void Management::getArray(const char *name, const char **answer)
     if (!info)
         return;
     m_result.clear();
-    if (!isListInfo(infoName) && !selectionHolds("Management::getArray", Use::Reads)) {
+    if (!isListInfo(infoName) && !checkSelection("Management::getArray")) {
         m_result = "<" + infoName + "s/>";
         *answer = m_result.c_str();
         return;
@@ -306,23 +315,51 @@ uint8_t Management::command(const char *request)
     applyKey(command, record);
     m_log->endLine();
 
-    const bool addressed = kind.target == CommandKind::Target::Adapter;
-    const bool tellsApart = kind.onTwin == CommandKind::OnTwin::WhatTellsApart;
-    if (addressed &&
-        !selectionHolds("Management::command", tellsApart ? Use::TellsApart : Use::Acts))
-        return InvalidAdapterId;
-
+    // Whether the adapter the request addresses is one of twins that nothing tells apart is
+    // decided once, when the request is read: the selected one as its check found it (before
+    // anything was sent to it), the one the request names as it is listed now.
+    Selection target;
+    if (kind.target == CommandKind::Target::Selected) {
+        const std::optional<Selection> selected = checkSelection("Management::command");
+        if (!selected)
+            return InvalidAdapterId;
+        target = *selected;
+    }
     command.setAdapter(m_selectedAdapter);
-    command.parse(record);
-    if (addressed && tellsApart && selectedIsTwin() && !command.keepsToTelling()) {
+    command.parseRequest(text, record);
+    std::optional<uint8_t> addressed;
+    switch (kind.target) {
+    case CommandKind::Target::Selected:
+        addressed = m_selectedAdapter;
+        break;
+    case CommandKind::Target::Named:
+        addressed = command.namedAdapter();
+        if (addressed) {
+            const std::optional<AttachedAdapters::Adapter> listed =
+                    m_adapterKeys.listedAt(*addressed);
+            if (listed)
+                target = Selection{listed->alike, listed->held};
+        }
+        break;
+    case CommandKind::Target::None:
+        break;
+    }
+    if (target.held) {
         logRefusal("Management::command",
-                   "the request asks more than what tells twins apart of one that nothing does");
+                   "the adapter addressed cannot be told from another until it is read");
+        return InvalidAdapterId;
+    }
+    if (target.alike &&
+        !(kind.onTwin == CommandKind::OnTwin::WhatTellsApart && command.keepsToTelling())) {
+        logRefusal("Management::command",
+                   "the adapter addressed is one of twins that nothing tells apart, and the "
+                   "request asks more than what tells it apart");
         return InvalidAdapterId;
     }
     command.run();
     const uint8_t status = command.status();
     if (status == 0 && addressed && kind.holds == CommandKind::Holds::Changed)
-        m_adapterKeys.changed(m_selectedAdapter);
+        m_adapterKeys.changed(*addressed);
 
     m_log->entry(BridgeLog::InterfaceLog, "Management::command");
     m_log->fragment(" ret %d", status);
@@ -354,11 +391,11 @@ void Management::condition(const char *request, const char **answer)
     const StructMiddle &record = *document.records().front();
     applyKey(*condition, record);
     m_log->endLine();
-    if (!selectionHolds("Management::condition", Use::Reads))
+    if (!checkSelection("Management::condition"))
         return;
 
     condition->setAdapter(m_selectedAdapter);
-    condition->parse(record);
+    condition->parseRequest(text, record);
     condition->run();
     m_result.clear();
     condition->writeAnswer(m_result);
@@ -375,7 +412,7 @@ void Management::getEvent(const char **answer)
     if (!answer || m_selectedAdapter > HighestEventAdapter || flashPercentage() != 0)
         return;
     m_result.clear();
-    if (!selectionHolds("Management::getEvent", Use::Reads)) {
+    if (!checkSelection("Management::getEvent")) {
         m_result = "<Events/>";
         *answer = m_result.c_str();
         return;

@@ -49,6 +49,9 @@ public:
 
     // The operations behind the exports. Text arguments are copied before use; an answer
     // pointer is left untouched wherever an operation has no answer.
+    // `select` takes an adapter by its number as the library writes it (RequestFields::
+    // storedNumber) where the controller lists an adapter there; any other text selects nothing,
+    // and every request addressed to the selected adapter is refused until the next selection.
     void select(const char *text);
     bool getSingle(const char *name, const char *key, const char **answer);
     void getArray(const char *name, const char **answer);
@@ -69,19 +72,24 @@ private:
     uint16_t flashPercentage() const;
     // Logs a refusal during a flash under "api_data".
     void logFlashRefusal(const char *entryName, uint16_t percentage);
-    // What a request does with the selected adapter: reads it; acts on it; or acts on it only
-    // in what tells a twin apart (the caller narrows the request on a twin, keepsToTelling).
-    enum class Use { Reads, Acts, TellsApart };
-    // Whether a request that does `use` may go on: the adapter selected by its number is still
-    // the one listed there when it was selected (a rescan inside the library, such as an array
-    // made on a USB enclosure, may number another adapter so), one that Acts does not act on
-    // one of twins that nothing tells apart, and nothing but a read reaches one kept through a
-    // read that failed. Logs a refusal under "interface_log". Holds
-    // always where no adapter was listed at that number at the selection.
-    bool selectionHolds(const char *entryName, Use use);
-    // Whether the selected adapter, still the one selected, is one of twins that nothing tells
-    // apart.
-    bool selectedIsTwin() const;
+    // What the check of the selected adapter found.
+    struct Selection
+    {
+        // One of twins that nothing tells apart: nothing acts on it but what tells it apart
+        // (CommandKind::OnTwin).
+        bool alike = false;
+        // Kept through a read that failed: it may be another enclosure, and nothing acts on it.
+        bool held = false;
+    };
+    // Whether a request may go on with the selected adapter: an adapter is selected, and the
+    // adapter selected by its number is still the one listed there when it was selected (a
+    // rescan inside the library, such as an array made on a USB enclosure, may number another
+    // adapter so). None, with the refusal logged under "interface_log", where it may not. Before
+    // the first selection adapter 0 goes on unchecked.
+    std::optional<Selection> checkSelection(const char *entryName);
+    // Whether the controller lists an adapter at `id` now; `key` gets the key the library lists
+    // it by, where the library has listed its adapters.
+    bool isListed(uint8_t id, std::optional<std::string> &key);
     void logRefusal(const char *entryName, const char *refusal);
     // Sets the key of `command` from `request` when it declares a key element and the request
     // holds it as a single field; continues the open "interface_log" line.
@@ -91,10 +99,13 @@ private:
     // The keys of the adapters, which the infos, commands and the event reader name them by;
     // each run of the library (each dispatcher) starts with no key given.
     AdapterKeys m_adapterKeys;
+    // The adapter selected, by its number, and the key it was listed by when it was selected:
+    // none where the library had listed no adapter then (nothing is checked then, nor before
+    // the first selection, of adapter 0); NoAdapter and m_nothingSelected after a selection that
+    // named no adapter the controller lists.
     uint8_t m_selectedAdapter = 0;
-    // The key the selected adapter was listed by when it was selected; none where the library
-    // had listed no adapter then, or none at that number (nothing is guarded then).
     std::optional<std::string> m_selectedKey;
+    bool m_nothingSelected = false;
     std::map<std::string, std::unique_ptr<Info>> m_infos;
     struct RegisteredCommand
     {

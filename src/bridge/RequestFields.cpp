@@ -59,38 +59,6 @@ bool RequestFields::readIds(const StructMiddle &request, const char *name,
     return true;
 }
 
-RequestFields::Stated RequestFields::readStated(const StructMiddle &request, const char *name,
-                                                std::string &out)
-{
-    const SingleField *field = request.single(name);
-    if (request.irregular(name))
-        return field || request.field(name) ? Stated::Otherwise : Stated::Empty;
-    if (!field)
-        return request.field(name) ? Stated::Otherwise : Stated::Absent;
-    out = field->value();
-    return Stated::Once;
-}
-
-RequestFields::Stated RequestFields::readStoredNumber(const StructMiddle &request, const char *name,
-                                                      uint32_t limit, uint32_t &out)
-{
-    std::string text;
-    switch (readStated(request, name, text)) {
-    case Stated::Absent:
-        return Stated::Absent;
-    case Stated::Once:
-        if (const std::optional<uint32_t> number = storedNumber(text, limit)) {
-            out = *number;
-            return Stated::Once;
-        }
-        return Stated::Otherwise;
-    case Stated::Empty:
-    case Stated::Otherwise:
-        break;
-    }
-    return Stated::Otherwise;
-}
-
 std::optional<uint32_t> RequestFields::storedNumber(const std::string &text, uint32_t limit)
 {
     // Ten digits hold every 32-bit limit; more are above any.

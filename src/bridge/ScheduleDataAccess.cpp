@@ -301,36 +301,6 @@ bool ScheduleDataAccess::RemoveSchedule(uint16_t index)
     return m_store->removeNode(ListPath, KeyColumn, key);
 }
 
-ScheduleDataAccess::RemoveResult
-ScheduleDataAccess::RemoveScheduleOf(uint16_t index, const AttachedAdapters::Adapter &owner)
-{
-    if (!m_loaded)
-        return RemoveResult::NotWritten;
-    DataKey key;
-    key.set(KeyColumn, decimal(index));
-    const DataRow *row = m_pScheduleTable->findRow(key);
-    if (!row)
-        return RemoveResult::Removed;
-    if (!holdsSerialOf(*row, owner))
-        return RemoveResult::NotOwners;
-    // The store removes the row only where it is the one row of the list with that index and
-    // still holds the serial read here.
-    XmlTableStore::RowMatch match;
-    match.column = KeyColumn;
-    match.value = decimal(index);
-    match.cells = {{"SN", row->get("SN")}, {SerialFormCell, row->get(SerialFormCell)}};
-    switch (m_store->removeRow(ListPath, match)) {
-    case XmlTableStore::RemoveResult::Removed:
-    case XmlTableStore::RemoveResult::Absent:
-        return RemoveResult::Removed;
-    case XmlTableStore::RemoveResult::Failed:
-        return RemoveResult::NotWritten;
-    case XmlTableStore::RemoveResult::Refused:
-        break;
-    }
-    return RemoveResult::NotOwners;
-}
-
 bool ScheduleDataAccess::isDue(const DataRow &row, const Schedule::LocalTime &now) const
 {
     using namespace Schedule;

@@ -122,15 +122,6 @@ public:
     // Removes the schedule whose index text is `index`. Returns false only when the store
     // failed; an index that no schedule has succeeds without a change.
     bool RemoveSchedule(uint16_t index);
-    enum class RemoveResult {
-        Removed,    // no row of the list holds the index (any more)
-        NotWritten, // db.xml could not be read or written
-        NotOwners,  // several rows hold it, or the one that does is another adapter's
-    };
-    // Removes the row of the list whose index text is `index` where it is the one such row and
-    // a row of `owner` (its serial, in the form the row holds, is the owner's); otherwise nothing
-    // is removed (NotOwners). An index that no row holds succeeds without a change.
-    RemoveResult RemoveScheduleOf(uint16_t index, const AttachedAdapters::Adapter &owner);
     // Marks the due schedules whose adapter is attached "1", starts their tasks and records each
     // start (the due check below).
     void RunSchedule();

@@ -1,6 +1,7 @@
 #include "ScheduleSupport.h"
 
 #include "AddSchedule.h"
+#include "ScheduleRequest.h"
 #include "StructMiddle.h"
 
 #include <zr_api.h>
@@ -18,11 +19,12 @@ void ScheduleSupport::setAdapter(uint8_t adapterId)
     m_status = 0;
 }
 
-void ScheduleSupport::parse(const StructMiddle &request)
+void ScheduleSupport::parseRequest(const std::string &text, const StructMiddle &)
 {
     uint8_t adapterId = 0;
     m_key = 0;
-    if (AddSchedule::readAdapterId(request, adapterId) != RequestFields::Stated::Once) {
+    if (AddSchedule::readAdapterId(ScheduleRequest(text, name().c_str()), adapterId) !=
+        ScheduleRequest::Stated::Once) {
         m_status = ZrApi::Status::InvalidRequest;
         return;
     }

@@ -10,9 +10,10 @@ class AdapterKeys;
 // schedules, and answers "Answer" with the code an "AddSchedule" for it would meet for that
 // reason (AddSchedule::findOwner): 0 when it may, 13 when it or the adapter list cannot be
 // read, 19 when another attached adapter reports the same serial; 6 when "AdapterID" is
-// missing, repeated or no adapter id as the store writes it (AddSchedule::readAdapterId), also
-// where an earlier question named one. Reads db.xml not at all and writes nothing. A library that
-// does not know the question answers nothing, so an asker never has it carried out as an add.
+// missing, repeated or no adapter id as the store writes it (AddSchedule::readAdapterId, read
+// exactly as sent: ScheduleRequest), also where an earlier question named one. Reads db.xml not at
+// all and writes nothing. A library that does not know the question answers nothing, so an asker
+// never has it carried out as an add.
 class ScheduleSupport final : public ConditionInterface
 {
 public:
@@ -20,7 +21,7 @@ public:
     explicit ScheduleSupport(AdapterKeys &keys);
 
     void setAdapter(uint8_t adapterId) override;
-    void parse(const StructMiddle &request) override;
+    void parseRequest(const std::string &text, const StructMiddle &record) override;
     void run() override;
     void writeAnswer(std::string &result) override;
 

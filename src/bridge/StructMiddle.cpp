@@ -17,18 +17,6 @@ void StructMiddle::reset(std::string_view name)
     m_name.assign(name.data(), name.size());
     m_entries.clear();
     m_order.clear();
-    m_irregular.clear();
-}
-
-void StructMiddle::markIrregular(std::string_view fieldName)
-{
-    if (!irregular(fieldName))
-        m_irregular.emplace_back(fieldName);
-}
-
-bool StructMiddle::irregular(std::string_view fieldName) const
-{
-    return std::find(m_irregular.begin(), m_irregular.end(), fieldName) != m_irregular.end();
 }
 
 std::size_t StructMiddle::position(std::string_view fieldName, bool &present) const

@@ -106,12 +106,6 @@ public:
     // Empties the record and names it anew; the field table keeps its memory.
     void reset(std::string_view name);
 
-    // Notes that the request stated the field `fieldName` other than once with content (an
-    // empty element, or the name repeated) or not as filed (DocumentMiddle::fromXml), so that a
-    // reader that takes exactly one value can refuse it; whatever was filed under the name stays.
-    void markIrregular(std::string_view fieldName);
-    bool irregular(std::string_view fieldName) const;
-
     // Exact, case-sensitive lookups; nullptr when absent. `single` and `list` also answer
     // nullptr when the field is of the other kind.
     const FieldMiddle *field(std::string_view fieldName) const;
@@ -138,5 +132,4 @@ private:
     std::string m_name;
     std::vector<Entry> m_entries;  // in the order added
     std::vector<uint32_t> m_order; // positions in m_entries, by name
-    std::vector<std::string> m_irregular;
 };

@@ -544,20 +544,3 @@ bool XmlTableStore::removeNode(const std::string &listPath, const std::string &k
     list->DeleteChild(rowElement);
     return save(operation.document());
 }
-
-XmlTableStore::RemoveResult XmlTableStore::removeRow(const std::string &listPath,
-                                                     const RowMatch &row)
-{
-    Operation operation(*this);
-    if (!operation.loaded())
-        return RemoveResult::Failed;
-    XMLElement *list = findPath(operation.document(), listPath);
-    if (!list)
-        return RemoveResult::Failed;
-    bool absent = false;
-    XMLElement *found = findMatch(list, row, absent);
-    if (!found)
-        return absent ? RemoveResult::Absent : RemoveResult::Refused;
-    list->DeleteChild(found);
-    return save(operation.document()) ? RemoveResult::Removed : RemoveResult::Failed;
-}

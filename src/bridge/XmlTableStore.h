@@ -113,16 +113,6 @@ public:
     // failed; a key that matches nothing succeeds without a write.
     bool removeNode(const std::string &listPath, const std::string &keyTag, const DataKey &key);
 
-    enum class RemoveResult {
-        Removed, // the row element was removed and the file saved
-        Failed,  // nothing was written: lock, unreadable file or no list element
-        Absent,  // nothing was written: no row of the list holds the value
-        Refused, // nothing was written: several rows hold it, or the one that does not the cells
-    };
-    // Removes the row of the list that `listPath` names that `row` matches: the one row whose
-    // cell `row.column` holds `row.value`, and which holds each of `row.cells`.
-    RemoveResult removeRow(const std::string &listPath, const RowMatch &row);
-
 private:
     class Operation;
 

@@ -252,7 +252,7 @@ TEST_F(AdapterAnswerTest, BuzzerAnswersForTheSelectedAdapter)
     EXPECT_EQ(single("Buzzer", "1", &answered), "<Buzzer><RingStatus>0</RingStatus></Buzzer>");
     EXPECT_FALSE(answered);
     select(4);
-    EXPECT_EQ(single("Buzzer", "1", &answered), "<Buzzer><RingStatus>0</RingStatus></Buzzer>");
+    EXPECT_EQ(single("Buzzer", "1", &answered), "") << "no adapter is listed as 4: none selected";
     EXPECT_FALSE(answered);
 }
 

@@ -268,7 +268,7 @@ TEST_F(EventReaderTest, Refusals)
     EXPECT_STREQ(answer, "untouched");
 
     select(8);
-    EXPECT_EQ(events(), "<Events />") << "id 8 is read; no such adapter";
+    EXPECT_EQ(events(), "(no answer)") << "no adapter is listed as 8: none selected";
 
     select(0);
     FWOperation::instance()->setPercentage(30);

@@ -181,10 +181,10 @@ TEST_F(ManagementTest, CommandIsFoundByItsRootElementName)
 
 TEST_F(ManagementTest, CommandRunsKeySetAdapterParseRunInOrder)
 {
-    management().select("3");
+    management().select("1");
     EXPECT_EQ(management().command("<ProbeConfig><Write>1</Write><ID>12</ID></ProbeConfig>"), 0);
-    EXPECT_EQ(trace.steps,
-              (std::vector<std::string>{"setAdapter 3 key 12", "parse ProbeConfig ID Write", "run"}));
+    EXPECT_EQ(trace.steps, (std::vector<std::string>{"setAdapter 1 key 12",
+                                                     "parse ProbeConfig ID Write", "run"}));
 }
 
 TEST_F(ManagementTest, KeyIsSetOnlyFromAPresentSingleField)
@@ -265,7 +265,7 @@ TEST_F(ManagementTest, SingleInfoWithoutAnswer)
 
 TEST_F(ManagementTest, ArrayInfo)
 {
-    management().select("5");
+    management().select("1");
     const char *answer = "untouched";
     management().getArray("Unknown", &answer);
     EXPECT_STREQ(answer, "untouched");
@@ -277,7 +277,7 @@ TEST_F(ManagementTest, ArrayInfo)
     trace.steps.clear();
     management().getArray("Probe", &answer);
     EXPECT_STREQ(answer, "<Probes />");
-    EXPECT_EQ(trace.steps, (std::vector<std::string>{"array Probe 5 []"}));
+    EXPECT_EQ(trace.steps, (std::vector<std::string>{"array Probe 1 []"}));
 }
 
 TEST_F(ManagementTest, FlashGate)
@@ -302,8 +302,8 @@ TEST_F(ManagementTest, FlashGate)
         EXPECT_TRUE(management().getSingle("FlashProbe", "", &answer));
         EXPECT_STREQ(answer, "<FlashProbe><Key></Key></FlashProbe>");
 
-        management().select("4");
-        EXPECT_EQ(management().selectedAdapter(), 4);
+        management().select("1");
+        EXPECT_EQ(management().selectedAdapter(), 1);
         answer = nullptr;
         management().getRange("RAID", &answer);
         ASSERT_NE(answer, nullptr);
@@ -312,29 +312,63 @@ TEST_F(ManagementTest, FlashGate)
     EXPECT_EQ(management().command("<ProbeCommand/>"), 7);
 }
 
-TEST_F(ManagementTest, SelectReadsAnAdapterIdCutTo8Bits)
+// An adapter is selected by its number as the library writes it (decimal digits without sign,
+// blank or leading zero) where the controller lists an adapter there (three by default); any
+// other text selects nothing, and what follows it that addresses the selected adapter is refused
+// with nothing sent: a command answers 13, a record and a condition have no answer, a list is
+// empty. A null text changes nothing.
+TEST_F(ManagementTest, OnlyAListedNumberAsTheLibraryWritesItSelectsAnAdapter)
 {
+    SimController &sim = SimController::instance();
     const struct
     {
         const char *text;
-        uint8_t id;
+        int id; // -1: nothing selected
     } cases[] = {
-            {"2", 2}, {"abc", 0}, {"300", 44}, {"-1", 255}, {" 7x", 7}, {"", 0}, {"255", 255},
+            {"2", 2},    {"0", 0},    {"abc", -1}, {"0x2", -1},         {"258", -1}, {" 2", -1},
+            {"+1", -1},  {"2 ", -1},  {"02", -1},  {"-1", -1},          {"", -1},    {"3", -1},
+            {"255", -1}, {"1\n", -1}, {"2x", -1},  {"99999999999", -1},
     };
     for (const auto &c : cases) {
-        management().select("9");
+        SCOPED_TRACE(c.text);
+        management().select("1");
         management().select(c.text);
-        EXPECT_EQ(management().selectedAdapter(), c.id) << c.text;
+        trace.steps.clear();
+        sim.clearCallLog();
+        const uint8_t status = management().command("<ProbeCommand/>");
+        const char *answer = "untouched";
+        const bool answered = management().getSingle("Probe", "7", &answer);
+        const std::string record = answer;
+        answer = "untouched";
+        management().getArray("Probe", &answer);
+        const std::string list = answer;
+        answer = "untouched";
+        management().condition("<ProbeTarget/>", &answer);
+        const std::string condition = answer;
+        if (c.id < 0) {
+            EXPECT_EQ(status, 13);
+            EXPECT_FALSE(answered);
+            EXPECT_EQ(record, "");
+            EXPECT_EQ(list, "<Probes/>");
+            EXPECT_EQ(condition, "untouched");
+            EXPECT_EQ(trace.steps, std::vector<std::string>{}) << "nothing reaches a command";
+            EXPECT_EQ(sim.callLog().size(), 0u) << "nothing is sent";
+            continue;
+        }
+        EXPECT_EQ(management().selectedAdapter(), c.id);
+        EXPECT_EQ(status, 7);
+        const std::string id = std::to_string(c.id);
+        EXPECT_EQ(trace.steps, (std::vector<std::string>{
+                                       "setAdapter " + id + " key 0", "parse ProbeCommand", "run",
+                                       "single Probe " + id + " 7 []", "array Probe " + id + " []",
+                                       "setAdapter " + id + " key 0", "parse ProbeTarget", "run",
+                                       "writeAnswer []"}));
     }
-    management().select(nullptr);
-    EXPECT_EQ(management().selectedAdapter(), 255) << "a null text changes nothing";
-
     management().select("2");
-    const char *answer = nullptr;
-    management().getSingle("Probe", "0", &answer);
-    management().command("<ProbeCommand/>");
-    EXPECT_EQ(trace.steps.at(0), "single Probe 2 0 []");
-    EXPECT_EQ(trace.steps.at(1), "setAdapter 2 key 0");
+    management().select(nullptr);
+    EXPECT_EQ(management().selectedAdapter(), 2) << "a null text changes nothing";
+    trace.steps.clear();
+    EXPECT_EQ(management().command("<ProbeCommand/>"), 7);
 }
 
 TEST_F(ManagementTest, RangeLookupIsStaticAndLeavesTheResultText)

@@ -111,8 +111,12 @@ TEST_F(ScheduleCommandsTest, AnAddIsListedWithTwelveChildren)
                     "<StartTime>202603040957</StartTime><Status>0</Status><VDBGAType>2</VDBGAType>"
                     "</Schedule></Schedules>");
 
-    // Children left out are empty, never the previous request's texts; the serial is read again.
-    ASSERT_EQ(add("<SettingTime>1200</SettingTime>", "2"), 0);
+    // A child left out that the row does not need is empty, never the previous request's text;
+    // the serial is read again.
+    ASSERT_EQ(add("<PackageVDID>0</PackageVDID><VDBGAType>2</VDBGAType><ScheduleType>1"
+                  "</ScheduleType><SettingTime>1200</SettingTime><SettingDate>1</SettingDate>",
+                  "2"),
+              0);
     EXPECT_NE(schedules().find("<AdapterID>2</AdapterID><AdapterSN>NV12T24C0021</AdapterSN>"),
               std::string::npos);
     EXPECT_NE(schedules().find("<SettingDateSupplement></SettingDateSupplement>"
@@ -205,7 +209,7 @@ TEST_F(ScheduleCommandsTest, AStartDateIsTheFirstDayOfItsOwnRequestOnly)
 }
 
 // Texts of a request that an XML file cannot hold are refused with 6 before anything is
-// written; a carriage return is stored and listed as it was sent.
+// written, as is a carriage return: a date is a number.
 TEST_F(ScheduleCommandsTest, TextsTheFileCannotHoldAreRefused)
 {
     const std::string start = "<PackageVDID>0</PackageVDID><VDBGAType>2</VDBGAType>"
@@ -215,11 +219,8 @@ TEST_F(ScheduleCommandsTest, TextsTheFileCannotHoldAreRefused)
     const std::string before = readFile(path());
     EXPECT_EQ(add(start + "<SettingDate>a&#x1;b</SettingDate>"), 6);
     EXPECT_EQ(add(start + "<SettingDate>caf\xe9</SettingDate>"), 6);
+    EXPECT_EQ(add(start + "<SettingDate>1&#xD;</SettingDate>"), 6);
     EXPECT_EQ(readFile(path()), before);
-
-    ASSERT_EQ(add(start + "<SettingDate>a&#xD;b</SettingDate>"), 0);
-    EXPECT_NE(schedules().find("<SettingDate>a&#x0D;b</SettingDate>"), std::string::npos)
-            << schedules();
 }
 
 // With no usable place for db.xml, or its lock held elsewhere, an add answers 1, and a check
@@ -601,7 +602,7 @@ TEST_F(ScheduleCommandsTest, AReplacementIsStoredWholeOrNotAtAll)
         at0745 += child(row, "SettingTime") == "0745" ? 1 : 0;
     EXPECT_EQ(at0745, 1u);
     // The next request replaces nothing: the store is full.
-    EXPECT_EQ(add("<SettingTime>0800</SettingTime>"), 4);
+    EXPECT_EQ(add(Weekly), 4);
 
     // With room, likewise.
     ASSERT_EQ(m_management->command(

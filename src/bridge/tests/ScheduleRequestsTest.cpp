@@ -159,8 +159,7 @@ int run(const Case &c, std::string &file)
 // are numbers as the store writes them (decimal digits, no sign, blank or leading zero, an
 // adapter id up to 255, an index up to 65535), stated once; "CheckOnly" is "1". Nothing of an
 // earlier request stands in for a child left out. Anything else is answered 6 (a question's
-// "Answer" too), and db.xml stays as it was, byte for byte. A removal that names its enclosure
-// removes only the one row of its index, and only a row of that enclosure (7 otherwise).
+// "Answer" too), and db.xml stays as it was, byte for byte.
 TEST_F(ScheduleRequestsTest, RequestsThatDoNotNameTheirEnclosureExactlyChangeNothing)
 {
     const Request earlierAdd = command(addFor(adapter("2"), "<CheckOnly>1</CheckOnly>"));
@@ -212,19 +211,6 @@ TEST_F(ScheduleRequestsTest, RequestsThatDoNotNameTheirEnclosureExactlyChangeNot
             {"Index with blanks", {}, command(removal("<Index> 7 </Index>")), 6},
             {"Index twice", {}, command(removal("<Index>7</Index><Index>3</Index>")), 6},
             {"Index as a list", {}, command(removal("<Index><i>7</i></Index>")), 6},
-            {"AdapterID letters on a removal",
-             {},
-             command(removal(adapter("abc") + "<Index>7</Index>")),
-             6},
-            {"a row of another enclosure",
-             {},
-             command(removal(adapter("0") + "<Index>7</Index>")),
-             7},
-            {"an index two rows hold",
-             {},
-             command(removal(adapter("2") + "<Index>7</Index>")),
-             7,
-             storedFile(storedRow("7", "2", "NV12T24C0021") + storedRow("7", "2", "NV12T24C0021"))},
             // Questions.
             {"asked with letters", {}, condition(question(adapter("abc"))), 6},
             {"asked in hexadecimal", {}, condition(question(adapter("0x2"))), 6},
@@ -274,8 +260,8 @@ std::string indexesOf(const std::string &file)
 
 // What the program sends, and an older program's check, are answered as before: the add of the
 // enclosure it shows, an edit of that enclosure's job, a removal by index alone (of any row), the
-// question. A removal may name its enclosure too. An add takes only its own children: one after
-// another enclosure's request stores nothing of that request.
+// question. A removal takes its Index alone: another child names nothing. An add takes only its
+// own children: one after another enclosure's request stores nothing of that request.
 TEST_F(ScheduleRequestsTest, WhatProgramsSendIsAnsweredAsBefore)
 {
     struct Accepted
@@ -329,16 +315,17 @@ TEST_F(ScheduleRequestsTest, WhatProgramsSendIsAnsweredAsBefore)
             {{"a removal of row 0", {}, command(removal("<Index>0</Index>")), 0}, leaves("3 7")},
             {{"a removal of an index not stored", {}, command(removal("<Index>5</Index>")), 0},
              unchanged},
-            {{"a removal naming its enclosure",
+            {{"a removal with a child beside its Index",
               {},
-              command(removal(adapter("2") + "<Index>7</Index>")),
+              command(removal(adapter("0") + "<Index>7</Index>")),
               0},
              leaves("0 3")},
             {{"the question", {}, condition(question(adapter("2"))), 0}, unchanged},
             {{"an add after another enclosure's request",
               {earlierAdd},
               command("<AddSchedule><AdapterID>0</AdapterID><PackageVDID>1</PackageVDID>"
-                      "</AddSchedule>"),
+                      "<ScheduleType>1</ScheduleType><SettingDate>1</SettingDate>"
+                      "<SettingTime>0300</SettingTime><VDBGAType>4</VDBGAType></AddSchedule>"),
               0},
              [](const std::string &file) {
                  const std::vector<std::string> rows = rowsOf(file);
@@ -346,8 +333,9 @@ TEST_F(ScheduleRequestsTest, WhatProgramsSendIsAnsweredAsBefore)
                  EXPECT_EQ(cell(rows[3], "A"), "0");
                  EXPECT_EQ(cell(rows[3], "SN"), "NV8T23A00117");
                  EXPECT_EQ(cell(rows[3], "VDID"), "1");
-                 for (const char *name : {"Time", "Date", "DS", "ST", "BT"})
-                     EXPECT_EQ(cell(rows[3], name), "") << name;
+                 EXPECT_EQ(cell(rows[3], "Time"), "0300");
+                 EXPECT_EQ(cell(rows[3], "DS"), "");
+                 EXPECT_EQ(cell(rows[3], "start"), "202603040957");
              }},
     };
     for (const Accepted &a : accepted) {
@@ -355,6 +343,220 @@ TEST_F(ScheduleRequestsTest, WhatProgramsSendIsAnsweredAsBefore)
         std::string file;
         EXPECT_EQ(run(a.request, file), a.request.answer) << a.request.request.text;
         a.check(file);
+    }
+}
+
+// The program's jobs on array 0 of the enclosure numbered 2, its children in the order and the
+// form the program writes them (Commands::AddSchedule): each due at 09:50 on Wednesday
+// 2026-03-04, a consistency check with repair.
+struct Job
+{
+    const char *name;
+    std::vector<std::pair<std::string, std::string>> children; // name, text
+};
+
+const Job Once = {"run once",
+                  {{"AdapterID", "2"},
+                   {"PackageVDID", "0"},
+                   {"ScheduleType", "0"},
+                   {"SettingDate", "20260304"},
+                   {"SettingDateSupplement", "-1"},
+                   {"SettingTime", "0950"},
+                   {"VDBGAType", "2"}}};
+const Job DailyJob = {"daily",
+                      {{"AdapterID", "2"},
+                       {"PackageVDID", "0"},
+                       {"ScheduleType", "1"},
+                       {"SettingDate", "1"},
+                       {"SettingDateSupplement", "-1"},
+                       {"SettingTime", "0950"},
+                       {"StartDate", "20260304"},
+                       {"VDBGAType", "2"}}};
+const Job Weekly = {"weekly",
+                    {{"AdapterID", "2"},
+                     {"PackageVDID", "0"},
+                     {"ScheduleType", "2"},
+                     {"SettingDate", "1"},
+                     {"SettingDateSupplement", "3"},
+                     {"SettingTime", "0950"},
+                     {"StartDate", "20260304"},
+                     {"VDBGAType", "2"}}};
+const Job Monthly = {"monthly",
+                     {{"AdapterID", "2"},
+                      {"PackageVDID", "0"},
+                      {"ScheduleType", "3"},
+                      {"SettingDate", "1"},
+                      {"SettingDateSupplement", "4"},
+                      {"SettingTime", "0950"},
+                      {"StartDate", "20260304"},
+                      {"VDBGAType", "2"}}};
+
+// The job's request with its child `name` written as `replacement` instead (the empty text leaves
+// it out), or with `replacement` added where the job has no such child.
+std::string jobWith(const Job &job, const std::string &name = std::string(),
+                    const std::string &replacement = std::string())
+{
+    std::string text = "<AddSchedule>";
+    bool replaced = false;
+    for (const auto &[child, value] : job.children) {
+        if (child == name) {
+            text += replacement;
+            replaced = true;
+        } else {
+            text += "<" + child + ">" + value + "</" + child + ">";
+        }
+    }
+    return text + (replaced ? "" : replacement) + "</AddSchedule>";
+}
+
+std::string element(const std::string &name, const std::string &text)
+{
+    return "<" + name + ">" + text + "</" + name + ">";
+}
+
+// An add stores only numbers as the store writes them, each stated once: the array, the task and
+// the schedule's type as decimal digits without sign, blank or leading zero (an array id up to
+// 65535, a type of one digit); the time as "hhmm" of a time of day; a run-once date as "yyyyMMdd"
+// of a day, a repeating schedule's interval as a number; the supplement as a weekday 0 to 6
+// (weekly) or a day 1 to 31 (monthly), "-1" or up to 31 where it is not read. An add that leaves
+// out a child the row needs, or states one in another form, is refused (6) and db.xml stays byte
+// for byte as it was.
+TEST_F(ScheduleRequestsTest, AnAddOfAnyOtherTaskChangesNothing)
+{
+    struct Hostile
+    {
+        const Job &job;
+        std::string child;
+        std::string replacement; // empty: left out
+    };
+    const Hostile cases[] = {
+            {DailyJob, "PackageVDID", ""},
+            {DailyJob, "PackageVDID", element("PackageVDID", "abc")},
+            {DailyJob, "PackageVDID", "<PackageVDID/>"},
+            {DailyJob, "PackageVDID", element("PackageVDID", " 0")},
+            {DailyJob, "PackageVDID", element("PackageVDID", "+0")},
+            {DailyJob, "PackageVDID", element("PackageVDID", "00")},
+            {DailyJob, "PackageVDID", element("PackageVDID", "-1")},
+            {DailyJob, "PackageVDID", element("PackageVDID", "65536")},
+            {DailyJob, "PackageVDID", element("PackageVDID", "0x0")},
+            {DailyJob, "PackageVDID", element("PackageVDID", "0") + element("PackageVDID", "0")},
+            {DailyJob, "PackageVDID", "<PackageVDID><i>0</i></PackageVDID>"},
+            {DailyJob, "VDBGAType", ""},
+            {DailyJob, "VDBGAType", element("VDBGAType", "abc")},
+            {DailyJob, "VDBGAType", element("VDBGAType", "2 ")},
+            {DailyJob, "VDBGAType", element("VDBGAType", "02")},
+            {DailyJob, "VDBGAType", element("VDBGAType", "-2")},
+            {DailyJob, "VDBGAType", element("VDBGAType", "65538")},
+            {DailyJob, "VDBGAType", element("VDBGAType", "2") + element("VDBGAType", "4")},
+            {DailyJob, "ScheduleType", ""},
+            {DailyJob, "ScheduleType", element("ScheduleType", "daily")},
+            {DailyJob, "ScheduleType", element("ScheduleType", "01")},
+            {DailyJob, "ScheduleType", element("ScheduleType", "10")},
+            {DailyJob, "ScheduleType", element("ScheduleType", "-1")},
+            {DailyJob, "ScheduleType", "<ScheduleType/>"},
+            {DailyJob, "SettingTime", ""},
+            {DailyJob, "SettingTime", element("SettingTime", "950")},
+            {DailyJob, "SettingTime", element("SettingTime", "2400")},
+            {DailyJob, "SettingTime", element("SettingTime", "0960")},
+            {DailyJob, "SettingTime", element("SettingTime", "09:50")},
+            {DailyJob, "SettingTime", element("SettingTime", "09500")},
+            {DailyJob, "SettingTime", element("SettingTime", " 0950")},
+            {DailyJob, "SettingTime", "<SettingTime/>"},
+            {DailyJob, "SettingDate", ""},
+            {DailyJob, "SettingDate", element("SettingDate", "every")},
+            {DailyJob, "SettingDate", element("SettingDate", "-1")},
+            {DailyJob, "SettingDate", element("SettingDate", "01")},
+            {DailyJob, "SettingDate", element("SettingDate", "4294967296")},
+            {DailyJob, "SettingDate", "<SettingDate/>"},
+            {Once, "SettingDate", element("SettingDate", "2026034")},
+            {Once, "SettingDate", element("SettingDate", "20260230")},
+            {Once, "SettingDate", element("SettingDate", "2026-03-04")},
+            {Once, "SettingDate", element("SettingDate", "1")},
+            {Once, "SettingDate", ""},
+            {DailyJob, "SettingDateSupplement", element("SettingDateSupplement", "-2")},
+            {DailyJob, "SettingDateSupplement", element("SettingDateSupplement", "32")},
+            {DailyJob, "SettingDateSupplement", element("SettingDateSupplement", "abc")},
+            {DailyJob, "SettingDateSupplement", "<SettingDateSupplement/>"},
+            {DailyJob, "SettingDateSupplement",
+             "<SettingDateSupplement/><SettingDateSupplement></SettingDateSupplement>"},
+            {DailyJob, "SettingDateSupplement",
+             element("SettingDateSupplement", "-1") + element("SettingDateSupplement", "-1")},
+            {Weekly, "SettingDateSupplement", ""},
+            {Weekly, "SettingDateSupplement", element("SettingDateSupplement", "-1")},
+            {Weekly, "SettingDateSupplement", element("SettingDateSupplement", "7")},
+            {Weekly, "SettingDateSupplement", element("SettingDateSupplement", "03")},
+            {Monthly, "SettingDateSupplement", ""},
+            {Monthly, "SettingDateSupplement", element("SettingDateSupplement", "0")},
+            {Monthly, "SettingDateSupplement", element("SettingDateSupplement", "32")},
+            {Monthly, "SettingDateSupplement", element("SettingDateSupplement", "-1")},
+            {DailyJob, "StartDate", element("StartDate", "20260304") + element("StartDate", "")},
+            {DailyJob, "StartDate", element("StartDate", " 20260304")},
+            {Once, "", element("Replaces", "7") + element("Replaces", "7")},
+    };
+    for (const Hostile &h : cases) {
+        const std::string request = jobWith(h.job, h.child, h.replacement);
+        SCOPED_TRACE(std::string(h.job.name) + ": " + request);
+        std::string file;
+        EXPECT_EQ(run({"hostile", {}, command(request), 6}, file), 6);
+        EXPECT_TRUE(file == Stored) << "db.xml is now " << file;
+    }
+}
+
+// The program's own jobs, and forms an earlier program sent (no start date; a repeating job's
+// date in place of its interval; a supplement left over from another type; no supplement where
+// none is read), are stored as sent and run as before: each due now starts its check on array 0
+// of the enclosure numbered 2. Rows written before run as before, also where an add would no
+// longer take their form.
+TEST_F(ScheduleRequestsTest, TheProgramsJobsAndRowsWrittenBeforeRunAsBefore)
+{
+    struct Accepted
+    {
+        const char *name;
+        std::string request;  // empty: none, db.xml holds `stored`
+        std::size_t rows = 4; // in db.xml after the add
+        std::string stored = Stored;
+    };
+    const std::string earlierRow =
+            "<Sch><index>9</index><A>2</A><SN>NV12T24C0021</SN><VDID>0</VDID><ST>0</ST>"
+            "<BT>2</BT><Time>950</Time><Date>20260304</Date><DS>9</DS><start>202603010800</start>"
+            "<S>0</S><R>0</R><VM/><VS/><SF>exact</SF></Sch>";
+    const Accepted accepted[] = {
+            {"run once", jobWith(Once)},
+            {"daily", jobWith(DailyJob)},
+            {"weekly", jobWith(Weekly)},
+            {"monthly", jobWith(Monthly)},
+            {"the edit of a job", jobWith(Weekly, "", element("Replaces", "7")), 3},
+            {"daily without a start date", jobWith(DailyJob, "StartDate", "")},
+            {"daily with a date for its interval",
+             jobWith(DailyJob, "SettingDate", element("SettingDate", "20260304"))},
+            {"daily with a supplement left over",
+             jobWith(DailyJob, "SettingDateSupplement", element("SettingDateSupplement", "31"))},
+            {"run once without a supplement", jobWith(Once, "SettingDateSupplement", "")},
+            {"run once, laid out",
+             "<AddSchedule>\n  <AdapterID>2</AdapterID>\n"
+             "  <PackageVDID>0</PackageVDID>\n  <ScheduleType>0</ScheduleType>\n"
+             "  <SettingDate>20260304</SettingDate>\n"
+             "  <SettingTime>0950</SettingTime>\n"
+             "  <VDBGAType>2</VDBGAType>\n</AddSchedule>\n"},
+            {"a row written before", "", 2,
+             storedFile(storedRow("0", "0", "NV8T23A00117") + earlierRow)},
+    };
+    for (const Accepted &a : accepted) {
+        SCOPED_TRACE(a.name);
+        FreshLibrary library;
+        writeFile(library.path(), a.stored);
+        if (!a.request.empty()) {
+            EXPECT_EQ(library.send(command(a.request)), 0) << a.request;
+            const std::vector<std::string> rows = rowsOf(readFile(library.path()));
+            ASSERT_EQ(rows.size(), a.rows);
+            const std::string &row = rows.back();
+            EXPECT_EQ(cell(row, "VDID"), "0");
+            EXPECT_EQ(cell(row, "BT"), "2");
+            EXPECT_EQ(cell(row, "Time"), "0950");
+        }
+        SimController::instance().clearCallLog();
+        EXPECT_EQ(library.send(command("<CheckSchedule/>")), 0);
+        EXPECT_EQ(checksStarted(), std::vector<std::string>{"2 0 1"});
     }
 }
 

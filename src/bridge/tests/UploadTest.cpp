@@ -60,6 +60,11 @@ protected:
     uint8_t upload(const std::string &adapter, const std::string &path)
     {
         m_management->select(adapter.c_str());
+        return uploadToSelected(path);
+    }
+
+    uint8_t uploadToSelected(const std::string &path)
+    {
         return m_management->command(
                 ("<Upload><Address>" + path + "</Address><FileType>1</FileType></Upload>").c_str());
     }
@@ -174,10 +179,12 @@ TEST_F(UploadTest, FailuresEndAtZeroWithTheirCode)
         ASSERT_TRUE(writeImage(path, c.size, c.type)) << c.name;
         if (c.refusedPage >= 0)
             sim.refuseFlashPage(static_cast<unsigned>(c.refusedPage), 63);
+        // Selected while the controller lists it: a selection names a listed adapter only.
+        m_management->select("1");
         if (c.adapterFails)
             sim.failAlways("ZR_Adapter_GetInfo", 13);
 
-        ASSERT_EQ(upload("1", path), 0) << c.name;
+        ASSERT_EQ(uploadToSelected(path), 0) << c.name;
         EXPECT_EQ(waitForEnd(), 0) << c.name;
         sim.clearFaults();
         EXPECT_EQ(progress(), answer(0, c.lastRet)) << c.name;

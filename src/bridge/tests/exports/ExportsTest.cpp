@@ -221,9 +221,9 @@ TEST_F(ExportsTest, InterfaceLogSwitchLogsDispatcherEntries)
     });
     const std::string log = readFile(path("bridge.log"));
     EXPECT_EQ(log.rfind("[interface_log] ", 0), 0u) << log;
-    for (const char *line :
-         {"\n  Management::command:(in <Unknown/>)\n", "\n  Management::select:(adapter id 44)\n",
-          "\n  Management::getArray:(class_name PD)\n"})
+    for (const char *line : {"\n  Management::command:(in <Unknown/>)\n",
+                             "\n  Management::select:(none: no adapter is listed as 300)\n",
+                             "\n  Management::getArray:(class_name PD)\n"})
         EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
     EXPECT_EQ(log.find("[version] "), std::string::npos) << log;
 }

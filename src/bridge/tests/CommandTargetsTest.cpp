@@ -1,0 +1,204 @@
+#include "CommandTestSupport.h"
+#include "Management.h"
+#include "ScheduleDataAccess.h"
+#include "ScheduleTestSupport.h"
+
+#include <SimController.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Nolva::Sim::SimController;
+
+// An enclosure of its own ("NVSTUDIO1", number 0) and twins of one serial and alias whose disks
+// report blank serials and whose arrays share a name (numbers 1 and 2), made alike by a
+// renumbering: nothing read tells the twins apart.
+const char *const Scenario = R"({"controller": {"adapters": [
+  {"serial": "NVSTUDIO1", "alias": "Studio", "raidLevels": [1],
+   "disks": [{"id": 1, "sizeKiB": 1000000, "serial": "S-D1"},
+             {"id": 2, "sizeKiB": 1000000, "serial": "S-D2"}],
+   "arrays": [{"dgId": 0, "name": "Studio-Array", "raid": 1, "members": [1, 2]}]},
+  {"serial": "NVSAME0001", "alias": "Twin", "raidLevels": [1],
+   "disks": [{"id": 1, "sizeKiB": 1000000, "serial": ""},
+             {"id": 2, "sizeKiB": 1000000, "serial": ""},
+             {"id": 3, "sizeKiB": 1000000, "serial": ""}],
+   "arrays": [{"dgId": 0, "name": "Archive", "raid": 1, "members": [1, 2]}]},
+  {"serial": "NVSAME0001", "alias": "Twin", "raidLevels": [1],
+   "disks": [{"id": 1, "sizeKiB": 1000000, "serial": ""},
+             {"id": 2, "sizeKiB": 1000000, "serial": ""},
+             {"id": 3, "sizeKiB": 1000000, "serial": ""}],
+   "arrays": [{"dgId": 0, "name": "Archive", "raid": 1, "members": [1, 2]}]}]}})";
+
+// A row of the enclosure of its own as the store writes it: a daily check of its array 0.
+const std::string StudioRows =
+        "<?xml version=\"1.0\"?><root><BGASchedules><Sch><index>7</index><A>0</A>"
+        "<SN>NVSTUDIO1</SN><VDID>0</VDID><ST>1</ST><BT>2</BT><Time>0200</Time><Date>1</Date>"
+        "<DS>-1</DS><start>202603010800</start><S>0</S><R>0</R><VM/><VS/><SF>exact</SF></Sch>"
+        "</BGASchedules></root>";
+
+std::string addFor(int adapter)
+{
+    return "<AddSchedule><AdapterID>" + std::to_string(adapter) +
+           "</AdapterID><PackageVDID>0</PackageVDID><ScheduleType>0</ScheduleType>"
+           "<SettingDate>20260304</SettingDate><SettingDateSupplement>-1</SettingDateSupplement>"
+           "<SettingTime>0950</SettingTime><VDBGAType>2</VDBGAType></AddSchedule>";
+}
+
+// The library over the scenario with db.xml in a private folder and "now" 2026-03-04 09:57 UTC,
+// after the renumbering.
+class CommandTargetsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SimController &sim = SimController::instance();
+        sim.reset();
+        m_saved = ScheduleDataAccess::currentSettings();
+        ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
+        settings.path = path();
+        settings.lockTimeout = 20ms;
+        settings.clock = [] { return utcMoment(2026, 3, 4, 9, 57); };
+        ScheduleDataAccess::setCurrentSettings(settings);
+        m_management = std::make_unique<Management>();
+        std::string error;
+        ASSERT_TRUE(sim.loadScenarioText(Scenario, &error)) << error;
+        list();
+        sim.reorderAtRescan({0, 2, 1});
+        ASSERT_EQ(command("<Rescan/>"), 0);
+        list();
+        for (const char *id : {"1", "2"}) {
+            const char *answer = nullptr;
+            m_management->getSingle("Adapter", id, &answer);
+            ASSERT_NE(std::string(answer ? answer : "").find("<Alike>1</Alike>"), std::string::npos)
+                    << "twin " << id << " is alike: " << (answer ? answer : "");
+        }
+        ASSERT_EQ(occurrences(readFile(path()), "<Sch>"), 0u);
+    }
+
+    void TearDown() override
+    {
+        m_management.reset();
+        ScheduleDataAccess::setCurrentSettings(m_saved);
+        SimController::instance().reset();
+    }
+
+    void list()
+    {
+        const char *answer = nullptr;
+        m_management->getArray("Adapter", &answer);
+    }
+
+    void select(int id) { m_management->select(std::to_string(id).c_str()); }
+    int command(const std::string &request) { return m_management->command(request.c_str()); }
+    std::string path() const { return m_folder.file("db.xml"); }
+
+    TempFolder m_folder;
+    ScheduleDataAccess::Settings m_saved;
+    std::unique_ptr<Management> m_management;
+};
+
+// A schedule command is checked at the enclosure its request names, never at the one selected:
+// an add for the enclosure of its own is carried out while a twin that nothing tells apart is
+// selected, and one for such a twin is refused (13) whatever is selected, with nothing stored; a
+// removal names a row, and is carried out while such a twin is selected. The schedule check
+// addresses no enclosure.
+TEST_F(CommandTargetsTest, ScheduleCommandsAreCheckedWhereTheirRequestsPoint)
+{
+    struct Case
+    {
+        const char *name;
+        int selected;
+        std::string request;
+        int answer;
+        std::string stored; // db.xml as the request finds it
+        std::function<void(const std::string &file)> check;
+    };
+    const std::string none = "<?xml version=\"1.0\"?><root><BGASchedules/></root>";
+    const auto studioRowAdded = [](const std::string &file) {
+        EXPECT_EQ(occurrences(file, "<Sch>"), 1u) << file;
+        EXPECT_EQ(occurrences(file, "<SN>NVSTUDIO1</SN>"), 1u) << file;
+    };
+    const Case cases[] = {
+            {"an add for the enclosure of its own, a twin selected", 1, addFor(0), 0, none,
+             studioRowAdded},
+            {"an add for the enclosure of its own, the other twin selected", 2, addFor(0), 0, none,
+             studioRowAdded},
+            {"an add for a twin, the enclosure of its own selected", 0, addFor(1), 13, none,
+             nullptr},
+            {"an add for a twin, that twin selected", 2, addFor(2), 13, none, nullptr},
+            {"a removal, a twin selected", 1, "<RemoveSchedule><Index>7</Index></RemoveSchedule>",
+             0, StudioRows,
+             [](const std::string &file) { EXPECT_EQ(occurrences(file, "<Sch>"), 0u) << file; }},
+            {"the schedule check, a twin selected", 1, "<CheckSchedule/>", 0, StudioRows, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path(), c.stored);
+        select(c.selected);
+        EXPECT_EQ(command(c.request), c.answer);
+        const std::string file = readFile(path());
+        if (c.check)
+            c.check(file);
+        else
+            EXPECT_EQ(file, c.stored);
+    }
+}
+
+// Every command that acts on the selected enclosure is refused (13) on a twin that nothing tells
+// apart, with no change sent to the controller, and is carried out on the enclosure of its own.
+TEST_F(CommandTargetsTest, NoCommandActsOnATwinThatNothingTellsApart)
+{
+    const std::vector<std::string> requests = {
+            "<AdapterConfig><SyncSpeed>7</SyncSpeed><InitSpeed>7</InitSpeed>"
+            "<RebuildSpeed>7</RebuildSpeed><MigrateSpeed>7</MigrateSpeed>"
+            "<DiskCheckSpeed>7</DiskCheckSpeed><AutoRebuild>1</AutoRebuild>"
+            "<SMARTPoll>1</SMARTPoll><AlarmStatus>1</AlarmStatus><Alias>Twin</Alias>"
+            "</AdapterConfig>",
+            "<CheckPackageVD><ID>0</ID><CheckType>2</CheckType></CheckPackageVD>",
+            "<CreatePackageVD><Name>New</Name><RAID>0</RAID><Disks><ID>3</ID></Disks>"
+            "</CreatePackageVD>",
+            "<DeletePackageVD><ID>0</ID></DeletePackageVD>",
+            "<FreePD><Disks><ID>3</ID></Disks></FreePD>",
+            "<InitPackageVD><ID>0</ID><InitType>16</InitType></InitPackageVD>",
+            "<MigratePackageVD><ID>0</ID><RAID>1</RAID><Disks><ID>1</ID><ID>2</ID></Disks>"
+            "</MigratePackageVD>",
+            "<PackageVDBGAControl><PackageVDID>0</PackageVDID><BGAControl>2</BGAControl>"
+            "</PackageVDBGAControl>",
+            "<PackageVDConfig><ID>0</ID><Name>Renamed</Name><VDCache>1</VDCache>"
+            "<PDCache>1</PDCache></PackageVDConfig>",
+            "<PDConfig><ID>1</ID><WriteCache>1</WriteCache></PDConfig>",
+            "<RebuildPackageVD><ID>0</ID><Disks><ID>3</ID></Disks></RebuildPackageVD>",
+            "<PackageVDDSpare><ID>0</ID><Disks><ID>3</ID></Disks></PackageVDDSpare>",
+            "<SparePD><Disks><ID>3</ID></Disks></SparePD>",
+            "<OEMCommand><OEMType>2</OEMType><OEMValue>1</OEMValue></OEMCommand>",
+            "<SetPDFree><Disks><ID>3</ID></Disks></SetPDFree>",
+            "<MediaPatrolPD><ID>3</ID></MediaPatrolPD>",
+            "<PDBGAControl><PDID>3</PDID><BGAControl>2</BGAControl></PDBGAControl>",
+    };
+    SimController &sim = SimController::instance();
+    for (const std::string &request : requests) {
+        SCOPED_TRACE(request);
+        for (const int twin : {1, 2}) {
+            select(twin);
+            sim.clearCallLog();
+            EXPECT_EQ(command(request), 13) << "twin " << twin;
+            for (const SimController::Call &call : sim.callLog())
+                EXPECT_FALSE(CommandTestSupport::isChange(call.function)) << call.function;
+        }
+    }
+    select(0);
+    sim.clearCallLog();
+    EXPECT_EQ(command("<CheckPackageVD><ID>0</ID><CheckType>2</CheckType></CheckPackageVD>"), 0);
+    EXPECT_EQ(checksStarted(), std::vector<std::string>{"0 0 1"});
+}
+
+} // namespace
