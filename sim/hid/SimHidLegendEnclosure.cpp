@@ -936,7 +936,11 @@ void SimHidLegendEnclosure::advanceRebuildLocked()
     }
     for (auto &bay : m_setup.bays) {
         const uint64_t step = std::max<uint64_t>(1, bay.sectors / m_setup.rebuildSteps);
-        bay.rebuilt = bay.sectors - bay.rebuilt > step ? bay.rebuilt + step : bay.sectors;
+        const uint64_t end = m_rebuildHold && *m_rebuildHold < m_setup.rebuildSteps
+                                     ? std::min(bay.sectors, step * *m_rebuildHold)
+                                     : bay.sectors;
+        if (bay.rebuilt < end)
+            bay.rebuilt = end - bay.rebuilt > step ? bay.rebuilt + step : end;
     }
 }
 
@@ -1028,6 +1032,18 @@ void SimHidLegendEnclosure::setStarting(bool starting)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_starting = starting;
+}
+
+void SimHidLegendEnclosure::holdRebuildAt(unsigned step)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rebuildHold = step;
+}
+
+void SimHidLegendEnclosure::releaseRebuild()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rebuildHold.reset();
 }
 
 void SimHidLegendEnclosure::setFaults(const SimHidLegendFaults &faults)

@@ -133,6 +133,11 @@ public:
     void setFaults(const SimHidLegendFaults &faults);
     // Puts any event packet on the device's event queue (subscription still applies).
     void emitEvent(const std::vector<uint8_t> &event);
+    // A RAID 1 rebuild moves on no further than `step` of its rebuildSteps (a count read then
+    // shows step/rebuildSteps of its disk) until released; it holds also where it has not
+    // started yet.
+    void holdRebuildAt(unsigned step);
+    void releaseRebuild();
 
     // Observations.
     uint8_t raidMode() const;
@@ -207,6 +212,7 @@ private:
     std::chrono::steady_clock::time_point m_waitStart;
     bool m_starting = false;
     bool m_rebuilding = false;
+    std::optional<unsigned> m_rebuildHold; // the step a rebuild stops at, while held
     // LEDs.
     std::vector<std::vector<uint8_t>> m_groups; // [id, members...]
     std::array<std::vector<uint8_t>, 256> m_monoConfig;

@@ -230,7 +230,8 @@ TEST_F(HIDLegendBackendEventsTest, DiskPulledJustBeforeTheEnclosureLeavesIsStill
 // RAID 0, then RAID 1: the enclosure rebuilds the mirror and tells of nothing until the rebuild
 // is over. The family reads the rebuild's progress once a minute while it runs, whether or not
 // the enclosure has news, so the array shows a percentage, the rebuild's end is seen and the
-// array is functional again.
+// array is functional again. The rebuild stands half done until the test has read that half:
+// how many of the family's reads fall between two of the test's depends on the machine.
 TEST_F(HIDLegendBackendEventsTest, Raid0ThenRaid1RebuildsToItsEnd)
 {
     plugRaid1();
@@ -241,23 +242,27 @@ TEST_F(HIDLegendBackendEventsTest, Raid0ThenRaid1RebuildsToItsEnd)
 
     modifyTo(0);
     names.clear();
+    enclosure->holdRebuildAt(3);
     modifyTo(1);
     ASSERT_TRUE(pollUntil([&] { return seen("VD_REBUILD_START 70"); })) << describe();
 
-    // The array's answers while the rebuild runs, five seconds of the clock apart.
-    std::vector<std::string> percentages;
-    const auto percentageShown = [&] {
+    // The array's percentage while it rebuilds; empty while the family shows none.
+    std::string shown;
+    const auto percentage = [&] {
         const SingleInfoAnswer vd = backend->getSingleInfo("PackageVD", "1");
         const std::string text = vd.answer.value_or("");
+        shown.clear();
         if (text.find("<VDBGAType>1</VDBGAType>") != std::string::npos &&
             text.find("<SupportBGAPercentage>1</SupportBGAPercentage>") != std::string::npos) {
             const auto at = text.find("<BGAPercentage>");
-            percentages.push_back(text.substr(at + 15, text.find('<', at + 15) - at - 15));
+            shown = text.substr(at + 15, text.find('<', at + 15) - at - 15);
         }
-        return seen("VD_REBUILD_COMPLETE 75");
+        return shown;
     };
-    EXPECT_TRUE(runClockUntil(percentageShown)) << describe();
-    EXPECT_FALSE(percentages.empty()) << "a percentage while rebuilding: " << describe();
+    EXPECT_TRUE(runClockUntil([&] { return percentage() == "50"; }))
+            << "a percentage while rebuilding: " << shown << " " << describe();
+    enclosure->releaseRebuild();
+    EXPECT_TRUE(runClockUntil([&] { return seen("VD_REBUILD_COMPLETE 75"); })) << describe();
     EXPECT_FALSE(seen("VD_REBUILD_ERROR 77")) << describe();
     const std::string vd = backend->getSingleInfo("PackageVD", "1").answer.value_or("");
     EXPECT_NE(std::string::npos, vd.find("<VDBGAType>0</VDBGAType>")) << vd;

@@ -448,6 +448,31 @@ TEST_F(SimHidLegendEnclosureTest, RaidButtonConfirmsAModeChange)
     EXPECT_EQ((Bytes{2, 17}), request(3, 3, {15})) << "no array mode";
 }
 
+TEST_F(SimHidLegendEnclosureTest, HeldRebuildStandsAtItsStepUntilReleased)
+{
+    SimHidLegendSetup setup;
+    setup.raidMode = 3;
+    setup.bays[0].sectors = setup.bays[1].sectors = 1000;
+    setup.rebuildSteps = 4;
+    plug(setup);
+    subscribeAll();
+    enclosure->holdRebuildAt(2);
+    request(3, 1, {1});
+    ASSERT_TRUE(enclosure->pressButton());
+    EXPECT_EQ((Bytes{2, 0, 0, 0, 0, 0, 0, 0, 0, 0}), request(4, 2, {4, 0}));
+    EXPECT_EQ((Bytes{2, 0, 0, 0, 0, 0, 0, 0, 0, 250}), request(4, 2, {4, 1}));
+    for (const uint8_t bay : {0, 1, 0})
+        EXPECT_EQ((Bytes{2, 0, 0, 0, 0, 0, 0, 0, 0x01, 0xF4}), request(4, 2, {4, bay}))
+                << "held at half, bay " << int(bay);
+    EXPECT_EQ(1, enclosure->raidState());
+
+    enclosure->releaseRebuild();
+    EXPECT_EQ((Bytes{2, 0, 0, 0, 0, 0, 0, 0, 0x01, 0xF4}), request(4, 2, {4, 0}));
+    EXPECT_EQ((Bytes{2, 0, 0, 0, 0, 0, 0, 0, 0x02, 0xEE}), request(4, 2, {4, 0}));
+    EXPECT_EQ((Bytes{2, 0, 0, 0, 0, 0, 0, 0, 0x03, 0xE8}), request(4, 2, {4, 1}));
+    EXPECT_EQ(0, enclosure->raidState()) << "the read that shows it complete ends it";
+}
+
 TEST_F(SimHidLegendEnclosureTest, TimedBehaviourFollowsTheClock)
 {
     SimHidLegendSetup setup;
