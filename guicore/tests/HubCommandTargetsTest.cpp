@@ -5,6 +5,7 @@
 #include "QuintorBridgeWrapper.h"
 #include "ScheduleChecker.h"
 
+#include "AnswerTexts.h"
 #include "InProcessBridge.h"
 #include "Management.h"
 #include "ScheduleDataAccess.h"
@@ -31,27 +32,10 @@ using Nolva::Sim::SimController;
 
 const char *const ConsistencyCheck = "ZR_LD_StartConsistencyCheck";
 
-// The texts of every `child` of each `record` element under the root of `answer`, in order.
-std::vector<std::string> texts(const std::string &answer, const char *record, const char *child)
-{
-    tinyxml2::XMLDocument document;
-    if (answer.empty() || document.Parse(answer.c_str(), answer.size()) != tinyxml2::XML_SUCCESS ||
-        !document.RootElement())
-        return {};
-    std::vector<std::string> found;
-    for (const auto *element = document.RootElement()->FirstChildElement(record); element;
-         element = element->NextSiblingElement(record)) {
-        for (const auto *value = element->FirstChildElement(child); value;
-             value = value->NextSiblingElement(child))
-            found.push_back(value->GetText() ? value->GetText() : "");
-    }
-    return found;
-}
-
 std::vector<std::string> listedKeys()
 {
-    return texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter).toStdString(), "Adapter",
-                 "Serial");
+    return answerTexts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter).toStdString(), "Adapter",
+                       "Serial");
 }
 
 std::string alikeOf(const std::string &key)
@@ -59,7 +43,7 @@ std::string alikeOf(const std::string &key)
     const std::string record =
             Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key))
                     .toStdString();
-    const std::vector<std::string> alike = texts("<R>" + record + "</R>", "Adapter", "Alike");
+    const std::vector<std::string> alike = answerTexts("<R>" + record + "</R>", "Adapter", "Alike");
     return alike.empty() ? "0" : alike.front();
 }
 
@@ -68,8 +52,8 @@ std::vector<std::string> plugEvents()
 {
     const std::string answer = Bridge::getEvent().toStdString();
     std::vector<std::string> found;
-    const std::vector<std::string> codes = texts(answer, "Event", "CodeDescription");
-    const std::vector<std::string> keys = texts(answer, "Event", "Serial");
+    const std::vector<std::string> codes = answerTexts(answer, "Event", "CodeDescription");
+    const std::vector<std::string> keys = answerTexts(answer, "Event", "Serial");
     for (std::size_t at = 0; at < codes.size() && at < keys.size(); ++at) {
         if (codes[at] == "INTERNAL_BRIDGE_ADAPTER_PLUG_IN")
             found.push_back("in " + keys[at]);
@@ -88,7 +72,7 @@ std::string arrayOf(int64_t id)
     const char *answer = nullptr;
     theBridge->getArray("PackageVD", &answer);
     theBridge->select(std::to_string(previous).c_str());
-    const std::vector<std::string> names = texts(answer ? answer : "", "PackageVD", "Name");
+    const std::vector<std::string> names = answerTexts(answer ? answer : "", "PackageVD", "Name");
     return names.size() == 1 ? names.front() : "(no array)";
 }
 

@@ -11,6 +11,7 @@
 #include "SlicedClock.h"
 #include "TransportFixture.h"
 
+#include "AnswerTexts.h"
 #include "InProcessBridge.h"
 #include "Management.h"
 #include "ScheduleDataAccess.h"
@@ -49,29 +50,10 @@ const char *const ConsistencyCheck = "ZR_LD_StartConsistencyCheck";
 const char *const SetConfig = "ZR_Adapter_SetConfig";
 const std::string twinMark = "\xef\xbf\xbd (#";
 
-// The texts of every `child` of each `record` element under the root of an answer, in order.
-std::vector<std::string> texts(const std::string &answer, const char *record, const char *child)
-{
-    if (answer.empty())
-        return {};
-    tinyxml2::XMLDocument document;
-    if (document.Parse(answer.c_str(), answer.size()) != tinyxml2::XML_SUCCESS ||
-        !document.RootElement())
-        return {};
-    std::vector<std::string> found;
-    for (const auto *element = document.RootElement()->FirstChildElement(record); element;
-         element = element->NextSiblingElement(record)) {
-        for (const auto *value = element->FirstChildElement(child); value;
-             value = value->NextSiblingElement(child))
-            found.push_back(value->GetText() ? value->GetText() : "");
-    }
-    return found;
-}
-
 // The one text of `child` in an adapter record; empty when there is none.
 std::string field(const std::string &record, const char *child)
 {
-    const std::vector<std::string> found = texts("<R>" + record + "</R>", "Adapter", child);
+    const std::vector<std::string> found = answerTexts("<R>" + record + "</R>", "Adapter", child);
     return found.size() == 1 ? found.front() : std::string();
 }
 
@@ -289,7 +271,8 @@ protected:
         }
         if (!backend)
             return 0;
-        return texts(backend->getArrayInfo("Adapter").value_or(""), "Adapter", "Serial").size();
+        return answerTexts(backend->getArrayInfo("Adapter").value_or(""), "Adapter", "Serial")
+                .size();
     }
 
     std::size_t familyAttached(uint16_t productId) const
@@ -395,8 +378,8 @@ protected:
                     *chose = selected;
             }
             for (const std::string &key :
-                 texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter).toStdString(), "Adapter",
-                       "Serial")) {
+                 answerTexts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter).toStdString(),
+                             "Adapter", "Serial")) {
                 Row row;
                 row.key = key;
                 const std::string record = Bridge::getSingleInfo(Bridge::SingleInfo_Adapter,
@@ -575,7 +558,8 @@ protected:
         const auto found = made.find(familyOf(productId));
         if (found == made.end())
             return {};
-        return texts(found->second->getArrayInfo("Adapter").value_or(""), "Adapter", "Serial");
+        return answerTexts(found->second->getArrayInfo("Adapter").value_or(""), "Adapter",
+                           "Serial");
     }
 
     // The plug events of the hub's next event read, each "in <key>" or "out <key>", sorted.

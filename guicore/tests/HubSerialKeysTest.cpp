@@ -8,6 +8,7 @@
 #include "Rescan.h"
 #include "ScheduleChecker.h"
 
+#include "AnswerTexts.h"
 #include "InProcessBridge.h"
 #include "Management.h"
 #include "ScheduleDataAccess.h"
@@ -43,24 +44,15 @@ const char *const ConsistencyCheck = "ZR_LD_StartConsistencyCheck";
 const std::string mark = "\xef\xbf\xbd";
 
 // The texts of every `child` of each `record` element under the root of an answer, in order;
-// none for no answer.
+// none for no answer, and the answer itself for one that cannot be read.
 std::vector<std::string> texts(const QString &answer, const char *record, const char *child)
 {
     const std::string text = answer.toStdString();
-    if (text.empty())
-        return {};
     tinyxml2::XMLDocument document;
-    if (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS ||
-        !document.RootElement())
+    if (!text.empty() && (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS ||
+                          !document.RootElement()))
         return {"unreadable: " + text};
-    std::vector<std::string> found;
-    for (const auto *element = document.RootElement()->FirstChildElement(record); element;
-         element = element->NextSiblingElement(record)) {
-        for (const auto *value = element->FirstChildElement(child); value;
-             value = value->NextSiblingElement(child))
-            found.push_back(value->GetText() ? value->GetText() : "");
-    }
-    return found;
+    return answerTexts(text, record, child);
 }
 
 // The serials of the selected enclosure's disks: from the disk list, or where it has none from
