@@ -265,7 +265,8 @@ inline std::optional<TwinMark> readTwinMark(std::string_view listed)
 //        then in the order of the places; then one left over that holds what one held but for
 //        one disk out and one in, where a disk that only it reports stays (fitsChanged);
 //     b. each enclosure not read whole takes as held a key left whose knowledge no fact read of
-//        it contradicts, the key of its own place first, then in the order of the places;
+//        it contradicts: the key of its own place first, then the key whose knowledge most of
+//        what was read of it equals, then in the order of the places;
 //     c. the keys left are retired: they may name an enclosure still attached.
 //     A key kept by place (a's alike, b) or newly released is uncertain (Listing::uncertain): it
 //     may name another enclosure than at the last listing, so what its user remembers by it
