@@ -53,6 +53,8 @@ class PauseRecordingClock : public Nolva::Platform::FakeSteadyClock
 public:
     void sleepFor(std::chrono::nanoseconds duration) const override
     {
+        if (duration == std::chrono::milliseconds(1))
+            ++slices;
         if (frozen) {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
             return;
@@ -71,6 +73,8 @@ public:
     std::atomic<bool> frozen{false};
     // How far a 1 ms slice of a transfer wait moves the clock: long bounds pass in few slices.
     std::atomic<int> sliceMs{1};
+    // The 1 ms slices slept so far, frozen or not: a poll under way shows here.
+    mutable std::atomic<int> slices{0};
     // Runs after each recorded pause, on the pausing thread; set before use.
     std::function<void()> onPause;
 

@@ -4,6 +4,7 @@
 #include "WideText.h"
 
 #include <functional>
+#include <future>
 #include <thread>
 
 using namespace Nolva;
@@ -316,11 +317,15 @@ TEST_F(TwoBayProtocolTest, HungDeviceBoundsEveryWaitAndNeverOverlaps)
     EXPECT_GE(clock.now() - before, 5000ms);
     EXPECT_LT(clock.now() - before, 6000ms);
     EXPECT_EQ((std::pair<uint8_t, uint8_t>{15, 15}), d->raidSetupRequest) << "nothing recorded";
-    // While the abandoned transfer is stuck, the device's next ones fail at once.
+    // While the abandoned transfer is stuck, the device's next ones wait for it within their
+    // own time-outs (a set 50 ms, a get 200 ms), then fail without a transfer of their own.
+    d->realTimeouts = true;
     before = clock.now();
     EXPECT_EQ(15, d->readPackageVDState());
     EXPECT_FALSE(d->writeAlias("x"));
+    EXPECT_GE(clock.now() - before, 300ms);
     EXPECT_LT(clock.now() - before, 500ms);
+    d->realTimeouts = false;
     bus->hangFeatureCalls(kPath, false);
     EXPECT_TRUE(eventually([&] { return d->readPackageVDState() == 0; }));
 
@@ -335,4 +340,35 @@ TEST_F(TwoBayProtocolTest, HungDeviceBoundsEveryWaitAndNeverOverlaps)
     d->realTimeouts = false;
     EXPECT_TRUE(eventually([&] { return d->readAcknowledgeMode() == 0; }));
     EXPECT_EQ(1u, bus->overlap(kPath).most);
+}
+
+// A transfer whose answer came after its caller stopped waiting still holds the device's lane.
+// The next request waits for the lane within its own time-out rather than failing at once:
+// after a late read, a RAID change is not refused while the device answers. The clock stands
+// still while the request waits, so no bound passes however long the late transfer takes.
+TEST_F(TwoBayProtocolTest, RequestAfterALateAnswerWaitsForTheLane)
+{
+    auto d = openPrivate();
+    fillHealthyEnclosure();
+    d->deviceInfo = d->readDeviceInfo();
+    d->powerMode = 0;
+    for (uint8_t bay = 0; bay < 2; ++bay)
+        d->diskDetails[bay] = HDDInfo(1953525169, "FW01", "SER", "MODEL", 0, 512);
+    d->realTimeouts = true;
+    bus->hangFeatureCalls(kPath, true);
+    EXPECT_EQ(15, d->readAcknowledgeMode()) << "the answer comes too late";
+
+    clock.frozen = true;
+    const int slices = clock.slices.load();
+    auto allowed = std::async(std::launch::async, [&] {
+        return d->isRaidModeChangeAllowed(0, d->deviceInfo, d->diskDetails);
+    });
+    EXPECT_TRUE(eventually([&] {
+        return clock.slices.load() > slices || allowed.wait_for(0s) == std::future_status::ready;
+    }));
+    bus->hangFeatureCalls(kPath, false);
+    EXPECT_TRUE(allowed.get()) << "the RAID mode read waits for the late transfer";
+    clock.frozen = false;
+    d->realTimeouts = false;
+    EXPECT_EQ(0, d->readAcknowledgeMode());
 }

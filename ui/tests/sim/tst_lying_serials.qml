@@ -93,7 +93,14 @@ HarnessRoot {
             AdapterListModel.extendItem(serial)
             compare(AdapterListModel.currentItem.serial, serial)
             compare(AdapterListModel.currentItem.alias, data.alias)
-            PDListModel.fetchAll()
+            // A disk record read while a transfer came late lacks a text until the family's
+            // next completion; the list is compared once every record is whole.
+            verify(NolvaSim.waitUntil(function() {
+                PDListModel.fetchAll()
+                return PDListModel.count > 0 && Sim.column(PDListModel, "serial").concat(
+                        Sim.column(PDListModel, "model"), Sim.column(PDListModel, "firmware"))
+                        .every(function(text) { return text !== "" })
+            }, 40000), data.alias + "'s disk records are complete")
             compare(Sim.column(PDListModel, "serial"), [data.disk + "-DISK-A", data.disk + "-DISK-B"])
             PackageVDListModel.fetchAll()
             compare(PackageVDListModel.count, 1)
