@@ -61,15 +61,6 @@ std::vector<std::uint8_t> chunkData(const std::vector<std::uint8_t> &report, std
     return {report.begin() + 2, report.begin() + std::ptrdiff_t(length)};
 }
 
-// The host's transport-reset report: the device drops its output and any half-gathered request.
-std::vector<std::uint8_t> transportResetReport()
-{
-    std::vector<std::uint8_t> report(HIDLegendReportProtocol::kDeviceReportLength, 0);
-    report[1] = 2;
-    report[2] = 5;
-    return report;
-}
-
 } // namespace
 
 // The cross-process mutex around one exchange: unlocks only what it locked, so a mutex that
@@ -122,11 +113,9 @@ bool HIDLegendReportProtocol::writeReport(const std::vector<std::uint8_t> &repor
 {
     m_clock.sleepFor(kReportPause);
     auto result = m_device.setFeatureReport(report);
-    if (!ClockWait::waitReady(result, kTransferTimeout, m_clock) || !result.get().second) {
-        m_outOfStep = true;
+    if (!ClockWait::waitReady(result, kTransferTimeout, m_clock))
         return false;
-    }
-    return true;
+    return result.get().second;
 }
 
 std::vector<std::uint8_t> HIDLegendReportProtocol::readReport(std::size_t length)
@@ -139,14 +128,11 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::readReport(std::size_t length
         collectLateRead();
         std::lock_guard<std::mutex> late(m_lateMutex);
         m_lateRead = std::move(result);
-        m_outOfStep = true;
         return {};
     }
     auto answer = result.get();
-    if (!answer.second) {
-        m_outOfStep = true;
+    if (!answer.second)
         return {};
-    }
     return std::move(answer.first);
 }
 
@@ -174,7 +160,7 @@ bool HIDLegendReportProtocol::sendMessage(const std::vector<std::uint8_t> &packe
 bool HIDLegendReportProtocol::sendPacket(const std::vector<std::uint8_t> &packet)
 {
     std::lock_guard<std::mutex> device(m_deviceLock);
-    return catchUp() && sendMessage(packet);
+    return sendMessage(packet);
 }
 
 std::vector<std::uint8_t> HIDLegendReportProtocol::readChunk(std::uint8_t &flag,
@@ -253,7 +239,6 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::receiveResponse(
         const std::vector<std::uint8_t> message = readMessage();
         try {
             if (message.size() < 2) {
-                m_outOfStep = true;
                 logError() << "Error for command " << unsigned(function) << ": invalid length"
                            << ". Request: " << dump(request);
                 return {};
@@ -268,7 +253,6 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::receiveResponse(
                     logWarning() << "Response return code: " << byteToHex(code)
                                  << ", wait and request packet again";
                     if (busyRereads == kMaxBusyRereads) {
-                        m_outOfStep = true;
                         logError() << "Error for command " << unsigned(function)
                                    << ": device still busy after " << kMaxBusyRereads
                                    << " reads. Request: " << dump(request);
@@ -295,7 +279,6 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::receiveResponse(
                     return message;
                 m_device.pushInputReport({{message.begin() + 1, message.end()}, m_clock.now()});
                 if (++eventPackets == kMaxEventPackets) {
-                    m_outOfStep = true;
                     logError() << "Error for command " << unsigned(function) << ": "
                                << kMaxEventPackets
                                << " event packets without an answer. Request: " << dump(request);
@@ -324,8 +307,6 @@ HIDLegendReportProtocol::exchange(const char *kind, std::uint8_t function, std::
     if (!ipc.ok() || !m_device.isAvailable())
         return {};
     std::lock_guard<std::mutex> device(m_deviceLock);
-    if (!catchUp())
-        return {};
     const std::vector<std::uint8_t> packet = requestPacket(function, operation, payload);
     if (operation == 2)
         logDebug() << kind << dump(packet);
@@ -374,8 +355,6 @@ bool HIDLegendReportProtocol::setFeatureUnlocked(std::uint8_t function,
     if (!m_device.isAvailable())
         return false;
     std::lock_guard<std::mutex> device(m_deviceLock);
-    if (!catchUp())
-        return false;
     const std::vector<std::uint8_t> packet = requestPacket(function, 1, payload);
     logInfo() << "SET Feature request: " << dump(packet);
     if (!sendMessage(packet)) {
@@ -402,26 +381,16 @@ bool HIDLegendReportProtocol::resetTransport()
 {
     if (!lockIPC())
         return false;
+    std::vector<std::uint8_t> report(kDeviceReportLength, 0);
+    report[1] = 2;
+    report[2] = 5;
     bool written = false;
     {
         std::lock_guard<std::mutex> device(m_deviceLock);
-        written = writeReport(transportResetReport());
-        if (written)
-            m_outOfStep = false;
+        written = writeReport(report);
     }
     unlockIPC();
     return written;
-}
-
-bool HIDLegendReportProtocol::catchUp()
-{
-    if (!m_outOfStep)
-        return true;
-    if (!writeReport(transportResetReport()))
-        return false;
-    logWarning() << "Transport reset: an earlier request's answer was not read";
-    m_outOfStep = false;
-    return true;
 }
 
 std::array<std::uint8_t, 3> HIDLegendReportProtocol::requestApiVersion()

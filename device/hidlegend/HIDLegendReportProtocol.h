@@ -44,13 +44,6 @@ class NamedMutex;
 // the next chunk of its output. The next read first collects it; an event packet found there
 // goes to the input-report queue (takeRecoveredEvents tells), anything else is a stale answer
 // and is dropped.
-//
-// Packets carry no request number, so a request whose answer was not read to its end leaves the
-// device out of step: a report that failed or outlived its timeout may still reach the device,
-// and a message cut short, a read that failed or the bounds on busy answers and event packets
-// leave an answer (or its rest) that the device hands to the next read. The next request
-// therefore starts with a transport reset, which drops the device's output and any
-// half-gathered request; when the reset cannot be written, the request is not sent.
 class HIDLegendReportProtocol
 {
 public:
@@ -153,9 +146,6 @@ private:
                                        const std::vector<std::uint8_t> &payload,
                                        bool queueEventPackets);
     bool ipcMutexValid() const;
-    // Before a request is sent, device lock held: the transport reset that an answer left
-    // unread asks for; false when it cannot be written.
-    bool catchUp();
     // Collects a late read that has ended: queues its event packet, drops anything else.
     void collectLateRead();
 
@@ -164,8 +154,6 @@ private:
     std::unique_ptr<IPC::NamedMutex> m_ipcMutex;
     std::atomic<std::uint8_t> m_behaviour{NoEventPacketOnPacketRequest};
     std::mutex m_deviceLock;
-    // An answer may be left on the device (see the class comment); guarded by m_deviceLock.
-    bool m_outOfStep = false;
     // The read that outlived its timeout, until collected; m_lateMutex guards both.
     std::mutex m_lateMutex;
     std::future<std::pair<std::vector<std::uint8_t>, bool>> m_lateRead;

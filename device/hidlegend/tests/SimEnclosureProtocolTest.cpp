@@ -214,33 +214,6 @@ TEST_F(SimEnclosureProtocolTest, EnclosureFaultsEndTheirOwnRequestOnly)
         EXPECT_FALSE(containsText(errors, "Transport error") && !c.faults.transportError);
         // Another enclosure's request finishes afterwards.
         EXPECT_EQ(Bytes{1}, healthy.protocol->getFeature(3, {}));
-        // Once the enclosure behaves, its next request gets its own answer: nothing the failed
-        // one left on the device is taken for it.
-        faulty.enclosure->setFaults({});
-        EXPECT_EQ(Bytes{0}, faulty.protocol->getFeature(2, {1, 0, 0}));
     }
     devices.clear(); // their threads end before the capture does
-}
-
-// A write that outlives its timeout may still reach the device, which then answers a request
-// the protocol has given up on: the next request must get its own answer, not that one.
-TEST_F(SimEnclosureProtocolTest, AbandonedWriteLeavesNoAnswerForTheNextRequest)
-{
-    Sim::SimHidLegendSetup setup;
-    setup.unitSerial = "UNIT-SERIAL-0042";
-    start(setup);
-    bus->hangFeatureCalls("/sim/hid/legend0", true);
-    EXPECT_EQ(Bytes{}, protocol->getFeature(7, {})) << "the write outlived its timeout";
-    bus->hangFeatureCalls("/sim/hid/legend0", false);
-    ASSERT_TRUE(eventually([&] {
-        const auto packets = enclosure->packets();
-        return !packets.empty() && packets.back() == Bytes{1, 7, 2};
-    })) << "the device takes the abandoned request";
-    // The device takes a new transfer once the late one has ended.
-    Bytes state;
-    ASSERT_TRUE(eventually([&] {
-        state = protocol->getFeature(2, {1, 0, 0});
-        return !state.empty();
-    }));
-    EXPECT_EQ(Bytes{0}, state) << "the RAID state, not the unit serial";
 }
