@@ -19,9 +19,14 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/rand.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -411,6 +416,37 @@ TEST_F(MailServerRest, ProductHeadersPerSubDevice)
     onlyId.setRawHeader("vnd-com-brennox-product-id", "Custom");
     MailServerAPI::addProductHeaders(onlyId, -1);
     EXPECT_EQ(log.texts(LogCapture::Warning), std::vector<std::string>{undefined});
+}
+
+// Ends the process while a thread that holds OpenSSL's per-thread state is still alive, as the
+// HTTP thread of a QNetworkAccessManager can be: Qt's wait for that detached thread returns before
+// the thread's own exit code has freed the state. The thread leaves only after every exit handler
+// registered later than this one (OpenSSL's, if it has one) has run.
+[[noreturn]] void exitBeforeAThreadWithTlsStateLeaves()
+{
+    static std::promise<void> used;
+    static std::promise<void> release;
+    static std::thread worker;
+    std::atexit([] {
+        release.set_value();
+        worker.join();
+    });
+    worker = std::thread([] {
+        unsigned char bytes[16];
+        RAND_bytes(bytes, sizeof bytes);
+        RAND_priv_bytes(bytes, sizeof bytes);
+        used.set_value();
+        release.get_future().wait();
+    });
+    used.get_future().wait();
+    std::exit(0);
+}
+
+// A leak of the thread's random generators shows as the leak checker's exit code.
+TEST(TlsTestProcess, AThreadStillLeavingAtExitFreesItsTlsState)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exitBeforeAThreadWithTlsStateLeaves(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(MailServerJson, SendMessageDataSerializesIndentedAndOmitsAnEmptySerial)

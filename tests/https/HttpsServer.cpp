@@ -83,6 +83,14 @@ bool writeAll(SSL *ssl, const std::string &data)
     return writeAll(ssl, data.data(), data.size());
 }
 
+// OpenSSL's exit handler frees its global state on the assumption that no other thread still
+// uses it; a QNetworkAccessManager's HTTP thread can still be freeing its own per-thread state
+// (random generators, error queue) then, since Qt's wait for that detached thread returns before
+// the thread ends, and its state is lost. A program that runs this server initialises OpenSSL
+// before main, without that handler: every thread frees its own state whenever it ends, and the
+// global state stays until the process is gone.
+const bool OpenSslWithoutExitCleanup = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+
 } // namespace
 
 HttpsServer::HttpsServer(PemIdentity identity, std::chrono::milliseconds lifetime,
