@@ -365,10 +365,13 @@ Item {
             verify(row !== null, "Loose is listed under its key");
             for (var i = 0; i < holdsReads.length; ++i)
                 verify(NolvaSim.failAlwaysOn(row.id, holdsReads[i], 1), holdsReads[i]);
-            AdapterListModel.fetchAll();
-            row = heldRow(looseKey);
-            verify(row !== null && row.held, "held from the listing that holds it");
-            compare(row.alias, "", "nothing of a held enclosure is read");
+            // The event poll lists; its listing holds it, and the row says so at once.
+            NotificationReceiver.fetchAllEvents();
+            tryVerify(function () {
+                var held = heldRow(looseKey);
+                return held !== null && held.held;
+            }, 5000, "held from the poll's listing that holds it");
+            compare(heldRow(looseKey).alias, "", "nothing of a held enclosure is read");
             return looseKey;
         }
 
