@@ -347,6 +347,11 @@ bool AdapterBridgeData::alike() const
     return d()->alike;
 }
 
+bool AdapterBridgeData::held() const
+{
+    return d()->held;
+}
+
 bool AdapterBridgeData::encrypted() const
 {
     return d()->encrypted;

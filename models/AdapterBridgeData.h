@@ -152,6 +152,11 @@ public:
     // record's "Alike" element; false where the record gives none. The adapter row shows it as its
     // last property, so that the roles before it keep their numbers.
     bool alike() const;
+    // Whether the enclosure's key was kept through a read that failed after a rescan: what stands
+    // at its number may be another enclosure, so the library reads nothing of it and carries out
+    // nothing on it but the buzzer's mute, until a read decides. Read from the record's "Held"
+    // element; false where the record gives none. The row's property after alike.
+    bool held() const;
     bool encrypted() const;
     void setEncrypted(bool value);
 
@@ -199,6 +204,7 @@ signals:
     void aliasChanged();
     void exactSerialChanged();
     void alikeChanged();
+    void heldChanged();
     void encryptedChanged();
     void featuresChanged();
 

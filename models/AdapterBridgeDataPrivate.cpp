@@ -92,6 +92,7 @@ bool AdapterBridgeDataPrivate::parseXml(const QString &xml)
     assign(r, exactSerial, value<QString>(n, "ExactSerial", QString()),
            &AdapterBridgeData::exactSerialChanged);
     assign(r, alike, boolValue(n, "Alike"), &AdapterBridgeData::alikeChanged);
+    assign(r, held, boolValue(n, "Held"), &AdapterBridgeData::heldChanged);
     assign(r, encrypted, boolValue(n, "Encrypted"), &AdapterBridgeData::encryptedChanged);
     features.clear();
     for (const FeatureElement &entry : featureElements) {

@@ -57,6 +57,7 @@ public:
     QString alias;
     QString exactSerial;
     bool alike = false;
+    bool held = false;
     bool encrypted = false;
     QList<AdapterBridgeData::Feature> features;
 };

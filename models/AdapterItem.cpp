@@ -36,6 +36,7 @@ AdapterItem *AdapterItem::clone(const AdapterItem *source)
     copy->alias = from->alias;
     copy->exactSerial = from->exactSerial;
     copy->alike = from->alike;
+    copy->held = from->held;
     copy->encrypted = from->encrypted;
     copy->features = from->features;
     copy->subDeviceCurrentNamePostfix = from->subDeviceCurrentNamePostfix;

@@ -37,6 +37,8 @@ class AdapterItem : public AdapterBridgeData
                        NOTIFY helperStatusChanged)
     // AdapterBridgeData::alike.
     Q_PROPERTY(bool alike READ alike NOTIFY alikeChanged)
+    // AdapterBridgeData::held.
+    Q_PROPERTY(bool held READ held NOTIFY heldChanged)
 
 public:
     using Ptr = std::shared_ptr<AdapterItem>;

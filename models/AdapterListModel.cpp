@@ -4,6 +4,7 @@
 #include "AdapterListing.h"
 #include "Bridge.h"
 #include "DeviceConnectedData.h"
+#include "EventTypes.h"
 #include "Log.h"
 #include "SystemClock.h"
 
@@ -418,7 +419,18 @@ void AdapterListModel::nameInternalBridgeEvents(const QVector<EventItem::Ptr> &e
 void AdapterListModel::internalForceUpdateEventListReceived(
         const QVector<EventItem::Ptr> &eventItemList, bool firstFetchForCurrentAdapter)
 {
-    if (firstFetchForCurrentAdapter)
+    // An update that names a listed enclosure (the hub's, when its standing under its key
+    // changed) reads that enclosure's record again, current or not, at once: its pages say what
+    // it is from the listing that changed it on.
+    QStringList named;
+    for (const EventItem::Ptr &event : eventItemList) {
+        if (event && event->code() == EventTypes::INTERNAL_FORCE_UPDATE_ADAPTER &&
+            !event->adapterSN().isEmpty() && !named.contains(event->adapterSN()))
+            named.append(event->adapterSN());
+    }
+    for (const QString &serial : qAsConst(named))
+        rereadItem(serial);
+    if (firstFetchForCurrentAdapter || !named.isEmpty())
         return;
     if (holdsCode(eventItemList, {0}))
         extendCurrentItem();

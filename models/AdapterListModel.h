@@ -72,6 +72,8 @@ public slots:
                                bool firstFetchForCurrentAdapter);
     void oemEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
                               bool firstFetchForCurrentAdapter);
+    // An adapter update (INTERNAL_FORCE_UPDATE_ADAPTER) reads again the record of each listed
+    // enclosure it names, whatever the fetch, and the current one's where it names none.
     void internalForceUpdateEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
                                               bool firstFetchForCurrentAdapter);
     // Names each adapter plug-in and plug-out event by the alias of its adapter when it has one:

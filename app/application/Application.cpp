@@ -281,19 +281,26 @@ void Application::announceRefusals()
 {
     d->refusalsPosted = false;
     const QStringList keys = std::exchange(d->refusedKeys, {});
-    const bool twin = std::any_of(keys.begin(), keys.end(),
-                                  [this](const QString &key) { return alikeNow(key); });
-    if (twin)
-        emit commandNotDoneOnTwin();
+    for (const QString &key : keys) {
+        if (const Standing standing = standingNow(key); standing != Standing::Known) {
+            emit commandNotDoneOnTwin(standing == Standing::Held);
+            return;
+        }
+    }
 }
 
-bool Application::alikeNow(const QString &adapterKey) const
+Application::Standing Application::standingNow(const QString &adapterKey) const
 {
-    // The row's mark may be older than the library's: twins turn alike at a rescan that no
-    // listing of the adapter list has followed yet. The enclosure's record is read as it is now.
+    // The row's mark may be older than the library's: twins turn alike, and an enclosure is
+    // held, at a rescan that no listing of the adapter list has followed yet. The enclosure's
+    // record is read as it is now.
     auto *adapters = Models::AdapterListModel::instance(d->engine, d->scriptEngine);
     const Models::AdapterItem::Ptr row = adapters->rereadItem(adapterKey);
-    return row && row->alike();
+    if (!row)
+        return Standing::Known;
+    if (row->held())
+        return Standing::Held;
+    return row->alike() ? Standing::Alike : Standing::Known;
 }
 
 bool Application::notDoneOnTwin(EnumTypes::ErrorType code)
@@ -301,7 +308,7 @@ bool Application::notDoneOnTwin(EnumTypes::ErrorType code)
     if (code != EnumTypes::Error_InvalidAdapterId)
         return false;
     const QString key = Bridge::currentAdapterSerial();
-    return !key.isEmpty() && alikeNow(key);
+    return !key.isEmpty() && standingNow(key) != Standing::Known;
 }
 
 EnumTypes::ErrorType Application::execCommand(Commands::AbstractCommand *command)

@@ -85,7 +85,8 @@ public:
     Q_INVOKABLE QString execCondition(Conditions::AbstractCondition *condition);
     // Whether code, the answer of a command just sent to the selected enclosure, is a refusal
     // that the "Not done" notice (commandNotDoneOnTwin) stands for: "invalid adapter id" from
-    // one of twins that nothing tells apart, its record read as it is now. A notice of the
+    // one of twins that nothing tells apart or from an enclosure held through a read that
+    // failed, its record read as it is now. A notice of the
     // command's own would read such a refusal as another fault, so its caller shows none. For
     // QML's handling of an answer; a model at work must not call it (it reads the record).
     Q_INVOKABLE bool notDoneOnTwin(EnumTypes::ErrorType code);
@@ -94,10 +95,11 @@ signals:
     void fetchAll();
     void deviceLayerReadyChanged();
     // A command sent through any path (execCommand, hardExecCommand, a model's own) was refused
-    // because its enclosure is one of twins that nothing tells apart: nothing was sent to it.
-    // Once per turn of the event loop, however many were refused in it; a refusal for an
-    // enclosure that is no such twin (one that left, say) is not announced.
-    void commandNotDoneOnTwin();
+    // because its enclosure is one of twins that nothing tells apart, or is held through a read
+    // that failed (`held`, of the first such enclosure refused): nothing was sent to it. Once per
+    // turn of the event loop, however many were refused in it; a refusal for an enclosure that
+    // is neither (one that left, say) is not announced.
+    void commandNotDoneOnTwin(bool held);
 
 private:
     void wireAndFetch();
@@ -107,7 +109,10 @@ private:
     void releaseListing();
     void noteRefusal(const QString &adapterKey);
     void announceRefusals();
-    bool alikeNow(const QString &adapterKey) const;
+    // An enclosure's standing under its key, as its record reads now: one of twins that nothing
+    // tells apart, or held through a read that failed (Models::AdapterItem::alike, held).
+    enum class Standing { Known, Alike, Held };
+    Standing standingNow(const QString &adapterKey) const;
 
     std::unique_ptr<ApplicationPrivate> d;
 };

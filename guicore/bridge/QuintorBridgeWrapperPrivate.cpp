@@ -282,6 +282,11 @@ std::optional<std::string> BridgeWrapperPrivate::refreshAdapters(bool withOutput
             // The serial as the adapter reports it, for the people who read it.
             if (const char *exact = childText(record, "ExactSerial"))
                 appendStringElement(output, copy, "ExactSerial", exact);
+            // Its standing under its key, which the hub follows from listing to listing.
+            for (const char *standing : {"Alike", "Held"}) {
+                if (const char *value = childText(record, standing))
+                    appendStringElement(output, copy, standing, value);
+            }
             appendStringElement(output, copy, "Serial", serial);
             outputRoot->InsertEndChild(copy);
         }

@@ -135,6 +135,37 @@ void appendPlugEvent(XMLDocument &document, XMLElement *events, const AdapterIde
     Nolva::appendIntListElement(document, event, "Params", "Param", {record.subDevice});
 }
 
+// The program reads an enclosure's record again at this note: its standing under its key
+// changed (UniversalAdapterWrapperPrivate::restanded).
+void appendStandingEvent(XMLDocument &document, XMLElement *events, const AdapterIdentity &record)
+{
+    XMLElement *event = document.NewElement("Event");
+    events->InsertEndChild(event);
+    Nolva::appendIntElement(document, event, "Index", 0);
+    Nolva::appendIntElement(document, event, "AdapterID", record.id);
+    Nolva::appendStringElement(document, event, "Serial", record.serial);
+    Nolva::appendIntElement(document, event, "Class", 129);
+    Nolva::appendStringElement(document, event, "ClassDescription",
+                               "EvtClass_INTERNAL_FORCE_UPDATE");
+    Nolva::appendIntElement(document, event, "Severity", 2);
+    Nolva::appendIntElement(document, event, "Code", 0);
+    Nolva::appendStringElement(document, event, "CodeDescription",
+                               "INTERNAL_FORCE_UPDATE_ADAPTER");
+}
+
+// An enclosure's standing under its key as its family lists it: "held" (kept through a read
+// that failed), "alike" (one of twins that nothing tells apart), or empty.
+std::string standingOf(const XMLElement *adapter)
+{
+    const auto marked = [adapter](const char *name) {
+        const XMLElement *child = adapter->FirstChildElement(name);
+        return child && child->GetText() && std::strcmp(child->GetText(), "1") == 0;
+    };
+    if (marked("Held"))
+        return "held";
+    return marked("Alike") ? "alike" : std::string();
+}
+
 } // namespace
 
 UniversalAdapterWrapperPrivate::UniversalAdapterWrapperPrivate(
@@ -270,6 +301,7 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
         XMLElement *serial;
         bool newcomer;
         std::optional<std::uint64_t> attachment;
+        std::string standing;
     };
     std::vector<Listed> listed;
     std::vector<Nolva::Platform::SerialKeyBook::Entry> entries;
@@ -332,7 +364,8 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
                      backend.get(),
                      copy->FirstChildElement("Serial"),
                      newcomer,
-                     attachment});
+                     attachment,
+                     standingOf(adapter)});
         }
     }
 
@@ -343,6 +376,7 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
     std::map<const Nolva::AbstractBridgeWrapper *, std::map<std::string, std::string>> keysOf;
     AdapterList adapters;
     AdapterList joinedAdapters;
+    std::map<std::string, std::string> standingsNow;
     for (std::size_t index = 0; index < listed.size(); ++index) {
         AdapterIdentity &identity = listed[index].identity;
         Nolva::AbstractBridgeWrapper *backend = listed[index].backend;
@@ -357,7 +391,15 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::refreshAdapters(bool 
         adapters.push_back(identity);
         if (listed[index].newcomer)
             joinedAdapters.push_back(identity);
+        // A key listed before whose standing changed: its enclosure is read again. A newcomer
+        // is read as it arrives.
+        standingsNow[keys[index]] = listed[index].standing;
+        const auto before = standings.find(keys[index]);
+        if (before != standings.end() && before->second != listed[index].standing &&
+            !containsEnclosure(restanded, identity))
+            restanded.push_back(identity);
     }
+    standings = std::move(standingsNow);
     for (auto &[backend, names] : renamed)
         names = std::move(keysOf[backend]);
 
@@ -501,7 +543,8 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getEvent()
         collectMissing(old, next, pluggedOut);
     }
 
-    if (pluggedIn.empty() && pluggedOut.empty()) {
+    const AdapterList restandedNow = std::exchange(restanded, {});
+    if (pluggedIn.empty() && pluggedOut.empty() && restandedNow.empty()) {
         if (noted)
             return renameAdapters(noted->getEvent(), renamedKeys(noted), eventNaming);
         return std::string("<Events/>");
@@ -512,7 +555,9 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getEvent()
     selectedEnclosure.familySerial = selected.familySerial;
     selectedEnclosure.attachment = selected.attachment;
     std::optional<std::string> answer;
-    if (noted && containsEnclosure(pluggedOut, selectedEnclosure)) {
+    if (noted && pluggedIn.empty() && pluggedOut.empty()) {
+        answer = renameAdapters(noted->getEvent(), renamedKeys(noted), eventNaming);
+    } else if (noted && containsEnclosure(pluggedOut, selectedEnclosure)) {
         // Its events name the enclosure gone by the key it was listed by.
         std::map<std::string, std::string> names;
         if (const auto *listed = renamedKeys(noted))
@@ -524,8 +569,8 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getEvent()
         answer = renameAdapters(noted->getEvent(), &names, eventNaming);
     }
 
-    // The plug events are never dropped: a missing or unreadable answer of the selected back
-    // end gives way to an empty Events document.
+    // The plug events and the standing notes are never dropped: a missing or unreadable answer
+    // of the selected back end gives way to an empty Events document.
     XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     XMLElement *events = nullptr;
     if (answer && document.Parse(answer->c_str(), answer->size()) == tinyxml2::XML_SUCCESS) {
@@ -542,5 +587,9 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getEvent()
         appendPlugEvent(document, events, record, true);
     for (const AdapterIdentity &record : pluggedOut)
         appendPlugEvent(document, events, record, false);
+    for (const AdapterIdentity &record : restandedNow) {
+        if (!history.empty() && containsEnclosure(history.back(), record))
+            appendStandingEvent(document, events, record);
+    }
     return Nolva::printDocument(document);
 }

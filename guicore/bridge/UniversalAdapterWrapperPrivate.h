@@ -97,6 +97,13 @@ public:
             lastAttachments;
     // Every distinct adapter list since the last event read, oldest first.
     std::deque<AdapterList> history;
+    // Each listed key's standing at the last refresh, as its family's list gives it ("alike",
+    // "held", or empty for known).
+    std::map<std::string, std::string> standings;
+    // The enclosures whose standing a refresh since the last event read changed, in order, each
+    // once: the next event read tells the program to read them again (INTERNAL_FORCE_UPDATE
+    // ADAPTER naming each).
+    AdapterList restanded;
 
     // Listings open (nested); 0 outside a listing.
     int listingDepth = 0;

@@ -387,7 +387,8 @@ protected:
                                                    .toStdString();
                 const std::string subDevice = field(record, "SubDevice");
                 const std::string id = field(record, "ID");
-                row.alike = field(record, "Alike") == "1";
+                // Alike or held: the key may name another enclosure.
+                row.alike = field(record, "Alike") == "1" || field(record, "Held") == "1";
                 row.alias = field(record, "Alias");
                 row.record = record;
                 if (!subDevice.empty() && !id.empty()) {

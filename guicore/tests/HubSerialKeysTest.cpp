@@ -1547,19 +1547,19 @@ TEST_F(HubTwinsTest, AReadThatKeepsFailingIsNoNews)
         ASSERT_TRUE(sim.failAlwaysOn(1, function, 1));
         ASSERT_TRUE(sim.failAlwaysOn(2, function, 1));
     }
-    const auto alike = [](const std::string &key) {
+    const auto held = [](const std::string &key) {
         const QString record =
                 Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key));
-        return texts("<Records>" + record + "</Records>", "Adapter", "Alike");
+        return texts("<Records>" + record + "</Records>", "Adapter", "Held");
     };
     for (int poll = 0; poll < 4; ++poll) {
         SCOPED_TRACE("failing, poll " + std::to_string(poll));
         EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"),
                   keys);
         EXPECT_EQ(plugEvents(), std::vector<std::string>{});
-        EXPECT_EQ(alike(keys[0]), std::vector<std::string>{});
-        EXPECT_EQ(alike(keys[1]), std::vector<std::string>{"1"});
-        EXPECT_EQ(alike(keys[2]), std::vector<std::string>{"1"});
+        EXPECT_EQ(held(keys[0]), std::vector<std::string>{});
+        EXPECT_EQ(held(keys[1]), std::vector<std::string>{"1"});
+        EXPECT_EQ(held(keys[2]), std::vector<std::string>{"1"});
         ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[0])));
         sim.clearCallLog();
         EXPECT_EQ(sendCheck(), 0);
@@ -1579,12 +1579,75 @@ TEST_F(HubTwinsTest, AReadThatKeepsFailingIsNoNews)
         EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"),
                   (std::vector<std::string>{keys[1], keys[0], keys[2]}));
         EXPECT_EQ(plugEvents(), std::vector<std::string>{});
-        EXPECT_EQ(alike(keys[0]), std::vector<std::string>{});
+        EXPECT_EQ(held(keys[0]), std::vector<std::string>{});
     }
     for (const auto &[key, tag] : {std::pair{keys[0], "Studio"}, {keys[1], "Vault"}}) {
         ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(key)));
         checkReachesOrNothing(key, tag);
     }
+}
+
+// What the program's event poll tells of the hub's listings, sorted: each standing note (an
+// adapter update naming a key) as "update <key>".
+std::vector<std::string> standingNotes()
+{
+    const std::string answer = Bridge::getEvent().toStdString();
+    std::vector<std::string> found;
+    tinyxml2::XMLDocument document;
+    if (document.Parse(answer.c_str(), answer.size()) != tinyxml2::XML_SUCCESS ||
+        !document.RootElement())
+        return {"unreadable: " + answer};
+    for (const auto *event = document.RootElement()->FirstChildElement("Event"); event;
+         event = event->NextSiblingElement("Event")) {
+        const auto *code = event->FirstChildElement("CodeDescription");
+        const auto *serial = event->FirstChildElement("Serial");
+        if (code && code->GetText() &&
+            std::string(code->GetText()) == "INTERNAL_FORCE_UPDATE_ADAPTER")
+            found.push_back(std::string("update ") +
+                            (serial && serial->GetText() ? serial->GetText() : ""));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// An enclosure held through a read that failed says so from the listing that holds it on, and is
+// back, under its key, at the first listing after its read works, a twin's and a lone enclosure's
+// without a serial alike: its record carries its standing, and the event poll after each listing
+// that changed it tells the program, once, to read that record again; a poll that changes nothing
+// tells nothing.
+TEST_F(HubTwinsTest, AStandingIsToldFromTheListingThatChangesIt)
+{
+    SimController &sim = SimController::instance();
+    attachAdapters({adapterOf("NVSAME0001", "Twin", {"S-D1", "S-D2"}, {"Studio-Array"}),
+                    adapterOf("NVSAME0001", "Twin", {"V-D1", "V-D2"}, {"Vault-Array"}),
+                    adapterOf("", "Loose", {"L-D1", "L-D2"}, {"Loose-Array"})},
+                   {"Studio", "Vault", "Loose"}, {}, false);
+    const std::vector<std::string> keys =
+            texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
+    ASSERT_EQ(keys.size(), 3u);
+    standingNotes();
+    const auto held = [](const std::string &key) {
+        const QString record =
+                Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key));
+        return texts("<Records>" + record + "</Records>", "Adapter", "Held") ==
+               std::vector<std::string>{"1"};
+    };
+    for (const char *function : {"ZR_DG_GetInfo", "ZR_PD_GetHDInfo_Ext", "ZR_PD_GetHDInfo"}) {
+        ASSERT_TRUE(sim.failAlwaysOn(1, function, 1));
+        ASSERT_TRUE(sim.failAlwaysOn(2, function, 1));
+    }
+    const std::vector<std::string> changed = {"update " + keys[1], "update " + keys[2]};
+    // The event poll itself lists: the first poll after the reads fail holds them.
+    EXPECT_EQ(standingNotes(), changed) << "the poll whose listing holds them";
+    EXPECT_EQ((std::vector<bool>{held(keys[0]), held(keys[1]), held(keys[2])}),
+              (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(standingNotes(), std::vector<std::string>{}) << "held still";
+    sim.clearFaults();
+    EXPECT_EQ(standingNotes(), changed) << "the poll whose listing reads them";
+    EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"), keys);
+    EXPECT_EQ((std::vector<bool>{held(keys[0]), held(keys[1]), held(keys[2])}),
+              (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(standingNotes(), std::vector<std::string>{}) << "read still";
 }
 
 // A rescan inside the library (an array made on a USB enclosure ends with one) while another

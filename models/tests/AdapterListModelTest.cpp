@@ -86,7 +86,7 @@ TEST_F(AdapterListModelTest, RoleTable)
 {
     AdapterListModel model;
     const QHash<int, QByteArray> roles = model.roleNames();
-    ASSERT_EQ(roles.size(), 48);
+    ASSERT_EQ(roles.size(), 49);
     const std::pair<int, const char *> expected[] = {
             {257, "adapterLinkType"},
             {275, "serial"},
@@ -97,7 +97,8 @@ TEST_F(AdapterListModelTest, RoleTable)
             {290, "subDeviceCurrentNamePostfix"},
             {291, "supportAlias"},
             {303, "supportOEMCommandImmediatelyExecuting"},
-            {304, "alike"}};
+            {304, "alike"},
+            {305, "held"}};
     for (const auto &[role, roleName] : expected)
         EXPECT_EQ(roles.value(role), roleName) << role;
     EXPECT_EQ(model.roleForName(QStringLiteral("serial")), 275);
@@ -434,7 +435,7 @@ TEST_F(AdapterListModelTest, CloneCopiesEverything)
     setAdapters({adapterXml(A, 0, 4), adapterXml(B, 1, 4)});
     fake->setSingle("Adapter", B,
                     adapterXml(B, 1, 4, 1,
-                               QStringLiteral("<Alias>Shelf</Alias><Alike>1</Alike>"
+                               QStringLiteral("<Alias>Shelf</Alias><Alike>1</Alike><Held>1</Held>"
                                               "<SupportMute>1</SupportMute>")));
     AdapterListModel model;
     model.fetchAll();
@@ -453,44 +454,92 @@ TEST_F(AdapterListModelTest, CloneCopiesEverything)
     EXPECT_EQ(copy->adapterLinkType(), EnumTypes::AdapterLink_USB);
     EXPECT_TRUE(copy->supportMute());
     EXPECT_TRUE(copy->alike());
+    EXPECT_TRUE(copy->held());
     EXPECT_EQ(copy->subDeviceCurrentNamePostfix(), 2);
     EXPECT_EQ(AdapterItem::clone(nullptr), nullptr);
 }
 
-// A twin that nothing tells apart says so in its record, and stops saying so once something does:
-// each refresh of the row takes the mark as the record gives it, and says when it changed.
-TEST_F(AdapterListModelTest, AlikeFollowsTheRecordAcrossRefreshes)
+// An enclosure's standing under its key, a twin that nothing tells apart or one held through a
+// read that failed, is each a mark of its own in its record: each refresh of the row takes the
+// marks as the record gives them, and says when each changed.
+TEST_F(AdapterListModelTest, StandingFollowsTheRecordAcrossRefreshes)
 {
     setAdapters({adapterXml(A, 0, 4), adapterXml(B, 1, 4)});
     struct Step
     {
         const char *extra;
         bool alike;
-        int changes;
+        bool held;
+        int alikeChanges;
+        int heldChanges;
     };
     const Step steps[] = {
-            {"<Alike>1</Alike>", true, 1},
-            {"<Alike>1</Alike><Alias>x</Alias>", true, 0},
-            {"", false, 1},
-            {"<Alike>1</Alike>", true, 1},
-            {"<Alike>0</Alike>", false, 1},
+            {"<Alike>1</Alike>", true, false, 1, 0},
+            {"<Alike>1</Alike><Alias>x</Alias>", true, false, 0, 0},
+            {"", false, false, 1, 0},
+            {"<Held>1</Held>", false, true, 0, 1},
+            {"<Alike>1</Alike>", true, false, 1, 1},
+            {"<Held>1</Held>", false, true, 1, 1},
+            {"<Held>0</Held>", false, false, 0, 1},
+            {"<Alike>0</Alike>", false, false, 0, 0},
     };
     AdapterListModel model;
     ASSERT_TRUE(model.fetchAll());
     AdapterItem *item = model.items().at(1).get();
     EXPECT_FALSE(item->alike());
-    QSignalSpy changed(item, &AdapterItem::alikeChanged);
+    EXPECT_FALSE(item->held());
+    QSignalSpy alikeChanged(item, &AdapterItem::alikeChanged);
+    QSignalSpy heldChanged(item, &AdapterItem::heldChanged);
     for (const Step &step : steps) {
         SCOPED_TRACE(step.extra);
-        changed.clear();
+        alikeChanged.clear();
+        heldChanged.clear();
         fake->setSingle("Adapter", B, adapterXml(B, 1, 4, 0, QString::fromLatin1(step.extra)));
-        ASSERT_TRUE(model.extendItem(1));
+        ASSERT_TRUE(model.extendItem(1) || (!step.alikeChanges && !step.heldChanges));
         ASSERT_EQ(model.items().at(1).get(), item);
         EXPECT_EQ(item->alike(), step.alike);
         EXPECT_EQ(item->property("alike").toBool(), step.alike);
-        EXPECT_EQ(changed.count(), step.changes);
+        EXPECT_EQ(item->held(), step.held);
+        EXPECT_EQ(item->property("held").toBool(), step.held);
+        EXPECT_EQ(alikeChanged.count(), step.alikeChanges);
+        EXPECT_EQ(heldChanged.count(), step.heldChanges);
     }
     EXPECT_FALSE(model.items().at(0)->alike());
+    EXPECT_FALSE(model.items().at(0)->held());
+}
+
+// The hub's note that an enclosure's standing changed (an adapter update naming its key) reads
+// that enclosure's record again at once, current or not, also in the first read for a newly
+// current enclosure; an update naming none reads the current one's, as before.
+TEST_F(AdapterListModelTest, AnUpdateNamingAnEnclosureReadsItsRecordAgain)
+{
+    setAdapters({adapterXml(A, 0, 4), adapterXml(B, 1, 4)});
+    AdapterListModel model;
+    ASSERT_TRUE(model.fetchAll());
+    ASSERT_EQ(model.currentItem()->serial(), A);
+    QSignalSpy currentChanged(&model, &AdapterListModel::currentItemChanged);
+    const auto update = [](const QString &serial) {
+        auto item = std::make_shared<EventItem>();
+        item->setCode(0);
+        item->setAdapterSN(serial);
+        return item;
+    };
+    for (const bool first : {false, true}) {
+        SCOPED_TRACE(first ? "first read" : "later read");
+        const bool held = !first;
+        fake->setSingle("Adapter", B,
+                        adapterXml(B, 1, 4, 0, held ? QStringLiteral("<Held>1</Held>") : QString()));
+        fake->setSingle("Adapter", A,
+                        adapterXml(A, 0, 4, 0, held ? QStringLiteral("<Alike>1</Alike>") : QString()));
+        currentChanged.clear();
+        model.internalForceUpdateEventListReceived({update(B)}, first);
+        EXPECT_EQ(model.items().at(1)->held(), held) << "the named enclosure's row";
+        EXPECT_EQ(model.items().at(0)->alike(), !held) << "the current row, not named, stays";
+        EXPECT_EQ(currentChanged.count(), 0);
+        model.internalForceUpdateEventListReceived({update(A)}, first);
+        EXPECT_EQ(model.currentItem()->alike(), held);
+        EXPECT_EQ(currentChanged.count(), 1);
+    }
 }
 
 TEST_F(AdapterListModelTest, RefreshTimerAndFirmwareUpload)

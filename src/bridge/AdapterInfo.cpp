@@ -89,9 +89,13 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
     const bool infoRead = found;
     // The listed key tells the adapter from others attached beside it whose key is the same;
     // an adapter that cannot be read is named by no key.
-    const std::string serial =
-            found ? m_keys.keyOf(id, info + InfoField::Serial).value_or(std::string())
-                  : std::string();
+    const std::optional<AttachedAdapters::Adapter> listed =
+            found ? m_keys.listedWith(id, info + InfoField::Serial) : std::nullopt;
+    const std::string serial = listed ? listed->listed : std::string();
+    if (listed && listed->held) {
+        writeHeld(id, info, serial, result);
+        return false;
+    }
 
     APIAdapterConfigData configData;
     configData.requestOne(id);
@@ -127,8 +131,8 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
     addNumber<uint8_t>(record, "AdapterLinkType", get8(oem, OemInfo::LinkType));
     addNumber<uint8_t>(record, "AlarmStatus", get8(c, AdapterConfig::Alarm));
     addAlias(record, config);
-    // One of twins that nothing read tells apart: listed, but nothing acts on it.
-    if (!serial.empty() && m_keys.alikeAt(id))
+    // One of twins that nothing read tells apart: listed, but nothing acts on it but a new name.
+    if (listed && listed->alike)
         record.addValue("Alike", "1");
     addNumber<uint8_t>(record, "AutoRebuild", get8(c, AdapterConfig::AutoRebuild));
     record.addValue("Bootloader", versionText16(info + InfoField::BootloaderVersion));
@@ -170,6 +174,22 @@ bool AdapterInfo::getSingle(uint8_t, const std::string &key, std::string &result
     return configRead;
 }
 
+void AdapterInfo::writeHeld(uint8_t id, const uint8_t *info, const std::string &serial,
+                            std::string &result)
+{
+    DocumentMiddle &document = answerDocument();
+    StructMiddle &record = document.addRecord(name());
+    record.addValue("ExactSerial", printedVerbatim(exactAdapterSerial(info + InfoField::Serial,
+                                                                      InfoField::SerialLength)));
+    record.addValue("Held", "1");
+    addNumber<uint8_t>(record, "ID", id);
+    record.addValue("Serial", printedVerbatim(serial));
+    addNumber<uint16_t>(
+            record, "SubDevice",
+            singleSubDevice(get16(info, InfoField::SubDevice), get16(info, InfoField::MaxPd)));
+    document.appendXml(result);
+}
+
 void AdapterInfo::getArray(uint8_t, std::string &result)
 {
     // One read of every adapter's record, which gives the adapters their keys (the single
@@ -186,8 +206,13 @@ void AdapterInfo::getArray(uint8_t, std::string &result)
         bool found = false;
         const uint8_t *info = records.data() + std::size_t(id) * InfoField::Size;
         StructMiddle &record = document.addRecord(name());
-        configData.requestOne(id);
-        addAlias(record, *configData.find(id, found));
+        // A held adapter's number may name another enclosure: nothing of it is read.
+        if ((*adapters)[id].held) {
+            record.addValue("Alias", "");
+        } else {
+            configData.requestOne(id);
+            addAlias(record, *configData.find(id, found));
+        }
         addNumber<uint8_t>(record, "ID", id);
         const uint16_t maxPd = get16(info, InfoField::MaxPd);
         addNumber<uint16_t>(record, "MaxPD", maxPd);

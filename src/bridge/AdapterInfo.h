@@ -2,6 +2,7 @@
 
 #include "Info.h"
 
+#include <string>
 #include <vector>
 
 class AdapterKeys;
@@ -15,7 +16,11 @@ class NxpVersionCache;
 // The single query answers for the adapter its key names (the selected adapter is not used)
 // and returns whether that adapter's configuration read succeeded. Its "Serial" is the
 // adapter's listed key among the attached adapters (AdapterKeys), empty when the adapter's
-// information or the adapter list cannot be read. The NXP version of ids 0
+// information or the adapter list cannot be read. The adapter's standing under its key is a child
+// of its own: "Alike" 1 for one of twins that nothing tells apart, "Held" 1 for one kept through
+// a read that failed. A held adapter's number may name another enclosure, so its record carries
+// its key, its exact serial, its id and its kind alone, reads nothing else and answers false,
+// and the list gives it an empty alias. The NXP version of ids 0
 // to 7 comes from the cache, which a successful read fills; larger ids read it every time.
 class AdapterInfo final : public Info
 {
@@ -40,6 +45,9 @@ public:
     static uint8_t supportIdentify(uint16_t oemSupportBits, uint16_t deviceId);
 
 private:
+    // The record of the held adapter `id`, from its _Adapter_Info record `info`.
+    void writeHeld(uint8_t id, const uint8_t *info, const std::string &serial, std::string &result);
+
     NxpVersionCache &m_cache;
     AdapterKeys &m_keys;
 };

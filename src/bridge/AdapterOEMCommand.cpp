@@ -23,6 +23,13 @@ void AdapterOEMCommand::parse(const StructMiddle &request)
     RequestFields::readU8(request, "Force", m_param.force);
 }
 
+bool AdapterOEMCommand::harmsNone() const
+{
+    constexpr uint8_t BuzzerOff = 1;
+    return m_param.oemType == OemData::TypeUserRequest && m_param.oemValue == BuzzerOff &&
+           m_param.oemId == 0;
+}
+
 void AdapterOEMCommand::run()
 {
     OemDataRecord oem{};

@@ -14,7 +14,8 @@ struct NolvaData
 };
 
 // "OEMCommand": sends one OEM request to the enclosure. The four fields are kept between
-// requests.
+// requests. The buzzer's mute (a user request, value 1, id 0) harms no enclosure whichever it
+// reaches: it is the one request carried out on a twin or a held adapter.
 class AdapterOEMCommand final : public Command<NolvaData>
 {
 public:
@@ -22,5 +23,6 @@ public:
 
     void setAdapter(uint8_t adapterId) override;
     void parse(const StructMiddle &request) override;
+    bool harmsNone() const override;
     void run() override;
 };

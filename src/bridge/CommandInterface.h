@@ -55,6 +55,9 @@ public:
     // apart, on such a twin, after parseRequest: whether the request asks for nothing else, which
     // run() then carries out alone. The default asks for more, so nothing is carried out.
     virtual bool keepsToTelling() { return false; }
+    // For a command that may do on a twin or a held adapter what harms no enclosure, after
+    // parseRequest: whether the request asks for nothing but that. The default asks for more.
+    virtual bool harmsNone() const { return false; }
     // Performs the request and sets the status.
     virtual void run() = 0;
 

@@ -14,9 +14,11 @@ struct CommandKind
     // Whether its success changes what the adapter holds (its alias, its arrays and their
     // names), which the library's key book then reads again at the number the command used.
     enum class Holds { Unchanged, Changed };
-    // What it may do on one of twins that nothing tells apart: nothing, or only what tells that
-    // twin apart (CommandInterface::keepsToTelling), refused where the request asks for more.
-    enum class OnTwin { Nothing, WhatTellsApart };
+    // What it may do on one of twins that nothing tells apart: nothing; only what tells that
+    // twin apart (CommandInterface::keepsToTelling), refused where the request asks for more; or
+    // only what harms no enclosure whichever it reaches (CommandInterface::harmsNone), which is
+    // carried out on a held adapter too.
+    enum class OnTwin { Nothing, WhatTellsApart, WhatHarmsNone };
 
     Target target;
     Holds holds;
@@ -34,6 +36,10 @@ constexpr CommandKind ChangesHolds{CommandKind::Target::Selected, CommandKind::H
 // Acts on the adapter its request names and changes nothing it holds.
 constexpr CommandKind ActsOnNamed{CommandKind::Target::Named, CommandKind::Holds::Unchanged,
                                   CommandKind::OnTwin::Nothing};
+// Acts on the selected adapter; a request that harms no enclosure (the buzzer's mute) is carried
+// out on a twin or a held adapter too.
+constexpr CommandKind ActsOrHarmsNone{CommandKind::Target::Selected, CommandKind::Holds::Unchanged,
+                                      CommandKind::OnTwin::WhatHarmsNone};
 // Addresses no adapter.
 constexpr CommandKind Unaddressed{CommandKind::Target::None, CommandKind::Holds::Unchanged,
                                   CommandKind::OnTwin::Nothing};

@@ -102,9 +102,12 @@ void EventReader::read(uint8_t adapterId, std::string &result)
         printer.closeElement("Events");
         return;
     }
+    // A held adapter's number may name another enclosure, whose events would then be shown
+    // under the held key and never under its own: they stay with the controller until a listing
+    // decides whose the key is.
     const std::optional<AttachedAdapters::Adapter> listed =
             m_keys.listedWith(adapterId, info + AdapterInfo::Serial);
-    if (!listed) {
+    if (!listed || listed->held) {
         printer.closeElement("Events");
         return;
     }

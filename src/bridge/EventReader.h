@@ -26,9 +26,10 @@ public:
     explicit EventReader(AdapterKeys &keys);
 
     // Fills `result` with the "Events" document of `adapterId`: "<Events />" when there is no
-    // adapter even after a rescan, or when the adapter information or the adapter list (and
-    // with them the key that keys the memory) cannot be read, which leaves the events with the
-    // controller; otherwise every new event, in delivery order.
+    // adapter even after a rescan, when the adapter information or the adapter list (and with
+    // them the key that keys the memory) cannot be read, or when the adapter is held
+    // (AttachedAdapters::Adapter::held), which leaves the events with the controller; otherwise
+    // every new event, in delivery order.
     void read(uint8_t adapterId, std::string &result);
 
 private:

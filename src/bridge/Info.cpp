@@ -27,6 +27,11 @@ bool Info::allowedDuringFlash() const
     return false;
 }
 
+bool Info::answersWhileHeld() const
+{
+    return false;
+}
+
 uint8_t Info::keyAsAdapterId(const std::string &key)
 {
     U8Parser parser;

@@ -49,6 +49,11 @@ public:
     virtual void getArray(uint8_t adapterId, std::string &result) = 0;
     // Whether the single query answers while a firmware upload runs.
     virtual bool allowedDuringFlash() const;
+    // Whether the single query and the list answer for a selected adapter that is held
+    // (AttachedAdapters::Adapter::held): its number may name another enclosure, so an info that
+    // reads what an enclosure holds or reports answers there as for one that cannot be read now.
+    // Only an answer that can lead to nothing but what harms no enclosure answers.
+    virtual bool answersWhileHeld() const;
 
     // A decimal key read with the atoi rules and cut to 8 or 16 bits; no number reads as 0.
     static uint8_t keyAsAdapterId(const std::string &key);

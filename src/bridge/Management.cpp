@@ -119,7 +119,8 @@ Management::Management()
     // A schedule belongs to the adapter the add names; a removal names a row.
     registerCommand(std::make_unique<AddSchedule>(m_adapterKeys), ActsOnNamed);
     registerCommand(std::make_unique<RemoveSchedule>(), Unaddressed);
-    registerCommand(std::make_unique<AdapterOEMCommand>(), Acts);
+    // A sounding alarm can always be muted: the mute harms no enclosure.
+    registerCommand(std::make_unique<AdapterOEMCommand>(), ActsOrHarmsNone);
     registerCommand(std::make_unique<PDSetFree>(), Acts);
     registerCommand(std::make_unique<MPPD>(), Acts);
     registerCommand(std::make_unique<PDBGAControl>(), Acts);
@@ -220,6 +221,20 @@ std::optional<Management::Selection> Management::checkSelection(const char *entr
     return Selection{listed->alike, listed->held};
 }
 
+bool Management::mayRead(const Info &info, const char *entryName)
+{
+    const std::optional<Selection> selection = checkSelection(entryName);
+    return selection && mayRead(info, *selection, entryName);
+}
+
+bool Management::mayRead(const Info &info, const Selection &selection, const char *entryName)
+{
+    if (!selection.held || info.answersWhileHeld())
+        return true;
+    logRefusal(entryName, "the adapter selected is held: its number may name another enclosure");
+    return false;
+}
+
 void Management::logRefusal(const char *entryName, const char *refusal)
 {
     m_log->entry(BridgeLog::InterfaceLog, entryName);
@@ -238,7 +253,7 @@ bool Management::getSingle(const char *name, const char *key, const char **answe
     m_result.clear();
     if (!info->allowedDuringFlash() && flashPercentage() != 0)
         return false;
-    if (!isListInfo(name) && !checkSelection("Management::getSingle")) {
+    if (!isListInfo(name) && !mayRead(*info, "Management::getSingle")) {
         *answer = m_result.c_str();
         return false;
     }
@@ -266,10 +281,16 @@ void Management::getArray(const char *name, const char **answer)
     if (!info)
         return;
     m_result.clear();
-    if (!isListInfo(infoName) && !checkSelection("Management::getArray")) {
-        m_result = "<" + infoName + "s/>";
-        *answer = m_result.c_str();
-        return;
+    if (!isListInfo(infoName)) {
+        const std::optional<Selection> selection = checkSelection("Management::getArray");
+        if (!selection) {
+            m_result = "<" + infoName + "s/>";
+            *answer = m_result.c_str();
+            return;
+        }
+        // A list that cannot be read now has no answer.
+        if (!mayRead(*info, *selection, "Management::getArray"))
+            return;
     }
     info->getArray(m_selectedAdapter, m_result);
     // A list that could not be read has no answer.
@@ -344,12 +365,13 @@ uint8_t Management::command(const char *request)
     case CommandKind::Target::None:
         break;
     }
-    if (target.held) {
+    const bool harmsNone = kind.onTwin == CommandKind::OnTwin::WhatHarmsNone && command.harmsNone();
+    if (target.held && !harmsNone) {
         logRefusal("Management::command",
                    "the adapter addressed cannot be told from another until it is read");
         return InvalidAdapterId;
     }
-    if (target.alike &&
+    if (target.alike && !harmsNone &&
         !(kind.onTwin == CommandKind::OnTwin::WhatTellsApart && command.keepsToTelling())) {
         logRefusal("Management::command",
                    "the adapter addressed is one of twins that nothing tells apart, and the "

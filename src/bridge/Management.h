@@ -87,6 +87,11 @@ private:
     // adapter so). None, with the refusal logged under "interface_log", where it may not. Before
     // the first selection adapter 0 goes on unchecked.
     std::optional<Selection> checkSelection(const char *entryName);
+    // Whether `info` may read the selected adapter: the selection checks, and where it is held
+    // the info answers for a held adapter (Info::answersWhileHeld); otherwise it answers as for
+    // an adapter that cannot be read now. The refusal is logged under "interface_log".
+    bool mayRead(const Info &info, const char *entryName);
+    bool mayRead(const Info &info, const Selection &selection, const char *entryName);
     // Whether the controller lists an adapter at `id` now; `key` gets the key the library lists
     // it by, where the library has listed its adapters.
     bool isListed(uint8_t id, std::optional<std::string> &key);

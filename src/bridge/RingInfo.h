@@ -12,4 +12,7 @@ public:
 
     bool getSingle(uint8_t adapterId, const std::string &key, std::string &result) override;
     void getArray(uint8_t adapterId, std::string &result) override;
+    // A ring state offers nothing but the mute, which harms no enclosure, so a sounding alarm can
+    // be muted on a held adapter too.
+    bool answersWhileHeld() const override { return true; }
 };

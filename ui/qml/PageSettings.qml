@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import com.nolva 2.9
 import "Controls"
 import "Styles"
+import "Texts"
 import "ViewSettings"
 import "Utils/ListRules.js" as ListRules
 
@@ -12,7 +13,9 @@ import "Utils/ListRules.js" as ListRules
 // locked from the start of a change until applyDelay after the command was sent, and when the
 // command finishes every control shows the adapter's values again, so a refused change shows the
 // old value. On one of twins that nothing tells apart the device layer carries out a new name
-// alone: the page offers nothing else there and says why.
+// alone: the page offers nothing else there and says why. On an enclosure held through a read
+// that failed it carries out nothing but the alarm's mute: the page offers that alone and says
+// that the enclosure cannot be read now.
 ScrollablePage {
     id: page
 
@@ -21,8 +24,10 @@ ScrollablePage {
     readonly property bool performanceControl: adapter !== null && adapter.supportPerformanceControl
     // One of twins that nothing tells apart: only the name can be changed (it tells them apart).
     readonly property bool alike: adapter !== null && adapter.alike
+    // Held through a read that failed: nothing but the alarm's mute can be done.
+    readonly property bool held: adapter !== null && adapter.held
     // Whether the controls that send anything but the name take changes.
-    readonly property bool othersEnabled: !locked && !alike
+    readonly property bool othersEnabled: !locked && !alike && !held
     property int applyDelay: 100
     // False in tests: the configuration dialog shows no platform dialog; tests answer it
     // through its accept() and cancel().
@@ -259,7 +264,8 @@ ScrollablePage {
 
         // On one of twins that nothing tells apart: why only the name can be changed, and how a name
         // of its own ends that; on a kind without a name of its own, that nothing can be changed
-        // until one is detached. It wraps in the grid's width and never widens it.
+        // until one is detached. On a held enclosure: that it cannot be read now and nothing is
+        // done on it until it can. It wraps in the grid's width and never widens it.
         Row {
             id: alikeNote
             objectName: "settingsAlikeNote"
@@ -268,7 +274,7 @@ ScrollablePage {
             Layout.columnSpan: 3
             Layout.fillWidth: true
             Layout.preferredWidth: 0
-            visible: page.alike
+            visible: page.alike || page.held
             spacing: 10
 
             Image {
@@ -285,7 +291,8 @@ ScrollablePage {
                 font.family: AppFonts.latoRegular
                 font.pixelSize: AppStyle.regularFontSize
                 color: AppStyle.grey13
-                text: page.adapter !== null && page.adapter.supportAlias
+                text: page.held ? SharedTexts.cannotBeReadNow()
+                      : page.adapter !== null && page.adapter.supportAlias
                       ? qsTr("Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Until you detach one, only the name can be changed here: type a name of its own for this enclosure and press Enter, and its other settings can be changed again.")
                       : qsTr("Another attached enclosure has the same serial number, name and contents, so this program cannot tell which one is which. Nothing can be changed here until you detach one.")
             }
@@ -307,7 +314,7 @@ ScrollablePage {
             Layout.row: 1
             Layout.column: 1
             Layout.preferredWidth: 300
-            enabled: !page.locked && page.adapter !== null && page.adapter.supportAlias
+            enabled: !page.locked && !page.held && page.adapter !== null && page.adapter.supportAlias
             maximumLength: 19
             validator: RegExpValidator { regExp: ListRules.aliasPattern }
             placeholderText: text === "" && page.adapter ? page.adapter.subDeviceDescription : ""
@@ -550,8 +557,9 @@ ScrollablePage {
                 LinkItem {
                     objectName: "settingsMuteAlarm"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: page.alarmHelper !== null && page.alarmHelper.buzzerRingingNow && alarmSwitch.checked
-                    enabled: !page.alike
+                    // A sounding alarm can always be muted; a held enclosure's switch is not read.
+                    visible: page.alarmHelper !== null && page.alarmHelper.buzzerRingingNow
+                             && (alarmSwitch.checked || page.held)
                     text: qsTr("Mute alarm")
                     onClicked: page.muteAlarm()
                 }
@@ -600,7 +608,7 @@ ScrollablePage {
                     objectName: "settingsSaveToFile"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: saveSettingsSwitch.checked
-                    enabled: !page.locked
+                    enabled: !page.locked && !page.held
                     smallButton: true
                     caption: qsTr("Save to file")
                     onClicked: page.openConfigurationDialog("save")

@@ -111,11 +111,12 @@ QQC1.ApplicationWindow {
             popupSlot.showPopup(mailServerUnreachableUrl, {});
     }
 
-    // Shows the one-way notice at url unless it is shown or waits in the queue already.
-    function showPopupOnce(url) {
+    // Shows the one-way notice at url, with props where given, unless it is shown or waits in the
+    // queue already.
+    function showPopupOnce(url, props) {
         const shown = popupSlot.shownEntry !== null && String(popupSlot.shownEntry.url) === url;
         if (!shown && !popupSlot.isInQueue(url))
-            popupSlot.showPopup(url, {});
+            popupSlot.showPopup(url, props || {});
     }
 
     // One notice at a time, however many choices the settings file refused meanwhile.
@@ -123,9 +124,10 @@ QQC1.ApplicationWindow {
         showPopupOnce(choiceNotSavedUrl);
     }
 
-    // One notice at a time, however many commands were refused on twins meanwhile.
-    function showNotDoneOnTwinPopup() {
-        showPopupOnce(notDoneOnTwinUrl);
+    // One notice at a time, however many commands were refused meanwhile on twins or on held
+    // enclosures; `held` picks the held enclosure's text.
+    function showNotDoneOnTwinPopup(held) {
+        showPopupOnce(notDoneOnTwinUrl, { "held": held === true });
     }
 
     function checkForMailServer() {
@@ -288,8 +290,8 @@ QQC1.ApplicationWindow {
 
     Connections {
         target: App
-        function onCommandNotDoneOnTwin() {
-            window.showNotDoneOnTwinPopup();
+        function onCommandNotDoneOnTwin(held) {
+            window.showNotDoneOnTwinPopup(held);
         }
     }
 

@@ -5263,6 +5263,11 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Jiná připojená skříň má stejné sériové číslo, název i obsah, takže tento program nerozliší, která je která. Na žádné z nich nelze nic změnit, dokud jednu neodpojíte nebo jedné nedáte vlastní název v Nastavení zařízení.</translation>
     </message>
+    <message>
+        <source>This enclosure cannot be read now, so this program cannot be sure it is the same enclosure as before. Nothing is done on it until it can be read again; it comes back by itself as soon as it can. A sounding alarm can still be muted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tuto skříň teď nelze přečíst, takže si tento program nemůže být jistý, že jde o tutéž skříň jako dříve. Dokud ji nepůjde znovu přečíst, nic se na ní neprovede; jakmile to půjde, vrátí se sama. Znějící alarm lze i tak ztlumit.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

@@ -5245,6 +5245,11 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Ein anderes angeschlossenes Gehäuse hat dieselbe Seriennummer, denselben Namen und denselben Inhalt, daher kann dieses Programm die beiden nicht unterscheiden. An keinem der beiden lässt sich etwas ändern, bis Sie eines trennen oder einem in den Geräteeinstellungen einen eigenen Namen geben.</translation>
     </message>
+    <message>
+        <source>This enclosure cannot be read now, so this program cannot be sure it is the same enclosure as before. Nothing is done on it until it can be read again; it comes back by itself as soon as it can. A sounding alarm can still be muted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Dieses Gehäuse lässt sich gerade nicht lesen, daher kann dieses Programm nicht sicher sein, dass es dasselbe Gehäuse wie zuvor ist. Bis es wieder gelesen werden kann, wird nichts daran ausgeführt; sobald das möglich ist, steht es von selbst wieder bereit. Ein ertönender Alarm lässt sich trotzdem stummschalten.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

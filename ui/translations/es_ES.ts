@@ -5245,6 +5245,11 @@ Puede programar %1 para otro día o volver aquí cuando termine la comprobación
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Otra caja conectada tiene el mismo número de serie, nombre y contenido, por lo que este programa no puede distinguir cuál es cuál. No se puede cambiar nada en ninguna de ellas hasta que desconecte una o le dé a una un nombre propio en Ajustes del dispositivo.</translation>
     </message>
+    <message>
+        <source>This enclosure cannot be read now, so this program cannot be sure it is the same enclosure as before. Nothing is done on it until it can be read again; it comes back by itself as soon as it can. A sounding alarm can still be muted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Esta caja no se puede leer ahora, por lo que este programa no puede estar seguro de que sea la misma caja que antes. No se hace nada en ella hasta que se pueda volver a leer; vuelve por sí sola en cuanto se pueda. Una alarma que suena se puede silenciar igualmente.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

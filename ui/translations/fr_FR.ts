@@ -5245,6 +5245,11 @@ Vous pouvez planifier %1 pour un autre jour ou revenir ici une fois la vérifica
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Un autre boîtier connecté a le même numéro de série, le même nom et le même contenu : ce programme ne peut donc pas les distinguer. Rien ne peut être modifié sur l&apos;un ou l&apos;autre tant que vous n&apos;en déconnectez pas un ou que vous ne donnez pas à l&apos;un un nom propre dans Paramètres du périphérique.</translation>
     </message>
+    <message>
+        <source>This enclosure cannot be read now, so this program cannot be sure it is the same enclosure as before. Nothing is done on it until it can be read again; it comes back by itself as soon as it can. A sounding alarm can still be muted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Ce boîtier ne peut pas être lu pour le moment : ce programme ne peut donc pas être sûr qu&apos;il s&apos;agit du même boîtier qu&apos;avant. Rien n&apos;est fait sur lui tant qu&apos;il ne peut pas être relu ; il revient de lui-même dès que possible. Une alarme qui sonne peut tout de même être coupée.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

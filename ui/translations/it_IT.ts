@@ -5245,6 +5245,11 @@ Puoi pianificare %1 per un altro giorno o tornare qui al termine della verifica 
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Un altro contenitore collegato ha lo stesso numero di serie, nome e contenuto, quindi questo programma non è in grado di distinguerli. Non è possibile modificare nulla su nessuno dei due finché non ne scollega uno o non assegna a uno un nome proprio in Impostazioni dispositivo.</translation>
     </message>
+    <message>
+        <source>This enclosure cannot be read now, so this program cannot be sure it is the same enclosure as before. Nothing is done on it until it can be read again; it comes back by itself as soon as it can. A sounding alarm can still be muted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Questo contenitore non può essere letto ora, quindi questo programma non può essere certo che sia lo stesso contenitore di prima. Non viene eseguito nulla su di esso finché non può essere letto di nuovo; torna da solo non appena possibile. Un allarme che suona può comunque essere silenziato.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

@@ -5227,6 +5227,11 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">接続されている別の筐体が同じシリアル番号、名前、内容を持つため、このプログラムはどちらがどちらかを区別できません。どちらかを取り外すか、デバイスの設定でどちらかに固有の名前を付けるまで、どちらの筐体も変更できません。</translation>
     </message>
+    <message>
+        <source>This enclosure cannot be read now, so this program cannot be sure it is the same enclosure as before. Nothing is done on it until it can be read again; it comes back by itself as soon as it can. A sounding alarm can still be muted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">この筐体は現在読み取れないため、このプログラムは以前と同じ筐体であるかを確認できません。再び読み取れるようになるまで、この筐体では何も実行されません。読み取れるようになれば自動的に元に戻ります。鳴っているアラームは消音できます。</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

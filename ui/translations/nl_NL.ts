@@ -5245,6 +5245,11 @@ U kunt %1 voor een andere dag plannen of hier terugkomen zodra de schijfcontrole
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Een andere aangesloten behuizing heeft hetzelfde serienummer, dezelfde naam en dezelfde inhoud, zodat dit programma ze niet van elkaar kan onderscheiden. Op geen van beide kan iets worden gewijzigd totdat u er een loskoppelt of er een een eigen naam geeft in Apparaatinstellingen.</translation>
     </message>
+    <message>
+        <source>This enclosure cannot be read now, so this program cannot be sure it is the same enclosure as before. Nothing is done on it until it can be read again; it comes back by itself as soon as it can. A sounding alarm can still be muted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Deze behuizing kan nu niet worden gelezen, dus dit programma kan er niet zeker van zijn dat het dezelfde behuizing is als eerder. Er wordt niets op uitgevoerd totdat ze weer kan worden gelezen; ze komt vanzelf terug zodra dat kan. Een afgaand alarm kan nog steeds worden gedempt.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

@@ -5263,6 +5263,11 @@ Możesz zaplanować %1 na inny dzień lub wrócić tutaj po zakończeniu sprawdz
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Inna podłączona obudowa ma ten sam numer seryjny, nazwę i zawartość, więc ten program nie potrafi ich odróżnić. Na żadnej z nich nie można nic zmienić, dopóki nie odłączysz jednej z nich lub nie nadasz jednej własnej nazwy w Ustawieniach urządzenia.</translation>
     </message>
+    <message>
+        <source>This enclosure cannot be read now, so this program cannot be sure it is the same enclosure as before. Nothing is done on it until it can be read again; it comes back by itself as soon as it can. A sounding alarm can still be muted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Tej obudowy nie można teraz odczytać, więc ten program nie może mieć pewności, że to ta sama obudowa co wcześniej. Nic nie jest na niej wykonywane, dopóki nie da się jej ponownie odczytać; wróci sama, gdy tylko będzie to możliwe. Włączony alarm nadal można wyciszyć.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

@@ -5245,6 +5245,11 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Outro gabinete conectado tem o mesmo número de série, nome e conteúdo, por isso este programa não consegue distinguir um do outro. Nada pode ser alterado em nenhum deles até que você desconecte um ou dê a um deles um nome próprio em Configurações do dispositivo.</translation>
     </message>
+    <message>
+        <source>This enclosure cannot be read now, so this program cannot be sure it is the same enclosure as before. Nothing is done on it until it can be read again; it comes back by itself as soon as it can. A sounding alarm can still be muted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Este gabinete não pode ser lido agora, por isso este programa não pode ter certeza de que é o mesmo gabinete de antes. Nada é feito nele até que possa ser lido novamente; ele volta sozinho assim que possível. Um alarme soando ainda pode ser silenciado.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

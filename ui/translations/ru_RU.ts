@@ -5263,6 +5263,11 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">Другой подключённый корпус имеет тот же серийный номер, имя и содержимое, поэтому программа не может их различить. Ни в одном из них ничего нельзя изменить, пока вы не отключите один из них или не дадите одному собственное имя в настройках устройства.</translation>
     </message>
+    <message>
+        <source>This enclosure cannot be read now, so this program cannot be sure it is the same enclosure as before. Nothing is done on it until it can be read again; it comes back by itself as soon as it can. A sounding alarm can still be muted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">Этот корпус сейчас не удаётся прочитать, поэтому программа не может быть уверена, что это тот же корпус, что и раньше. С ним ничего не выполняется, пока его снова не удастся прочитать; он вернётся сам, как только это станет возможно. Звучащий сигнал всё равно можно отключить.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

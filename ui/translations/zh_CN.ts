@@ -5227,6 +5227,11 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">另一台已连接的机箱具有相同的序列号、名称和内容，因此本程序无法区分二者。在您断开其中一台，或在设备设置中为其中一台指定专属名称之前，两台都无法进行任何更改。</translation>
     </message>
+    <message>
+        <source>This enclosure cannot be read now, so this program cannot be sure it is the same enclosure as before. Nothing is done on it until it can be read again; it comes back by itself as soon as it can. A sounding alarm can still be muted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">目前无法读取此机箱，因此本程序无法确定它是否仍是之前的机箱。在能够再次读取之前，不会对其执行任何操作；一旦可以读取，它会自动恢复。正在响起的警报仍可静音。</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

@@ -5227,6 +5227,11 @@ You can schedule the %1 for another day or return here once the disk check is co
         <translatorcomment>unreviewed</translatorcomment>
         <translation type="unfinished">另一台已連接的機殼具有相同的序號、名稱和內容，因此本程式無法區分兩者。在您中斷其中一台的連接，或在裝置設定中為其中一台指定專屬名稱之前，兩台都無法進行任何變更。</translation>
     </message>
+    <message>
+        <source>This enclosure cannot be read now, so this program cannot be sure it is the same enclosure as before. Nothing is done on it until it can be read again; it comes back by itself as soon as it can. A sounding alarm can still be muted.</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">目前無法讀取此機殼，因此本程式無法確定它是否仍是先前的機殼。在能夠再次讀取之前，不會對其執行任何操作；一旦可以讀取，它會自動恢復。正在響起的警報仍可靜音。</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

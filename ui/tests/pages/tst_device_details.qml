@@ -153,7 +153,9 @@ HarnessRoot {
         }
 
         // Twins that hold exactly the same: the record of each says so, and the details say in
-        // words why nothing can be done on it and what to do; a twin told apart shows no note.
+        // words why nothing can be done on it and what to do; a twin told apart shows no note. An
+        // enclosure held through a read that failed says that it cannot be read now, with no
+        // advice to rename it.
         function test_alikeNote_data() {
             // Serials of their own: the hub keeps the twins it has seen.
             function twins(serial) { return [serial, serial + mark + " (#2)"] }
@@ -167,7 +169,17 @@ HarnessRoot {
                   "note": /^Ein anderes angeschlossenes Gehäuse hat dieselbe Seriennummer.*Geräteeinstellungen.*\.$/,
                   "shot": "AdapterInfo-alike-de_DE" },
                 { "tag": "told apart", "locale": "en_US", "keys": twins("NVALIKE03"),
-                  "records": ["<Alias>Shelf</Alias>", ""], "row": 0 }
+                  "records": ["<Alias>Shelf</Alias>", ""], "row": 0 },
+                { "tag": "held", "locale": "en_US", "keys": twins("NVHELD01"), "records": ["", "<Held>1</Held>"],
+                  "row": 1, "note": /^This enclosure cannot be read now, .* A sounding alarm can still be muted\.$/,
+                  "shot": "AdapterInfo-held" },
+                { "tag": "held in German", "locale": "de_DE", "keys": twins("NVHELD02"),
+                  "records": ["", "<Held>1</Held>"], "row": 1,
+                  "note": /^Dieses Gehäuse lässt sich gerade nicht lesen, .*stummschalten\.$/,
+                  "shot": "AdapterInfo-held-de_DE" },
+                { "tag": "held in Japanese", "locale": "ja_JP", "keys": twins("NVHELD03"),
+                  "records": ["", "<Held>1</Held>"], "row": 1, "note": /^この筐体は現在読み取れないため/,
+                  "shot": "AdapterInfo-held-ja_JP" }
             ]
         }
 

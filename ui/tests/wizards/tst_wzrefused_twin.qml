@@ -6,15 +6,18 @@ import Telemetry 2.9 as Telemetry
 import NolvaTest 1.0
 
 // Two controller enclosures arrive that nothing tells apart (one serial, one alias, blank disk
-// serials, one array name): the library refuses every command on either with "invalid adapter
-// id" and sends nothing to the controller. Whichever way a command is sent (a page through
-// App.execCommand, the sidebar's menu through App.hardExecCommand on an enclosure that is not the
-// current one, a model on its own), the program's root window says in one notice that it was not
-// done, why, and what to do. A command refused the same way on an enclosure that is not such a
-// twin brings no notice. The notice is saved as WzRefusedTwin-<locale>.png in English, German and
-// Japanese. A command whose refusal has a notice of its own (a consistency check, a disk check, a
-// rebuild) shows "Not done" alone on a twin, and Device settings on a twin offers the name alone:
-// WzRefusedTwin-<what>-<locale>.png.
+// serials, one array name): the library refuses every command on either but a new name and the
+// alarm's mute with "invalid adapter id" and sends nothing to the controller. Whichever way a
+// command is sent (a page through App.execCommand, the sidebar's menu through App.hardExecCommand
+// on an enclosure that is not the current one), the program's root window says in one notice that
+// it was not done, why, and what to do. A command refused the same way on an enclosure that is
+// not such a twin brings no notice. The notice is saved as WzRefusedTwin-<locale>.png in English,
+// German and Japanese. A command whose refusal has a notice of its own (a consistency check, a
+// disk check, a rebuild) shows "Not done" alone on a twin, and Device settings on a twin offers
+// the name alone: WzRefusedTwin-<what>-<locale>.png. An enclosure held through a read that failed
+// says from the listing that holds it that it cannot be read now, in the notice and in Device
+// settings (WzRefusedTwin-held-<what>-<locale>.png), takes the mute alone, and is back at the
+// first listing after its read works.
 Item {
     id: testRoot
 
@@ -47,6 +50,13 @@ Item {
         oemType: EnumTypes.OEM_UserRequest
         oemID: 0
         oemValue: EnumTypes.OEMValue_UserReqBuzzOff
+    }
+
+    OEMCommand {
+        id: identifyCommand
+        oemType: EnumTypes.OEM_UserRequest
+        oemID: 1
+        oemValue: EnumTypes.OEMValue_UserReqIdentify
     }
 
     TestCase {
@@ -156,6 +166,9 @@ Item {
         function choose(key) {
             AdapterListModel.extendItem(key);
             compare(AdapterListModel.currentItem.serial, key);
+            // A held enclosure's arrays are not read.
+            if (AdapterListModel.currentItem.held)
+                return;
             PackageVDListModel.fetchAll();
             verify(PackageVDListModel.count > 0);
             PackageVDListModel.extendItem(0);
@@ -201,10 +214,7 @@ Item {
                 { tag: "a page's command on the current twin", twin: 0, current: "twin",
                   send: function (key) { return App.execCommand(checkCommand); }, close: "button" },
                 { tag: "the menu's command on a twin that is not current", twin: 1, current: "usb",
-                  send: function (key) { return App.hardExecCommand(muteCommand, key); }, close: "escape" },
-                { tag: "a model's command on the current twin", twin: 1, current: "twin",
-                  send: function (key) { buzzerHelper.muteAlarm(); return muteCommand.answer; },
-                  close: "button", answerUnread: true }
+                  send: function (key) { return App.hardExecCommand(identifyCommand, key); }, close: "escape" }
             ];
         }
 
@@ -212,9 +222,7 @@ Item {
             var key = twinKeys()[data.twin];
             choose(data.current === "twin" ? key : usbSerial);
             NolvaSim.clearCallLog();
-            var answer = data.send(key);
-            if (!data.answerUnread)
-                compare(answer, EnumTypes.Error_InvalidAdapterId);
+            compare(data.send(key), EnumTypes.Error_InvalidAdapterId);
             compare(actingCalls(), 0, "nothing reached the controller");
 
             var shown = expectNotice();
@@ -236,19 +244,19 @@ Item {
             var keys = twinKeys();
             choose(usbSerial);
             for (var i = 0; i < 3; ++i) {
-                compare(App.hardExecCommand(muteCommand, keys[i % 2]), EnumTypes.Error_InvalidAdapterId);
+                compare(App.hardExecCommand(identifyCommand, keys[i % 2]), EnumTypes.Error_InvalidAdapterId);
                 compare(App.hardExecCommand(checkCommand, keys[(i + 1) % 2]), EnumTypes.Error_InvalidAdapterId);
             }
             var shown = expectNotice();
             settle();
             compare(window.popupLoader.queue.length, 0, "no second notice while one shows");
-            compare(App.hardExecCommand(muteCommand, keys[0]), EnumTypes.Error_InvalidAdapterId);
+            compare(App.hardExecCommand(identifyCommand, keys[0]), EnumTypes.Error_InvalidAdapterId);
             settle();
             compare(window.popupLoader.queue.length, 0, "no second notice while one shows");
             verify(notice() === shown);
             mouseClick(findChild(shown, "wizardRightButton"));
             tryCompare(window.popupLoader, "source", "");
-            compare(App.hardExecCommand(muteCommand, keys[1]), EnumTypes.Error_InvalidAdapterId);
+            compare(App.hardExecCommand(identifyCommand, keys[1]), EnumTypes.Error_InvalidAdapterId);
             expectNotice();
         }
 
@@ -263,7 +271,7 @@ Item {
                 } },
                 { tag: "an enclosure that is gone", send: function () {
                     choose(usbSerial);
-                    return App.hardExecCommand(muteCommand, "NVGONE0001");
+                    return App.hardExecCommand(identifyCommand, "NVGONE0001");
                 } }
             ];
         }
@@ -274,7 +282,7 @@ Item {
             compare(String(window.popupLoader.source), "");
             compare(window.popupLoader.queue.length, 0);
             // A twin's refusal after it still shows the notice: the refusals were heard.
-            compare(App.hardExecCommand(muteCommand, twinKeys()[0]), EnumTypes.Error_InvalidAdapterId);
+            compare(App.hardExecCommand(identifyCommand, twinKeys()[0]), EnumTypes.Error_InvalidAdapterId);
             expectNotice();
         }
 
@@ -294,7 +302,7 @@ Item {
             var key = AdapterListModel.get(rows[1]).serial;
             compare(AdapterListModel.get(rows[1]).alike, false, "the row is not marked yet");
             NolvaSim.clearCallLog();
-            compare(App.hardExecCommand(muteCommand, key), EnumTypes.Error_InvalidAdapterId);
+            compare(App.hardExecCommand(identifyCommand, key), EnumTypes.Error_InvalidAdapterId);
             compare(actingCalls(), 0, "nothing reached the controller");
             expectNotice();
             compare(AdapterListModel.get(rows[1]).serial, key);
@@ -326,6 +334,137 @@ Item {
                     compare(AdapterListModel.currentItem.alike, true, "still a twin");
                 }
             }
+        }
+
+        readonly property string cannotBeRead: "This enclosure cannot be read now, so this program cannot "
+                                               + "be sure it is the same enclosure as before. Nothing is done "
+                                               + "on it until it can be read again; it comes back by itself as "
+                                               + "soon as it can. A sounding alarm can still be muted."
+        // The functions whose reads tell what an enclosure holds.
+        readonly property var holdsReads: ["ZR_Adapter_GetConfig", "ZR_DG_GetInfo", "ZR_PD_GetHDInfo_Ext",
+                                           "ZR_PD_GetHDInfo"]
+
+        // The key of "Loose", the one enclosure without a serial, plugged at the first call, held
+        // now: every read of what it holds fails after the listing's rescan. The next case's
+        // cleanup clears the faults.
+        property string looseKey: ""
+
+        function heldKey() {
+            if (looseKey === "") {
+                var loose = twinAdapter("NVLOOSE001", "Loose", 3);
+                loose.serial = "";
+                verify(NolvaSim.plugAdapter(loose));
+                verify(NolvaSim.waitUntil(function () {
+                    AdapterListModel.fetchAll();
+                    return rowsOf("Loose").length === 1;
+                }, 15000), "Loose is listed");
+                dismissNotices();
+                looseKey = AdapterListModel.get(rowsOf("Loose")[0]).serial;
+            }
+            var row = heldRow(looseKey);
+            verify(row !== null, "Loose is listed under its key");
+            for (var i = 0; i < holdsReads.length; ++i)
+                verify(NolvaSim.failAlwaysOn(row.id, holdsReads[i], 1), holdsReads[i]);
+            // The event poll lists; its listing holds it, and the row says so at once.
+            NotificationReceiver.fetchAllEvents();
+            tryVerify(function () {
+                var held = heldRow(looseKey);
+                return held !== null && held.held;
+            }, 5000, "held from the poll's listing that holds it");
+            compare(heldRow(looseKey).alias, "", "nothing of a held enclosure is read");
+            return looseKey;
+        }
+
+        function heldRow(key) {
+            for (var i = 0; i < AdapterListModel.count; ++i) {
+                if (AdapterListModel.get(i).serial === key)
+                    return AdapterListModel.get(i);
+            }
+            return null;
+        }
+
+        // A command on the held enclosure, but the alarm's mute, is refused and says that it
+        // cannot be read now; Device settings says so and offers nothing but the mute.
+        function test_heldEnclosure_data() {
+            return [{ tag: "en_US" }, { tag: "de_DE" }, { tag: "ja_JP" }];
+        }
+
+        function test_heldEnclosure(data) {
+            var key = heldKey();
+            showEnclosure(key, data.tag);
+            var adapter = AdapterListModel.currentItem;
+            compare(adapter.serial, key);
+            verify(adapter.held);
+            verify(!adapter.alike);
+            NolvaSim.clearCallLog();
+            compare(App.execCommand(identifyCommand), EnumTypes.Error_InvalidAdapterId);
+            compare(actingCalls(), 0, "nothing reached the controller");
+            var shown = expectNotice();
+            settle();
+            wait(450);
+            Frames.waitFor(window.contentItem, 1000);
+            var text = findChild(shown, "noticeText").text;
+            if (data.tag === "en_US")
+                compare(text, notDone + "\n\n" + cannotBeRead);
+            else
+                verify(text.indexOf(cannotBeRead) < 0 && text.indexOf(why) < 0, "translated: " + text);
+            var faults = LayoutProbe.faults(shown, []);
+            compare(faults.length, 0, faults.join("\n"));
+            shoot("held-notice-" + data.tag);
+            mouseClick(findChild(shown, "wizardRightButton"));
+            tryCompare(window.popupLoader, "source", "");
+
+            var page = openPage(function (sidebar) { sidebar.openPageDeviceSettings(); });
+            compare(findChild(page, "settingsAlias").enabled, false, "the name");
+            for (var i = 0; i < settingsControls.length; ++i)
+                compare(findChild(page, settingsControls[i]).enabled, false, settingsControls[i]);
+            var note = findChild(page, "settingsAlikeNote");
+            verify(note.visible);
+            var noteText = findChild(page, "settingsAlikeText").text;
+            if (data.tag === "en_US")
+                compare(noteText, cannotBeRead);
+            else
+                verify(noteText !== cannotBeRead && noteText.length > 0, "translated: " + noteText);
+            faults = LayoutProbe.faults(note, []);
+            compare(faults.length, 0, faults.join("\n"));
+            shoot("held-settings-" + data.tag);
+        }
+
+        // A sounding alarm can always be muted: on a twin and on a held enclosure, by the menu and
+        // by Device settings' helper, the mute is carried out, on that enclosure alone, with no
+        // notice.
+        function test_alarmIsMuted_data() {
+            return [{ tag: "twin by the menu", which: "twin", send: function (key) {
+                          choose(usbSerial);
+                          return App.hardExecCommand(muteCommand, key); } },
+                    { tag: "twin by the helper", which: "twin", send: function (key) {
+                          choose(key);
+                          buzzerHelper.muteAlarm();
+                          return EnumTypes.Error_NoError; } },
+                    { tag: "held by the menu", which: "held", send: function (key) {
+                          return App.hardExecCommand(muteCommand, key); } }];
+        }
+
+        function test_alarmIsMuted(data) {
+            var key = data.which === "twin" ? twinKeys()[0] : heldKey();
+            NolvaSim.clearCallLog();
+            compare(data.send(key), EnumTypes.Error_NoError);
+            compare(NolvaSim.callCount("ZR_Adapter_Set_OEM_Data"), 1);
+            settle();
+            compare(String(window.popupLoader.source), "");
+            compare(window.popupLoader.queue.length, 0);
+        }
+
+        // Once its reads work, the held enclosure is back at the first listing after, which the
+        // event poll makes: no fetch of the adapter list, no restart.
+        function test_heldEnclosureComesBack() {
+            var key = heldKey();
+            var rowsBefore = AdapterListModel.count;
+            NolvaSim.clearFaults();
+            NotificationReceiver.fetchAllEvents();
+            tryVerify(function () { return !heldRow(key).held; }, 5000, "back at the poll's listing");
+            compare(heldRow(key).alias, "Loose");
+            compare(AdapterListModel.count, rowsBefore, "no row came or went");
         }
 
         readonly property string onlyName: "Another attached enclosure has the same serial number, name "
@@ -613,7 +752,7 @@ Item {
                 var screen = window.screenLoader.item;
                 return screen && screen.pageLoader.status === Loader.Ready;
             }, 10000, "the screen is rebuilt");
-            compare(App.hardExecCommand(muteCommand, twinKeys()[0]), EnumTypes.Error_InvalidAdapterId);
+            compare(App.hardExecCommand(identifyCommand, twinKeys()[0]), EnumTypes.Error_InvalidAdapterId);
             var shown = expectNotice();
             settle();
             wait(450);

@@ -68,10 +68,11 @@ Wizard {
             }
 
             // A twin that nothing tells apart from another: why nothing can be done on it, and
-            // what to do about it. It wraps within the width the values give the dialog.
+            // what to do about it; an enclosure held through a read that failed: that it cannot
+            // be read now. It wraps within the width the values give the dialog.
             Row {
                 objectName: "adapterInfoAlikeNote"
-                visible: adapterInfo.adapter !== null && adapterInfo.adapter.alike
+                visible: adapterInfo.adapter !== null && (adapterInfo.adapter.alike || adapterInfo.adapter.held)
                 spacing: 10
 
                 Image {
@@ -88,7 +89,8 @@ Wizard {
                     font.family: AppFonts.latoRegular
                     font.pixelSize: AppStyle.regularFontSize
                     color: AppStyle.grey13
-                    text: SharedTexts.twinsNotToldApart()
+                    text: adapterInfo.adapter !== null && adapterInfo.adapter.held
+                          ? SharedTexts.cannotBeReadNow() : SharedTexts.twinsNotToldApart()
                 }
             }
         }
