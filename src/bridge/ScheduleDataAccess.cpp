@@ -155,15 +155,16 @@ void ScheduleDataAccess::GetAllScheduleInfo(ScheduleRecord *records, uint8_t &co
         const DataRow *row = m_pScheduleTable->findRow(key);
         if (!row)
             continue;
+        // A row that names a key shows on the page of the enclosure under it, and on no other
+        // while that one is away: it starts on no other.
         if (const std::optional<std::string> named = rowKey(*row, false)) {
             const std::vector<AttachedAdapters::Adapter> &adapters = attached().adapters();
             if (std::any_of(adapters.begin(), adapters.end(),
                             [&named](const AttachedAdapters::Adapter &adapter) {
                                 return adapter.listed == *named;
-                            })) {
+                            }))
                 records[i][ScheduleRecord::AdapterSN] = *named;
-                continue;
-            }
+            continue;
         }
         const std::vector<uint8_t> found = candidates(*row, false);
         if (!found.empty() && !attached().adapters()[found.front()].listed.empty())

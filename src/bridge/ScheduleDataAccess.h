@@ -96,10 +96,10 @@ public:
 
     // Fills up to 32 of `records` with the stored schedules in key (text) order; `count` is
     // the number filled. A schedule's serial is answered as the listed key (AdapterKeys) of the
-    // adapter it names (rowKey) where that one is attached, else of the first attached adapter
-    // whose serial it holds, the key the adapter answer names that adapter by, so that the
-    // schedule shows on that enclosure's page; where no attached adapter has it, as stored.
-    // Every other field is as stored.
+    // adapter it names (rowKey), as stored while that one is away; a row that names no key yet,
+    // as the key of the first attached adapter whose serial it holds, the key the adapter answer
+    // names that adapter by, so that the schedule shows on that enclosure's page; where no
+    // attached adapter has it, as stored. Every other field is as stored.
     void GetAllScheduleInfo(ScheduleRecord *records, uint8_t &count);
     // Fills `record` from the first schedule whose index reads as `index`, as stored; leaves it
     // untouched and returns false when there is none.

@@ -530,6 +530,12 @@ TEST_F(SerialTwinsTest, ADueRowStartsOnlyOnTheEnclosureItNames)
                  list("Adapter");
                  ASSERT_EQ(addDueCheck(0, 10), 0);
                  replaced("NVSAME0001");
+                 // Nor does the newcomer's page show it.
+                 std::vector<std::string> keys;
+                 idsByKey(keys);
+                 const std::string shown = child(list("Schedule"), "AdapterSN");
+                 for (const std::string &key : keys)
+                     EXPECT_NE(shown, key);
              },
              {}},
             {"stored before the run, first seen alone; a newcomer, then the enclosure leaves",
