@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,9 @@ TEST(ScheduleQuestionTest, TheQuestionAnswersWhatTheAddMeets)
                        ? std::stoi(code[1])
                        : -1;
     };
+    // What the walks met: the answers, and refusals of an enclosure that may be another.
+    std::set<int> seen;
+    std::size_t marked = 0;
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
@@ -319,6 +323,13 @@ TEST(ScheduleQuestionTest, TheQuestionAnswersWhatTheAddMeets)
                                               .c_str(),
                                       &answer);
                 const int question = answerOf(answer);
+                seen.insert(question);
+                if (question == 13) {
+                    const char *record = nullptr;
+                    management->getSingle("Adapter", std::to_string(id).c_str(), &record);
+                    marked += std::string(record ? record : "").find("<Alike>1</Alike>") !=
+                              std::string::npos;
+                }
                 const std::string add = addFor(static_cast<int>(id));
                 std::string checkOnly = add;
                 checkOnly.insert(checkOnly.find("</AddSchedule>"), "<CheckOnly>1</CheckOnly>");
@@ -331,6 +342,8 @@ TEST(ScheduleQuestionTest, TheQuestionAnswersWhatTheAddMeets)
             }
         }
     }
+    EXPECT_EQ(seen, (std::set<int>{0, 13, 19}));
+    EXPECT_GT(marked, 0u);
     ScheduleDataAccess::setCurrentSettings(saved);
     sim.reset();
 }
