@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace Nolva {
 
@@ -47,9 +48,13 @@ std::string withScheduleAdapter(const char *request, int adapterId)
     const tinyxml2::XMLElement *child = root->FirstChildElement(AdapterChild);
     if (!child || child->NextSiblingElement(AdapterChild) || child->FirstChildElement())
         return text;
+    // An adapter number as the library takes one (decimal digits, no leading zero, up to 255);
+    // any other text it refuses, and that refusal stands.
     const char *number = child->GetText();
-    if (!number || !*number ||
-        !std::all_of(number, number + std::strlen(number), [](char c) { return c >= '0' && c <= '9'; }))
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t length = number ? std::strlen(number) : 0;
+    if (length == 0 || length > 3 || !std::all_of(number, number + length, isDigit) ||
+        (length > 1 && number[0] == '0') || std::stoi(number) > 255)
         return text;
     // Only the digits are replaced, where the text states the child once in this spelling.
     const std::string open = std::string("<") + AdapterChild + ">";

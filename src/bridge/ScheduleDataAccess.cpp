@@ -383,9 +383,18 @@ std::size_t ScheduleDataAccess::checkBgaSchedules(std::vector<uint16_t> &indexes
     for (const auto &[key, row] : m_pScheduleTable->rows()) {
         if (!isDue(*row, now))
             continue;
+        const std::string index = row->get(KeyColumn);
+        const std::string serial = row->get("SN");
+        // A run-once schedule stays due: its miss is one notice for the run. A recurring one
+        // misses each occurrence (at most one a day) on its own.
+        const std::string occurrence =
+                Schedule::readNumber<int>(Schedule::padLeft(row->get("ST"), 1)) == 0
+                        ? std::string()
+                        : Schedule::getNow(now).substr(0, 8);
+        const std::string notice = index + "\n" + serial + "\n" + occurrence;
         if (!startable(*row)) {
-            logOnce("unstartable\n" + row->get(KeyColumn) + "\n" + Schedule::getNow(now).substr(0, 8),
-                    "schedule " + row->get(KeyColumn) +
+            logOnce("unstartable\n" + notice,
+                    "schedule " + index +
                             " not started: its array or task is not a number as a request "
                             "states one");
             continue;
@@ -394,15 +403,6 @@ std::size_t ScheduleDataAccess::checkBgaSchedules(std::vector<uint16_t> &indexes
         // whose adapter is away, or not known for certain, stays as it is.
         const AdapterMatch match = findAdapter(*row, false);
         if (match.adapter == ZrApi::NoAdapter) {
-            const std::string index = row->get(KeyColumn);
-            const std::string serial = row->get("SN");
-            // A run-once schedule stays due: its miss is one notice for the run. A recurring one
-            // misses each occurrence (at most one a day) on its own.
-            const std::string occurrence =
-                    Schedule::readNumber<int>(Schedule::padLeft(row->get("ST"), 1)) == 0
-                            ? std::string()
-                            : Schedule::getNow(now).substr(0, 8);
-            const std::string notice = index + "\n" + serial + "\n" + occurrence;
             if (match.unsure) {
                 logOnce("missed\n" + notice,
                         "schedule " + index +
