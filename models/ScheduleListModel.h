@@ -36,7 +36,9 @@ public:
     // True at once while a firmware upload runs; false without a current adapter.
     Q_INVOKABLE bool fetchAll();
     // Adds a job for the current array with the GUI's values, then fetches again whatever the
-    // answer; true when the command answered 0.
+    // answer; true when the command answered 0. The job is stored for the current (selected)
+    // enclosure, resolved from its key when it is sent, or refused (13) where that key names
+    // none now, or one that may be another.
     Q_INVOKABLE bool addSchedule(EnumTypes::VDBGAType vdBGAType,
                                  EnumTypes::ScheduleType scheduleType, QTime settingTime,
                                  QDate settingDate, int settingDateSupplement);
@@ -54,10 +56,11 @@ public:
     // attached enclosure reports the same serial.
     Q_INVOKABLE int lastAddAnswer() const;
     // The answer that a job for the current array would get for its enclosure alone, asked with
-    // a question that stores nothing (EnumTypes::ErrorType): 0, or 19 where another attached
-    // enclosure reports the same serial (or both none), as a job names its enclosure by the
-    // serial alone; Error_Undefined without a current array, and where the device layer does
-    // not know the question (it answers nothing).
+    // a question that stores nothing (EnumTypes::ErrorType), by the add's own checks: 0; 13
+    // where the enclosure cannot be told from another now or is no longer listed; 19 where
+    // another attached enclosure reports the same serial (or both none), as a job stored names
+    // its enclosure by the serial alone across runs; Error_Undefined without a current array, and
+    // where the device layer does not know the question (it answers nothing).
     Q_INVOKABLE int checkCurrentAdapter() const;
     Q_INVOKABLE bool remove(int row, int count);
     Q_INVOKABLE bool remove(int row);

@@ -3,6 +3,7 @@
 #include "AdapterSerial.h"
 #include "DecimalText.h"
 #include "Log.h"
+#include "ScheduleRequests.h"
 #include "SerialKey.h"
 #include "XmlNodeHelpers.h"
 
@@ -184,8 +185,8 @@ std::optional<std::string> BridgeWrapperPrivate::getCondition(const char *reques
 {
     relistAfterRescan();
     if (!hasTarget())
-        return std::nullopt;
-    return libraryCondition(request);
+        return unsentScheduleQuestionAnswer(request);
+    return libraryCondition(withScheduleAdapter(request, m_current.id).c_str());
 }
 
 std::uint8_t BridgeWrapperPrivate::sendCommand(const char *request)
@@ -201,7 +202,7 @@ std::uint8_t BridgeWrapperPrivate::sendCommand(const char *request)
                      << (request ? request : "(null)");
         return errorInvalidAdapterId;
     }
-    return m_api.sendCommand(request);
+    return m_api.sendCommand(withScheduleAdapter(request, m_current.id).c_str());
 }
 
 std::uint8_t BridgeWrapperPrivate::sendCommandNoCheck(const char *request)

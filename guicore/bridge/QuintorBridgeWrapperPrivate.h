@@ -20,7 +20,10 @@ namespace Nolva::Quintor {
 // adapter is listed: after a selection that found no adapter, or while the chosen one is gone,
 // they answer nothing and commands return 13 (invalid adapter id), unsent. A rescan passed on
 // numbers the library's adapters anew: the next of those requests first lists them again and
-// finds the chosen one by its key.
+// finds the chosen one by its key. The schedule requests that name an adapter by its number (the
+// add and the question that predicts it) are sent for the chosen adapter with the number found
+// so (withScheduleAdapter), never with a number the caller read before a rescan; without a
+// chosen adapter listed, the add answers 13 unsent and so does the question.
 class BridgeWrapperPrivate : public AbstractBridgeWrapperPrivate
 {
 public:

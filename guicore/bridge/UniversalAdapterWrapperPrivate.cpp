@@ -3,6 +3,7 @@
 #include "DecimalText.h"
 #include "InertBridgeWrapperPrivate.h"
 #include "Log.h"
+#include "ScheduleRequests.h"
 #include "SerialKey.h"
 #include "ThreadName.h"
 #include "XmlNodeHelpers.h"
@@ -496,7 +497,8 @@ std::optional<std::string> UniversalAdapterWrapperPrivate::getCondition(const ch
     listedDocument.reset();
     if (Nolva::AbstractBridgeWrapper *backend = selectedBackend())
         return backend->getCondition(request);
-    return std::nullopt;
+    // The schedule question answers as the add it predicts, which is refused unsent (13).
+    return Nolva::unsentScheduleQuestionAnswer(request);
 }
 
 std::uint8_t UniversalAdapterWrapperPrivate::sendCommand(const char *request)

@@ -20,6 +20,9 @@ class AddSchedulePrivate;
 // the schedule that this one takes the place of in one write of the store (an edit): the store
 // then holds either the old schedule or the new one, never both nor neither. Whether an adapter
 // may hold schedules is asked with Conditions::GetScheduleSupport, never with an add.
+// The job is for the selected enclosure: AdapterID is the number the program read for it, and
+// the controller binding sends the number it finds for the selection's key when it sends
+// (Nolva::withScheduleAdapter), as a rescan may have given the number read to another enclosure.
 class AddSchedule : public AbstractCommand
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "AddSchedule.h"
 #include "Bridge.h"
 #include "CheckPackageVD.h"
+#include "GetScheduleSupport.h"
 #include "PackageVDConfig.h"
 #include "QuintorBridgeWrapper.h"
 #include "ScheduleChecker.h"
@@ -234,11 +235,33 @@ TEST_F(HubCommandTargetsTest, ARenamedArrayKeepsItsEnclosuresKey)
     }
 }
 
-// An enclosure of its own beside twins that nothing tells apart, one of which is the current
-// enclosure: the schedule wizard's add for the enclosure of its own is carried out and its check
-// starts on it when due; an add for a twin is refused (13) whatever is current, with nothing
-// stored.
-TEST_F(HubCommandTargetsTest, AnAddIsCheckedAtTheEnclosureItNames)
+// The schedule wizard's add and the question that predicts it, sent with a number the program
+// read for the chosen enclosure, plus the add of a due check.
+uint8_t addFor(int adapterId)
+{
+    Commands::AddSchedule schedule;
+    schedule.setAdapterID(adapterId);
+    schedule.setPackageVDID(0);
+    schedule.setVDBGAType(EnumTypes::VDBGA_CheckOnly);
+    schedule.setScheduleType(EnumTypes::Schedule_RunOnce);
+    schedule.setSettingDate(QStringLiteral("20260309"));
+    schedule.setSettingTime(QStringLiteral("0200"));
+    return static_cast<uint8_t>(Bridge::sendCommand(&schedule));
+}
+
+int questionFor(int adapterId)
+{
+    Conditions::GetScheduleSupport question;
+    question.setAdapterID(adapterId);
+    Bridge::getCondition(&question);
+    return question.answer();
+}
+
+// An enclosure of its own beside twins that nothing tells apart: the schedule wizard's add is
+// stored for the enclosure chosen (the current one), whatever number the program read for it,
+// and its check starts on it when due; an add while a twin is chosen is refused (13), as the
+// question says, with nothing stored.
+TEST_F(HubCommandTargetsTest, AnAddIsCheckedAtTheEnclosureChosen)
 {
     const std::vector<std::string> keys = attach({enclosure("NVSTUDIO1", "S", "Studio-Array"),
                                                   enclosure("NVSAME0001", "", "Archive"),
@@ -251,31 +274,51 @@ TEST_F(HubCommandTargetsTest, AnAddIsCheckedAtTheEnclosureItNames)
     ASSERT_EQ(alikeOf(keys[2]), "1");
     const std::string empty = storedSchedules();
 
-    const auto add = [](int adapterId) {
-        Commands::AddSchedule schedule;
-        schedule.setAdapterID(adapterId);
-        schedule.setPackageVDID(0);
-        schedule.setVDBGAType(EnumTypes::VDBGA_CheckOnly);
-        schedule.setScheduleType(EnumTypes::Schedule_RunOnce);
-        schedule.setSettingDate(QStringLiteral("20260309"));
-        schedule.setSettingTime(QStringLiteral("0200"));
-        return Bridge::sendCommand(&schedule);
-    };
-    ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[0])));
-    EXPECT_EQ(add(1), 13) << "a twin, the enclosure of its own current";
-    ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[2])));
-    EXPECT_EQ(add(2), 13) << "a twin, that twin current";
+    for (const int number : {0, 1, 2}) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[2])));
+        EXPECT_EQ(questionFor(number), 13);
+        EXPECT_EQ(addFor(number), 13);
+    }
     EXPECT_EQ(storedSchedules(), empty);
 
-    EXPECT_EQ(add(0), 0) << "the enclosure of its own, a twin current";
-    const std::string stored = storedSchedules();
-    EXPECT_EQ(storedSerials(), std::vector<std::string>{"NVSTUDIO1"}) << stored;
+    ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[0])));
+    EXPECT_EQ(questionFor(1), 0);
+    EXPECT_EQ(addFor(1), 0) << "the enclosure of its own chosen, a twin's number read";
+    EXPECT_EQ(storedSerials(), std::vector<std::string>{"NVSTUDIO1"}) << storedSchedules();
 
     sim.clearCallLog();
     ScheduleChecker checker;
     EXPECT_EQ(checker.check(), 0);
     EXPECT_EQ(checkedEnclosures(), std::vector<std::string>{"Studio-Array"});
-    EXPECT_EQ(Bridge::currentAdapterSerial(), QString::fromStdString(keys[2]));
+    EXPECT_EQ(Bridge::currentAdapterSerial(), QString::fromStdString(keys[0]));
+}
+
+// Vault chosen, the controller numbers its enclosures anew at the hub's next rescan with nothing
+// arriving or leaving: the add sent with the number read before (now Travel's) is stored for
+// Vault, as a check through the same selection lands on Vault, and the question answers for
+// Vault; with nothing chosen both are refused (13).
+TEST_F(HubCommandTargetsTest, AnAddReachesTheChosenEnclosureAfterARenumbering)
+{
+    const std::vector<std::string> keys = attach({enclosure("NVANNEX01", "A", "Annex-Array"),
+                                                  enclosure("NVVAULT01", "V", "Vault-Array"),
+                                                  enclosure("NVTRAVEL1", "T", "Travel-Array")});
+    ASSERT_EQ(keys.size(), 3u);
+    ASSERT_TRUE(Bridge::selectAdapter(QString::fromStdString(keys[1])));
+    SimController &sim = SimController::instance();
+    sim.reorderAtRescan({2, 0, 1});
+    EXPECT_EQ(plugEvents(), std::vector<std::string>{});
+    EXPECT_EQ(questionFor(1), 0);
+    EXPECT_EQ(addFor(1), 0);
+    EXPECT_EQ(storedSerials(), std::vector<std::string>{"NVVAULT01"}) << storedSchedules();
+    sim.clearCallLog();
+    EXPECT_EQ(sendCheck(), 0);
+    EXPECT_EQ(checkedEnclosures(), std::vector<std::string>{"Vault-Array"});
+
+    EXPECT_FALSE(Bridge::selectAdapter(QStringLiteral("NVNONE001")));
+    EXPECT_EQ(questionFor(1), 13);
+    EXPECT_EQ(addFor(1), 13);
+    EXPECT_EQ(storedSerials(), std::vector<std::string>{"NVVAULT01"}) << storedSchedules();
 }
 
 } // namespace

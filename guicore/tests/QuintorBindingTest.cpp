@@ -586,4 +586,75 @@ TEST(QuintorBinding, MissingExportLogsOnceAndFailsTheCommand)
     EXPECT_NE(errors[0].find(NOLVA_LIBRARY_WITHOUT_EXPORTS), std::string::npos) << errors[0];
 }
 
+// The schedule requests that name an adapter by number (the add and its question) are sent with
+// the number the binding finds for the chosen adapter's key, whatever number the caller read: a
+// rescan may have given that one to another adapter. Only the digits of a child stated once as
+// a number change; a child stated otherwise, which the library refuses, and every other request
+// reach the library byte for byte. Without a chosen adapter listed, the add answers 13 unsent
+// and the question 13 too.
+TEST(QuintorBinding, ScheduleRequestsNameTheChosenAdapterByItsNumberNow)
+{
+    FakeBridgeScript &script = library({
+            {"0", record("0", "<Serial>A0</Serial>", "1")},
+            {"1", record("1", "<Serial>A1</Serial>", "3")},
+    });
+    script.conditions["0"] = "<GetScheduleSupport><Answer>0</Answer></GetScheduleSupport>";
+    BridgeWrapperPrivate binding(FakeBridgeScript::api());
+    ASSERT_TRUE(binding.selectAdapter("A1"));
+    // A1 is numbered 0 now.
+    script.adapterList = "<Adapters><Adapter><ID>0</ID></Adapter></Adapters>";
+    script.singles["Adapter|0"] = {1, record("0", "<Serial>A1</Serial>", "3")};
+    EXPECT_EQ(binding.sendCommand("<Rescan/>"), 0);
+    binding.getArrayInfo("Adapter");
+
+    const std::string task = "<PackageVDID>0</PackageVDID><VDBGAType>2</VDBGAType>";
+    const std::vector<std::pair<std::string, std::string>> sent = {
+            {"<AddSchedule><AdapterID>1</AdapterID>" + task + "</AddSchedule>",
+             "<AddSchedule><AdapterID>0</AdapterID>" + task + "</AddSchedule>"},
+            {"<AddSchedule>\n  <AdapterID>17</AdapterID>\n</AddSchedule>\n",
+             "<AddSchedule>\n  <AdapterID>0</AdapterID>\n</AddSchedule>\n"},
+            {"<AddSchedule><AdapterID> 1</AdapterID></AddSchedule>",
+             "<AddSchedule><AdapterID> 1</AdapterID></AddSchedule>"},
+            {"<AddSchedule><AdapterID>1</AdapterID><AdapterID>1</AdapterID></AddSchedule>",
+             "<AddSchedule><AdapterID>1</AdapterID><AdapterID>1</AdapterID></AddSchedule>"},
+            {"<AddSchedule><AdapterID>&#49;</AdapterID></AddSchedule>",
+             "<AddSchedule><AdapterID>&#49;</AdapterID></AddSchedule>"},
+            {"<AddSchedule><AdapterID/></AddSchedule>", "<AddSchedule><AdapterID/></AddSchedule>"},
+            {"<AddSchedule><AdapterID>01</AdapterID></AddSchedule>",
+             "<AddSchedule><AdapterID>01</AdapterID></AddSchedule>"},
+            {"<AddSchedule><AdapterID>256</AdapterID></AddSchedule>",
+             "<AddSchedule><AdapterID>256</AdapterID></AddSchedule>"},
+            {"<AddSchedule><AdapterID>255</AdapterID></AddSchedule>",
+             "<AddSchedule><AdapterID>0</AdapterID></AddSchedule>"},
+            {"<AddSchedule>" + task + "</AddSchedule>", "<AddSchedule>" + task + "</AddSchedule>"},
+            {"<AddSchedule><AdapterID>1</AdapterID>", "<AddSchedule><AdapterID>1</AdapterID>"},
+            {"<CheckPackageVD><AdapterID>1</AdapterID></CheckPackageVD>",
+             "<CheckPackageVD><AdapterID>1</AdapterID></CheckPackageVD>"},
+    };
+    for (const auto &[request, reaching] : sent) {
+        SCOPED_TRACE(request);
+        script.calls.clear();
+        EXPECT_EQ(binding.sendCommand(request.c_str()), 0);
+        EXPECT_EQ(script.calls, std::vector<std::string>{"sendCommand(" + reaching + ")"});
+    }
+    script.calls.clear();
+    EXPECT_EQ(binding.getCondition("<GetScheduleSupport><AdapterID>1</AdapterID>"
+                                   "</GetScheduleSupport>"),
+              "<GetScheduleSupport><Answer>0</Answer></GetScheduleSupport>");
+    EXPECT_EQ(script.calls, std::vector<std::string>{"getCondition(<GetScheduleSupport><AdapterID>0"
+                                                     "</AdapterID></GetScheduleSupport>)"});
+
+    // A1 is gone.
+    script.singles["Adapter|0"] = {1, record("0", "<Serial>A0</Serial>", "1")};
+    EXPECT_EQ(binding.sendCommand("<Rescan/>"), 0);
+    binding.getArrayInfo("Adapter");
+    script.calls.clear();
+    EXPECT_EQ(binding.sendCommand(sent.front().first.c_str()), 13);
+    EXPECT_EQ(binding.getCondition("<GetScheduleSupport><AdapterID>0</AdapterID>"
+                                   "</GetScheduleSupport>"),
+              "<GetScheduleSupport><Answer>13</Answer></GetScheduleSupport>");
+    EXPECT_EQ(binding.getCondition("<GetCreateTarget/>"), std::nullopt);
+    EXPECT_EQ(script.calls, std::vector<std::string>{});
+}
+
 } // namespace

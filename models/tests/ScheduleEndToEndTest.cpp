@@ -1,11 +1,15 @@
 #include "AdapterListModel.h"
+#include "Bridge.h"
 #include "BridgeLibrary.h"
 #include "PackageVDListModel.h"
 #include "ScheduleListModel.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <SimController.h>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,60 @@ TEST_F(ScheduleEndToEndTest, EachTwinsPageListsItsOwnSchedule)
         }
         EXPECT_EQ(own, 1);
     }
+}
+
+// Annex, Vault and Travel, each with one array, serials of their own.
+const char *const ThreeScenario = R"({"controller": {"adapters": [
+    {"serial": "NVANNEX001", "subDevice": 1, "raidLevels": [1],
+     "disks": [{"id": 1, "sizeKiB": 1000000}, {"id": 2, "sizeKiB": 1000000}],
+     "arrays": [{"dgId": 0, "name": "Annex", "raid": 1, "members": [1, 2]}]},
+    {"serial": "NVVAULT001", "subDevice": 1, "raidLevels": [1],
+     "disks": [{"id": 1, "sizeKiB": 1000000}, {"id": 2, "sizeKiB": 1000000}],
+     "arrays": [{"dgId": 0, "name": "Vault", "raid": 1, "members": [1, 2]}]},
+    {"serial": "NVTRAVEL01", "subDevice": 1, "raidLevels": [1],
+     "disks": [{"id": 1, "sizeKiB": 1000000}, {"id": 2, "sizeKiB": 1000000}],
+     "arrays": [{"dgId": 0, "name": "Travel", "raid": 1, "members": [1, 2]}]}]}})";
+
+// The serials of the rows db.xml holds, in file order.
+QStringList storedSerials(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no db.xml)")};
+    const QString text = QString::fromUtf8(file.readAll());
+    QStringList serials;
+    const QRegularExpression serial(QStringLiteral("<SN>([^<]*)</SN>"));
+    for (auto it = serial.globalMatch(text); it.hasNext();)
+        serials << it.next().captured(1);
+    return serials;
+}
+
+// The wizard's job is stored for the enclosure chosen: after the controller numbers its
+// enclosures anew with nothing arriving or leaving, while the adapter list keeps the numbers it
+// read before through the event polls, Save stores the job with the chosen enclosure's serial,
+// and the question the wizard asks first is answered for that enclosure too.
+TEST_F(ScheduleEndToEndTest, AJobIsStoredForTheEnclosureChosenAfterARenumbering)
+{
+    QFile scenario(folder.filePath(QStringLiteral("twins.json")));
+    ASSERT_TRUE(scenario.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    scenario.write(ThreeScenario);
+    scenario.close();
+    AdapterListModel &adapters = *AdapterListModel::instance(nullptr, nullptr);
+    ScheduleListModel &schedules = *ScheduleListModel::instance(nullptr, nullptr);
+    ASSERT_TRUE(adapters.fetchAll());
+    ASSERT_EQ(adapters.items().size(), 3);
+    const QString path = folder.filePath(QStringLiteral("db.xml"));
+    open(1);
+    const QString serial = adapters.items().at(1)->serial();
+    ASSERT_EQ(adapters.items().at(1)->id(), 1);
+    // Travel, Annex, Vault: the number 1 is Annex's now.
+    Nolva::Sim::SimController::instance().reorderAtRescan({2, 0, 1});
+    Bridge::getEvent();
+    ASSERT_EQ(adapters.items().at(1)->id(), 1) << "the list keeps its numbers";
+    EXPECT_EQ(schedules.checkCurrentAdapter(), 0);
+    ASSERT_TRUE(schedules.addSchedule(EnumTypes::VDBGA_CheckOnly, EnumTypes::Schedule_Weekly,
+                                      QTime(9, 30), QDate(2026, 3, 4), 3));
+    EXPECT_EQ(storedSerials(path).join(u' ').toStdString(), serial.toStdString());
 }
 
 } // namespace

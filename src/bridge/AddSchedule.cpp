@@ -32,9 +32,10 @@ bool isTimeOfDay(const std::string &text)
 
 } // namespace
 
-AddSchedule::AddSchedule(AdapterKeys &keys)
+AddSchedule::AddSchedule(AdapterKeys &keys, ScheduleRowKeys &rows)
     : Command("AddSchedule", "AdapterID")
     , m_keys(keys)
+    , m_rows(rows)
 {}
 
 void AddSchedule::setAdapter(uint8_t adapterId)
@@ -83,6 +84,15 @@ AddSchedule::Owner AddSchedule::findOwner(AdapterKeys *keys, uint8_t adapterId)
         owner.listing = adapter;
     }
     return owner;
+}
+
+uint8_t AddSchedule::admission(AdapterKeys &keys, uint8_t adapterId)
+{
+    const Owner owner = findOwner(&keys, adapterId);
+    const std::optional<AttachedAdapters::Adapter> listed = keys.listedAt(adapterId);
+    if (listed && (listed->alike || listed->held))
+        return ZrApi::Status::InvalidAdapter;
+    return owner.status;
 }
 
 bool AddSchedule::readTask(const ScheduleRequest &request)
@@ -229,7 +239,10 @@ void AddSchedule::run()
         }
         replacement = ScheduleDataAccess::Replacement{*m_replaces, *m_owner};
     }
-    switch (ScheduleDataAccess().AddSchedule(m_param, replacement)) {
+    std::optional<std::string> ownerKey;
+    if (m_owner)
+        ownerKey = m_owner->listed;
+    switch (ScheduleDataAccess(nullptr, &m_rows).AddSchedule(m_param, replacement, ownerKey)) {
     case ScheduleDataAccess::AddResult::Added:
         m_status = ZrApi::Status::Ok;
         break;

@@ -4,6 +4,7 @@
 #include "Command.h"
 #include "ScheduleRecord.h"
 #include "ScheduleRequest.h"
+#include "ScheduleRowKeys.h"
 
 #include <cstdint>
 #include <optional>
@@ -45,7 +46,8 @@
 //                   the answer is 0, 13 or 19 as for an add (the other children are not read),
 //                   and nothing is stored.
 // The children are stored as sent. The row of an adapter without a serial keeps adapter number
-// 255 (none), as the number changes at every rescan.
+// 255 (none), as the number changes at every rescan. In this run the row names the adapter by the
+// key it was listed by (ScheduleRowKeys), and starts on no other.
 // Answers 6 when a child the row needs is left out, a child is stated other than so (repeated,
 // empty, a list, blanks about it, another form), the request is not well-formed, or a text to
 // store holds what an XML file cannot; 13 when the adapter or the adapter list cannot be read,
@@ -56,8 +58,8 @@
 class AddSchedule final : public Command<ScheduleRecord>
 {
 public:
-    // `keys` is Management's and outlives the command.
-    explicit AddSchedule(AdapterKeys &keys);
+    // `keys` and `rows` are Management's and outlive the command.
+    AddSchedule(AdapterKeys &keys, ScheduleRowKeys &rows);
 
     // The child "AdapterID" of a schedule request as an adapter id written as the store writes
     // one, up to 255; `id` is set only for Once. Any other text, an empty child and a repeated
@@ -76,6 +78,11 @@ public:
         std::optional<AttachedAdapters::Adapter> listing;
     };
     static Owner findOwner(AdapterKeys *keys, uint8_t adapterId);
+    // The code an add for the adapter `adapterId` meets for the adapter alone, by the checks the
+    // add meets in this order: findOwner, then the dispatcher's of the adapter its request names
+    // (Management::command: 13 where it is listed alike or held). "GetScheduleSupport" answers
+    // it, so that the question and the add never differ.
+    static uint8_t admission(AdapterKeys &keys, uint8_t adapterId);
 
     void setAdapter(uint8_t adapterId) override;
     void parseRequest(const std::string &text, const StructMiddle &record) override;
@@ -88,6 +95,7 @@ private:
     bool readTask(const ScheduleRequest &request);
 
     AdapterKeys &m_keys;
+    ScheduleRowKeys &m_rows;
     std::optional<uint8_t> m_named; // "AdapterID", where the request states it so
     std::optional<uint16_t> m_replaces;
     std::optional<AttachedAdapters::Adapter> m_owner; // the adapter's listing, where it was read

@@ -2,8 +2,10 @@
 
 #include "ScheduleDataAccess.h"
 
-CheckSchedule::CheckSchedule()
+CheckSchedule::CheckSchedule(AdapterKeys &keys, ScheduleRowKeys &rows)
     : CommandInterface("CheckSchedule")
+    , m_keys(keys)
+    , m_rows(rows)
 {}
 
 void CheckSchedule::setAdapter(uint8_t adapterId)
@@ -16,7 +18,7 @@ void CheckSchedule::parse(const StructMiddle &) {}
 
 void CheckSchedule::run()
 {
-    ScheduleDataAccess access;
+    ScheduleDataAccess access(&m_keys, &m_rows);
     m_log->entry(BridgeLog::ApiData, "CheckSchedule::run");
     if (!access.loaded()) {
         m_log->fragment("schedules not read from %s: nothing checked, nothing changed",

@@ -12,4 +12,8 @@ public:
 
     // Writes the answer document into `result`.
     virtual void writeAnswer(std::string &result) = 0;
+    // Whether it addresses the adapter its request names, as the command it predicts does
+    // (CommandKind::Target::Named), rather than the selected one: the dispatcher then checks no
+    // selection, and the condition checks what that command's dispatch would.
+    virtual bool addressesNamed() const { return false; }
 };

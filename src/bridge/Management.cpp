@@ -89,7 +89,7 @@ Management::Management()
     registerInfo(std::make_unique<PackageVDInfo>());
     registerInfo(std::make_unique<PdInfo>());
     registerInfo(std::make_unique<UpdateProcess>());
-    registerInfo(std::make_unique<ScheduleInfo>(m_adapterKeys));
+    registerInfo(std::make_unique<ScheduleInfo>(m_adapterKeys, m_scheduleRows));
     registerInfo(std::make_unique<RingInfo>());
     registerInfo(std::make_unique<GetDistribution>());
 
@@ -117,7 +117,7 @@ Management::Management()
                             m_adapterKeys),
                     Unaddressed);
     // A schedule belongs to the adapter the add names; a removal names a row.
-    registerCommand(std::make_unique<AddSchedule>(m_adapterKeys), ActsOnNamed);
+    registerCommand(std::make_unique<AddSchedule>(m_adapterKeys, m_scheduleRows), ActsOnNamed);
     registerCommand(std::make_unique<RemoveSchedule>(), Unaddressed);
     // A sounding alarm can always be muted: the mute harms no enclosure.
     registerCommand(std::make_unique<AdapterOEMCommand>(), ActsOrHarmsNone);
@@ -125,7 +125,7 @@ Management::Management()
     registerCommand(std::make_unique<MPPD>(), Acts);
     registerCommand(std::make_unique<PDBGAControl>(), Acts);
     // The schedule checks start what is due on every adapter, whichever is selected.
-    registerCommand(std::make_unique<CheckSchedule>(), Unaddressed);
+    registerCommand(std::make_unique<CheckSchedule>(m_adapterKeys, m_scheduleRows), Unaddressed);
     registerCommand(std::make_unique<InitSchedule>(), Unaddressed);
 
     registerCondition(std::make_unique<CreateTarget>());
@@ -413,7 +413,7 @@ void Management::condition(const char *request, const char **answer)
     const StructMiddle &record = *document.records().front();
     applyKey(*condition, record);
     m_log->endLine();
-    if (!checkSelection("Management::condition"))
+    if (!condition->addressesNamed() && !checkSelection("Management::condition"))
         return;
 
     condition->setAdapter(m_selectedAdapter);

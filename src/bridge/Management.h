@@ -6,6 +6,7 @@
 #include "EventReader.h"
 #include "NxpVersionCache.h"
 #include "RangeTable.h"
+#include "ScheduleRowKeys.h"
 
 #include <cstdint>
 #include <map>
@@ -104,6 +105,8 @@ private:
     // The keys of the adapters, which the infos, commands and the event reader name them by;
     // each run of the library (each dispatcher) starts with no key given.
     AdapterKeys m_adapterKeys;
+    // The key each schedule row names in this run (the schedule commands and answer).
+    ScheduleRowKeys m_scheduleRows;
     // The adapter selected, by its number, and the key it was listed by when it was selected:
     // none where the library had listed no adapter then (nothing is checked then, nor before
     // the first selection, of adapter 0); NoAdapter and m_nothingSelected after a selection that

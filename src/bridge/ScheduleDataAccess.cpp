@@ -8,6 +8,7 @@
 #include "DataTable.h"
 #include "InitPackageVD.h"
 #include "MPPD.h"
+#include "RequestFields.h"
 #include "ScheduleFileLocation.h"
 #include "StructMiddle.h"
 #include "XmlTableStore.h"
@@ -101,13 +102,14 @@ bool ScheduleDataAccess::LoggedOnce::first(const std::string &notice)
     return m_logged.insert(notice).second;
 }
 
-ScheduleDataAccess::ScheduleDataAccess(AdapterKeys *keys)
-    : ScheduleDataAccess(currentSettings(), keys)
+ScheduleDataAccess::ScheduleDataAccess(AdapterKeys *keys, ScheduleRowKeys *rows)
+    : ScheduleDataAccess(currentSettings(), keys, rows)
 {}
 
-ScheduleDataAccess::ScheduleDataAccess(Settings settings, AdapterKeys *keys)
+ScheduleDataAccess::ScheduleDataAccess(Settings settings, AdapterKeys *keys, ScheduleRowKeys *rows)
     : m_settings(std::move(settings))
     , m_keys(keys)
+    , m_rows(rows)
 {
     m_log->entry(BridgeLog::Util, "ScheduleDataAccess");
     m_log->fragment("db.xml path: %s", m_settings.path.c_str());
@@ -153,6 +155,17 @@ void ScheduleDataAccess::GetAllScheduleInfo(ScheduleRecord *records, uint8_t &co
         const DataRow *row = m_pScheduleTable->findRow(key);
         if (!row)
             continue;
+        // A row that names a key shows on the page of the enclosure under it, and on no other
+        // while that one is away: it starts on no other.
+        if (const std::optional<std::string> named = rowKey(*row, false)) {
+            const std::vector<AttachedAdapters::Adapter> &adapters = attached().adapters();
+            if (std::any_of(adapters.begin(), adapters.end(),
+                            [&named](const AttachedAdapters::Adapter &adapter) {
+                                return adapter.listed == *named;
+                            }))
+                records[i][ScheduleRecord::AdapterSN] = *named;
+            continue;
+        }
         const std::vector<uint8_t> found = candidates(*row, false);
         if (!found.empty() && !attached().adapters()[found.front()].listed.empty())
             records[i][ScheduleRecord::AdapterSN] = attached().adapters()[found.front()].listed;
@@ -202,7 +215,8 @@ uint16_t ScheduleDataAccess::drawIndex(int millisecond) const
 
 ScheduleDataAccess::AddResult
 ScheduleDataAccess::AddSchedule(const ScheduleRecord &record,
-                                const std::optional<Replacement> &replaces)
+                                const std::optional<Replacement> &replaces,
+                                const std::optional<std::string> &ownerKey)
 {
     const std::string &firstDay = record[ScheduleRecord::StartTime];
     if (!firstDay.empty() && !Schedule::isCalendarDate(firstDay))
@@ -276,6 +290,9 @@ ScheduleDataAccess::AddSchedule(const ScheduleRecord &record,
         switch (m_store->addNode(ListPath, RowElement, row, &key,
                                  replaced ? &*replaced : nullptr)) {
         case XmlTableStore::AddResult::Added:
+            if (m_rows && ownerKey && !ownerKey->empty())
+                m_rows->name({index, record[ScheduleRecord::AdapterSN], ExactSerialForm},
+                             *ownerKey);
             return AddResult::Added;
         case XmlTableStore::AddResult::NothingToReplace:
             return AddResult::Gone;
@@ -350,25 +367,47 @@ std::size_t ScheduleDataAccess::checkBgaSchedules(std::vector<uint16_t> &indexes
     m_log->fragment(" m_pScheduleTable->getRowCount() %zu", rows);
     m_log->endLine();
 
+    // Every row the run sees is named by its key from the first listing that names its adapter,
+    // due or not, so that an adapter of its serial arriving later never takes it.
+    if (m_keys && m_rows && m_loaded) {
+        std::set<ScheduleRowKeys::Row> stored;
+        for (const auto &entry : m_pScheduleTable->rows())
+            stored.insert(rowOf(*entry.second));
+        m_rows->keepOnly(stored);
+        for (const auto &entry : m_pScheduleTable->rows())
+            rowKey(*entry.second, false);
+    }
+
     const Schedule::LocalTime now = Schedule::localTime(m_settings.clock());
     std::size_t count = 0;
     for (const auto &[key, row] : m_pScheduleTable->rows()) {
         if (!isDue(*row, now))
             continue;
+        const std::string index = row->get(KeyColumn);
+        const std::string serial = row->get("SN");
+        // A run-once schedule stays due: its miss is one notice for the run. A recurring one
+        // misses each occurrence (at most one a day) on its own.
+        const std::string occurrence =
+                Schedule::readNumber<int>(Schedule::padLeft(row->get("ST"), 1)) == 0
+                        ? std::string()
+                        : Schedule::getNow(now).substr(0, 8);
+        const std::string notice = index + "\n" + serial + "\n" + occurrence;
+        if (!startable(*row)) {
+            logOnce("unstartable\n" + notice,
+                    "schedule " + index +
+                            " not started: its array or task is not a number as a request "
+                            "states one");
+            continue;
+        }
         // Marked, a schedule would take part in no later check until it is started; so one
         // whose adapter is away, or not known for certain, stays as it is.
         const AdapterMatch match = findAdapter(*row, false);
         if (match.adapter == ZrApi::NoAdapter) {
-            const std::string index = row->get(KeyColumn);
-            const std::string serial = row->get("SN");
-            // A run-once schedule stays due: its miss is one notice for the run. A recurring one
-            // misses each occurrence (at most one a day) on its own.
-            const std::string occurrence =
-                    Schedule::readNumber<int>(Schedule::padLeft(row->get("ST"), 1)) == 0
-                            ? std::string()
-                            : Schedule::getNow(now).substr(0, 8);
-            const std::string notice = index + "\n" + serial + "\n" + occurrence;
-            if (match.ambiguous) {
+            if (match.unsure) {
+                logOnce("missed\n" + notice,
+                        "schedule " + index +
+                                " missed: the adapter it names may be another now (alike or held)");
+            } else if (match.ambiguous) {
                 const std::string named = serial.empty() ? "no serial" : serial;
                 const std::string text = "schedule " + index + " ambiguous: " + named +
                                          " is several attached adapters, none started";
@@ -465,15 +504,63 @@ std::vector<uint8_t> ScheduleDataAccess::candidates(const DataRow &row, bool log
     return found;
 }
 
+ScheduleRowKeys::Row ScheduleDataAccess::rowOf(const DataRow &row)
+{
+    return {row.get(KeyColumn), row.get("SN"), row.get(SerialFormCell)};
+}
+
+bool ScheduleDataAccess::startable(const DataRow &row)
+{
+    return RequestFields::storedNumber(row.get("VDID"), 0xFFFF) &&
+           RequestFields::storedNumber(row.get("BT"), 0xFFFF);
+}
+
+std::optional<std::string> ScheduleDataAccess::rowKey(const DataRow &row, bool log)
+{
+    if (!m_keys || !m_rows)
+        return std::nullopt;
+    const ScheduleRowKeys::Row stored = rowOf(row);
+    if (std::optional<std::string> key = m_rows->keyOf(stored))
+        return key;
+    // Only a serial that one attached adapter has, and that one known, names an adapter: one
+    // that may be another, or one of several, could be the one the row was stored for or not.
+    const std::vector<uint8_t> found = candidates(row, log);
+    if (found.size() != 1)
+        return std::nullopt;
+    const AttachedAdapters::Adapter &adapter = attached().adapters()[found.front()];
+    if (adapter.alike || adapter.held || adapter.listed.empty())
+        return std::nullopt;
+    m_rows->name(stored, adapter.listed);
+    return adapter.listed;
+}
+
 ScheduleDataAccess::AdapterMatch ScheduleDataAccess::findAdapter(const DataRow &row, bool log)
 {
     // A serial names an adapter only when no other attached adapter has it: twins, and
     // adapters without a serial, cannot be told apart, and the adapter number kept beside the
     // serial changes at every rescan.
-    const std::vector<uint8_t> found = candidates(row, log);
-    if (found.size() == 1)
-        return {found.front(), false};
-    return {ZrApi::NoAdapter, found.size() > 1};
+    if (!m_keys || !m_rows) {
+        const std::vector<uint8_t> found = candidates(row, log);
+        if (found.size() == 1)
+            return {found.front(), false};
+        return {ZrApi::NoAdapter, found.size() > 1};
+    }
+    // Within a run the key the row names is the adapter, as the book keeps a key with its
+    // enclosure; one that may be another now runs nothing.
+    const std::optional<std::string> key = rowKey(row, log);
+    if (!key) {
+        const std::vector<uint8_t> found = candidates(row, false);
+        return {ZrApi::NoAdapter, found.size() > 1, found.size() == 1};
+    }
+    const std::vector<AttachedAdapters::Adapter> &adapters = attached().adapters();
+    for (std::size_t d = 0; d < adapters.size(); ++d) {
+        if (adapters[d].listed != *key)
+            continue;
+        if (adapters[d].alike || adapters[d].held || !holdsSerialOf(row, adapters[d]))
+            return {ZrApi::NoAdapter, false, true};
+        return {static_cast<uint8_t>(d), false};
+    }
+    return {ZrApi::NoAdapter, false};
 }
 
 void ScheduleDataAccess::runOne(uint16_t index)

@@ -6,9 +6,10 @@
 
 #include <vector>
 
-ScheduleInfo::ScheduleInfo(AdapterKeys &keys)
+ScheduleInfo::ScheduleInfo(AdapterKeys &keys, ScheduleRowKeys &rows)
     : Info("Schedule")
     , m_keys(keys)
+    , m_rows(rows)
 {}
 
 bool ScheduleInfo::getSingle(uint8_t, const std::string &, std::string &)
@@ -20,7 +21,7 @@ void ScheduleInfo::getArray(uint8_t, std::string &result)
 {
     std::vector<ScheduleRecord> records(ScheduleDataAccess::MaxSchedules);
     uint8_t count = 0;
-    ScheduleDataAccess(&m_keys).GetAllScheduleInfo(records.data(), count);
+    ScheduleDataAccess(&m_keys, &m_rows).GetAllScheduleInfo(records.data(), count);
 
     DocumentMiddle document(listName());
     for (std::size_t i = 0; i < count && i < records.size(); ++i) {

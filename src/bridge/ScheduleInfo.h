@@ -5,12 +5,14 @@
 // "Schedule": the background-task schedules of the schedule store, of every adapter. Only the
 // list answer "Schedules" exists; the single query answers nothing.
 class AdapterKeys;
+class ScheduleRowKeys;
 
 class ScheduleInfo final : public Info
 {
 public:
-    // `keys` is Management's and outlives this info; the answer names adapters by its keys.
-    explicit ScheduleInfo(AdapterKeys &keys);
+    // `keys` and `rows` are Management's and outlive this info; the answer names adapters by
+    // the keys, each row by the key it names in this run (ScheduleDataAccess).
+    ScheduleInfo(AdapterKeys &keys, ScheduleRowKeys &rows);
 
     // Writes nothing and returns false.
     bool getSingle(uint8_t adapterId, const std::string &key, std::string &result) override;
@@ -20,4 +22,5 @@ public:
 
 private:
     AdapterKeys &m_keys;
+    ScheduleRowKeys &m_rows;
 };

@@ -35,7 +35,7 @@ void ScheduleSupport::run()
 {
     if (m_status != ZrApi::Status::Ok)
         return;
-    m_status = AddSchedule::findOwner(&m_keys, static_cast<uint8_t>(m_key)).status;
+    m_status = AddSchedule::admission(m_keys, static_cast<uint8_t>(m_key));
 }
 
 void ScheduleSupport::writeAnswer(std::string &result)

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <random>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -199,6 +202,150 @@ TEST_F(CommandTargetsTest, NoCommandActsOnATwinThatNothingTellsApart)
     sim.clearCallLog();
     EXPECT_EQ(command("<CheckPackageVD><ID>0</ID><CheckType>2</CheckType></CheckPackageVD>"), 0);
     EXPECT_EQ(checksStarted(), std::vector<std::string>{"0 0 1"});
+}
+
+// A controller enclosure of `serial` and alias `alias` whose disks report `disks` with "-D1" and
+// "-D2" (blank where `disks` is empty) and whose array 0 is `array`.
+std::string enclosure(const std::string &serial, const std::string &alias, const std::string &disks,
+                      const std::string &array)
+{
+    const std::string d1 = disks.empty() ? "" : disks + "-D1";
+    const std::string d2 = disks.empty() ? "" : disks + "-D2";
+    return R"({"serial": ")" + serial + R"(", "alias": ")" + alias +
+           R"(", "raidLevels": [1], "disks": [{"id": 1, "sizeKiB": 1000000, "serial": ")" + d1 +
+           R"("}, {"id": 2, "sizeKiB": 1000000, "serial": ")" + d2 +
+           R"("}], "arrays": [{"dgId": 0, "name": ")" + array +
+           R"(", "raid": 1, "members": [1, 2]}]})";
+}
+
+// The question "GetScheduleSupport" and the add it predicts never differ: over seeded walks of
+// arrivals, departures, renumberings, reads failing and coming back and selections (of nothing
+// too), for every number the question answers what an add that only asks ("CheckOnly") and a
+// real add of a due check meet, whether the number names an enclosure of its own, one of twins
+// that nothing tells apart, one held through a failed read, or none.
+TEST(ScheduleQuestionTest, TheQuestionAnswersWhatTheAddMeets)
+{
+    SimController &sim = SimController::instance();
+    const std::vector<std::string> pool = {
+            enclosure("NVUNIQ0001", "Studio", "U", "Studio-Array"),
+            enclosure("NVSAME0001", "Twin", "", "Archive"),
+            enclosure("NVSAME0001", "Twin", "", "Archive"),
+            enclosure("NVSAME0001", "Other", "O", "Other-Array"),
+            enclosure("", "Loose", "L", "Loose-Array"),
+            enclosure("", "Spare", "P", "Spare-Array"),
+    };
+    const std::vector<const char *> reads = {"ZR_DG_GetInfo", "ZR_PD_GetHDInfo_Ext",
+                                             "ZR_Adapter_GetConfig"};
+    TempFolder folder;
+    const ScheduleDataAccess::Settings saved = ScheduleDataAccess::currentSettings();
+    ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
+    settings.path = folder.file("db.xml");
+    settings.lockTimeout = 20ms;
+    settings.clock = [] { return utcMoment(2026, 3, 4, 9, 57); };
+    ScheduleDataAccess::setCurrentSettings(settings);
+    const auto answerOf = [](const char *text) {
+        const std::string answer = text ? text : "";
+        std::smatch code;
+        return std::regex_search(answer, code, std::regex("<Answer>([0-9]+)</Answer>"))
+                       ? std::stoi(code[1])
+                       : -1;
+    };
+    // What the walks met: the answers, and refusals of an enclosure that may be another.
+    std::set<int> seen;
+    std::size_t marked = 0;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        const auto pick = [&random](std::size_t count) {
+            return static_cast<std::size_t>(random() % count);
+        };
+        sim.reset();
+        auto management = std::make_unique<Management>();
+        std::string scenario = R"({"controller": {"adapters": [)" + pool[0] + "," + pool[1] +
+                               "," + pool[4] + "]}}";
+        std::string error;
+        ASSERT_TRUE(sim.loadScenarioText(scenario, &error)) << error;
+        writeFile(settings.path, "<?xml version=\"1.0\"?><root><BGASchedules/></root>");
+        const char *listAnswer = nullptr;
+        management->getArray("Adapter", &listAnswer);
+        for (int step = 0; step < 30; ++step) {
+            const std::size_t attached = sim.adapterCount();
+            std::string done;
+            switch (pick(6)) {
+            case 0:
+                if (attached < 5) {
+                    const std::size_t which = pick(pool.size());
+                    ASSERT_TRUE(sim.plugAtRescan(pool[which], &error)) << error;
+                    done = "plug " + std::to_string(which);
+                }
+                break;
+            case 1:
+                if (attached > 1) {
+                    const std::size_t which = pick(attached);
+                    ASSERT_TRUE(sim.unplugAtRescan(static_cast<uint8_t>(which)));
+                    done = "unplug " + std::to_string(which);
+                }
+                break;
+            case 2: {
+                std::vector<uint8_t> order(attached);
+                for (std::size_t at = 0; at < attached; ++at)
+                    order[at] = static_cast<uint8_t>(at);
+                std::shuffle(order.begin(), order.end(), random);
+                sim.reorderAtRescan(order);
+                done = "reorder";
+                break;
+            }
+            case 3: {
+                const std::size_t which = pick(attached);
+                const char *read = reads[pick(reads.size())];
+                sim.failAlwaysOn(static_cast<uint8_t>(which), read, 1);
+                done = std::string("fail ") + read + " of " + std::to_string(which);
+                break;
+            }
+            case 4:
+                sim.clearFaults();
+                done = "reads work";
+                break;
+            default:
+                break;
+            }
+            SCOPED_TRACE("step " + std::to_string(step) + ": " + done);
+            ASSERT_EQ(management->command("<Rescan/>"), 0);
+            if (pick(3) != 0)
+                management->getArray("Adapter", &listAnswer);
+            const std::size_t select = pick(sim.adapterCount() + 2);
+            management->select(select > sim.adapterCount() ? "9" : std::to_string(select).c_str());
+            for (std::size_t id = 0; id <= sim.adapterCount(); ++id) {
+                SCOPED_TRACE("adapter " + std::to_string(id));
+                const char *answer = nullptr;
+                management->condition(("<GetScheduleSupport><AdapterID>" + std::to_string(id) +
+                                       "</AdapterID></GetScheduleSupport>")
+                                              .c_str(),
+                                      &answer);
+                const int question = answerOf(answer);
+                seen.insert(question);
+                if (question == 13) {
+                    const char *record = nullptr;
+                    management->getSingle("Adapter", std::to_string(id).c_str(), &record);
+                    marked += std::string(record ? record : "").find("<Alike>1</Alike>") !=
+                              std::string::npos;
+                }
+                const std::string add = addFor(static_cast<int>(id));
+                std::string checkOnly = add;
+                checkOnly.insert(checkOnly.find("</AddSchedule>"), "<CheckOnly>1</CheckOnly>");
+                EXPECT_EQ(question, management->command(checkOnly.c_str()));
+                const std::string before = readFile(settings.path);
+                EXPECT_EQ(question, management->command(add.c_str()));
+                // The file is laid again, so that it never fills up.
+                if (readFile(settings.path) != before)
+                    writeFile(settings.path, before);
+            }
+        }
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 13, 19}));
+    EXPECT_GT(marked, 0u);
+    ScheduleDataAccess::setCurrentSettings(saved);
+    sim.reset();
 }
 
 } // namespace

@@ -122,11 +122,16 @@ protected:
     }
 
     // Writes db.xml with one "Sch" per entry, each given as its cells' XML.
+    // A row that states no array checks array 0, and one that states no task is a check (2):
+    // only a row that could start is due (ScheduleDataAccess::checkBgaSchedules).
     void writeSchedules(const std::vector<std::string> &rows)
     {
         std::string text = "<?xml version=\"1.0\"?><root><BGASchedules>";
-        for (const std::string &row : rows)
-            text += "<Sch>" + row + "</Sch>";
+        for (const std::string &row : rows) {
+            const std::string array = row.find("<VDID>") == std::string::npos ? "<VDID>0</VDID>" : "";
+            const std::string task = row.find("<BT>") == std::string::npos ? "<BT>2</BT>" : "";
+            text += "<Sch>" + row + array + task + "</Sch>";
+        }
         writeFile(m_settings.path, text + "</BGASchedules></root>");
     }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -557,6 +558,57 @@ TEST_F(ScheduleRequestsTest, TheProgramsJobsAndRowsWrittenBeforeRunAsBefore)
         SimController::instance().clearCallLog();
         EXPECT_EQ(library.send(command("<CheckSchedule/>")), 0);
         EXPECT_EQ(checksStarted(), std::vector<std::string>{"2 0 1"});
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Rows written by an older library whose array or task today's request reader would refuse (a
+// text that is no number, or a cell left out) never start: not on array 0, not at all. Each is
+// left as it is (not marked) at every check, while a well-formed row beside it starts.
+TEST_F(ScheduleRequestsTest, RowsWhoseArrayOrTaskIsNoNumberNeverStart)
+{
+    const auto row = [](const std::string &index, const std::string &cells) {
+        return "<Sch><index>" + index + "</index><A>2</A><SN>NV12T24C0021</SN>" + cells +
+               "<ST>0</ST><Time>0900</Time><Date>20260304</Date><DS>-1</DS>"
+               "<start>202603010800</start><S>0</S><R>0</R><VM/><VS/><SF>exact</SF></Sch>";
+    };
+    struct Malformed
+    {
+        const char *name;
+        std::string cells;
+    };
+    const Malformed cases[] = {
+            {"array letters", "<VDID>abc</VDID><BT>2</BT>"},
+            {"array left out", "<BT>2</BT>"},
+            {"array empty", "<VDID/><BT>16</BT>"},
+            {"array with a sign", "<VDID>+0</VDID><BT>2</BT>"},
+            {"task left out", "<VDID>0</VDID>"},
+            {"task letters", "<VDID>0</VDID><BT>two</BT>"},
+    };
+    const std::vector<std::string> starts = {"ZR_LD_StartConsistencyCheck", "ZR_LD_StartINIT",
+                                             "ZR_PD_StartMediaPatrol"};
+    for (const Malformed &m : cases) {
+        SCOPED_TRACE(m.name);
+        FreshLibrary library;
+        writeFile(library.path(),
+                  storedFile(row("5", m.cells) + row("6", "<VDID>0</VDID><BT>4</BT>")));
+        SimController &sim = SimController::instance();
+        sim.clearCallLog();
+        for (int check = 0; check < 2; ++check)
+            EXPECT_EQ(library.send(command("<CheckSchedule/>")), 0);
+        EXPECT_EQ(checksStarted(), std::vector<std::string>{"2 0 0"}) << "the well-formed row";
+        std::size_t others = 0;
+        for (const SimController::Call &call : sim.callLog())
+            others += call.function != "ZR_LD_StartConsistencyCheck" &&
+                      std::find(starts.begin(), starts.end(), call.function) != starts.end();
+        EXPECT_EQ(others, 0u);
+        const std::vector<std::string> rows = rowsOf(readFile(library.path()));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(cell(rows[0], "S"), "0") << rows[0];
+        EXPECT_EQ(cell(rows[1], "S"), "2") << rows[1];
     }
 }
 

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -483,6 +484,119 @@ TEST_F(SerialTwinsTest, AKeyLetGoNamesNothingAgain)
     EXPECT_TRUE(keys.mayNameAgain("NVOWN0001"));
     EXPECT_TRUE(keys.mayNameAgain("NVSAME0001"));
     EXPECT_FALSE(keys.mayNameAgain("NVNEVER01"));
+}
+
+// A due row starts only on the enclosure under the key it names in the run: the one it was
+// stored for by this run, or, for a row stored before the run, the one known enclosure its serial
+// named when the run first saw the row. A newcomer of its serial announced under a key of its own
+// never runs it, nor does an enclosure that may be another (held through a failed read), whatever
+// its serial; a lone enclosure without a serial runs the rows of no serial. The truth is the
+// controller's: which adapter, by its array, a check was started on.
+TEST_F(SerialTwinsTest, ADueRowStartsOnlyOnTheEnclosureItNames)
+{
+    SimController &sim = SimController::instance();
+    // Every enclosure has an array 10, which a row checks.
+    const auto row = [](const std::string &serial) {
+        return "<?xml version=\"1.0\"?><root><BGASchedules><Sch><index>4</index><A>0</A><SN>" +
+               serial +
+               "</SN><VDID>10</VDID><ST>0</ST><BT>2</BT><Time>0900</Time><Date>20260304</Date>"
+               "<DS>-1</DS><start>202603010800</start><S>0</S><R>0</R><VM/><VS/><SF>exact</SF>"
+               "</Sch></BGASchedules></root>";
+    };
+    const auto rescan = [this] {
+        EXPECT_EQ(command("<Rescan/>"), 0);
+        list("Adapter");
+    };
+    // A newcomer of the serial arrives (place 5, its own alias, disks and array 10), then the
+    // enclosure at number 0 leaves.
+    const auto replaced = [&sim, &rescan](const std::string &serial) {
+        std::string error;
+        ASSERT_TRUE(sim.plugAtRescan(adapterJson(serial, 5, 10), &error)) << error;
+        rescan();
+        ASSERT_TRUE(sim.unplugAtRescan(0));
+        rescan();
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> serials;
+        std::function<void()> steps;
+        std::vector<std::string> starts; // "adapter array type"
+    };
+    const Case cases[] = {
+            {"stored by the run; a newcomer of its serial, then the enclosure leaves",
+             {"NVSAME0001", "NVOWN0002"},
+             [&] {
+                 list("Adapter");
+                 ASSERT_EQ(addDueCheck(0, 10), 0);
+                 replaced("NVSAME0001");
+                 // Nor does the newcomer's page show it.
+                 std::vector<std::string> keys;
+                 idsByKey(keys);
+                 const std::string shown = child(list("Schedule"), "AdapterSN");
+                 for (const std::string &key : keys)
+                     EXPECT_NE(shown, key);
+             },
+             {}},
+            {"stored before the run, first seen alone; a newcomer, then the enclosure leaves",
+             {"NVSAME0001", "NVOWN0002"},
+             [&] {
+                 writeFile(path(), row("NVSAME0001"));
+                 list("Schedule");
+                 replaced("NVSAME0001");
+             },
+             {}},
+            {"no serial, stored by the run; a newcomer without one, then the enclosure leaves",
+             {"", "NVOWN0002"},
+             [&] {
+                 list("Adapter");
+                 ASSERT_EQ(addDueCheck(0, 10), 0);
+                 replaced("");
+             },
+             {}},
+            {"no serial, stored by the run; the enclosure leaves as one that may be it arrives",
+             {"", "NVOWN0002"},
+             [&] {
+                 list("Adapter");
+                 ASSERT_EQ(addDueCheck(0, 10), 0);
+                 // Its alias and its array's name are those of the one that left, and its
+                 // disks cannot be read.
+                 std::string copy = adapterJson("", 5, 10);
+                 copy.replace(copy.find("Encl5"), 5, "Encl0");
+                 copy.replace(copy.find("Arr5"), 4, "Arr0");
+                 std::string error;
+                 ASSERT_TRUE(sim.plugAtRescan(copy, &error)) << error;
+                 for (const char *function : {"ZR_PD_GetHDInfo_Ext", "ZR_PD_GetHDInfo"})
+                     ASSERT_TRUE(sim.failAlwaysOnPlugged(function, 1));
+                 ASSERT_TRUE(sim.unplugAtRescan(0));
+                 rescan();
+             },
+             {}},
+            {"no serial, stored before the run, on the one enclosure without one",
+             {"NVOWN0002", ""},
+             [&] { writeFile(path(), row("")); },
+             {"1 10 1"}},
+            {"stored by the run on the one enclosure of its serial; a renumbering",
+             {"NVSAME0001", "NVOWN0002"},
+             [&] {
+                 list("Adapter");
+                 ASSERT_EQ(addDueCheck(0, 10), 0);
+                 sim.reorderAtRescan({1, 0});
+                 rescan();
+             },
+             {"1 10 1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        attach(c.serials, 10);
+        c.steps();
+        sim.clearCallLog();
+        m_now += 1min;
+        EXPECT_EQ(command("<CheckSchedule/>"), 0);
+        m_now += 1min;
+        EXPECT_EQ(command("<CheckSchedule/>"), 0);
+        EXPECT_EQ(checksStarted(), c.starts);
+    }
 }
 
 } // namespace
