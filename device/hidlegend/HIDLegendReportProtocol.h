@@ -10,6 +10,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,10 +41,22 @@ class NamedMutex;
 // the event reads of behaviour 1). Without it such a send and read would meet on the device: the
 // transport refuses one of them, or a read takes the answer another request waits for.
 //
+// Packets carry no request number, so an answer belongs to its request only while the device
+// holds nothing else. A request that gives up before its answer was read to its end (the busy
+// or event-packet bound, a transfer that failed or outlived its timeout, a message cut short
+// or garbled) leaves the protocol out of step: the device may still hold that answer, its
+// rest, busy packets before it, or take a late write and answer it. Before the next request
+// is sent (and before an event read, a reset or the version handshake) the protocol reads
+// what the device holds until it answers no data, and sets it aside: an event packet goes to
+// the input-report queue, as does the event in the answer of an abandoned "next event" fetch;
+// any other answer is dropped, and busy packets are waited out as a request waits them out.
+// While that cannot be done (a transfer fails or outlives its timeout, or the bounds of a
+// request's own reading are met) the request is not sent and fails, and the next one tries
+// again. The device is never reset for this: a reset would drop a waiting event.
+//
 // A read whose transfer outlives its timeout is not forgotten: the device may still hand it
-// the next chunk of its output. The next read first collects it; an event packet found there
-// goes to the input-report queue (takeRecoveredEvents tells), anything else is a stale answer
-// and is dropped.
+// the next chunk of its output. The next read first collects it and sets it aside as above.
+// takeRecoveredEvents tells of events queued either way.
 class HIDLegendReportProtocol
 {
 public:
@@ -146,18 +159,43 @@ private:
                                        const std::vector<std::uint8_t> &payload,
                                        bool queueEventPackets);
     bool ipcMutexValid() const;
-    // Collects a late read that has ended: queues its event packet, drops anything else.
+    // Collects a late read that has ended and sets its chunk aside.
     void collectLateRead();
+    // readReport's read, or nothing when the transfer failed or outlived its timeout (which
+    // puts the protocol out of step).
+    std::optional<std::vector<std::uint8_t>> transferRead(std::size_t length);
+    // Device lock held: reads up what the device holds while out of step (see the class
+    // comment); true once in step, false when the request must not be sent.
+    bool catchUp();
+    // Device lock held: a request of packet is about to be sent, or its answer was read whole.
+    void expectAnswer(const std::vector<std::uint8_t> &packet);
+    void answered();
+    // What one device report handed over outside a request's own reading, m_lateMutex held:
+    // no data (the device holds nothing more), a busy packet, an event queued, or anything
+    // else (dropped, or a chunk of a message still being gathered).
+    enum class LeftOver { Nothing, Busy, Event, Other };
+    LeftOver setAsideLocked(const std::vector<std::uint8_t> &report);
+    LeftOver setAsideMessageLocked(const std::vector<std::uint8_t> &message);
+    void queueRecoveredLocked(const std::vector<std::uint8_t> &event, const char *what);
 
     HIDEntryPoint &m_device;
     const Platform::SteadyClock &m_clock;
     std::unique_ptr<IPC::NamedMutex> m_ipcMutex;
     std::atomic<std::uint8_t> m_behaviour{NoEventPacketOnPacketRequest};
     std::mutex m_deviceLock;
-    // The read that outlived its timeout, until collected; m_lateMutex guards both.
+    // m_lateMutex guards the rest: it is taken after m_deviceLock, and alone by
+    // takeRecoveredEvents.
     std::mutex m_lateMutex;
+    // The read that outlived its timeout, until collected.
     std::future<std::pair<std::vector<std::uint8_t>, bool>> m_lateRead;
     bool m_recoveredEvents = false;
+    // Whether the device may hold what no request will read (see the class comment); the
+    // request packet whose answer has not been seen yet (empty once seen); the message being
+    // gathered from the chunks set aside.
+    bool m_outOfStep = false;
+    std::vector<std::uint8_t> m_unanswered;
+    std::vector<std::uint8_t> m_leftMessage;
+    bool m_leftGathering = false;
 };
 
 } // namespace Nolva

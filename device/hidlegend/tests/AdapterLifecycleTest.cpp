@@ -254,8 +254,14 @@ TEST_F(AdapterLifecycleTest, TickStopsAfterABoundOfEvents)
     enclosure->setFaults({});
     adapter->release();
     std::lock_guard<std::mutex> lock(mutex);
-    EXPECT_EQ(AbstractHIDLegendAdapterPrivate::kMaxTickEvents, perTick[0]);
-    EXPECT_EQ(AbstractHIDLegendAdapterPrivate::kMaxTickEvents, perTick[1]);
+    // A fetch answered by an event packet may still have its answer on the device, so the next
+    // fetch first reads up what the device holds; against an endless stream that ends at the
+    // protocol's own bound on event packets, and the fetch is not sent. The first tick takes
+    // one event as its fetch's answer and the stream up to that bound, each later one the
+    // stream alone.
+    const unsigned setAside = HIDLegendReportProtocol::kMaxEventPackets + 1;
+    EXPECT_EQ(1 + setAside, perTick[0]);
+    EXPECT_EQ(setAside, perTick[1]);
 }
 
 TEST_F(AdapterLifecycleTest, PipeMessagesFromTheCompanion)
