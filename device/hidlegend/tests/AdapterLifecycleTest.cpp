@@ -264,6 +264,44 @@ TEST_F(AdapterLifecycleTest, TickStopsAfterABoundOfEvents)
     EXPECT_EQ(setAside, perTick[1]);
 }
 
+// A tick's event fetch that gives up (busy beyond the protocol's rereads) leaves its answer,
+// and the event in it, on the device: the next request sets the event aside, and the tick tells
+// of it, once.
+TEST_F(AdapterLifecycleTest, EventOfAFetchThatGaveUpIsStillTold)
+{
+    plug();
+    TestAdapterPrivate &d = make();
+    std::mutex mutex;
+    std::vector<Bytes> told;
+    adapter->setEventNotifier([&] {
+        AbstractHIDLegendAdapterPrivate::InputReport report;
+        std::lock_guard<std::mutex> lock(mutex);
+        while (d.popInputReport(report))
+            told.push_back(report.first);
+    });
+    ASSERT_TRUE(adapter->startMinimalCacheReset().get());
+    const auto fanEvents = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::count(told.begin(), told.end(), Bytes{3, 2, 0});
+    };
+    Sim::SimHidLegendFaults busy;
+    busy.busy = 25;
+    enclosure->setFaults(busy);
+    ASSERT_TRUE(enclosure->setFanState(0, 2));
+    clock.sleepFor(std::chrono::seconds(1));
+    ASSERT_TRUE(eventually([&] { return enclosure->pendingEvents().empty(); }))
+            << "a fetch took the event";
+    enclosure->setFaults({});
+    EXPECT_TRUE(eventually([&] {
+        clock.sleepFor(std::chrono::milliseconds(2));
+        return fanEvents() > 0;
+    }));
+    for (int step = 0; step < 1500; ++step)
+        clock.sleepFor(std::chrono::milliseconds(2));
+    EXPECT_EQ(Bytes{enclosure->raidMode()}, d.m_protocol->getFeature(3, {}));
+    EXPECT_EQ(1, fanEvents());
+}
+
 TEST_F(AdapterLifecycleTest, PipeMessagesFromTheCompanion)
 {
     Sim::SimCompanion companion;
