@@ -55,7 +55,8 @@ bool isEventFetch(const std::vector<std::uint8_t> &packet)
     return packet == std::vector<std::uint8_t>{1, 8, 2, 3};
 }
 
-// Reports the catch-up reads besides busy and event packets: the longest message and two.
+// The catch-up's bound on reports other than busy and event packets: the chunks of the longest
+// message, and two.
 constexpr unsigned kMaxSetAsideChunks =
         HIDLegendReportProtocol::kMaxMessageBytes / HIDLegendReportProtocol::kChunkData + 2;
 
@@ -226,8 +227,17 @@ void HIDLegendReportProtocol::queueRecoveredLocked(const std::vector<std::uint8_
                                                    const char *what)
 {
     logWarning() << what << " queued: " << dump(event);
-    m_device.pushInputReport({event, m_clock.now()});
+    if (m_eventSink)
+        m_eventSink(event);
+    else
+        m_device.pushInputReport({event, m_clock.now()});
     m_recoveredEvents = true;
+}
+
+void HIDLegendReportProtocol::setEventSink(EventSink sink)
+{
+    std::lock_guard<std::mutex> late(m_lateMutex);
+    m_eventSink = std::move(sink);
 }
 
 HIDLegendReportProtocol::LeftOver

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -48,7 +49,7 @@ class NamedMutex;
 // rest, busy packets before it, or take a late write and answer it. Before the next request
 // is sent (and before an event read, a reset or the version handshake) the protocol reads
 // what the device holds until it answers no data, and sets it aside: an event packet goes to
-// the input-report queue, as does the event in the answer of an abandoned "next event" fetch;
+// the event sink, as does the event in the answer of an abandoned "next event" fetch;
 // any other answer is dropped, and busy packets are waited out as a request waits them out.
 // While that cannot be done (a transfer fails or outlives its timeout, or the bounds of a
 // request's own reading are met) the request is not sent and fails, and the next one tries
@@ -100,8 +101,13 @@ public:
     // readMessage under the device lock, without the other locks: the event reads of
     // behaviour 1.
     std::vector<std::uint8_t> readEventPacket();
-    // True when event packets of late reads were queued since the last call.
+    // True when events were set aside (see the class comment) since the last call.
     bool takeRecoveredEvents();
+    // Takes each event set aside, in the order the device gave them, under the protocol's own
+    // locks: it must not call the protocol. Without one they go to the entry point's
+    // input-report queue. Set before the protocol's first use.
+    using EventSink = std::function<void(const std::vector<std::uint8_t> &event)>;
+    void setEventSink(EventSink sink);
     // One device report: its data, flag (preset to 4) and, for flag 4, the error code. A report
     // shorter than 2 bytes or whose length byte is below 2 or beyond the report gives no data.
     std::vector<std::uint8_t> readChunk(std::uint8_t &flag, std::uint8_t &errorCode);
@@ -189,6 +195,7 @@ private:
     // The read that outlived its timeout, until collected.
     std::future<std::pair<std::vector<std::uint8_t>, bool>> m_lateRead;
     bool m_recoveredEvents = false;
+    EventSink m_eventSink;
     // Whether the device may hold what no request will read (see the class comment); the
     // request packet whose answer has not been seen yet (empty once seen); the message being
     // gathered from the chunks set aside.

@@ -158,8 +158,8 @@ Bytes textBytes(const std::string &text)
 
 Bytes aliasPayload(const std::string &alias)
 {
-    Bytes payload = {1};
-    payload.insert(payload.end(), alias.begin(), alias.end());
+    Bytes payload(1 + alias.size(), 1);
+    std::copy(alias.begin(), alias.end(), payload.begin() + 1);
     return payload;
 }
 
