@@ -52,6 +52,12 @@ AbstractHIDLegendAdapterPrivate::AbstractHIDLegendAdapterPrivate(
         logInfo() << "Notify about new IPC message";
         wakeIpcReader();
     });
+    // An event the protocol set aside after a request that gave up goes where the tick's
+    // fetch would have put it.
+    m_protocol->setEventSink([this](const std::vector<std::uint8_t> &event) {
+        forwardToPipe(event);
+        pushInputReport({event, now()});
+    });
     m_timer = std::make_unique<TimerScheduler>(m_clock, "hl-tick");
 
     initialise(enableInputReports);

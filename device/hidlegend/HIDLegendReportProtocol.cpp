@@ -44,6 +44,22 @@ bool isKnownReturnCode(std::uint8_t code)
     return code == 0 || code == 1 || (code >= 16 && code <= 25) || code == 32;
 }
 
+bool isBusyCode(std::uint8_t code)
+{
+    return code == 1 || code == 23;
+}
+
+// The "next event" request, whose answer carries the event.
+bool isEventFetch(const std::vector<std::uint8_t> &packet)
+{
+    return packet == std::vector<std::uint8_t>{1, 8, 2, 3};
+}
+
+// The catch-up's bound on reports other than busy and event packets: the chunks of the longest
+// message, and two.
+constexpr unsigned kMaxSetAsideChunks =
+        HIDLegendReportProtocol::kMaxMessageBytes / HIDLegendReportProtocol::kChunkData + 2;
+
 // The data of a device report [length, flag, data...]; flag and, for flag 4, errorCode are set
 // only for a report that has data. A report shorter than 2 bytes, or whose length byte (which
 // counts the two header bytes) is below 2 or does not fit the report, is garbage: no data.
@@ -113,12 +129,20 @@ bool HIDLegendReportProtocol::writeReport(const std::vector<std::uint8_t> &repor
 {
     m_clock.sleepFor(kReportPause);
     auto result = m_device.setFeatureReport(report);
-    if (!ClockWait::waitReady(result, kTransferTimeout, m_clock))
-        return false;
-    return result.get().second;
+    if (ClockWait::waitReady(result, kTransferTimeout, m_clock) && result.get().second)
+        return true;
+    // A write that failed or still runs may yet reach the device, which then answers it.
+    std::lock_guard<std::mutex> late(m_lateMutex);
+    m_outOfStep = true;
+    return false;
 }
 
 std::vector<std::uint8_t> HIDLegendReportProtocol::readReport(std::size_t length)
+{
+    return transferRead(length).value_or(std::vector<std::uint8_t>());
+}
+
+std::optional<std::vector<std::uint8_t>> HIDLegendReportProtocol::transferRead(std::size_t length)
 {
     m_clock.sleepFor(kReportPause);
     collectLateRead();
@@ -128,11 +152,15 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::readReport(std::size_t length
         collectLateRead();
         std::lock_guard<std::mutex> late(m_lateMutex);
         m_lateRead = std::move(result);
-        return {};
+        m_outOfStep = true;
+        return std::nullopt;
     }
     auto answer = result.get();
-    if (!answer.second)
-        return {};
+    if (!answer.second) {
+        std::lock_guard<std::mutex> late(m_lateMutex);
+        m_outOfStep = true;
+        return std::nullopt;
+    }
     return std::move(answer.first);
 }
 
@@ -160,7 +188,7 @@ bool HIDLegendReportProtocol::sendMessage(const std::vector<std::uint8_t> &packe
 bool HIDLegendReportProtocol::sendPacket(const std::vector<std::uint8_t> &packet)
 {
     std::lock_guard<std::mutex> device(m_deviceLock);
-    return sendMessage(packet);
+    return catchUp() && sendMessage(packet);
 }
 
 std::vector<std::uint8_t> HIDLegendReportProtocol::readChunk(std::uint8_t &flag,
@@ -177,17 +205,156 @@ void HIDLegendReportProtocol::collectLateRead()
         m_lateRead.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
     const std::pair<std::vector<std::uint8_t>, bool> answer = m_lateRead.get();
-    if (!answer.second)
-        return;
+    if (answer.second)
+        setAsideLocked(answer.first);
+}
+
+void HIDLegendReportProtocol::expectAnswer(const std::vector<std::uint8_t> &packet)
+{
+    std::lock_guard<std::mutex> late(m_lateMutex);
+    m_outOfStep = true;
+    m_unanswered = packet;
+}
+
+void HIDLegendReportProtocol::answered()
+{
+    std::lock_guard<std::mutex> late(m_lateMutex);
+    m_outOfStep = false;
+    m_unanswered.clear();
+}
+
+void HIDLegendReportProtocol::queueRecoveredLocked(const std::vector<std::uint8_t> &event,
+                                                   const char *what)
+{
+    logWarning() << what << " queued: " << dump(event);
+    if (m_eventSink)
+        m_eventSink(event);
+    else
+        m_device.pushInputReport({event, m_clock.now()});
+    m_recoveredEvents = true;
+}
+
+void HIDLegendReportProtocol::setEventSink(EventSink sink)
+{
+    std::lock_guard<std::mutex> late(m_lateMutex);
+    m_eventSink = std::move(sink);
+}
+
+HIDLegendReportProtocol::LeftOver
+HIDLegendReportProtocol::setAsideLocked(const std::vector<std::uint8_t> &report)
+{
+    // A length byte that counts no data: the device holds nothing more.
+    if (report.empty() || report[0] < 2)
+        return LeftOver::Nothing;
     std::uint8_t flag = 4;
     std::uint8_t errorCode = 0;
-    const std::vector<std::uint8_t> data = chunkData(answer.first, flag, errorCode);
-    if (flag == 0 && data.size() > 2 && data[0] == 3) {
-        logWarning() << "Event packet of a late read queued: " << dump(data);
-        m_device.pushInputReport({{data.begin() + 1, data.end()}, m_clock.now()});
-        m_recoveredEvents = true;
-    } else if (!data.empty()) {
-        logWarning() << "Late read dropped: " << dump(data);
+    const std::vector<std::uint8_t> data = chunkData(report, flag, errorCode);
+    const bool gathering = std::exchange(m_leftGathering, false);
+    if (data.empty() || flag > 3) {
+        logWarning() << "Chunk set aside and dropped: " << dump(report);
+        m_leftMessage.clear();
+        return LeftOver::Other;
+    }
+    if (flag == 0 || flag == 1) {
+        if (gathering)
+            logWarning() << "Message cut short dropped: " << dump(m_leftMessage);
+        m_leftMessage = data;
+    } else if (!gathering || m_leftMessage.size() + data.size() > kMaxMessageBytes) {
+        logWarning() << "Rest of a message dropped: " << dump(data);
+        m_leftMessage.clear();
+        return LeftOver::Other;
+    } else {
+        m_leftMessage.insert(m_leftMessage.end(), data.begin(), data.end());
+    }
+    if (flag == 1 || flag == 2) {
+        m_leftGathering = true;
+        return LeftOver::Other;
+    }
+    const std::vector<std::uint8_t> message = std::exchange(m_leftMessage, {});
+    return setAsideMessageLocked(message);
+}
+
+HIDLegendReportProtocol::LeftOver
+HIDLegendReportProtocol::setAsideMessageLocked(const std::vector<std::uint8_t> &message)
+{
+    if (message.size() > 2 && message[0] == 3) {
+        queueRecoveredLocked({message.begin() + 1, message.end()}, "Event packet set aside");
+        return LeftOver::Event;
+    }
+    if (message.size() >= 2 && message[0] == 2) {
+        const std::uint8_t code = message[1];
+        if (isBusyCode(code))
+            return LeftOver::Busy;
+        // The answer the abandoned request was waiting for; an event fetch's carries an event
+        // (in the form the event path reads it).
+        const std::vector<std::uint8_t> request = std::exchange(m_unanswered, {});
+        if (isEventFetch(request) && isKnownReturnCode(code) && (code & 0x0F) == 0 &&
+            message.size() > 2) {
+            std::vector<std::uint8_t> event(message.begin() + 2, message.end());
+            if (event.size() > 3 && event[0] == 3)
+                event.erase(event.begin());
+            queueRecoveredLocked(event, "Event of an abandoned event fetch");
+            return LeftOver::Event;
+        }
+        logWarning() << "Answer of an abandoned request dropped: " << dump(message)
+                     << ". Request: " << dump(request);
+        return LeftOver::Other;
+    }
+    logWarning() << "Message set aside and dropped: " << dump(message);
+    return LeftOver::Other;
+}
+
+bool HIDLegendReportProtocol::catchUp()
+{
+    {
+        std::lock_guard<std::mutex> late(m_lateMutex);
+        if (!m_outOfStep)
+            return true;
+    }
+    unsigned busy = 0;
+    unsigned events = 0;
+    unsigned chunks = 0;
+    for (;;) {
+        const std::optional<std::vector<std::uint8_t>> report = transferRead(kDeviceReportLength);
+        if (!report) {
+            logError() << "Request not sent: what the device holds of an earlier request "
+                          "cannot be read";
+            return false;
+        }
+        LeftOver left = LeftOver::Nothing;
+        {
+            std::lock_guard<std::mutex> late(m_lateMutex);
+            left = setAsideLocked(*report);
+            if (left == LeftOver::Nothing) {
+                if (m_leftGathering)
+                    logWarning() << "Message cut short dropped: " << dump(m_leftMessage);
+                m_leftGathering = false;
+                m_leftMessage.clear();
+                m_unanswered.clear();
+                m_outOfStep = false;
+                logInfo() << "Device read up after " << busy + events + chunks
+                          << " reports set aside";
+                return true;
+            }
+        }
+        bool bound = false;
+        if (left == LeftOver::Busy) {
+            bound = ++busy > kMaxBusyRereads;
+            if (!bound)
+                m_clock.sleepFor(kBusyPause);
+        } else if (left == LeftOver::Event) {
+            bound = ++events > kMaxEventPackets;
+            if (!bound)
+                m_clock.sleepFor(kEventPause);
+        } else {
+            bound = ++chunks > kMaxSetAsideChunks;
+        }
+        if (bound) {
+            logError() << "Request not sent: the device still holds an earlier request's output "
+                          "after "
+                       << busy + events + chunks << " reports";
+            return false;
+        }
     }
 }
 
@@ -201,6 +368,8 @@ bool HIDLegendReportProtocol::takeRecoveredEvents()
 std::vector<std::uint8_t> HIDLegendReportProtocol::readEventPacket()
 {
     std::lock_guard<std::mutex> device(m_deviceLock);
+    if (!catchUp())
+        return {};
     return readMessage();
 }
 
@@ -245,11 +414,13 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::receiveResponse(
             }
             if (message[0] == 2) {
                 const std::uint8_t code = message[1];
+                if (!isBusyCode(code))
+                    answered();
                 if (!isKnownReturnCode(code)) {
                     logError() << "Unknown packet error code: " << byteToHex(code);
                     return {};
                 }
-                if (code == 1 || code == 23) {
+                if (isBusyCode(code)) {
                     logWarning() << "Response return code: " << byteToHex(code)
                                  << ", wait and request packet again";
                     if (busyRereads == kMaxBusyRereads) {
@@ -307,11 +478,14 @@ HIDLegendReportProtocol::exchange(const char *kind, std::uint8_t function, std::
     if (!ipc.ok() || !m_device.isAvailable())
         return {};
     std::lock_guard<std::mutex> device(m_deviceLock);
+    if (!catchUp())
+        return {};
     const std::vector<std::uint8_t> packet = requestPacket(function, operation, payload);
     if (operation == 2)
         logDebug() << kind << dump(packet);
     else
         logInfo() << kind << dump(packet);
+    expectAnswer(packet);
     if (!sendMessage(packet)) {
         if (operation == 2)
             logError() << "Error sent command for function: " << unsigned(function)
@@ -355,6 +529,8 @@ bool HIDLegendReportProtocol::setFeatureUnlocked(std::uint8_t function,
     if (!m_device.isAvailable())
         return false;
     std::lock_guard<std::mutex> device(m_deviceLock);
+    if (!catchUp())
+        return false;
     const std::vector<std::uint8_t> packet = requestPacket(function, 1, payload);
     logInfo() << "SET Feature request: " << dump(packet);
     if (!sendMessage(packet)) {
@@ -368,6 +544,11 @@ bool HIDLegendReportProtocol::sendResetRequest()
 {
     std::lock_guard<std::mutex> request(requestMutex());
     std::lock_guard<std::mutex> device(m_deviceLock);
+    // The device drops its output at this request: what it holds is read first.
+    if (!catchUp()) {
+        logError() << "Error for reset command";
+        return false;
+    }
     const std::vector<std::uint8_t> packet = {4, 0};
     logInfo() << "RESET request: " << dump(packet);
     if (!sendMessage(packet)) {
@@ -387,7 +568,8 @@ bool HIDLegendReportProtocol::resetTransport()
     bool written = false;
     {
         std::lock_guard<std::mutex> device(m_deviceLock);
-        written = writeReport(report);
+        // The device drops its output at this report: what it holds is read first.
+        written = catchUp() && writeReport(report);
     }
     unlockIPC();
     return written;
@@ -403,7 +585,7 @@ std::array<std::uint8_t, 3> HIDLegendReportProtocol::requestApiVersion()
               request.begin());
     logInfo() << "API version request: " << dump(request);
     std::unique_lock<std::mutex> device(m_deviceLock);
-    if (writeReport(request)) {
+    if (catchUp() && writeReport(request)) {
         const std::vector<std::uint8_t> answer = readReport(10);
         logInfo() << "API version response: " << dump(answer);
         const auto &signature = HidLegend::kApiVersionSignature;

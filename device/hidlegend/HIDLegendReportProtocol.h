@@ -7,9 +7,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,10 +42,22 @@ class NamedMutex;
 // the event reads of behaviour 1). Without it such a send and read would meet on the device: the
 // transport refuses one of them, or a read takes the answer another request waits for.
 //
+// Packets carry no request number, so an answer belongs to its request only while the device
+// holds nothing else. A request that gives up before its answer was read to its end (the busy
+// or event-packet bound, a transfer that failed or outlived its timeout, a message cut short
+// or garbled) leaves the protocol out of step: the device may still hold that answer, its
+// rest, busy packets before it, or take a late write and answer it. Before the next request
+// is sent (and before an event read, a reset or the version handshake) the protocol reads
+// what the device holds until it answers no data, and sets it aside: an event packet goes to
+// the event sink, as does the event in the answer of an abandoned "next event" fetch;
+// any other answer is dropped, and busy packets are waited out as a request waits them out.
+// While that cannot be done (a transfer fails or outlives its timeout, or the bounds of a
+// request's own reading are met) the request is not sent and fails, and the next one tries
+// again. The device is never reset for this: a reset would drop a waiting event.
+//
 // A read whose transfer outlives its timeout is not forgotten: the device may still hand it
-// the next chunk of its output. The next read first collects it; an event packet found there
-// goes to the input-report queue (takeRecoveredEvents tells), anything else is a stale answer
-// and is dropped.
+// the next chunk of its output. The next read first collects it and sets it aside as above.
+// takeRecoveredEvents tells of events queued either way.
 class HIDLegendReportProtocol
 {
 public:
@@ -87,8 +101,13 @@ public:
     // readMessage under the device lock, without the other locks: the event reads of
     // behaviour 1.
     std::vector<std::uint8_t> readEventPacket();
-    // True when event packets of late reads were queued since the last call.
+    // True when events were set aside (see the class comment) since the last call.
     bool takeRecoveredEvents();
+    // Takes each event set aside, in the order the device gave them, under the protocol's own
+    // locks: it must not call the protocol. Without one they go to the entry point's
+    // input-report queue. Set before the protocol's first use.
+    using EventSink = std::function<void(const std::vector<std::uint8_t> &event)>;
+    void setEventSink(EventSink sink);
     // One device report: its data, flag (preset to 4) and, for flag 4, the error code. A report
     // shorter than 2 bytes or whose length byte is below 2 or beyond the report gives no data.
     std::vector<std::uint8_t> readChunk(std::uint8_t &flag, std::uint8_t &errorCode);
@@ -146,18 +165,44 @@ private:
                                        const std::vector<std::uint8_t> &payload,
                                        bool queueEventPackets);
     bool ipcMutexValid() const;
-    // Collects a late read that has ended: queues its event packet, drops anything else.
+    // Collects a late read that has ended and sets its chunk aside.
     void collectLateRead();
+    // readReport's read, or nothing when the transfer failed or outlived its timeout (which
+    // puts the protocol out of step).
+    std::optional<std::vector<std::uint8_t>> transferRead(std::size_t length);
+    // Device lock held: reads up what the device holds while out of step (see the class
+    // comment); true once in step, false when the request must not be sent.
+    bool catchUp();
+    // Device lock held: a request of packet is about to be sent, or its answer was read whole.
+    void expectAnswer(const std::vector<std::uint8_t> &packet);
+    void answered();
+    // What one device report handed over outside a request's own reading, m_lateMutex held:
+    // no data (the device holds nothing more), a busy packet, an event queued, or anything
+    // else (dropped, or a chunk of a message still being gathered).
+    enum class LeftOver { Nothing, Busy, Event, Other };
+    LeftOver setAsideLocked(const std::vector<std::uint8_t> &report);
+    LeftOver setAsideMessageLocked(const std::vector<std::uint8_t> &message);
+    void queueRecoveredLocked(const std::vector<std::uint8_t> &event, const char *what);
 
     HIDEntryPoint &m_device;
     const Platform::SteadyClock &m_clock;
     std::unique_ptr<IPC::NamedMutex> m_ipcMutex;
     std::atomic<std::uint8_t> m_behaviour{NoEventPacketOnPacketRequest};
     std::mutex m_deviceLock;
-    // The read that outlived its timeout, until collected; m_lateMutex guards both.
+    // m_lateMutex guards the rest: it is taken after m_deviceLock, and alone by
+    // takeRecoveredEvents.
     std::mutex m_lateMutex;
+    // The read that outlived its timeout, until collected.
     std::future<std::pair<std::vector<std::uint8_t>, bool>> m_lateRead;
     bool m_recoveredEvents = false;
+    EventSink m_eventSink;
+    // Whether the device may hold what no request will read (see the class comment); the
+    // request packet whose answer has not been seen yet (empty once seen); the message being
+    // gathered from the chunks set aside.
+    bool m_outOfStep = false;
+    std::vector<std::uint8_t> m_unanswered;
+    std::vector<std::uint8_t> m_leftMessage;
+    bool m_leftGathering = false;
 };
 
 } // namespace Nolva

@@ -1,3 +1,4 @@
+#include "AdapterConfig.h"
 #include "Bridge.h"
 #include "HidLegendConstants.h"
 #include "HubEventLog.h"
@@ -153,6 +154,35 @@ TEST_P(HidLegendHubTest, RaidChangeAtTheButtonReportsItsCycleThenAPulledDiskItsP
     ASSERT_TRUE(enclosure->pullDisk(1));
     EXPECT_TRUE(pollUntil([&] { return seen("HD_PLUG_OUT 8"); })) << describe();
     EXPECT_FALSE(seen("HD_OFFLINE 0")) << describe();
+}
+
+// A Device settings save after one request of the enclosure gave up (busy beyond the protocol's
+// rereads) is carried out and answered 0, save after save.
+TEST_P(HidLegendHubTest, SettingsSavedAfterARequestThatGaveUpAreCarriedOut)
+{
+    const auto save = [](const std::string &alias) {
+        Commands::AdapterConfig config;
+        config.setSyncSpeed(1);
+        config.setInitSpeed(1);
+        config.setRebuildSpeed(1);
+        config.setMigrateSpeed(1);
+        config.setDiskCheckSpeed(1);
+        config.setAlias(QString::fromStdString(alias));
+        return Bridge::sendCommand(&config);
+    };
+    // 13 and 6 while the adapter's cache is still being prepared.
+    ASSERT_TRUE(pollUntil([&] { return save("Studio") == 0; }));
+    Sim::SimHidLegendFaults busy;
+    busy.busy = 25;
+    enclosure->setFaults(busy);
+    EXPECT_NE(0, save("Lost")) << "its first read gives up";
+    enclosure->setFaults({});
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        const std::string alias = "NEW" + std::to_string(round);
+        EXPECT_EQ(0, save(alias));
+        EXPECT_EQ(alias, enclosure->alias());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Serials, HidLegendHubTest, ::testing::ValuesIn(kCases),

@@ -186,8 +186,12 @@ TEST_F(AdapterLifecycleTest, TickFetchesDeviceEventsAndForwardsThemToTheCompanio
     ASSERT_TRUE(adapter->startMinimalCacheReset().get());
 
     enclosure->emitEvent({1, 2, 1});
-    clock.sleepFor(std::chrono::seconds(1));
-    ASSERT_TRUE(eventually([&] { return notified > 0; }));
+    // The clock moves in small steps: a jump past a transfer's time-out would fail it, and the
+    // fetch after it would find the device's lane still held.
+    ASSERT_TRUE(eventually([&] {
+        clock.sleepFor(std::chrono::milliseconds(2));
+        return notified > 0;
+    }));
     ASSERT_TRUE(adapter->processPendingChanges());
     EXPECT_EQ(2, adapter->allHddStates().at(1));
     EXPECT_TRUE(eventually([&] {
@@ -246,16 +250,78 @@ TEST_F(AdapterLifecycleTest, TickStopsAfterABoundOfEvents)
     Sim::SimHidLegendFaults faults;
     faults.endlessEvents = true;
     enclosure->setFaults(faults);
-    clock.sleepFor(std::chrono::seconds(1));
+    // The clock moves in small steps: a jump past a transfer's time-out would fail it.
     ASSERT_TRUE(eventually([&] {
+        clock.sleepFor(std::chrono::milliseconds(2));
         std::lock_guard<std::mutex> lock(mutex);
         return perTick.size() >= 2;
     }));
     enclosure->setFaults({});
     adapter->release();
     std::lock_guard<std::mutex> lock(mutex);
-    EXPECT_EQ(AbstractHIDLegendAdapterPrivate::kMaxTickEvents, perTick[0]);
-    EXPECT_EQ(AbstractHIDLegendAdapterPrivate::kMaxTickEvents, perTick[1]);
+    // A fetch answered by an event packet may still have its answer on the device, so the next
+    // fetch first reads up what the device holds; against an endless stream that ends at the
+    // protocol's own bound on event packets, and the fetch is not sent. So each tick takes the
+    // stream up to that bound, and the one that meets the stream first (unless an earlier
+    // fetch met it) one event more: its fetch's answer.
+    const unsigned setAside = HIDLegendReportProtocol::kMaxEventPackets + 1;
+    EXPECT_TRUE(perTick[0] == setAside || perTick[0] == setAside + 1) << perTick[0];
+    EXPECT_EQ(setAside, perTick[1]);
+}
+
+// A tick's event fetch that gives up (busy beyond the protocol's rereads) leaves its answer,
+// and the event in it, on the device: the next request sets the event aside, the tick tells of
+// it, once, and the companion has it as a fetched event.
+TEST_F(AdapterLifecycleTest, EventOfAFetchThatGaveUpIsStillTold)
+{
+    Sim::SimCompanion companion;
+    ASSERT_EQ(0, companion.start());
+    plug();
+    TestAdapterPrivate &d = make();
+    std::mutex mutex;
+    std::vector<Bytes> told;
+    adapter->setEventNotifier([&] {
+        AbstractHIDLegendAdapterPrivate::InputReport report;
+        std::lock_guard<std::mutex> lock(mutex);
+        while (d.popInputReport(report))
+            told.push_back(report.first);
+    });
+    ASSERT_TRUE(adapter->startMinimalCacheReset().get());
+    const auto fanEvents = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::count(told.begin(), told.end(), Bytes{3, 2, 0});
+    };
+    Sim::SimHidLegendFaults busy;
+    busy.busy = 25;
+    enclosure->setFaults(busy);
+    ASSERT_TRUE(enclosure->setFanState(0, 2));
+    // The clock moves in small steps: a jump past a transfer's time-out would fail it.
+    ASSERT_TRUE(eventually([&] {
+        clock.sleepFor(std::chrono::milliseconds(2));
+        return enclosure->pendingEvents().empty();
+    })) << "a fetch took the event";
+    enclosure->setFaults({});
+    EXPECT_TRUE(eventually([&] {
+        clock.sleepFor(std::chrono::milliseconds(2));
+        return fanEvents() > 0;
+    }));
+    // Three more ticks fetch events.
+    const auto fetches = [&] {
+        const auto packets = enclosure->packets();
+        return std::count(packets.begin(), packets.end(), Bytes{1, 8, 2, 3});
+    };
+    const auto before = fetches();
+    EXPECT_TRUE(eventually([&] {
+        clock.sleepFor(std::chrono::milliseconds(2));
+        return fetches() >= before + 3;
+    }));
+    EXPECT_EQ(1, fanEvents());
+    EXPECT_EQ(Bytes{enclosure->raidMode()}, d.m_protocol->getFeature(3, {}));
+    EXPECT_TRUE(eventually([&] {
+        const auto requests = companion.requests();
+        return std::count(requests.begin(), requests.end(),
+                          Sim::SimCompanion::Message{3, 2, 0}) == 1;
+    }));
 }
 
 TEST_F(AdapterLifecycleTest, PipeMessagesFromTheCompanion)

@@ -438,3 +438,28 @@ TEST_F(HIDLegendBridgeWrapperTest, ASelectionReachesTheEnclosureItWasChosenForOr
     EXPECT_EQ("Stray", newcomer->alias());
     EXPECT_EQ("Chosen", chosen->alias());
 }
+
+// Device settings saved after a request of the enclosure gave up (busy beyond the protocol's
+// rereads) are answered, and read back, as the enclosure holds them, save after save.
+TEST_F(HIDLegendBridgeWrapperTest, SavesAfterARequestThatGaveUpReadBackWhatTheEnclosureHolds)
+{
+    plugEnclosure("/sim/hid/legendS", "S");
+    HookedBackend &b = makeBackend();
+    ASSERT_TRUE(b.init());
+    ASSERT_TRUE(b.selectAdapter("S"));
+    ASSERT_TRUE(eventually([&] { return b.sendCommand(aliasConfig("Studio").c_str()) == 0; }));
+    Sim::SimHidLegendFaults busy;
+    busy.busy = 25;
+    enclosures[0]->setFaults(busy);
+    EXPECT_EQ(1, b.sendCommand(aliasConfig("Lost").c_str())) << "its first read gives up";
+    enclosures[0]->setFaults({});
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        const std::string alias = round == 0 ? "NEW" : "NEW" + std::to_string(round);
+        EXPECT_EQ(0, b.sendCommand(aliasConfig(alias).c_str()));
+        EXPECT_EQ(alias, enclosures[0]->alias());
+        EXPECT_EQ(alias, b.findAdapter("S")->alias());
+        EXPECT_TRUE(contains(b.getSingleInfo("Adapter", "S").answer.value_or(""),
+                             "<Alias>" + alias + "</Alias>"));
+    }
+}

@@ -9,7 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,81 @@ using Bytes = std::vector<uint8_t>;
 
 namespace {
 
+// A responder in front of the enclosure that holds or fails one chosen transfer: after `skip`
+// more gets (or sets) have passed, the next one waits until release() before it reaches the
+// enclosure, or fails with an error without reaching it. Everything else passes through.
+class HeldTransfers : public Sim::SimHidResponder
+{
+public:
+    enum Kind { Get, Set };
+
+    explicit HeldTransfers(std::shared_ptr<Sim::SimHidResponder> inner)
+        : m_inner(std::move(inner))
+    {}
+
+    void hold(Kind kind, unsigned skip) { arm(kind, skip, 0); }
+    void fail(Kind kind, unsigned skip, int error) { arm(kind, skip, error); }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_armed = false;
+        m_released.notify_all();
+    }
+    // Transfers that waited and have since reached the enclosure.
+    unsigned passedAfterHold() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_passedAfterHold;
+    }
+
+    int getFeature(std::vector<uint8_t> &report) override
+    {
+        const int error = pass(Get);
+        return error ? error : m_inner->getFeature(report);
+    }
+    int setFeature(const std::vector<uint8_t> &report) override
+    {
+        const int error = pass(Set);
+        return error ? error : m_inner->setFeature(report);
+    }
+
+private:
+    void arm(Kind kind, unsigned skip, int error)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_armed = true;
+        m_kind = kind;
+        m_skip = skip;
+        m_error = error;
+    }
+    int pass(Kind kind)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_armed || kind != m_kind)
+            return 0;
+        if (m_skip > 0) {
+            --m_skip;
+            return 0;
+        }
+        if (m_error) {
+            m_armed = false;
+            return m_error;
+        }
+        m_released.wait(lock, [this] { return !m_armed; });
+        ++m_passedAfterHold;
+        return 0;
+    }
+
+    std::shared_ptr<Sim::SimHidResponder> m_inner;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_armed = false;
+    Kind m_kind = Get;
+    unsigned m_skip = 0;
+    int m_error = 0;
+    unsigned m_passedAfterHold = 0;
+};
+
 // The protocol against the simulated enclosure, which has packet code of its own.
 class SimEnclosureProtocolTest : public TransportTest
 {
@@ -25,6 +104,7 @@ protected:
     struct Device
     {
         std::shared_ptr<Sim::SimHidLegendEnclosure> enclosure;
+        std::shared_ptr<HeldTransfers> held;
         std::unique_ptr<HIDEntryPoint> entry;
         std::unique_ptr<HIDLegendReportProtocol> protocol;
     };
@@ -34,11 +114,12 @@ protected:
         devices.push_back(std::make_unique<Device>());
         Device &device = *devices.back();
         device.enclosure = std::make_shared<Sim::SimHidLegendEnclosure>(std::move(setup));
+        device.held = std::make_shared<HeldTransfers>(device.enclosure);
         const std::wstring wide = addDevice(path, Sim::SimHidLegendEnclosure::reportDescriptor(),
                                             [&](Sim::SimHidDeviceSetup &hid) {
                                                 hid.vendorId = HidLegend::kVendorId;
                                                 hid.productId = HidLegend::kProductIdZADUrivuzi2;
-                                                hid.responder = device.enclosure;
+                                                hid.responder = device.held;
                                             });
         device.entry = std::make_unique<HIDEntryPoint>(wide, 3, 1);
         EXPECT_TRUE(device.entry->open(false));
@@ -50,11 +131,14 @@ protected:
     {
         Device &device = add("/sim/hid/legend0", std::move(setup));
         enclosure = device.enclosure;
+        held = device.held;
         entry = device.entry.get();
         protocol = device.protocol.get();
     }
     void TearDown() override
     {
+        for (const auto &device : devices)
+            device->held->release();
         devices.clear();
         TransportTest::TearDown();
     }
@@ -62,9 +146,22 @@ protected:
     Platform::FakeSteadyClock clock;
     std::vector<std::unique_ptr<Device>> devices;
     std::shared_ptr<Sim::SimHidLegendEnclosure> enclosure;
+    std::shared_ptr<HeldTransfers> held;
     HIDEntryPoint *entry = nullptr;
     HIDLegendReportProtocol *protocol = nullptr;
 };
+
+Bytes textBytes(const std::string &text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+Bytes aliasPayload(const std::string &alias)
+{
+    Bytes payload(1 + alias.size(), 1);
+    std::copy(alias.begin(), alias.end(), payload.begin() + 1);
+    return payload;
+}
 
 bool containsText(const std::vector<std::string> &texts, const std::string &part)
 {
@@ -216,4 +313,170 @@ TEST_F(SimEnclosureProtocolTest, EnclosureFaultsEndTheirOwnRequestOnly)
         EXPECT_EQ(Bytes{1}, healthy.protocol->getFeature(3, {}));
     }
     devices.clear(); // their threads end before the capture does
+}
+
+// Packets carry no request number. An alias read that meets more busy packets than the
+// protocol rereads gives up and leaves the rest of them and its answer on the device: every
+// later request still gets its own answer, a set alias reads back as the enclosure holds it,
+// and an event fetch that gave up the same way has its event kept and told.
+TEST_F(SimEnclosureProtocolTest, EveryRequestAfterOneThatGaveUpGetsItsOwnAnswer)
+{
+    Sim::SimHidLegendSetup setup;
+    setup.unitSerial = "UNIT-SERIAL-0042";
+    setup.alias = "Studio";
+    start(setup);
+    Sim::SimHidLegendFaults busy;
+    busy.busy = 25;
+
+    enclosure->setFaults(busy);
+    EXPECT_EQ(Bytes{}, protocol->getFeature(6, {1})) << "the alias read gives up";
+    enclosure->setFaults({});
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(textBytes(setup.unitSerial), protocol->getFeature(7, {}));
+        EXPECT_EQ(Bytes{1}, protocol->getFeature(3, {}));
+        EXPECT_EQ(textBytes(enclosure->alias()), protocol->getFeature(6, {1}));
+        const std::string alias = round == 0 ? "NEW" : "NEW" + std::to_string(round);
+        ASSERT_TRUE(protocol->setFeature(6, aliasPayload(alias)));
+        EXPECT_EQ(alias, enclosure->alias());
+        EXPECT_EQ(textBytes(alias), protocol->getFeature(6, {1}));
+    }
+
+    ASSERT_TRUE(protocol->setFeature(8, {1, 3, 1})); // fan state events
+    ASSERT_TRUE(enclosure->setFanState(0, 2));
+    enclosure->setFaults(busy);
+    EXPECT_EQ(Bytes{}, protocol->getFeature(8, {3}, false)) << "the event fetch gives up";
+    enclosure->setFaults({});
+    EXPECT_EQ(textBytes(setup.unitSerial), protocol->getFeature(7, {}));
+    EXPECT_TRUE(protocol->takeRecoveredEvents()) << "the event is told";
+    HIDInputReportProvider::InputReport report;
+    ASSERT_TRUE(entry->popInputReport(report));
+    EXPECT_EQ((Bytes{3, 2, 0}), report.first);
+    EXPECT_FALSE(entry->popInputReport(report)) << "once";
+    EXPECT_EQ(Bytes{}, protocol->getFeature(8, {3}, false)) << "no further event";
+    EXPECT_EQ(Bytes{1}, protocol->getFeature(3, {}));
+}
+
+// The rule over each way a request gives up (busy bound, time-outs, failed reads, messages cut
+// short or garbled), for an alias read (two chunks) and for an event fetch with an event
+// waiting: afterwards no request takes another's answer. Each gets its own, or nothing while
+// what the device left cannot be read yet; soon each gets its own again; and the waiting event
+// arrives once, as the fetch's answer, queued as a recovered event or by a later fetch (none
+// where the device garbled the fetch's only answer).
+TEST_F(SimEnclosureProtocolTest, NoRequestTakesTheAnswerOfOneThatGaveUp)
+{
+    Sim::SimHidLegendSetup setup;
+    setup.unitSerial = "UNIT-SERIAL-0042";
+    setup.maxAliasLength = 120;
+    setup.alias = std::string(100, 'a');
+    start(setup);
+    ASSERT_TRUE(protocol->setFeature(8, {1, 3, 1})); // fan state events
+
+    struct Cause
+    {
+        const char *name;
+        std::function<void()> on;  // before the request
+        std::function<void()> off; // once it gave up
+        bool garblesAnswer;
+    };
+    const auto faults = [this](std::function<void(Sim::SimHidLegendFaults &)> adjust) {
+        return [this, adjust] {
+            Sim::SimHidLegendFaults f;
+            adjust(f);
+            enclosure->setFaults(f);
+        };
+    };
+    const auto healthy = [this] { enclosure->setFaults({}); };
+    const std::vector<Cause> causes = {
+            {"busy bound", faults([](auto &f) { f.busy = 25; }), healthy, false},
+            {"busy for ever",
+             faults([](auto &f) {
+                 f.busy = 1000;
+                 f.busyCode = 23;
+             }),
+             healthy, false},
+            {"message longer than allowed", faults([](auto &f) { f.endlessChunks = true; }),
+             healthy, false},
+            {"event packets without an answer", faults([](auto &f) { f.endlessEvents = true; }),
+             healthy, false},
+            {"garbled length", faults([](auto &f) { f.lengthByte = 65; }), healthy, true},
+            {"first read failed", [this] { held->fail(HeldTransfers::Get, 0, EIO); }, [] {},
+             false},
+            {"second read failed", [this] { held->fail(HeldTransfers::Get, 1, EIO); }, [] {},
+             false},
+            {"read outlived its time-out", [this] { held->hold(HeldTransfers::Get, 0); },
+             [this] { held->release(); }, false},
+            {"write outlived its time-out", [this] { held->hold(HeldTransfers::Set, 0); },
+             [this] { held->release(); }, false},
+    };
+
+    std::mt19937 random(87);
+    uint8_t fanState = 0;
+    unsigned aliases = 0;
+    // A request and the answer that is its own, as the enclosure stands.
+    const auto request = [&](unsigned which) -> std::pair<Bytes, Bytes> {
+        switch (which) {
+        case 0:
+            return {protocol->getFeature(7, {}), textBytes(setup.unitSerial)};
+        case 1:
+            return {protocol->getFeature(3, {}), Bytes{1}};
+        case 2:
+            return {protocol->getFeature(6, {1}), textBytes(enclosure->alias())};
+        case 3:
+            return {protocol->getFeature(6, {0}), Bytes{120}};
+        case 4:
+            return {protocol->getFeature(2, {1, 3, 0}), Bytes{fanState}};
+        default: {
+            const std::string alias = "NEW" + std::to_string(++aliases);
+            if (!protocol->setFeature(6, aliasPayload(alias)))
+                return {{}, textBytes(alias)};
+            return {protocol->getFeature(6, {1}), textBytes(alias)};
+        }
+        }
+    };
+    for (const Cause &cause : causes) {
+        for (const bool eventFetch : {false, true}) {
+            SCOPED_TRACE(std::string(cause.name) + (eventFetch ? ", event fetch" : ", alias read"));
+            fanState = fanState == 2 ? 1 : 2;
+            ASSERT_TRUE(enclosure->setFanState(0, fanState));
+            const Bytes fanEvent = {3, fanState, 0};
+            unsigned events = 0;
+
+            cause.on();
+            const std::string alias = enclosure->alias();
+            const Bytes first =
+                    eventFetch ? protocol->getFeature(8, {3}, false) : protocol->getFeature(6, {1});
+            cause.off();
+            if (eventFetch)
+                events += first == fanEvent;
+            else
+                EXPECT_TRUE(first.empty() || first == textBytes(alias)) << first.size();
+
+            // Nothing, or its own answer; once one has its own, every later one does.
+            bool caughtUp = false;
+            ASSERT_TRUE(eventually([&] {
+                const auto [answer, own] = request(random() % 6);
+                EXPECT_TRUE(answer.empty() || answer == own) << answer.size();
+                caughtUp = answer == own;
+                return caughtUp;
+            }));
+            for (int n = 0; n < 12; ++n) {
+                const unsigned which = random() % 6;
+                const auto [answer, own] = request(which);
+                EXPECT_EQ(own, answer) << "request " << which << ", " << n << " after";
+            }
+
+            if (protocol->takeRecoveredEvents()) {
+                HIDInputReportProvider::InputReport report;
+                while (entry->popInputReport(report))
+                    events += report.first == fanEvent;
+            }
+            for (Bytes event; !(event = protocol->getFeature(8, {3}, false)).empty();)
+                events += event == fanEvent;
+            EXPECT_EQ(cause.garblesAnswer && eventFetch ? 0u : 1u, events);
+            HIDInputReportProvider::InputReport report;
+            while (entry->popInputReport(report)) {
+            }
+        }
+    }
 }
