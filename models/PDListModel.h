@@ -8,6 +8,8 @@
 #include <QList>
 #include <QVector>
 
+#include <optional>
+
 class QJSEngine;
 class QQmlEngine;
 
@@ -27,12 +29,16 @@ class PDListModel
 {
     Q_OBJECT
     Q_PROPERTY(Models::PDItem *currentItem READ currentItem NOTIFY currentItemChanged)
+    // False while the device gives no answer for the list (shown as not read, never as empty):
+    // there are no rows then. True before the first fetch.
+    Q_PROPERTY(bool readable READ readable NOTIFY readableChanged)
 
 public:
     explicit PDListModel(QQmlEngine *engine = nullptr, QJSEngine *scriptEngine = nullptr);
     ~PDListModel() override;
 
     PDItem *currentItem() const;
+    bool readable() const;
     PDItem::Ptr &currentItemPtr();
     const QVector<PDItem::Ptr> &items() const;
     // The free disks outside diskIdx at least as large (in whole gigabytes) as the smallest disk
@@ -50,6 +56,7 @@ public:
 
 signals:
     void currentItemChanged(PDItem::Ptr item);
+    void readableChanged();
 
 public slots:
     void vdEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
@@ -64,7 +71,7 @@ private:
     friend Rows;
 
     PDListModelPrivate *d() const;
-    QVector<PDItem::Ptr> fetchItems() const;
+    std::optional<QVector<PDItem::Ptr>> fetchItems() const;
     bool refreshItem(const PDItem::Ptr &item, bool *changed = nullptr) const;
     quint64 smallestSelected(const QList<int> &diskIdx) const;
 };

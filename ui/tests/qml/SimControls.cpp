@@ -98,6 +98,13 @@ bool SimControls::failAlways(const QString &function, int status)
            controller().failAlways(function.toStdString(), static_cast<uint8_t>(status));
 }
 
+bool SimControls::failAlwaysOn(int adapterId, const QString &function, int status)
+{
+    return byte(adapterId) && byte(status) &&
+           controller().failAlwaysOn(static_cast<uint8_t>(adapterId), function.toStdString(),
+                                     static_cast<uint8_t>(status));
+}
+
 void SimControls::clearFaults()
 {
     controller().clearFaults();

@@ -36,6 +36,9 @@ public:
     // The next `count` calls of the ZR_* function answer `status`, changing nothing.
     Q_INVOKABLE bool failNext(const QString &function, int status, int count = 1);
     Q_INVOKABLE bool failAlways(const QString &function, int status);
+    // Every call of the ZR_* function for this adapter (followed across renumbering) answers
+    // `status` until clearFaults.
+    Q_INVOKABLE bool failAlwaysOn(int adapterId, const QString &function, int status);
     Q_INVOKABLE void clearFaults();
     // Calls of the ZR_* function since the last clearCallLog.
     Q_INVOKABLE int callCount(const QString &function) const;
