@@ -78,6 +78,7 @@ public:
         return true;
     }
 
+    // Sets the model's `readable`, with readableChanged when it changes.
     static void setReadable(Model &model, bool readable)
     {
         auto *p = model.d();
