@@ -193,6 +193,11 @@ bool PDListModel::fetchAll()
     return Rows::fetchAll(*this, [](const PDItem *row) { return row ? row->serial() : QString(); });
 }
 
+bool PDListModel::fetchIfNotRead()
+{
+    return !d()->readable && fetchAll();
+}
+
 bool PDListModel::extendItem(int modelIndex)
 {
     return Rows::extendItem(*this, modelIndex);

@@ -46,6 +46,9 @@ public:
     QVector<PDItem::Ptr> availableSpareItems(const QList<int> &diskIdx) const;
 
     Q_INVOKABLE bool fetchAll();
+    // Fetches the whole list again where the last fetch could not read it (at each event poll);
+    // false where it was read.
+    Q_INVOKABLE bool fetchIfNotRead();
     Q_INVOKABLE bool extendItem(int modelIndex);
     Q_INVOKABLE bool extendCurrentItem();
     Q_INVOKABLE bool isCurrentPDAvailableAsSpare(const QList<int> &diskIdx) const;

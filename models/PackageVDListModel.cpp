@@ -118,6 +118,11 @@ bool PackageVDListModel::fetchAll()
     return Rows::fetchAll(*this, [](const PackageVDItem *row) { return row ? row->id() : -1; });
 }
 
+bool PackageVDListModel::fetchIfNotRead()
+{
+    return !d()->readable && fetchAll();
+}
+
 bool PackageVDListModel::extendItem(int modelIndex)
 {
     return Rows::extendItem(*this, modelIndex);

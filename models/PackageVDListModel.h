@@ -44,6 +44,9 @@ public:
     const QVector<PackageVDItem::Ptr> &items() const;
 
     Q_INVOKABLE bool fetchAll();
+    // Fetches the whole list again where the last fetch could not read it (at each event poll);
+    // false where it was read.
+    Q_INVOKABLE bool fetchIfNotRead();
     Q_INVOKABLE bool extendItem(int modelIndex);
     Q_INVOKABLE bool extendCurrentItem();
     Q_INVOKABLE QStringList arrayNameList() const;

@@ -100,6 +100,9 @@ protected:
                 &ProxyModels::CurrentItemsAggregator::setCurrentAdapterItemPtr);
         connect(&receiver, &NotificationReceiver::rawEventsReceived, events.get(),
                 &EventListModel::processRAWEvents, Q);
+        connect(&receiver, &NotificationReceiver::polled, &arrays,
+                &PackageVDListModel::fetchIfNotRead, Q);
+        connect(&receiver, &NotificationReceiver::polled, &disks, &PDListModel::fetchIfNotRead, Q);
         EventListModel *e = events.get();
         connect(e, &EventListModel::adapterEventsReceived, &adapters,
                 &AdapterListModel::adapterEventListReceived, Q);
@@ -328,15 +331,15 @@ TEST_F(ListModelsEndToEndTest, UnreadListsAreNotEmpty)
         EXPECT_EQ(arraysReadable.count(), c.arraysRead ? 0 : 1);
         EXPECT_EQ(disksReadable.count(), c.disksRead ? 0 : 1);
 
-        // An event that names the list's rows reads it again: still not read.
-        arrays.fetchAll();
-        disks.fetchAll();
+        // Each poll reads it again: still not read.
+        poll();
         EXPECT_EQ(arrays.readable(), c.arraysRead);
         EXPECT_EQ(disks.readable(), c.disksRead);
+        EXPECT_EQ(arrays.count(), c.arraysRead ? 1 : 0);
 
+        // Readable again: the next poll brings the rows back.
         sim.clearFaults();
-        arrays.fetchAll();
-        disks.fetchAll();
+        poll();
         EXPECT_TRUE(arrays.readable());
         EXPECT_TRUE(disks.readable());
         ASSERT_EQ(arrays.count(), 1);

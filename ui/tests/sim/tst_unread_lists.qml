@@ -7,8 +7,8 @@ import NolvaTest 1.0
 // An enclosure whose array or disk list cannot be read, on the program's root window in English,
 // German and Japanese: the Overview, the sidebar's groups and the array page say "cannot be read
 // now" where the rows would stand, never "Create an array to get started", and no key reaches a
-// way to create an array or manage one; once the list reads again its rows come back. An
-// enclosure without arrays still offers the first one.
+// way to create an array or manage one; once the list reads again, the next event poll brings
+// its rows back. An enclosure without arrays still offers the first one.
 Item {
     id: root
 
@@ -122,10 +122,10 @@ Item {
             noStopNamed(tabStops(), ["createArrayButton", "arrayActionMenu", "arrayName"])
             shoot("Unread-arrays-" + data.tag)
 
-            // The list reads again: its rows come back.
+            // The list reads again: the next event poll brings its rows back.
             NolvaSim.clearFaults()
-            PackageVDListModel.fetchAll()
-            compare(PackageVDListModel.readable, true)
+            NotificationReceiver.fetchAllEvents()
+            tryCompare(PackageVDListModel, "readable", true, 5000)
             verify(PackageVDListModel.count > 0)
             waitForPage(overviewUrl)
             verify(!shownIn(page(), "arraysNotRead"))
@@ -179,8 +179,8 @@ Item {
             shoot("Unread-disks-overview-" + data.tag)
 
             NolvaSim.clearFaults()
-            PDListModel.fetchAll()
-            compare(PDListModel.readable, true)
+            NotificationReceiver.fetchAllEvents()
+            tryCompare(PDListModel, "readable", true, 5000)
             verify(PDListModel.count > 0)
             verify(!shownIn(sidebar.availableDisksGroup, "sidebarGroupNotRead"))
         }
