@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace Models {
 
@@ -19,17 +20,22 @@ public:
 
     QVector<std::shared_ptr<Row>> rows;
     std::shared_ptr<Row> currentItem;
+    // Whether the last whole-list fetch read the list; an empty list is read, a list the device
+    // gave no answer for is not (and shows no rows).
+    bool readable = true;
 };
 
 // The fetch and refresh steps shared by the list models that keep a current row across fetches
 // (arrays, disks). Model is the concrete model and befriends this class; it provides
 //   d()                                  its CurrentRowListPrivate<Row>-derived private,
-//   fetchItems() const                   fresh rows read from the device, each refreshed,
+//   fetchItems() const                   fresh rows read from the device, each refreshed, or
+//                                        nothing when the list has no answer (not read),
 //   refreshItem(item, &changed) const    one row re-read: false when the device gives no usable
 //                                        answer, changed when the answer differs from the shown
 //                                        one,
 //   fetchAll()                           the model's whole-list fetch,
-//   currentItemChanged(std::shared_ptr<Row>)  its signal.
+//   currentItemChanged(std::shared_ptr<Row>)  its signal,
+//   readableChanged()                    the signal of its `readable` property.
 // Row has id(). GUI thread only.
 template <typename Model, typename Row>
 class CurrentRowList
@@ -37,10 +43,12 @@ class CurrentRowList
 public:
     using Ptr = std::shared_ptr<Row>;
 
-    // Replaces the rows by a fresh fetch unless a firmware upload runs or nothing differs. The
-    // current row afterwards is the row whose key equals the current row's key before the fetch
-    // (key(nullptr) when there was none), or the first row; currentItemChanged follows a
-    // replacement. Always true.
+    // Replaces the rows by a fresh fetch unless a firmware upload runs or nothing differs; a list
+    // not read leaves no rows. The current row afterwards is the row whose key equals the
+    // current row's key before the fetch (key(nullptr) when there was none), or the first row;
+    // currentItemChanged follows a replacement. `readable` turns false before the rows go and
+    // true after they come, so a receiver of either signal never sees "read and empty" in
+    // between. Always true.
     template <typename Key>
     static bool fetchAll(Model &model, Key key)
     {
@@ -48,19 +56,36 @@ public:
             return true;
         auto *p = model.d();
         const auto remembered = key(p->currentItem.get());
-        QVector<Ptr> fresh = model.fetchItems();
-        if (!listsDiffer(fresh, p->rows))
-            return true;
-        p->currentItem.reset();
-        syncRows(model, fresh, p->rows);
-        const int kept = findRow(
-                p->rows, [&key, &remembered](const Row &row) { return key(&row) == remembered; });
-        if (kept >= 0)
-            p->currentItem = p->rows.at(kept);
-        else if (!p->rows.isEmpty())
-            p->currentItem = p->rows.first();
-        emit model.currentItemChanged(p->currentItem);
+        std::optional<QVector<Ptr>> read = model.fetchItems();
+        const bool readable = read.has_value();
+        QVector<Ptr> fresh = read ? std::move(*read) : QVector<Ptr>();
+        if (!readable)
+            setReadable(model, false);
+        if (listsDiffer(fresh, p->rows)) {
+            p->currentItem.reset();
+            syncRows(model, fresh, p->rows);
+            const int kept = findRow(p->rows, [&key, &remembered](const Row &row) {
+                return key(&row) == remembered;
+            });
+            if (kept >= 0)
+                p->currentItem = p->rows.at(kept);
+            else if (!p->rows.isEmpty())
+                p->currentItem = p->rows.first();
+            emit model.currentItemChanged(p->currentItem);
+        }
+        if (readable)
+            setReadable(model, true);
         return true;
+    }
+
+    // Sets the model's `readable`, with readableChanged when it changes.
+    static void setReadable(Model &model, bool readable)
+    {
+        auto *p = model.d();
+        if (p->readable == readable)
+            return;
+        p->readable = readable;
+        emit model.readableChanged();
     }
 
     // Re-reads the rows first..last: dataChanged for each changed row, then one

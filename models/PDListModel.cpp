@@ -42,6 +42,11 @@ PDItem::Ptr &PDListModel::currentItemPtr()
     return d()->currentItem;
 }
 
+bool PDListModel::readable() const
+{
+    return d()->readable;
+}
+
 const QVector<PDItem::Ptr> &PDListModel::items() const
 {
     return d()->rows;
@@ -90,10 +95,16 @@ bool PDListModel::isCurrentPDAvailableAsSpare(const QList<int> &diskIdx) const
     return current && current->sizeInWholeGigabytes() >= smallestSelected(diskIdx);
 }
 
-QVector<PDItem::Ptr> PDListModel::fetchItems() const
+std::optional<QVector<PDItem::Ptr>> PDListModel::fetchItems() const
 {
     PDListModelPrivate *p = d();
     const QString list = Bridge::getArrayInfo(Bridge::ArrayInfo_PD);
+    if (list.isEmpty()) {
+        p->listAnswer.clear();
+        p->listIds.clear();
+        p->readRows.clear();
+        return std::nullopt;
+    }
     // The rows read from the list answer, read only when a disk's own answer is of no use (such a
     // disk shows what the list says about it) or when the disk ids need them.
     QVector<PDItem::Ptr> listed;
@@ -106,7 +117,7 @@ QVector<PDItem::Ptr> PDListModel::fetchItems() const
         listRead = true;
         return i < listed.size() ? listed.at(i) : nullptr;
     };
-    if (list.isEmpty() || list != p->listAnswer) {
+    if (list != p->listAnswer) {
         // The disk ids alone, in one pass, when every element of the list reads.
         if (const auto texts = ElementFields::childTexts(list, PDBridgeData::elementName(),
                                                          QStringLiteral("ID"))) {
@@ -180,6 +191,11 @@ bool PDListModel::refreshItem(const PDItem::Ptr &item, bool *changed) const
 bool PDListModel::fetchAll()
 {
     return Rows::fetchAll(*this, [](const PDItem *row) { return row ? row->serial() : QString(); });
+}
+
+bool PDListModel::fetchIfNotRead()
+{
+    return !d()->readable && fetchAll();
 }
 
 bool PDListModel::extendItem(int modelIndex)

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QVector>
 
+#include <optional>
+
 class QJSEngine;
 class QQmlEngine;
 
@@ -27,12 +29,16 @@ class PDListModel
 {
     Q_OBJECT
     Q_PROPERTY(Models::PDItem *currentItem READ currentItem NOTIFY currentItemChanged)
+    // False while the device gives no answer for the list (shown as not read, never as empty):
+    // there are no rows then. True before the first fetch.
+    Q_PROPERTY(bool readable READ readable NOTIFY readableChanged)
 
 public:
     explicit PDListModel(QQmlEngine *engine = nullptr, QJSEngine *scriptEngine = nullptr);
     ~PDListModel() override;
 
     PDItem *currentItem() const;
+    bool readable() const;
     PDItem::Ptr &currentItemPtr();
     const QVector<PDItem::Ptr> &items() const;
     // The free disks outside diskIdx at least as large (in whole gigabytes) as the smallest disk
@@ -40,6 +46,9 @@ public:
     QVector<PDItem::Ptr> availableSpareItems(const QList<int> &diskIdx) const;
 
     Q_INVOKABLE bool fetchAll();
+    // Fetches the whole list again where the last fetch could not read it (at each event poll);
+    // false where it was read.
+    Q_INVOKABLE bool fetchIfNotRead();
     Q_INVOKABLE bool extendItem(int modelIndex);
     Q_INVOKABLE bool extendCurrentItem();
     Q_INVOKABLE bool isCurrentPDAvailableAsSpare(const QList<int> &diskIdx) const;
@@ -50,6 +59,7 @@ public:
 
 signals:
     void currentItemChanged(PDItem::Ptr item);
+    void readableChanged();
 
 public slots:
     void vdEventListReceived(const QVector<EventItem::Ptr> &eventItemList,
@@ -64,7 +74,7 @@ private:
     friend Rows;
 
     PDListModelPrivate *d() const;
-    QVector<PDItem::Ptr> fetchItems() const;
+    std::optional<QVector<PDItem::Ptr>> fetchItems() const;
     bool refreshItem(const PDItem::Ptr &item, bool *changed = nullptr) const;
     quint64 smallestSelected(const QList<int> &diskIdx) const;
 };

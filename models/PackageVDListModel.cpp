@@ -34,6 +34,11 @@ PackageVDItem::Ptr &PackageVDListModel::currentItemPtr()
     return d()->currentItem;
 }
 
+bool PackageVDListModel::readable() const
+{
+    return d()->readable;
+}
+
 const QVector<PackageVDItem::Ptr> &PackageVDListModel::items() const
 {
     return d()->rows;
@@ -68,10 +73,13 @@ bool PackageVDListModel::checkUnique(const QString &arrayName) const
                         [&arrayName](const auto &row) { return row && row->name() == arrayName; });
 }
 
-QVector<PackageVDItem::Ptr> PackageVDListModel::fetchItems() const
+std::optional<QVector<PackageVDItem::Ptr>> PackageVDListModel::fetchItems() const
 {
-    QVector<PackageVDItem::Ptr> fresh = parseItems<PackageVDItem>(
-            Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD), PackageVDBridgeData::elementName());
+    const QString list = Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD);
+    if (list.isEmpty())
+        return std::nullopt;
+    QVector<PackageVDItem::Ptr> fresh =
+            parseItems<PackageVDItem>(list, PackageVDBridgeData::elementName());
     for (const PackageVDItem::Ptr &item : fresh)
         refreshItem(item);
     return fresh;
@@ -108,6 +116,11 @@ bool PackageVDListModel::refreshItem(const PackageVDItem::Ptr &item, bool *chang
 bool PackageVDListModel::fetchAll()
 {
     return Rows::fetchAll(*this, [](const PackageVDItem *row) { return row ? row->id() : -1; });
+}
+
+bool PackageVDListModel::fetchIfNotRead()
+{
+    return !d()->readable && fetchAll();
 }
 
 bool PackageVDListModel::extendItem(int modelIndex)

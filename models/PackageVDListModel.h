@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
 #include <vector>
 
 class QJSEngine;
@@ -29,16 +30,23 @@ class PackageVDListModel
 {
     Q_OBJECT
     Q_PROPERTY(Models::PackageVDItem *currentItem READ currentItem NOTIFY currentItemChanged)
+    // False while the device gives no answer for the list (shown as not read, never as empty):
+    // there are no rows then. True before the first fetch.
+    Q_PROPERTY(bool readable READ readable NOTIFY readableChanged)
 
 public:
     explicit PackageVDListModel(QQmlEngine *engine = nullptr, QJSEngine *scriptEngine = nullptr);
     ~PackageVDListModel() override;
 
     PackageVDItem *currentItem() const;
+    bool readable() const;
     PackageVDItem::Ptr &currentItemPtr();
     const QVector<PackageVDItem::Ptr> &items() const;
 
     Q_INVOKABLE bool fetchAll();
+    // Fetches the whole list again where the last fetch could not read it (at each event poll);
+    // false where it was read.
+    Q_INVOKABLE bool fetchIfNotRead();
     Q_INVOKABLE bool extendItem(int modelIndex);
     Q_INVOKABLE bool extendCurrentItem();
     Q_INVOKABLE QStringList arrayNameList() const;
@@ -50,6 +58,7 @@ public:
 
 signals:
     void currentItemChanged(PackageVDItem::Ptr item);
+    void readableChanged();
     // Emitted four times per array event list: created, deleted, modified, alert records.
     void telemetryRecordFound(std::vector<Telemetry::ActionData::Ptr> data);
     void extendCurrentItemSignal();
@@ -67,7 +76,7 @@ private:
     friend Rows;
 
     PackageVDListModelPrivate *d() const;
-    QVector<PackageVDItem::Ptr> fetchItems() const;
+    std::optional<QVector<PackageVDItem::Ptr>> fetchItems() const;
     bool refreshItem(const PackageVDItem::Ptr &item, bool *changed = nullptr) const;
 };
 

@@ -217,6 +217,11 @@ void Application::wireAndFetch()
             &Models::PDListModel::fetchAll);
     connect(receiver, &NotificationReceiver::rawEventsReceived, events,
             &EventListModel::processRAWEvents, Queued);
+    // A list that could not be read is read again at the next poll.
+    connect(receiver, &NotificationReceiver::polled, arrays,
+            &Models::PackageVDListModel::fetchIfNotRead, Queued);
+    connect(receiver, &NotificationReceiver::polled, disks, &Models::PDListModel::fetchIfNotRead,
+            Queued);
     connect(events, &EventListModel::adapterEventsReceived, adapters,
             &Models::AdapterListModel::adapterEventListReceived, Queued);
     connect(events, &EventListModel::miscEventsReceived, adapters,

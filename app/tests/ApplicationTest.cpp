@@ -196,7 +196,9 @@ std::string eventsXml(int index, int evtClass, int code, int deviceId)
 
 TEST_F(ApplicationTest, PolledEventReachesTheListsInOrder)
 {
-    // Array 3 of S1 runs a background initialisation and has a schedule.
+    // Array 3 of S1 runs a background initialisation and has a schedule; S1 lists no disk (a
+    // list read, not one left unread, which each poll would read again).
+    fake()->arrays["PD"] = fakeListXml("PDs", {});
     fake()->arrays["PackageVD"] = fakeListXml(
             "PackageVDs", {"<PackageVD><ID>3</ID><Name>Array 3</Name><VDBGAType>16</VDBGAType>"
                            "<BGAStatus>1</BGAStatus><BGAPercentage>10</BGAPercentage>"

@@ -53,7 +53,9 @@ bool NotificationReceiver::restartFetchTimer()
 bool NotificationReceiver::fetchAllEvents(bool firstFetchForCurrentAdapter)
 {
     restartFetchTimer();
-    return read(firstFetchForCurrentAdapter);
+    const bool found = read(firstFetchForCurrentAdapter);
+    emit polled();
+    return found;
 }
 
 void NotificationReceiver::setFetchEventInterval(int interval)

@@ -14,6 +14,7 @@ class QTimer;
 // ascending class order, then all of them through rawEventsReceived. Events without a class are
 // dropped; classes without a signal of their own appear in rawEventsReceived only. Every read
 // restarts the timer, so the next periodic read comes a full interval after the latest one.
+// Every read ends with `polled`, whatever it found, for what is read again at each poll.
 // GUI thread only; the periodic and signal-requested reads arrive through queued connections.
 class NotificationReceiver
     : public QObject
@@ -36,6 +37,7 @@ signals:
     void rawInternalForceUpdateEventsReceived(const QStringList &lst,
                                               bool firstFetchForCurrentAdapter);
     void rawEventsReceived(const QStringList &lst, bool firstFetchForCurrentAdapter);
+    void polled();
     void fetchAllEventsSignal(bool firstFetchForCurrentAdapter = false);
     void setFetchEventIntervalSignal(int interval);
 

@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,9 @@ protected:
                 &ProxyModels::CurrentItemsAggregator::setCurrentAdapterItemPtr);
         connect(&receiver, &NotificationReceiver::rawEventsReceived, events.get(),
                 &EventListModel::processRAWEvents, Q);
+        connect(&receiver, &NotificationReceiver::polled, &arrays,
+                &PackageVDListModel::fetchIfNotRead, Q);
+        connect(&receiver, &NotificationReceiver::polled, &disks, &PDListModel::fetchIfNotRead, Q);
         EventListModel *e = events.get();
         connect(e, &EventListModel::adapterEventsReceived, &adapters,
                 &AdapterListModel::adapterEventListReceived, Q);
@@ -259,6 +263,92 @@ TEST_F(ListModelsEndToEndTest, ArrayLifeAndEnclosurePlugs)
     EXPECT_EQ(connected, std::vector<QString>{Shelf});
     EXPECT_EQ(usage, std::vector<Texts>{Texts{"code 9 " + Shelf.toStdString()}});
     EXPECT_EQ(storedEventsOfClass(EnumTypes::EvtClass_INTERNAL_BRIDGE), 0);
+}
+
+// A list the device cannot read is not read, never empty: no rows, `readable` false, and the
+// next fetch that reads it brings the rows back. An enclosure without arrays reads as empty.
+TEST_F(ListModelsEndToEndTest, UnreadListsAreNotEmpty)
+{
+    auto &sim = Nolva::Sim::SimController::instance();
+    ASSERT_TRUE(adapters.fetchAll());
+    ASSERT_EQ(adapters.currentItem()->serial(), Desk);
+    EXPECT_TRUE(arrays.readable());
+    ASSERT_EQ(disks.count(), 3);
+    EXPECT_TRUE(disks.readable());
+    poll();
+    if (arrays.count() == 0) {
+        Commands::CreatePackageVD create;
+        create.setName(QStringLiteral("Mirror"));
+        create.setRaid(EnumTypes::RAID_1);
+        create.setDisks({1, 2});
+        ASSERT_EQ(Bridge::sendCommand(&create), 0);
+        poll();
+    }
+    ASSERT_EQ(arrays.count(), 1);
+
+    // What a receiver of a row signal sees: never read and empty while the list is not read.
+    std::vector<std::string> seen;
+    const auto note = [&seen](const char *list, const AbstractListModel &model, bool readable) {
+        seen.push_back(std::string(list) + (readable ? " read " : " not read ") +
+                       std::to_string(model.count()));
+    };
+    QObject::connect(&arrays, &QAbstractItemModel::rowsRemoved,
+                     [&] { note("arrays", arrays, arrays.readable()); });
+    QObject::connect(&arrays, &QAbstractItemModel::rowsInserted,
+                     [&] { note("arrays", arrays, arrays.readable()); });
+    QObject::connect(&disks, &QAbstractItemModel::rowsRemoved,
+                     [&] { note("disks", disks, disks.readable()); });
+    QObject::connect(&disks, &QAbstractItemModel::rowsInserted,
+                     [&] { note("disks", disks, disks.readable()); });
+
+    struct Case
+    {
+        std::vector<std::string> failing;
+        bool arraysRead;
+        bool disksRead;
+    };
+    const Case cases[] = {
+            {{"ZR_DG_GetInfo"}, false, true},
+            {{"ZR_LD_GetInfo"}, false, true},
+            {{"ZR_PD_GetHDInfo_Ext", "ZR_PD_GetHDInfo"}, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.failing.front());
+        seen.clear();
+        for (const std::string &function : c.failing)
+            ASSERT_TRUE(sim.failAlwaysOn(0, function, 1));
+        EXPECT_EQ(Bridge::getArrayInfo(Bridge::ArrayInfo_PackageVD).isEmpty(), !c.arraysRead);
+        EXPECT_EQ(Bridge::getArrayInfo(Bridge::ArrayInfo_PD).isEmpty(), !c.disksRead);
+        QSignalSpy arraysReadable(&arrays, &PackageVDListModel::readableChanged);
+        QSignalSpy disksReadable(&disks, &PDListModel::readableChanged);
+        arrays.fetchAll();
+        disks.fetchAll();
+        EXPECT_EQ(arrays.readable(), c.arraysRead);
+        EXPECT_EQ(arrays.count(), c.arraysRead ? 1 : 0);
+        EXPECT_EQ(arrays.currentItem() != nullptr, c.arraysRead);
+        EXPECT_EQ(disks.readable(), c.disksRead);
+        EXPECT_EQ(disks.count(), c.disksRead ? 3 : 0);
+        EXPECT_EQ(arraysReadable.count(), c.arraysRead ? 0 : 1);
+        EXPECT_EQ(disksReadable.count(), c.disksRead ? 0 : 1);
+
+        // Each poll reads it again: still not read.
+        poll();
+        EXPECT_EQ(arrays.readable(), c.arraysRead);
+        EXPECT_EQ(disks.readable(), c.disksRead);
+        EXPECT_EQ(arrays.count(), c.arraysRead ? 1 : 0);
+
+        // Readable again: the next poll brings the rows back.
+        sim.clearFaults();
+        poll();
+        EXPECT_TRUE(arrays.readable());
+        EXPECT_TRUE(disks.readable());
+        ASSERT_EQ(arrays.count(), 1);
+        EXPECT_EQ(arrays.currentItem()->name(), QStringLiteral("Mirror"));
+        EXPECT_EQ(disks.count(), 3);
+        const std::string list = c.arraysRead ? "disks" : "arrays";
+        const std::string rows = c.arraysRead ? "3" : "1";
+        EXPECT_EQ(seen, (std::vector<std::string>{list + " not read 0", list + " not read " + rows}));
+    }
 }
 
 } // namespace

@@ -175,4 +175,8 @@ void PackageVDInfo::getArray(uint8_t adapterId, std::string &result)
         record.writeTo(printer);
     }
     printer.closeElement(listName());
+    printer.finish();
+    // A group or array walk that failed saw only part of the list: not read, not shorter.
+    if (groups.failed() || arrays.failed())
+        result.clear();
 }

@@ -158,4 +158,8 @@ void PdInfo::getArray(uint8_t adapterId, std::string &result)
         record.writeTo(printer);
     }
     printer.closeElement(listName());
+    printer.finish();
+    // A disk walk that failed saw only part of the list: not read, not shorter.
+    if (disks.failed())
+        result.clear();
 }

@@ -7,7 +7,8 @@ import "ViewSettings"
 import "Utils/PageRules.js" as PageRules
 
 // The "Disks" tab of the array page: the enclosure map with the array's bays, the array's summary
-// and manage actions, and one table row per disk of the array (its members and spares).
+// and manage actions, and one table row per disk of the array (its members and spares). While the
+// disk list cannot be read, the disk count and the table say so, and Manage is not offered.
 Item {
     id: page
 
@@ -29,6 +30,7 @@ Item {
     readonly property var columnFractions: smartSupported ? [0.27, 0.17, 0.17, 0.39]
                                                           : [0.27, 0.17, 0, 0.56]
     readonly property int rowHeight: 46
+    readonly property bool disksRead: PDListModel.readable
     readonly property alias templateFilter: templateFilter
     readonly property alias diskRows: diskRows
 
@@ -135,7 +137,7 @@ Item {
         Label {
             objectName: "diskCount"
             textFormat: Text.PlainText
-            text: page.diskCountText()
+            text: page.disksRead ? page.diskCountText() : notReadText.text
         }
         Label {
             font.family: AppFonts.latoBold
@@ -185,7 +187,7 @@ Item {
                 objectName: "manageButton"
                 width: Math.max(120, implicitWidth)
                 height: Math.max(40, implicitHeight)
-                enabled: canManage
+                enabled: canManage && page.disksRead
                 visible: canManage || !ViewSettings.is2tarnDevice
                 caption: qsTr("Manage")
                 onClicked: showWizard(page.manageArrayWizardUrl, {})
@@ -262,6 +264,20 @@ Item {
 
             model: templateFilter
             delegate: diskRowComponent
+        }
+
+        Item {
+            objectName: "disksNotRead"
+            width: parent.width
+            height: page.rowHeight
+            visible: !page.disksRead
+
+            NotReadNotice {
+                id: notReadText
+                x: 10
+                width: parent.width - 20
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
     }
 

@@ -10,7 +10,8 @@ import "Utils/PageRules.js" as PageRules
 // The overview of an enclosure with arrays: one table row per array with its capacity split and
 // status, an action menu per row (an "Info" link on a two-bay device), and below the table the
 // way to create (or, on a two-bay device, modify) arrays and the notices about USB access and
-// disk capacity.
+// disk capacity. While the array list cannot be read, the table says so in place of rows, and
+// neither create nor modify is offered; the same while the disk list cannot be read.
 ScrollablePage {
     id: page
 
@@ -22,6 +23,7 @@ ScrollablePage {
     readonly property real tableWidth: Math.max(0, width - leftMargin - 20)
     readonly property var columnFractions: [0.16, 0.13, 0.115, 0.32, 0.275]
     readonly property int rowHeight: 44
+    readonly property bool listsRead: PackageVDListModel.readable && PDListModel.readable
 
     readonly property url arrayInfoWizardUrl: "qrc:///qml/Wizards/ArrayInfo/ArrayInfoWizard.qml"
     readonly property url manageArrayWizardUrl: "qrc:///qml/Wizards/ManageArray/ManageArrayWizard.qml"
@@ -124,6 +126,19 @@ ScrollablePage {
         }
 
         Item {
+            objectName: "arraysNotRead"
+            width: parent.width
+            height: page.rowHeight
+            visible: !PackageVDListModel.readable
+
+            NotReadNotice {
+                x: 10
+                width: parent.width - 20
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+
+        Item {
             width: 1
             height: 20
         }
@@ -133,7 +148,7 @@ ScrollablePage {
 
             objectName: "createArrayButton"
             width: Math.max(120, implicitWidth)
-            visible: page.is2tarnDevice || freeDisks.count > 1
+            visible: page.listsRead && (page.is2tarnDevice || freeDisks.count > 1)
             caption: page.is2tarnDevice ? qsTr("Modify") : qsTr("Create array")
             onClicked: page.openCreateOrModifyWizard()
         }

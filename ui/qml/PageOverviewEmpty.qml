@@ -6,7 +6,7 @@ import "ViewSettings"
 
 // The overview of an enclosure without arrays: the way to create the first one. A two-bay
 // enclosure creates its array elsewhere (its sidebar button and modify wizard), so it gets no
-// button here.
+// button here. While the disk list cannot be read the page says so and offers nothing.
 ScrollablePage {
     id: page
 
@@ -47,13 +47,22 @@ ScrollablePage {
             verticalAlignment: Text.AlignVCenter
             color: AppStyle.greyRegular
             font.pixelSize: 18
+            visible: PDListModel.readable
             text: qsTr("Create an array to get started")
+        }
+        NotReadNotice {
+            objectName: "disksNotRead"
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 30
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 18
+            visible: !PDListModel.readable
         }
         PushButton {
             objectName: "createArrayButton"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.max(120, implicitWidth)
-            visible: !ViewSettings.is2tarnDevice
+            visible: !ViewSettings.is2tarnDevice && PDListModel.readable
             enabled: freeDisks.count > 1
             caption: qsTr("Create array")
             onClicked: page.openCreateArrayWizard()

@@ -33,6 +33,8 @@ Flickable {
     property bool firmwareOutOfDate: ActualVersionHelper.raidFirmwareOutOfDate
                                               || ActualVersionHelper.systemFirmwareOutOfDate
     readonly property int arrayCount: PackageVDListModel.count
+    readonly property bool arraysRead: PackageVDListModel.readable
+    readonly property bool disksRead: PDListModel.readable
     readonly property bool diskGroupsShown: adapterConnected && !twoBayDevice && !firmwareOutOfDate
 
     readonly property alias arraysGroup: arraysGroupItem
@@ -46,7 +48,8 @@ Flickable {
             "encrypted": encrypted,
             "lowPowerMode": lowPowerMode,
             "firmwareOutOfDate": firmwareOutOfDate,
-            "arrayCount": arrayCount
+            "arrayCount": arrayCount,
+            "arraysRead": arraysRead
         };
     }
 
@@ -225,6 +228,11 @@ Flickable {
     // The overview is chosen again whatever page is shown: a created or deleted array, another
     // adapter or a change of its state brings the user back to the overview.
     onArrayCountChanged: openPageOverview()
+    onArraysReadChanged: openPageOverview()
+    onDisksReadChanged: {
+        if (!disksRead && shownSource === Navigation.pageDisk)
+            openPageOverview();
+    }
     onEncryptedChanged: openPageOverview()
     onLowPowerModeChanged: openPageOverview()
     onFirmwareOutOfDateChanged: openPageOverview()
@@ -288,6 +296,7 @@ Flickable {
             width: parent.width
             visible: sidebarRoot.diskGroupsShown
             headerCaption: qsTr("ARRAYS")
+            notRead: !sidebarRoot.arraysRead
             contentModel: PackageVDListModel
             delegate: SidebarGroupItemSelectable {
                 id: arrayRow
@@ -341,6 +350,7 @@ Flickable {
             width: parent.width
             visible: sidebarRoot.diskGroupsShown
             headerCaption: globalSpares.count > 1 ? qsTr("GLOBAL SPARES") : qsTr("GLOBAL SPARE")
+            notRead: !sidebarRoot.disksRead
             contentModel: GlobalSpareProxyModel {
                 id: globalSpares
             }
@@ -369,6 +379,7 @@ Flickable {
             width: parent.width
             visible: sidebarRoot.diskGroupsShown
             headerCaption: qsTr("AVAILABLE DISKS")
+            notRead: !sidebarRoot.disksRead
             contentModel: FreePDFilterProxyModel {
                 id: freeDisks
             }

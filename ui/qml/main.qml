@@ -5,6 +5,7 @@ import Qt.labs.settings 1.0
 import com.nolva 2.9
 import "Styles"
 import "Utils"
+import "Utils/FocusNavigation.js" as FocusNavigation
 
 // The root window. It owns the four stacked slots in which screens, wizards and popups are shown
 // (screen, wizard, popup with its queue, top popup) and the functions through which every page,
@@ -93,17 +94,45 @@ QQC1.ApplicationWindow {
         return loginWizardRequired() ? screenLoginUrl : screenIndexUrl;
     }
 
+    // Whether a focus frame shows under `item`: only the control with the keyboard shows one, once
+    // the keyboard reached it by keys.
+    function framedIn(item) {
+        if (!item)
+            return false;
+        if (item.objectName === "focusFrame" && item.visible)
+            return true;
+        for (var i = 0; i < item.children.length; ++i) {
+            if (framedIn(item.children[i]))
+                return true;
+        }
+        return false;
+    }
+
     // Rebuilds the screen for the current adapter. While the new-device notice is shown the
-    // rebuild waits for it: the notice calls this again when it closes.
-    function resetScreenIndex() {
+    // rebuild waits for it: the notice calls this again when it closes. Where the user works by
+    // keys (`byKeys`, or a control of the old screen shows its focus frame), the new screen's
+    // first control takes the focus with its frame, as Tab would, unless the new screen gave the
+    // focus to one of its controls itself.
+    function resetScreenIndex(byKeys) {
         if (String(popupSlot.source) === newDeviceDetectedUrl && popupSlot.item) {
             popupSlot.item.forceResetScreenIndex = true;
             return;
         }
+        byKeys = byKeys === true || framedIn(screenSlot.item);
         unload(popupSlot);
         unload(wizardSlot);
         unload(screenSlot);
         screenSlot.source = firstScreenUrl();
+        var landed = window.activeFocusItem;
+        if (!byKeys || !screenSlot.item || (landed !== null && landed !== screenSlot.item
+                                            && FocusNavigation.within(landed, screenSlot.item)))
+            return;
+        var first = FocusNavigation.firstControl(screenSlot.item);
+        if (!first)
+            return;
+        FocusNavigation.beginMove();
+        first.forceActiveFocus(Qt.TabFocusReason);
+        FocusNavigation.endMove();
     }
 
     function showMailServerUnreachablePopup() {

@@ -3848,6 +3848,14 @@ Sie können %1 für einen anderen Tag planen oder hierher zurückkehren, sobald 
     </message>
 </context>
 <context>
+    <name>NotReadNotice</name>
+    <message>
+        <source>cannot be read now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">kann derzeit nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>NoticeWizard</name>
     <message>
         <source>OK</source>

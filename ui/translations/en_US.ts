@@ -3200,6 +3200,13 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>NotReadNotice</name>
+    <message>
+        <source>cannot be read now</source>
+        <translation>cannot be read now</translation>
+    </message>
+</context>
+<context>
     <name>NoticeWizard</name>
     <message>
         <source>OK</source>

@@ -3848,6 +3848,14 @@ Puede programar %1 para otro día o volver aquí cuando termine la comprobación
     </message>
 </context>
 <context>
+    <name>NotReadNotice</name>
+    <message>
+        <source>cannot be read now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">no se puede leer ahora</translation>
+    </message>
+</context>
+<context>
     <name>NoticeWizard</name>
     <message>
         <source>OK</source>

@@ -3848,6 +3848,14 @@ Vous pouvez planifier %1 pour un autre jour ou revenir ici une fois la vérifica
     </message>
 </context>
 <context>
+    <name>NotReadNotice</name>
+    <message>
+        <source>cannot be read now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">illisible pour le moment</translation>
+    </message>
+</context>
+<context>
     <name>NoticeWizard</name>
     <message>
         <source>OK</source>

@@ -3848,6 +3848,14 @@ Puoi pianificare %1 per un altro giorno o tornare qui al termine della verifica 
     </message>
 </context>
 <context>
+    <name>NotReadNotice</name>
+    <message>
+        <source>cannot be read now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">impossibile leggere ora</translation>
+    </message>
+</context>
+<context>
     <name>NoticeWizard</name>
     <message>
         <source>OK</source>

@@ -3848,6 +3848,14 @@ U kunt %1 voor een andere dag plannen of hier terugkomen zodra de schijfcontrole
     </message>
 </context>
 <context>
+    <name>NotReadNotice</name>
+    <message>
+        <source>cannot be read now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">kan nu niet worden gelezen</translation>
+    </message>
+</context>
+<context>
     <name>NoticeWizard</name>
     <message>
         <source>OK</source>

@@ -3848,6 +3848,14 @@ Você pode agendar %1 para outro dia ou voltar aqui quando a verificação de di
     </message>
 </context>
 <context>
+    <name>NotReadNotice</name>
+    <message>
+        <source>cannot be read now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">não pode ser lido agora</translation>
+    </message>
+</context>
+<context>
     <name>NoticeWizard</name>
     <message>
         <source>OK</source>

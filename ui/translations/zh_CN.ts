@@ -3837,6 +3837,14 @@ You can schedule the %1 for another day or return here once the disk check is co
     </message>
 </context>
 <context>
+    <name>NotReadNotice</name>
+    <message>
+        <source>cannot be read now</source>
+        <translatorcomment>unreviewed</translatorcomment>
+        <translation type="unfinished">当前无法读取</translation>
+    </message>
+</context>
+<context>
     <name>NoticeWizard</name>
     <message>
         <source>OK</source>

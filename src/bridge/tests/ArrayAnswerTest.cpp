@@ -5,6 +5,7 @@
 #include <zr_api.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -202,6 +203,42 @@ TEST_F(ArrayAnswerTest, MissesCountAsZeros)
     EXPECT_NE(migrating.find("<VDBGAType>0</VDBGAType>"), std::string::npos) << migrating;
     EXPECT_EQ(migrating.find("Target"), std::string::npos) << migrating;
     EXPECT_FALSE(answered) << "the status lookup was the last one made";
+}
+
+// A list whose walk of its records fails has no answer: not read, never an empty or a shorter
+// list. A lookup beside the walk that fails (task statuses, RAID statuses) still lists, its
+// values read as zeros or unknown.
+TEST_F(ArrayAnswerTest, ListsThatCannotBeReadHaveNoAnswer)
+{
+    struct Case
+    {
+        const char *info;
+        std::vector<std::string> failing;
+        bool answered;
+    };
+    const Case cases[] = {
+            {"PackageVD", {"ZR_DG_GetInfo"}, false},
+            {"PackageVD", {"ZR_LD_GetInfo"}, false},
+            {"PackageVD", {"ZR_LD_GetStatus"}, true},
+            {"PD", {"ZR_PD_GetHDInfo_Ext", "ZR_PD_GetHDInfo"}, false},
+            {"PD", {"ZR_PD_GetHDInfo_Ext"}, true},
+            {"PD", {"ZR_PD_GetHDRaidStatus"}, true},
+    };
+    loadFixture("arrays");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.info) + " with " + c.failing.back() + " failing");
+        const std::string whole = list(c.info);
+        ASSERT_EQ(whole.rfind(std::string("<") + c.info + "s>", 0), 0u) << whole;
+        for (const std::string &function : c.failing)
+            ASSERT_TRUE(sim.failAlways(function, ZrApi::Status::Failed));
+        const std::string answer = list(c.info);
+        if (c.answered)
+            EXPECT_EQ(answer.rfind(std::string("<") + c.info + "s>", 0), 0u) << answer;
+        else
+            EXPECT_EQ(answer, "(no answer)");
+        sim.clearFaults();
+        EXPECT_EQ(list(c.info), whole);
+    }
 }
 
 TEST_F(ArrayAnswerTest, UsedIsZeroWhenFreeExceedsTotal)

@@ -5,7 +5,10 @@ import "../Utils"
 // A large text that becomes editable while its edit button is checked. Enter or pressing the
 // checked button commits (accepted); an uncommitted edit is dropped when the field loses the
 // focus; a text the validator refuses is rejected. The field draws no border: a focus frame round
-// it shows the keyboard focus, whatever the keys do to its selection.
+// it shows the keyboard focus, whatever the keys do to its selection. By keys: Return, Enter,
+// Space or F2 on the framed text starts editing, as the edit button does; Return or Enter then
+// commits and Escape drops the edit, the text keeping the focus and its frame (an edit the button
+// started gives up the focus on commit, as the button does).
 Row {
     id: editable
 
@@ -26,6 +29,25 @@ Row {
     function commitPending() {
         text = pendingText
         accepted()
+    }
+
+    // The edit was started by a key; it ends by a key: the text keeps the focus (the button
+    // would drop it).
+    property bool editByKeys: false
+    property bool endingByKey: false
+
+    function endEditByKey(commit) {
+        pendingText = field.text
+        var acceptable = field.acceptableInput
+        endingByKey = true
+        editButton.checked = false
+        endingByKey = false
+        field.text = Qt.binding(function() { return editable.text })
+        field.select(0, 0)
+        if (commit && acceptable)
+            commitPending()
+        else
+            rejected()
     }
 
     Input {
@@ -54,9 +76,48 @@ Row {
             if (!acceptable)
                 editable.rejected()
         }
+        // A field made editable puts its cursor at the end: the text is selected again, so that
+        // what is typed replaces it.
+        onReadOnlyChanged: {
+            if (!readOnly && activeFocus)
+                selectAll()
+        }
         onAccepted: {
+            if (!editButton.checked)
+                return
             editButton.checked = false
             editable.commitPending()
+        }
+
+        Keys.onPressed: {
+            if (!editButton.checked) {
+                var starts = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                        || event.key === Qt.Key_Space || event.key === Qt.Key_F2
+                // Nothing to commit while the text is only shown.
+                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                    event.accepted = true
+                if (starts && !event.isAutoRepeat && !editable.locked && editable.enabled) {
+                    event.accepted = true
+                    editable.editByKeys = true
+                    editButton.checked = true
+                }
+                return
+            }
+            if (event.key === Qt.Key_Escape) {
+                event.accepted = true
+                editable.endEditByKey(false)
+            } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                // Taken here: the text field would hand the key on to this handler once more.
+                event.accepted = true
+                if (!field.acceptableInput)
+                    return
+                if (editable.editByKeys) {
+                    editable.endEditByKey(true)
+                } else {
+                    editButton.checked = false
+                    editable.commitPending()
+                }
+            }
         }
 
         FontMetrics {
@@ -96,6 +157,7 @@ Row {
             enabled: editable.enabled
             onClicked: {
                 if (!editButton.checked) {
+                    editable.editByKeys = false
                     editButton.checked = true
                     return
                 }
@@ -111,7 +173,7 @@ Row {
         onCheckedChanged: {
             if (checked)
                 field.forceActiveFocus()
-            else if (field.activeFocus)
+            else if (field.activeFocus && !editable.endingByKey)
                 field.focus = false
         }
     }

@@ -6,11 +6,13 @@ import "../Utils/FocusNavigation.js" as FocusNavigation
 
 // A sidebar group: a header with a caption and an arrow that toggles the content column below it.
 // Tab reaches the header, where Space, Return and Enter toggle the content, Right opens and Left
-// closes it; a frame inside the header shows the keyboard focus.
+// closes it; a frame inside the header shows the keyboard focus. `notRead` says that the group's
+// list could not be read: the content then says so rather than showing nothing.
 Item {
     id: group
 
     property bool expanded: false
+    property bool notRead: false
     property string headerCaption
     property var contentModel
     property Component delegate
@@ -89,6 +91,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         expanded: group.expanded
+        notRead: group.notRead
         contentModel: group.contentModel
         delegate: group.delegate
     }

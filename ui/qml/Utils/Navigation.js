@@ -22,7 +22,9 @@ var managementPages = [pageFolder + "PageSettings.qml", pageFolder + "PageApplic
                        pageFolder + "PageNotifications.qml", pageFolder + "PageUpdates.qml"];
 
 // The overview page for a state {adapterCount, encrypted, lowPowerMode, firmwareOutOfDate,
-// arrayCount}; the first rule that matches wins.
+// arrayCount, arraysRead}; the first rule that matches wins. An array list that could not be read
+// (arraysRead false) shows the arrays' overview, which says so, never the empty one that offers
+// the first array.
 function overviewPage(state) {
     if (!(state.adapterCount > 0))
         return overviewRescan;
@@ -32,7 +34,7 @@ function overviewPage(state) {
         return overviewLowPower;
     if (state.firmwareOutOfDate)
         return overviewFirmwareOutOfDate;
-    if (state.arrayCount > 0)
+    if (state.arrayCount > 0 || state.arraysRead === false)
         return overviewArrays;
     return overviewEmpty;
 }

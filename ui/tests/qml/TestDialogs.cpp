@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -91,6 +92,16 @@ bool TestDialogs::cancelFileDialog() const
 {
     QFileDialog *dialog = shownFileDialog();
     return dialog && press(dialog, QDialogButtonBox::Cancel);
+}
+
+bool TestDialogs::keyInFileDialog(int key) const
+{
+    QFileDialog *dialog = shownFileDialog();
+    if (!dialog || !dialog->isActiveWindow())
+        return false;
+    QWidget *target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : dialog, static_cast<Qt::Key>(key));
+    return true;
 }
 
 bool TestDialogs::grabFileDialog(const QString &path) const

@@ -29,6 +29,9 @@ public:
     Q_INVOKABLE bool answerFileDialog(const QString &folder, const QString &name) const;
     // Presses Cancel.
     Q_INVOKABLE bool cancelFileDialog() const;
+    // Presses and releases `key` in the dialog's widget that has the keyboard (Escape closes it,
+    // as a keyboard user does); false where the dialog has not the keyboard.
+    Q_INVOKABLE bool keyInFileDialog(int key) const;
     // Saves a picture of the dialog as a PNG file.
     Q_INVOKABLE bool grabFileDialog(const QString &path) const;
 };

@@ -43,7 +43,7 @@ HarnessRoot {
 
         function test_overviewPage_data() {
             var base = { "adapterCount": 1, "encrypted": false, "lowPowerMode": false,
-                         "firmwareOutOfDate": false, "arrayCount": 2 };
+                         "firmwareOutOfDate": false, "arrayCount": 2, "arraysRead": true };
             function variant(changes) {
                 var state = JSON.parse(JSON.stringify(base));
                 for (var key in changes)
@@ -65,7 +65,13 @@ HarnessRoot {
                   page: "qrc:///qml/PageOverviewFirmwareOutOfDate.qml" },
                 { tag: "arrays", state: variant({}), page: "qrc:///qml/PageOverview.qml" },
                 { tag: "no array", state: variant({ "arrayCount": 0 }),
-                  page: "qrc:///qml/PageOverviewEmpty.qml" }
+                  page: "qrc:///qml/PageOverviewEmpty.qml" },
+                { tag: "arrays not read are not no array",
+                  state: variant({ "arrayCount": 0, "arraysRead": false }),
+                  page: "qrc:///qml/PageOverview.qml" },
+                { tag: "firmware out of date before arrays not read",
+                  state: variant({ "arrayCount": 0, "arraysRead": false, "firmwareOutOfDate": true }),
+                  page: "qrc:///qml/PageOverviewFirmwareOutOfDate.qml" }
             ];
         }
 

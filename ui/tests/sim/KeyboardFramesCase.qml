@@ -205,8 +205,9 @@ TestCase {
     }
 
     // What follows the key: "" nothing; "wizard:Escape" or "wizard:Return": a dialog in the
-    // wizard slot closed by that key; "popup:Escape" the same in the popup slot; "file:cancel"
-    // or "file:save": the file dialog the key opened, answered; a function: the steps it takes.
+    // wizard slot closed by that key; "popup:Escape" the same in the popup slot; "file:cancel",
+    // "file:escape" or "file:save": the file dialog the key opened, answered by Cancel, by Escape
+    // or by Save; a function: the steps it takes.
     function answer(what, tag) {
         if (typeof what === "function") {
             what()
@@ -232,6 +233,8 @@ TestCase {
         if (parts[1] === "save") {
             var name = tag.replace(/[^A-Za-z]/g, "")
             verify(TestDialogs.answerFileDialog(folder, name))
+        } else if (parts[1] === "escape") {
+            verify(TestDialogs.keyInFileDialog(Qt.Key_Escape))
         } else {
             verify(TestDialogs.cancelFileDialog())
         }

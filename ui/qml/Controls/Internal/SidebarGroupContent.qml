@@ -1,12 +1,15 @@
 import QtQuick 2.15
+import ".."
 
 // The collapsible column of a sidebar group: one delegate per model entry, shown only when
 // expanded; expanding fades it in over 350 ms. `widestDelegate` counts also while collapsed, so
-// that opening a group never widens the sidebar.
+// that opening a group never widens the sidebar. While `notRead` holds, the list could not be read
+// and the column says so in place of rows.
 Column {
     id: column
 
     property bool expanded: false
+    property bool notRead: false
     property var contentModel
     property Component delegate
 
@@ -17,7 +20,7 @@ Column {
     readonly property real widestDelegate: {
         var widest = 0;
         for (var i = 0; i < children.length; ++i) {
-            if (children[i] !== repeater)
+            if (children[i] !== repeater && (children[i] !== notice || notRead))
                 widest = Math.max(widest, children[i].implicitWidth);
         }
         return widest;
@@ -26,6 +29,21 @@ Column {
     Behavior on opacity {
         enabled: column.expanded
         NumberAnimation { duration: 350 }
+    }
+
+    Item {
+        id: notice
+        objectName: "sidebarGroupNotRead"
+        implicitWidth: noticeText.implicitWidth + 40
+        width: column.width
+        height: 30
+        visible: column.notRead
+
+        NotReadNotice {
+            id: noticeText
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+        }
     }
 
     Repeater {

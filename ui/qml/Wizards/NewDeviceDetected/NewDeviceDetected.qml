@@ -16,18 +16,23 @@ NoticeWizard {
     property string newDeviceAlias
     property bool forceResetScreenIndex: false
 
-    // Closes the notice first, so that the root window's rebuild no longer waits for it.
+    // Closes the notice first, so that the root window's rebuild no longer waits for it. A notice
+    // answered by keys has the rebuilt screen's first control take the focus with its frame (the
+    // control it gives the focus back to goes with the old screen).
     function finish(select) {
         var window = mainApplicationWindow;
         var serial = newDeviceSerial;
         var reset = forceResetScreenIndex;
+        var slot = holdingSlot();
+        var byKeys = (slot !== null && slot.focusReturn !== undefined && slot.focusReturn.framed)
+                || (!!window && window.framedIn !== undefined && window.framedIn(dialog));
         closeWizard();
         if (select && serial !== "") {
             AdapterListModel.extendItem(serial);
             reset = true;
         }
         if (reset && window)
-            window.resetScreenIndex();
+            window.resetScreenIndex(byKeys);
     }
 
     // Closes the notice as Cancel does; the root window closes it so when its adapter leaves.
