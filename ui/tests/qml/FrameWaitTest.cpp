@@ -10,6 +10,10 @@
 
 #include <optional>
 
+#ifdef NOLVA_MESA_DRIVER
+#include <dlfcn.h>
+#endif
+
 namespace {
 
 // Counts the connections cut on the signals through which the render thread reports frames:
@@ -74,6 +78,11 @@ TEST_F(FrameWaitTest, AWindowInThePlaceOfOneGoneIsWaitedFor)
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Mesa unloads its software driver with the last window's context; pinned, it keeps the name
+    // the leak suppressions know it by (as in the QML test runner's set-up).
+#ifdef NOLVA_MESA_DRIVER
+    dlopen(NOLVA_MESA_DRIVER, RTLD_LAZY | RTLD_NODELETE);
+#endif
     QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
