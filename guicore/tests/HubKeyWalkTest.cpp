@@ -175,7 +175,8 @@ struct Row
 // for many polls while anything else goes on, a newcomer's from its arrival), and after every
 // step lists once as the program does and checks, by the controller's and the devices' own
 // truth, that no key names two enclosures over the run, that a command sent on a key reaches
-// its enclosure or nothing, and that an enclosure read all along keeps its key.
+// its enclosure or nothing, that an enclosure read all along keeps its key, and that one whose
+// read keeps failing is announced neither gone nor new while nothing is plugged or unplugged.
 class HubKeyWalkTest : public TransportTest
 {
 protected:
@@ -977,6 +978,9 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             for (const auto &share : moveShares)
                 total += share.second;
             Move move = moveShares.front().first;
+            // Whether the step plugs, unplugs or swaps an enclosure, or swaps a disk behind the
+            // program's back.
+            bool plugsOrSwaps = false;
             unsigned roll = static_cast<unsigned>(pick(total));
             for (const auto &[kind, share] : moveShares) {
                 if (roll < share) {
@@ -991,6 +995,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     const Controller c = newController(marks);
                     note(c);
                     EXPECT_TRUE(sim.plugAtRescan(scenarioOf(c)));
+                    plugsOrSwaps = true;
                     did << "plug " << describe(c);
                     failOnArrival(c, did);
                 }
@@ -999,6 +1004,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 if (count > 0) {
                     const auto id = static_cast<uint8_t>(pick(count));
                     EXPECT_TRUE(sim.unplugAtRescan(id));
+                    plugsOrSwaps = true;
                     did << "unplug number " << int(id);
                 }
                 break;
@@ -1039,6 +1045,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     if (at == count - 1)
                         order.push_back(static_cast<uint8_t>(count - 1));
                     sim.reorderAtRescan(order);
+                    plugsOrSwaps = true;
                     did << "swap number " << at << " for " << describe(c);
                     failOnArrival(c, did);
                 }
@@ -1055,6 +1062,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     }
                     if (serial.empty())
                         serial = "NVW";
+                    plugsOrSwaps = true;
                     const bool listed = plugHid(productId, serial);
                     EXPECT_TRUE(listed) << "the family never listed " << hids.back().tag;
                     did << "plug " << hids.back().tag << " of family " << productId
@@ -1064,6 +1072,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             case Move::UnplugHid:
                 if (!attachedHids.empty()) {
                     HidEnclosure &hid = hids[attachedHids[pick(attachedHids.size())]];
+                    plugsOrSwaps = true;
                     EXPECT_TRUE(unplugHid(hid)) << "the family still lists " << hid.tag;
                     did << "unplug " << hid.tag;
                 }
@@ -1077,6 +1086,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     const std::string serial =
                             pick(2) == 0 ? paddedOrBare(leaving.serial) : leaving.serial;
                     const std::string tag = leaving.tag;
+                    plugsOrSwaps = true;
                     EXPECT_TRUE(unplugHid(leaving)) << "the family still lists " << tag;
                     EXPECT_TRUE(plugHid(productId, serial))
                             << "the family never listed " << hids.back().tag;
@@ -1119,6 +1129,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         // under the selection.
                         const auto id = static_cast<uint8_t>(pick(count));
                         EXPECT_TRUE(sim.unplugAtRescan(id));
+                        plugsOrSwaps = true;
                         did << "unplug number " << int(id) << " at the next rescan, then ";
                     }
                     if (c.arrays.size() < 2) {
@@ -1166,6 +1177,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     if (patched) {
                         c.disks[disk] = serial;
                         changedSince.insert(c.mark);
+                        plugsOrSwaps = true;
                     }
                     did << "replace disk " << disk + 1 << " of C" << c.mark << " at number "
                         << numbers[at] << " by " << serial << (patched ? "" : " (refused)");
@@ -1415,6 +1427,23 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         << " handed out by the controller and never shown" << trailText();
             }
             handedOut.clear();
+            // (e) On a step that plugs, unplugs and swaps nothing, a read that keeps failing on a
+            // controller enclosure attached all along announces nothing: neither the key the
+            // last poll listed it by nor the one it is listed by now is announced gone or new.
+            for (const int mark : listingFails) {
+                const std::string tag = "C" + std::to_string(mark);
+                const std::string before = keyOf(last, tag);
+                if (plugsOrSwaps || before.empty())
+                    continue;
+                const std::string now = keyOf(rows, tag);
+                for (const std::string &plug : plugs) {
+                    const std::string key = plug.substr(plug.find(' ') + 1);
+                    EXPECT_TRUE(key != before && key != now)
+                            << "while the " << readNames[failing.at(mark).read] << " of " << tag
+                            << " (listed as " << before << ") fails, " << plug << " announced"
+                            << trailText();
+                }
+            }
             if (std::getenv("NOLVA_WALK_VERBOSE")) {
                 for (const std::string &plug : plugs)
                     std::printf("  announced %s\n", plug.c_str());
