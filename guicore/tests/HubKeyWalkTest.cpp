@@ -981,6 +981,8 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             // Whether the step plugs, unplugs or swaps an enclosure, or swaps a disk behind the
             // program's back.
             bool plugsOrSwaps = false;
+            // Whether it renumbers the controller enclosures.
+            bool renumbers = false;
             unsigned roll = static_cast<unsigned>(pick(total));
             for (const auto &[kind, share] : moveShares) {
                 if (roll < share) {
@@ -1013,6 +1015,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     std::vector<uint8_t> order = numbersUpTo(count);
                     std::shuffle(order.begin(), order.end(), random);
                     sim.reorderAtRescan(order);
+                    renumbers = true;
                     did << "renumber";
                     for (const uint8_t id : order)
                         did << " " << int(id);
@@ -1025,6 +1028,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     const std::size_t b = (a + 1 + pick(count - 1)) % count;
                     std::swap(order[a], order[b]);
                     sim.reorderAtRescan(order);
+                    renumbers = true;
                     did << "swap numbers " << a << " and " << b;
                 }
                 break;
@@ -1261,6 +1265,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         std::vector<uint8_t> order = numbersUpTo(count);
                         std::shuffle(order.begin(), order.end(), random);
                         sim.reorderAtRescan(order);
+                        renumbers = true;
                         did << ", then renumber";
                         for (const uint8_t id : order)
                             did << " " << int(id);
@@ -1430,10 +1435,17 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             // (e) On a step that plugs, unplugs and swaps nothing, a read that keeps failing on a
             // controller enclosure attached all along announces nothing: neither the key the
             // last poll listed it by nor the one it is listed by now is announced gone or new.
+            // At a renumbering, one listed alike (or held) may stand at the key of its own place:
+            // the book can tell it from its twins by nothing but its place.
+            const auto listedAlike = [](const std::vector<Row> &listing, const std::string &tag) {
+                return std::any_of(listing.begin(), listing.end(),
+                                   [&](const Row &r) { return r.tag == tag && r.alike; });
+            };
             for (const int mark : listingFails) {
                 const std::string tag = "C" + std::to_string(mark);
                 const std::string before = keyOf(last, tag);
-                if (plugsOrSwaps || before.empty())
+                if (plugsOrSwaps || before.empty() ||
+                    (renumbers && (listedAlike(last, tag) || listedAlike(rows, tag))))
                     continue;
                 const std::string now = keyOf(rows, tag);
                 for (const std::string &plug : plugs) {
