@@ -100,7 +100,8 @@ inline std::size_t occurrences(const std::string &text, const std::string &part)
 class PrivateScheduleStore
 {
 public:
-    PrivateScheduleStore() : m_saved(ScheduleDataAccess::currentSettings())
+    PrivateScheduleStore()
+        : m_saved(ScheduleDataAccess::currentSettings())
     {
         ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
         settings.path = path();
