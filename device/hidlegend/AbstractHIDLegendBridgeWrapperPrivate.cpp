@@ -117,14 +117,8 @@ std::optional<std::string> AbstractHIDLegendBridgeWrapperPrivate::getArrayInfo(c
 bool AbstractHIDLegendBridgeWrapperPrivate::selectAdapter(const char *serial)
 {
     std::lock_guard<std::mutex> chosen(m_selectionMutex);
-    m_selectedSerial.clear();
-    m_selectedAttachment.reset();
-    if (!serial)
-        return false;
-    m_selectedSerial = serial;
     Shared lock(m_stateLock);
-    m_selectedAttachment = m_keys.attachmentOf(m_selectedSerial);
-    return m_adapters.count(m_selectedSerial) != 0;
+    return m_keys.select(serial, m_selectedSerial, m_selectedAttachment);
 }
 
 SingleInfoAnswer AbstractHIDLegendBridgeWrapperPrivate::getSingleInfo(const char *type,

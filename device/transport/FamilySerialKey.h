@@ -47,6 +47,16 @@ public:
         return std::nullopt;
     }
 
+    // A selection chosen by `key` (null: none): `selected` becomes the key (empty for none) and
+    // `bound` the attachment it names now (none while it names none, for leadOf to bind later).
+    // Answers whether the key names an attached interface.
+    bool select(const char *key, std::string &selected, std::optional<std::uint64_t> &bound) const
+    {
+        selected = key ? key : "";
+        bound = key ? attachmentOf(selected) : std::nullopt;
+        return bound.has_value();
+    }
+
     // Where a selection of `key`, bound to the attachment `bound`, leads now. Reaches: the key
     // names the bound attachment, and it is the interface at `devicePath` (the one its family
     // keeps under the key; none for none). Elsewhere: the key names another attachment. A

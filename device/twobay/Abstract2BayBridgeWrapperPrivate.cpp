@@ -133,14 +133,8 @@ std::optional<std::string> Abstract2BayBridgeWrapperPrivate::getArrayInfo(const 
 
 bool Abstract2BayBridgeWrapperPrivate::selectAdapter(const char *serial)
 {
-    m_selectedSerial.clear();
-    m_selectedAttachment.reset();
-    if (!serial)
-        return false;
-    m_selectedSerial = serial;
     SharedLock hold(m_adaptersLock);
-    m_selectedAttachment = m_keys.attachmentOf(m_selectedSerial);
-    return m_adapters.count(m_selectedSerial) != 0;
+    return m_keys.select(serial, m_selectedSerial, m_selectedAttachment);
 }
 
 SingleInfoAnswer Abstract2BayBridgeWrapperPrivate::getSingleInfo(const char *type, const char *id)

@@ -1,6 +1,5 @@
 #include "AddSchedule.h"
 #include "Bridge.h"
-#include "CheckPackageVD.h"
 #include "GetScheduleSupport.h"
 #include "PackageVDConfig.h"
 #include "QuintorBridgeWrapper.h"
@@ -9,6 +8,7 @@
 #include "AnswerTexts.h"
 #include "InProcessBridge.h"
 #include "Management.h"
+#include "PageCommands.h"
 #include "ScheduleDataAccess.h"
 #include "SimController.h"
 
@@ -90,14 +90,6 @@ std::vector<std::string> checkedEnclosures()
     for (const int64_t id : ids)
         reached.push_back(arrayOf(id));
     return reached;
-}
-
-uint8_t sendCheck()
-{
-    Commands::CheckPackageVD check;
-    check.setPackageVDID(0);
-    check.setCheckType(EnumTypes::Check_CheckOnly);
-    return static_cast<uint8_t>(Bridge::sendCommand(&check));
 }
 
 // A controller enclosure of serial `serial` and alias "Twin", whose two disks report `disks`

@@ -175,7 +175,8 @@ struct Row
 // for many polls while anything else goes on, a newcomer's from its arrival), and after every
 // step lists once as the program does and checks, by the controller's and the devices' own
 // truth, that no key names two enclosures over the run, that a command sent on a key reaches
-// its enclosure or nothing, and that an enclosure read all along keeps its key.
+// its enclosure or nothing, that an enclosure read all along keeps its key, and that one whose
+// read keeps failing is announced neither gone nor new while nothing is plugged or unplugged.
 class HubKeyWalkTest : public TransportTest
 {
 protected:
@@ -978,6 +979,11 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             for (const auto &share : moveShares)
                 total += share.second;
             Move move = moveShares.front().first;
+            // Whether the step plugs, unplugs or swaps an enclosure, or swaps a disk behind the
+            // program's back.
+            bool plugsOrSwaps = false;
+            // Whether it renumbers the controller enclosures.
+            bool renumbers = false;
             unsigned roll = static_cast<unsigned>(pick(total));
             for (const auto &[kind, share] : moveShares) {
                 if (roll < share) {
@@ -992,6 +998,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     const Controller c = newController(marks);
                     note(c);
                     EXPECT_TRUE(sim.plugAtRescan(scenarioOf(c)));
+                    plugsOrSwaps = true;
                     did << "plug " << describe(c);
                     failOnArrival(c, did);
                 }
@@ -1000,6 +1007,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                 if (count > 0) {
                     const auto id = static_cast<uint8_t>(pick(count));
                     EXPECT_TRUE(sim.unplugAtRescan(id));
+                    plugsOrSwaps = true;
                     did << "unplug number " << int(id);
                 }
                 break;
@@ -1008,6 +1016,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     std::vector<uint8_t> order = numbersUpTo(count);
                     std::shuffle(order.begin(), order.end(), random);
                     sim.reorderAtRescan(order);
+                    renumbers = true;
                     did << "renumber";
                     for (const uint8_t id : order)
                         did << " " << int(id);
@@ -1020,6 +1029,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     const std::size_t b = (a + 1 + pick(count - 1)) % count;
                     std::swap(order[a], order[b]);
                     sim.reorderAtRescan(order);
+                    renumbers = true;
                     did << "swap numbers " << a << " and " << b;
                 }
                 break;
@@ -1040,6 +1050,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     if (at == count - 1)
                         order.push_back(static_cast<uint8_t>(count - 1));
                     sim.reorderAtRescan(order);
+                    plugsOrSwaps = true;
                     did << "swap number " << at << " for " << describe(c);
                     failOnArrival(c, did);
                 }
@@ -1056,6 +1067,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     }
                     if (serial.empty())
                         serial = "NVW";
+                    plugsOrSwaps = true;
                     const bool listed = plugHid(productId, serial);
                     EXPECT_TRUE(listed) << "the family never listed " << hids.back().tag;
                     did << "plug " << hids.back().tag << " of family " << productId
@@ -1065,6 +1077,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
             case Move::UnplugHid:
                 if (!attachedHids.empty()) {
                     HidEnclosure &hid = hids[attachedHids[pick(attachedHids.size())]];
+                    plugsOrSwaps = true;
                     EXPECT_TRUE(unplugHid(hid)) << "the family still lists " << hid.tag;
                     did << "unplug " << hid.tag;
                 }
@@ -1078,6 +1091,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     const std::string serial =
                             pick(2) == 0 ? paddedOrBare(leaving.serial) : leaving.serial;
                     const std::string tag = leaving.tag;
+                    plugsOrSwaps = true;
                     EXPECT_TRUE(unplugHid(leaving)) << "the family still lists " << tag;
                     EXPECT_TRUE(plugHid(productId, serial))
                             << "the family never listed " << hids.back().tag;
@@ -1120,6 +1134,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         // under the selection.
                         const auto id = static_cast<uint8_t>(pick(count));
                         EXPECT_TRUE(sim.unplugAtRescan(id));
+                        plugsOrSwaps = true;
                         did << "unplug number " << int(id) << " at the next rescan, then ";
                     }
                     if (c.arrays.size() < 2) {
@@ -1167,6 +1182,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                     if (patched) {
                         c.disks[disk] = serial;
                         changedSince.insert(c.mark);
+                        plugsOrSwaps = true;
                     }
                     did << "replace disk " << disk + 1 << " of C" << c.mark << " at number "
                         << numbers[at] << " by " << serial << (patched ? "" : " (refused)");
@@ -1250,6 +1266,7 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         std::vector<uint8_t> order = numbersUpTo(count);
                         std::shuffle(order.begin(), order.end(), random);
                         sim.reorderAtRescan(order);
+                        renumbers = true;
                         did << ", then renumber";
                         for (const uint8_t id : order)
                             did << " " << int(id);
@@ -1416,6 +1433,30 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
                         << " handed out by the controller and never shown" << trailText();
             }
             handedOut.clear();
+            // (e) On a step that plugs, unplugs and swaps nothing, a read that keeps failing on a
+            // controller enclosure attached all along announces nothing: neither the key the
+            // last poll listed it by nor the one it is listed by now is announced gone or new.
+            // At a renumbering, one listed alike (or held) may stand at the key of its own place:
+            // the book can tell it from its twins by nothing but its place.
+            const auto listedAlike = [](const std::vector<Row> &listing, const std::string &tag) {
+                return std::any_of(listing.begin(), listing.end(),
+                                   [&](const Row &r) { return r.tag == tag && r.alike; });
+            };
+            for (const int mark : listingFails) {
+                const std::string tag = "C" + std::to_string(mark);
+                const std::string before = keyOf(last, tag);
+                if (plugsOrSwaps || before.empty() ||
+                    (renumbers && (listedAlike(last, tag) || listedAlike(rows, tag))))
+                    continue;
+                const std::string now = keyOf(rows, tag);
+                for (const std::string &plug : plugs) {
+                    const std::string key = plug.substr(plug.find(' ') + 1);
+                    EXPECT_TRUE(key != before && key != now)
+                            << "while the " << readNames[failing.at(mark).read] << " of " << tag
+                            << " (listed as " << before << ") fails, " << plug << " announced"
+                            << trailText();
+                }
+            }
             if (std::getenv("NOLVA_WALK_VERBOSE")) {
                 for (const std::string &plug : plugs)
                     std::printf("  announced %s\n", plug.c_str());

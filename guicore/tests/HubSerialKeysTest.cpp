@@ -1,7 +1,6 @@
 #include "AdapterConfig.h"
 #include "AddSchedule.h"
 #include "Bridge.h"
-#include "CheckPackageVD.h"
 #include "CreatePackageVD.h"
 #include "FakeBridgeWrapperPrivate.h"
 #include "QuintorBridgeWrapper.h"
@@ -11,6 +10,7 @@
 #include "AnswerTexts.h"
 #include "InProcessBridge.h"
 #include "Management.h"
+#include "PageCommands.h"
 #include "ScheduleDataAccess.h"
 #include "SimController.h"
 
@@ -112,15 +112,6 @@ std::vector<std::string> checkedTags()
             tags.push_back(tagOfAdapter(call.arguments.at(0)));
     }
     return tags;
-}
-
-// The page's consistency check on array 0, through the selection held.
-uint8_t sendCheck()
-{
-    Commands::CheckPackageVD check;
-    check.setPackageVDID(0);
-    check.setCheckType(EnumTypes::Check_CheckOnly);
-    return static_cast<uint8_t>(Bridge::sendCommand(&check));
 }
 
 // Device settings' Save as the page sends it: every setting as `record` (an adapter record

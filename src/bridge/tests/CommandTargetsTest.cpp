@@ -1,6 +1,5 @@
 #include "CommandTestSupport.h"
 #include "Management.h"
-#include "ScheduleDataAccess.h"
 #include "ScheduleTestSupport.h"
 
 #include <SimController.h>
@@ -19,7 +18,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using Nolva::Sim::SimController;
 
 // An enclosure of its own ("NVSTUDIO1", number 0) and twins of one serial and alias whose disks
@@ -65,12 +63,6 @@ protected:
     {
         SimController &sim = SimController::instance();
         sim.reset();
-        m_saved = ScheduleDataAccess::currentSettings();
-        ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
-        settings.path = path();
-        settings.lockTimeout = 20ms;
-        settings.clock = [] { return utcMoment(2026, 3, 4, 9, 57); };
-        ScheduleDataAccess::setCurrentSettings(settings);
         m_management = std::make_unique<Management>();
         std::string error;
         ASSERT_TRUE(sim.loadScenarioText(Scenario, &error)) << error;
@@ -90,7 +82,6 @@ protected:
     void TearDown() override
     {
         m_management.reset();
-        ScheduleDataAccess::setCurrentSettings(m_saved);
         SimController::instance().reset();
     }
 
@@ -102,10 +93,9 @@ protected:
 
     void select(int id) { m_management->select(std::to_string(id).c_str()); }
     int command(const std::string &request) { return m_management->command(request.c_str()); }
-    std::string path() const { return m_folder.file("db.xml"); }
+    std::string path() const { return m_store.path(); }
 
-    TempFolder m_folder;
-    ScheduleDataAccess::Settings m_saved;
+    PrivateScheduleStore m_store;
     std::unique_ptr<Management> m_management;
 };
 

@@ -258,20 +258,41 @@ TEST_F(EventReaderTest, BeforeAndAfter)
             << answer;
 }
 
+// The events of the adapters numbered up to 8 are read; those of one numbered above, or of any
+// while firmware is being written, never: the answer is left as it was. A number listed by no
+// adapter selects none.
 TEST_F(EventReaderTest, Refusals)
 {
-    loadOneAdapter();
-    push(2, 9);
-    const char *answer = "untouched";
-    management->select("9");
-    management->getEvent(&answer);
-    EXPECT_STREQ(answer, "untouched");
+    // Ten adapters, "EV0" to "EV9" in their numbers' order, so that 8 and 9 are listed; each
+    // holds one event.
+    std::string adapters;
+    for (int id = 0; id < 10; ++id)
+        adapters += std::string(id ? "," : "") + R"({"serial": "EV)" + std::to_string(id) + R"("})";
+    loadScenario(R"({"controller": {"adapters": [)" + adapters + "]}}");
+    list("Adapter");
+    Event pushed;
+    pushed.eventClass = 2;
+    pushed.code = 9;
+    for (uint8_t id = 0; id < 10; ++id)
+        ASSERT_NE(sim.pushEvent(id, pushed), 0u) << int(id);
 
     select(8);
-    EXPECT_EQ(events(), "(no answer)") << "no adapter is listed as 8: none selected";
+    const std::string edge = events();
+    EXPECT_EQ(indices(edge), (std::vector<uint32_t>{1})) << edge;
+    EXPECT_NE(edge.find("<AdapterID>8</AdapterID>"), std::string::npos) << edge;
+    EXPECT_NE(edge.find("<Serial>EV8</Serial>"), std::string::npos) << edge;
+
+    const char *answer = "untouched";
+    select(9);
+    management->getEvent(&answer);
+    EXPECT_STREQ(answer, "untouched") << "9 is listed, above the numbers whose events are read";
+
+    select(10);
+    EXPECT_EQ(events(), "(no answer)") << "no adapter is listed as 10: none selected";
 
     select(0);
     FWOperation::instance()->setPercentage(30);
+    answer = "untouched";
     management->getEvent(&answer);
     EXPECT_STREQ(answer, "untouched");
     management->getEvent(nullptr);

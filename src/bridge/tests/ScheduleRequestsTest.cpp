@@ -1,5 +1,4 @@
 #include "Management.h"
-#include "ScheduleDataAccess.h"
 #include "ScheduleTestSupport.h"
 
 #include <SimController.h>
@@ -16,7 +15,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using Nolva::Sim::SimController;
 
 // A row as the store writes it: a daily media patrol of array 0 on the adapter whose exact
@@ -92,11 +90,6 @@ public:
     FreshLibrary()
     {
         SimController::instance().reset();
-        ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
-        settings.path = path();
-        settings.lockTimeout = 20ms;
-        settings.clock = [] { return utcMoment(2026, 3, 4, 9, 57); };
-        ScheduleDataAccess::setCurrentSettings(settings);
         m_management = std::make_unique<Management>();
         m_management->select("2");
     }
@@ -114,24 +107,17 @@ public:
                        : -1;
     }
 
-    std::string path() const { return m_folder.file("db.xml"); }
+    std::string path() const { return m_store.path(); }
 
 private:
-    TempFolder m_folder;
+    PrivateScheduleStore m_store;
     std::unique_ptr<Management> m_management;
 };
 
 class ScheduleRequestsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_saved = ScheduleDataAccess::currentSettings(); }
-    void TearDown() override
-    {
-        ScheduleDataAccess::setCurrentSettings(m_saved);
-        SimController::instance().reset();
-    }
-
-    ScheduleDataAccess::Settings m_saved;
+    void TearDown() override { SimController::instance().reset(); }
 };
 
 struct Case

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScheduleDataAccess.h"
+
 #include <SimController.h>
 
 #include <algorithm>
@@ -91,3 +93,29 @@ inline std::size_t occurrences(const std::string &text, const std::string &part)
         ++count;
     return count;
 }
+
+// The library's schedule store, while this lives: db.xml in a folder of its own, its lock waited
+// for 20 ms, "now" at 2026-03-04 09:57 UTC. The store's settings before it are put back as it
+// ends.
+class PrivateScheduleStore
+{
+public:
+    PrivateScheduleStore()
+        : m_saved(ScheduleDataAccess::currentSettings())
+    {
+        ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
+        settings.path = path();
+        settings.lockTimeout = std::chrono::milliseconds(20);
+        settings.clock = [] { return utcMoment(2026, 3, 4, 9, 57); };
+        ScheduleDataAccess::setCurrentSettings(settings);
+    }
+    ~PrivateScheduleStore() { ScheduleDataAccess::setCurrentSettings(m_saved); }
+    PrivateScheduleStore(const PrivateScheduleStore &) = delete;
+    PrivateScheduleStore &operator=(const PrivateScheduleStore &) = delete;
+
+    std::string path() const { return m_folder.file("db.xml"); }
+
+private:
+    TempFolder m_folder;
+    ScheduleDataAccess::Settings m_saved;
+};
