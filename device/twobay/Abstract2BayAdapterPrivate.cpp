@@ -2,10 +2,8 @@
 
 #include "ClockWait.h"
 #include "RaidModes.h"
-#include "TaskRunner.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace Nolva {
 
@@ -152,22 +150,6 @@ std::chrono::milliseconds Abstract2BayAdapterPrivate::commandSettleTime(const By
     }
 }
 
-std::chrono::milliseconds Abstract2BayAdapterPrivate::waitForLane(std::chrono::milliseconds timeout)
-{
-    const std::shared_ptr<Platform::TaskLane> &lane = deviceLane();
-    const auto start = m_clock.now();
-    const auto deadline = start + timeout;
-    while (lane && lane->busy()) {
-        if (m_clock.now() >= deadline)
-            return std::chrono::milliseconds(0);
-        if (&m_clock != &Platform::SteadyClock::system())
-            std::this_thread::sleep_for(ClockWait::kSlice);
-        m_clock.sleepFor(std::chrono::milliseconds(1));
-    }
-    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(m_clock.now() - start);
-    return std::max(timeout - spent, std::chrono::milliseconds(0));
-}
-
 Bytes Abstract2BayAdapterPrivate::exchange(const Bytes &request, std::size_t n, bool rejectBlank,
                                            bool rejectBusy)
 {
@@ -176,9 +158,9 @@ Bytes Abstract2BayAdapterPrivate::exchange(const Bytes &request, std::size_t n, 
     if (!lockIPCMutex(ipcLockTimeout().count()))
         return {};
     Bytes answer;
-    const auto left = waitForLane(sendTimeout());
-    auto sent = setFeatureReport(request);
-    if (ClockWait::waitReady(sent, left, m_clock)) {
+    const auto deadline = m_clock.now() + sendTimeout();
+    auto sent = setFeatureReport(request, m_clock, deadline);
+    if (ClockWait::waitReadyUntil(sent, deadline, m_clock)) {
         const auto settle = commandSettleTime(request);
         if (settle.count() > 0) {
             m_clock.sleepFor(settle);
@@ -202,10 +184,10 @@ Bytes Abstract2BayAdapterPrivate::readAnswer(bool lockMutex, const Bytes &reques
     }
     if (request.empty() || n == 0)
         return {};
-    const auto left =
-            waitForLane(useAnswerTimeout ? answerTimeout() : std::chrono::milliseconds(1));
-    auto pending = getFeatureReport(request);
-    if (!ClockWait::waitReady(pending, left, m_clock))
+    const auto deadline =
+            m_clock.now() + (useAnswerTimeout ? answerTimeout() : std::chrono::milliseconds(1));
+    auto pending = getFeatureReport(request, m_clock, deadline);
+    if (!ClockWait::waitReadyUntil(pending, deadline, m_clock))
         return {};
     const auto result = pending.get();
     const Bytes &report = result.first;
@@ -393,9 +375,9 @@ bool Abstract2BayAdapterPrivate::writeLocked(const Bytes &report, bool settle)
     if (!lockIPCMutex(ipcLockTimeout().count()))
         return false;
     bool done = false;
-    const auto left = waitForLane(sendTimeout());
-    auto sent = setFeatureReport(report);
-    if (ClockWait::waitReady(sent, left, m_clock)) {
+    const auto deadline = m_clock.now() + sendTimeout();
+    auto sent = setFeatureReport(report, m_clock, deadline);
+    if (ClockWait::waitReadyUntil(sent, deadline, m_clock)) {
         done = sent.get().second;
         if (settle)
             m_clock.sleepFor(commandSettleTime(report));
@@ -444,9 +426,9 @@ bool Abstract2BayAdapterPrivate::writeLowPowerMode()
 
 bool Abstract2BayAdapterPrivate::writeRaidMode(std::uint8_t mode)
 {
-    const auto left = waitForLane(kRaidWriteTimeout);
-    auto sent = setFeatureReport({0x01, mode});
-    if (!ClockWait::waitReady(sent, left, m_clock))
+    const auto deadline = m_clock.now() + kRaidWriteTimeout;
+    auto sent = setFeatureReport({0x01, mode}, m_clock, deadline);
+    if (!ClockWait::waitReadyUntil(sent, deadline, m_clock))
         return false;
     if (!sent.get().second)
         return false;

@@ -155,10 +155,10 @@ public:
     virtual std::shared_future<bool> startFullCacheReset();
     virtual std::shared_future<bool> startMinimalCacheReset();
 
-    // Protocol building blocks; the caller holds `lock` exclusively. Each set and get first
-    // waits for the device's lane within its own time-out: a transfer that answered after its
-    // caller stopped waiting (a loaded machine, a slow device) still holds the lane, and one
-    // started meanwhile would fail at once though the device answers.
+    // Protocol building blocks; the caller holds `lock` exclusively. Each set and get is given
+    // one deadline on the clock for the device's lane and its transfer together: a transfer
+    // that answered after its caller stopped waiting (a loaded machine, a slow device) still
+    // holds the lane, and the transport waits for it within that deadline.
     // One set followed (after the settle time) by one get; the payload or empty.
     Bytes exchange(const Bytes &request, std::size_t n, bool rejectBlank, bool rejectBusy);
     // The get alone; with lockMutex it holds the cross-process lock itself.
@@ -223,9 +223,6 @@ protected:
     bool runMinimalPreparation();
 
 private:
-    // Waits at most timeout on the clock until no transfer of the device runs; what is left of
-    // timeout (0 when it ran out).
-    std::chrono::milliseconds waitForLane(std::chrono::milliseconds timeout);
     bool writeLocked(const Bytes &report, bool settle);
 
     const Platform::SteadyClock &m_clock;

@@ -345,7 +345,8 @@ TEST_F(TwoBayProtocolTest, HungDeviceBoundsEveryWaitAndNeverOverlaps)
 // A transfer whose answer came after its caller stopped waiting still holds the device's lane.
 // The next request waits for the lane within its own time-out rather than failing at once:
 // after a late read, a RAID change is not refused while the device answers. The clock stands
-// still while the request waits, so no bound passes however long the late transfer takes.
+// still while the request waits, so no bound passes however long the late transfer takes; the
+// waiting request is woken by the lane's end, not by a clock that moves.
 TEST_F(TwoBayProtocolTest, RequestAfterALateAnswerWaitsForTheLane)
 {
     auto d = openPrivate();
@@ -359,12 +360,12 @@ TEST_F(TwoBayProtocolTest, RequestAfterALateAnswerWaitsForTheLane)
     EXPECT_EQ(15, d->readAcknowledgeMode()) << "the answer comes too late";
 
     clock.frozen = true;
-    const int slices = clock.slices.load();
+    const int waits = clock.waits.load();
     auto allowed = std::async(std::launch::async, [&] {
         return d->isRaidModeChangeAllowed(0, d->deviceInfo, d->diskDetails);
     });
     EXPECT_TRUE(eventually([&] {
-        return clock.slices.load() > slices || allowed.wait_for(0s) == std::future_status::ready;
+        return clock.waits.load() > waits || allowed.wait_for(0s) == std::future_status::ready;
     }));
     bus->hangFeatureCalls(kPath, false);
     EXPECT_TRUE(allowed.get()) << "the RAID mode read waits for the late transfer";
