@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -112,6 +113,28 @@ public:
     DriveList drives() const;
     bool isRaidModeChangeAllowed(std::uint8_t mode) const;
 
+    // The alias as last read; none before the first read that was answered.
+    std::optional<std::string> knownAlias() const;
+
+    // The LED records a listing shows. Each is as last read where it was not read now; none
+    // where it was never read.
+    struct LedListing
+    {
+        bool supportsControl = false;
+        bool supportsIntegration = false;
+        bool integrationIncluded = false;
+        std::optional<LedCommandVersion> version;
+        std::optional<LedGroupLayout> layout;
+        // By group number (from 1), for the groups the layout names.
+        std::map<std::uint8_t, LedGroupMonoConfiguration> mono;
+        std::map<std::uint8_t, LedGroupRgbConfiguration> rgb;
+    };
+    // Reads the LED records for a listing without waiting on the device: nothing is read while
+    // the adapter's lock is held or a transfer of the device still runs (one that outlived its
+    // caller's time-out), and reading stops at the first request left unanswered. What is not
+    // read now is what an earlier listing read; the next listing reads it again.
+    LedListing ledListing() const;
+
     // LEDs.
     LedCommandVersion ledCommandVersion() const;
     LedGroupLayout ledGroupLayout() const;
@@ -139,6 +162,10 @@ protected:
 private:
     std::unique_ptr<Abstract2BayAdapterPrivate> m_d;
     Nolva::GivenSerialKey m_serialKey;
+    // The LED records as the listings last read them; the mutex guards them alone and is never
+    // held while the device is read.
+    mutable std::mutex m_ledMutex;
+    mutable LedListing m_leds;
 };
 
 // Number of volumes an array of mode holds: 1 for RAID 0 and 1, the present disks for JBOD,

@@ -2,6 +2,7 @@
 
 #include "ClockWait.h"
 #include "RaidModes.h"
+#include "TaskRunner.h"
 
 #include <algorithm>
 
@@ -166,6 +167,8 @@ Bytes Abstract2BayAdapterPrivate::exchange(const Bytes &request, std::size_t n, 
             m_clock.sleepFor(settle);
             answer = readAnswer(false, request, n, rejectBlank, rejectBusy, true);
         }
+    } else {
+        ++unanswered;
     }
     unlockIPCMutex();
     return answer;
@@ -187,13 +190,17 @@ Bytes Abstract2BayAdapterPrivate::readAnswer(bool lockMutex, const Bytes &reques
     const auto deadline =
             m_clock.now() + (useAnswerTimeout ? answerTimeout() : std::chrono::milliseconds(1));
     auto pending = getFeatureReport(request, m_clock, deadline);
-    if (!ClockWait::waitReadyUntil(pending, deadline, m_clock))
+    if (!ClockWait::waitReadyUntil(pending, deadline, m_clock)) {
+        ++unanswered;
         return {};
+    }
     const auto result = pending.get();
     const Bytes &report = result.first;
     if (!result.second || report.size() < request.size() + n ||
-        !std::equal(request.begin(), request.end(), report.begin()))
+        !std::equal(request.begin(), request.end(), report.begin())) {
+        ++unanswered;
         return {};
+    }
     const auto payloadStart = report.begin() + std::ptrdiff_t(request.size());
     Bytes payload(payloadStart, payloadStart + std::ptrdiff_t(n));
     if (rejectBlank && isBlank(payload))
@@ -213,7 +220,33 @@ std::uint8_t Abstract2BayAdapterPrivate::readRaidMode()
 
 std::string Abstract2BayAdapterPrivate::readAlias()
 {
-    return textToNul(readAnswer(true, {0x06}, kAliasLength, false, false, true));
+    return readAliasAnswer().value_or(std::string());
+}
+
+std::optional<std::string> Abstract2BayAdapterPrivate::readAliasAnswer()
+{
+    const Bytes payload = readAnswer(true, {0x06}, kAliasLength, false, false, true);
+    if (payload.empty())
+        return std::nullopt;
+    return textToNul(payload);
+}
+
+bool Abstract2BayAdapterPrivate::refreshAlias(bool *changed)
+{
+    std::optional<std::string> fresh = readAliasAnswer();
+    aliasReadAgain = !fresh;
+    if (!fresh)
+        return false;
+    if (changed && alias != fresh)
+        *changed = true;
+    alias = std::move(fresh);
+    return true;
+}
+
+bool Abstract2BayAdapterPrivate::laneHeld() const
+{
+    const std::shared_ptr<Platform::TaskLane> &lane = deviceLane();
+    return lane && lane->busy();
 }
 
 std::uint8_t Abstract2BayAdapterPrivate::readPackageVDState()
@@ -392,8 +425,10 @@ bool Abstract2BayAdapterPrivate::writeAlias(const std::string &text)
     report[0] = 0x06;
     std::copy_n(text.begin(), std::min(text.size(), kAliasLength), report.begin() + 1);
     const bool done = writeLocked(report, true);
-    if (done)
-        alias = readAlias();
+    // Where the alias cannot be read back, the enclosure holds what it took: the text up to
+    // the field's end or its first NUL, read again at the next refresh.
+    if (done && !refreshAlias(nullptr))
+        alias = textToNul(Bytes(report.begin() + 1, report.end()));
     return done;
 }
 

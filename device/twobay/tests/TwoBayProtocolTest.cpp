@@ -373,3 +373,46 @@ TEST_F(TwoBayProtocolTest, RequestAfterALateAnswerWaitsForTheLane)
     d->realTimeouts = false;
     EXPECT_EQ(0, d->readAcknowledgeMode());
 }
+
+// An alias whose answer came after its time-out is unknown, not empty: the alias last read
+// stays (none where none was read yet) and the next cache completion reads it again.
+TEST_F(TwoBayProtocolTest, ALateAliasIsReadAgainAndNeverEmptied)
+{
+    auto d = openPrivate();
+    fillHealthyEnclosure();
+    d->deviceInfo = d->readDeviceInfo();
+    d->nxpVersion = d->readNxpVersion();
+    d->hddStates = {{0, 0}, {1, 0}};
+    ASSERT_TRUE(d->hasDeviceInfo());
+    const auto readLate = [&] {
+        d->realTimeouts = true;
+        bus->hangFeatureCalls(kPath, true);
+        const bool answered = d->refreshAlias(nullptr);
+        bus->hangFeatureCalls(kPath, false);
+        d->realTimeouts = false;
+        return answered;
+    };
+    const auto complete = [&] {
+        bool changed = false;
+        EXPECT_TRUE(d->completeCache(&changed));
+        return changed;
+    };
+
+    EXPECT_FALSE(readLate());
+    EXPECT_EQ(std::nullopt, d->alias) << "unknown, not empty";
+    EXPECT_TRUE(d->aliasReadAgain);
+    EXPECT_TRUE(complete());
+    EXPECT_EQ("Bay", d->alias);
+    EXPECT_FALSE(d->aliasReadAgain);
+    EXPECT_TRUE(d->isFullCacheReady());
+
+    device->setItem({0x06}, {'N', 'e', 'w'});
+    EXPECT_FALSE(readLate());
+    EXPECT_EQ("Bay", d->alias) << "the alias last read, never emptied";
+    EXPECT_TRUE(d->aliasReadAgain);
+    EXPECT_FALSE(d->isFullCacheReady()) << "the alias waits to be read again";
+    EXPECT_TRUE(complete());
+    EXPECT_EQ("New", d->alias);
+    EXPECT_TRUE(d->isFullCacheReady());
+    EXPECT_FALSE(complete()) << "read once, not again";
+}
