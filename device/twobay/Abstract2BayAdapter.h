@@ -58,6 +58,8 @@ public:
     bool refreshStatus(bool *changed) override;
     // ORs whether a rebuild count changed into changed; always true.
     bool refreshRebuildProgress(bool *changed) override;
+    // Fills what the cache misses; false, reading nothing, while a transfer of the device that
+    // outlived its caller still runs (the next call reads it then).
     bool completeCache(bool *changed) override;
     void broadcast(int a, int b, int c, int d, int e);
     void broadcast(int a, int b);
@@ -116,6 +118,19 @@ public:
     // The alias as last read; none before the first read that was answered.
     std::optional<std::string> knownAlias() const;
 
+    // What the adapter list shows of the enclosure: whether its minimal configuration is
+    // known, its alias as last read and its bay count.
+    struct Listed
+    {
+        bool usable = false;
+        std::optional<std::string> alias;
+        std::uint8_t bays = 0;
+    };
+    // Read from the cache where the adapter's lock is free at once; while it is held (by a
+    // request on the device, which may wait out its time-outs) as the last listing read it.
+    // The first listing of the adapter waits for the lock.
+    std::optional<Listed> listed() const;
+
     // The LED records a listing shows. Each is as last read where it was not read now; none
     // where it was never read.
     struct LedListing
@@ -162,9 +177,10 @@ protected:
 private:
     std::unique_ptr<Abstract2BayAdapterPrivate> m_d;
     Nolva::GivenSerialKey m_serialKey;
-    // The LED records as the listings last read them; the mutex guards them alone and is never
-    // held while the device is read.
-    mutable std::mutex m_ledMutex;
+    // What the listings last read; the mutex guards these alone and is never held while the
+    // device is read or the adapter's lock is waited for.
+    mutable std::mutex m_listedMutex;
+    mutable std::optional<Listed> m_listed;
     mutable LedListing m_leds;
 };
 

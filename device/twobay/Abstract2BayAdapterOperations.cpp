@@ -253,6 +253,10 @@ bool Abstract2BayAdapter::refreshRebuildProgress(bool *changed)
 bool Abstract2BayAdapter::completeCache(bool *changed)
 {
     ExclusiveLock lock(d().lock);
+    // A transfer that outlived its caller still runs: the cache is completed once the lane is
+    // free, at a later call, rather than by requests that would wait out their time-outs.
+    if (d().laneHeld())
+        return false;
     return d().completeCache(changed);
 }
 
@@ -616,11 +620,31 @@ std::optional<std::string> Abstract2BayAdapter::knownAlias() const
     return d().alias;
 }
 
+std::optional<Abstract2BayAdapter::Listed> Abstract2BayAdapter::listed() const
+{
+    SharedLock lock(d().lock, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        {
+            std::lock_guard<std::mutex> hold(m_listedMutex);
+            if (m_listed)
+                return m_listed;
+        }
+        lock.lock();
+    }
+    Listed fresh;
+    fresh.usable = d().isMinConfigurationValid();
+    fresh.alias = d().alias;
+    fresh.bays = d().deviceInfo.bayCount();
+    std::lock_guard<std::mutex> hold(m_listedMutex);
+    m_listed = fresh;
+    return fresh;
+}
+
 Abstract2BayAdapter::LedListing Abstract2BayAdapter::ledListing() const
 {
     LedListing shown;
     {
-        std::lock_guard<std::mutex> hold(m_ledMutex);
+        std::lock_guard<std::mutex> hold(m_listedMutex);
         shown = m_leds;
     }
     ExclusiveLock lock(d().lock, std::try_to_lock);
@@ -668,7 +692,7 @@ Abstract2BayAdapter::LedListing Abstract2BayAdapter::ledListing() const
             }
         }
     }
-    std::lock_guard<std::mutex> hold(m_ledMutex);
+    std::lock_guard<std::mutex> hold(m_listedMutex);
     m_leds = shown;
     return shown;
 }

@@ -140,14 +140,16 @@ std::string Abstract2BayXMLGenerator::adaptersXml(const std::vector<AdapterPtr> 
     writer.open("Adapters");
     for (std::size_t i = 0; i < adapters.size(); ++i) {
         const AdapterPtr &adapter = adapters[i];
-        if (!isUsable(adapter))
+        const std::optional<Abstract2BayAdapter::Listed> listed =
+                adapter ? adapter->listed() : std::nullopt;
+        if (!listed || !listed->usable)
             continue;
-        const std::optional<std::string> alias = adapter->knownAlias();
+        const std::optional<std::string> &alias = listed->alias;
         writer.open("Adapter");
         if (alias)
             writer.text("Alias", *alias);
         writer.unsignedNumber("ID", static_cast<std::uint32_t>(i));
-        writer.unsignedNumber("MaxPD", adapter->bayCount(true));
+        writer.unsignedNumber("MaxPD", listed->bays);
         writer.text("Serial", adapter->serialKey());
         writer.number("SubDevice", m_constants->subDevice());
         writer.text("ExactSerial", Platform::exactSerialKey(adapter->serialNumber()));

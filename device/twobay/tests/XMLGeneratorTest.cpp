@@ -13,7 +13,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <future>
+#include <mutex>
+#include <shared_mutex>
 #include <sstream>
+#include <thread>
 
 using namespace Nolva;
 
@@ -417,6 +421,33 @@ TEST_F(XMLGeneratorTest, WhatWasNotReadIsNamedNotEmpty)
     bus->hangFeatureCalls(kPath, false);
     EXPECT_TRUE(held.get().second);
     EXPECT_TRUE(device->sets().empty());
+}
+
+// While the adapter's lock is held (a request on the device waiting out its time-outs), the
+// adapter list shows the enclosure as the last listing read it, without waiting for the lock;
+// the next listing after it reads the cache again.
+TEST_F(XMLGeneratorTest, TheListWaitsForNoAdapterLock)
+{
+    fillCache();
+    EXPECT_EQ("<Adapters/>", generator.adaptersXml({nullptr}));
+    const std::string listed = generator.adaptersXml({adapter});
+    ASSERT_NE(listed.find("<Alias>Bay</Alias>"), std::string::npos) << listed;
+    std::promise<void> takenAgain;
+    std::promise<void> releaseAgain;
+    std::thread holder([&] {
+        std::unique_lock<std::shared_mutex> hold(p->lock);
+        p->alias = "Changing";
+        takenAgain.set_value();
+        releaseAgain.get_future().wait();
+    });
+    takenAgain.get_future().wait();
+    auto last = std::async(std::launch::async, [&] { return generator.adaptersXml({adapter}); });
+    const bool promptAgain = last.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    releaseAgain.set_value();
+    holder.join();
+    ASSERT_TRUE(promptAgain) << "the list waited for the adapter's lock";
+    EXPECT_EQ(listed, last.get()) << "as the last listing read it";
+    EXPECT_NE(generator.adaptersXml({adapter}).find("<Alias>Changing</Alias>"), std::string::npos);
 }
 
 TEST_F(XMLGeneratorTest, DevicePathIsUtf8InCData)
