@@ -56,7 +56,8 @@ public:
     // Applies one queued input report; true when one was taken.
     bool processPendingChanges() override;
     bool refreshStatus(bool *changed) override;
-    // ORs whether a rebuild count changed into changed; always true.
+    // ORs whether a rebuild count changed into changed; always true. Reads nothing while a
+    // transfer of the device that outlived its caller still runs.
     bool refreshRebuildProgress(bool *changed) override;
     // Fills what the cache misses; false, reading nothing, while a transfer of the device that
     // outlived its caller still runs (the next call reads it then).

@@ -244,6 +244,9 @@ bool Abstract2BayAdapter::refreshStatus(bool *changed)
 bool Abstract2BayAdapter::refreshRebuildProgress(bool *changed)
 {
     ExclusiveLock lock(d().lock);
+    // As completeCache: read once a late transfer has left the lane.
+    if (d().laneHeld())
+        return true;
     const bool progressed = d().refreshRebuildProgress();
     if (changed)
         *changed = *changed || progressed;

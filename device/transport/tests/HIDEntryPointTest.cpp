@@ -280,11 +280,21 @@ TEST_F(TransportTest, HungDeviceHoldsOnePoolThreadAndStarvesNoOne)
                              device.getFeatureReport({0, 4}).get().second);
     });
     const bool prompt = otherResult.wait_for(10s) == std::future_status::ready;
-    // A second entry point on the hung device waits for its identity at most its bound.
+    // A second entry point on the hung device waits for its identity until its bound has
+    // passed on the clock, which the test moves meanwhile.
     std::optional<std::wstring> serial;
     Platform::FakeSteadyClock clock;
     if (prompt) {
+        std::atomic<bool> built{false};
+        std::thread mover([&] {
+            while (!built) {
+                clock.advance(10ms);
+                std::this_thread::sleep_for(1ms);
+            }
+        });
         HIDEntryPoint again(hung, 3, 1, clock);
+        built = true;
+        mover.join();
         serial = again.serialNumber();
     }
     bus->hangFeatureCalls(kPath, false);
@@ -292,7 +302,7 @@ TEST_F(TransportTest, HungDeviceHoldsOnePoolThreadAndStarvesNoOne)
     ASSERT_TRUE(prompt);
     EXPECT_TRUE(otherResult.get());
     EXPECT_EQ(L"", serial);
-    EXPECT_EQ(HIDEntryPoint::kIdentityTimeout, clock.now() - Platform::FakeSteadyClock().now());
+    EXPECT_GE(clock.now() - Platform::FakeSteadyClock().now(), HIDEntryPoint::kIdentityTimeout);
     EXPECT_EQ(std::vector<std::string>{kPath + ": device identity not read within 1000 ms"},
               log.texts(LogCapture::Warning));
 
