@@ -8,6 +8,7 @@
 #include "TwoBayRecords.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -226,8 +227,8 @@ public:
     // (RAID mode when the request was made, requested mode).
     std::pair<std::uint8_t, std::uint8_t> raidSetupRequest{15, 15};
     // Requests of exchange and readAnswer left without an answer (failed, refused, or answered
-    // after their time-out) so far.
-    std::uint64_t unanswered = 0;
+    // after their time-out) so far. Atomic: some reads run under `lock` held shared.
+    std::atomic<std::uint64_t> unanswered{0};
     TimePoint lastRaidSetupRequestTime;
     TimePoint acknowledgeRequestTime;
     TimePoint lastRebuildProgressUpdate;
