@@ -124,7 +124,8 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::readReport(std::size_t length
     m_clock.sleepFor(kReportPause);
     collectLateRead();
     const auto deadline = m_clock.now() + kTransferTimeout;
-    auto result = m_device.getFeatureReport(std::vector<std::uint8_t>(length, 0), m_clock, deadline);
+    auto result =
+            m_device.getFeatureReport(std::vector<std::uint8_t>(length, 0), m_clock, deadline);
     if (!ClockWait::waitReadyUntil(result, deadline, m_clock)) {
         // Still running: the device may yet hand it a chunk of its output.
         collectLateRead();

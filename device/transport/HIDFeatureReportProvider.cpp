@@ -232,11 +232,10 @@ std::future<T> ready(T value)
 // waiting for it on clock until deadline; failure, ready at once, for bytes longer than the
 // feature report, and once the deadline has passed while the lane runs an earlier exchange.
 template <typename Result, typename Exchange>
-std::future<Result> startExchange(const HIDFeatureReportProvider::Data &d,
-                                  const std::vector<uint8_t> &bytes, const wchar_t *failedText,
-                                  Result failure, Exchange exchange,
-                                  const Platform::SteadyClock &clock,
-                                  Platform::SteadyClock::time_point deadline)
+std::future<Result>
+startExchange(const HIDFeatureReportProvider::Data &d, const std::vector<uint8_t> &bytes,
+              const wchar_t *failedText, Result failure, Exchange exchange,
+              const Platform::SteadyClock &clock, Platform::SteadyClock::time_point deadline)
 {
     if (bytes.size() > d.featureReportLength)
         return ready(std::move(failure));
@@ -259,8 +258,8 @@ HIDFeatureReportProvider::getFeatureReport(const std::vector<uint8_t> &request,
                                            Platform::SteadyClock::time_point deadline)
 {
     return startExchange(*m_featureData, request, L" get feature report failed: ",
-                         std::pair<std::vector<uint8_t>, bool>{{}, false},
-                         &Nolva::getFeatureReport, clock, deadline);
+                         std::pair<std::vector<uint8_t>, bool>{{}, false}, &Nolva::getFeatureReport,
+                         clock, deadline);
 }
 
 std::future<std::pair<uint32_t, bool>>

@@ -681,10 +681,11 @@ Abstract2BayAdapter::LedListing Abstract2BayAdapter::ledListing() const
                 continue;
             if (colorType <= 2) {
                 std::optional<LedGroupMonoConfiguration> mono;
-                read([&p, index] {
-                    return LedGroupMonoConfiguration::fromPacked(p.readLedGroupMono(index));
-                },
-                     mono);
+                read(
+                        [&p, index] {
+                            return LedGroupMonoConfiguration::fromPacked(p.readLedGroupMono(index));
+                        },
+                        mono);
                 if (mono)
                     shown.mono[index] = *mono;
             } else {

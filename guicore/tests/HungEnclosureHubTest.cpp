@@ -183,6 +183,7 @@ TEST_F(HungEnclosureHubTest, HeldLaneSlowsNoOtherEnclosure)
         listed = list();
         return listedChild(listed, kHungSerial, "LEDConfiguration").find("<Intensity>1<") !=
                std::string::npos;
-    })) << "read again once the lane is free: " << listed;
+    })) << "read again once the lane is free: "
+        << listed;
     EXPECT_EQ(1u, bus->overlap(kHungPath).most);
 }

@@ -9,8 +9,9 @@
 #include <thread>
 
 // A fake clock on which the short polls of transfers and identity reads and the waits for a
-// device's lane take real time, as on the system clock, while settle pauses and preparation waits pass at once. A transfer's
-// time-out therefore never passes faster than real time, however loaded the machine.
+// device's lane take real time, as on the system clock, while settle pauses and preparation waits
+// pass at once. A transfer's time-out therefore never passes faster than real time, however loaded
+// the machine.
 class SlicedClock : public Nolva::Platform::FakeSteadyClock
 {
 public:
