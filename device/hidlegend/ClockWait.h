@@ -2,6 +2,7 @@
 
 #include "SteadyClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <future>
@@ -45,6 +46,15 @@ bool waitReady(const std::future<T> &future, std::chrono::milliseconds timeout,
         clock.sleepFor(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+// waitReady with what is left of deadline on clock (nothing once it has passed).
+template <typename T>
+bool waitReadyUntil(const std::future<T> &future, Platform::SteadyClock::time_point deadline,
+                    const Platform::SteadyClock &clock)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock.now());
+    return waitReady(future, std::max(left, std::chrono::milliseconds(0)), clock);
 }
 
 } // namespace ClockWait

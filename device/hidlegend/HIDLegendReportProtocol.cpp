@@ -128,8 +128,9 @@ HIDLegendReportProtocol::~HIDLegendReportProtocol() = default;
 bool HIDLegendReportProtocol::writeReport(const std::vector<std::uint8_t> &report)
 {
     m_clock.sleepFor(kReportPause);
-    auto result = m_device.setFeatureReport(report);
-    if (ClockWait::waitReady(result, kTransferTimeout, m_clock) && result.get().second)
+    const auto deadline = m_clock.now() + kTransferTimeout;
+    auto result = m_device.setFeatureReport(report, m_clock, deadline);
+    if (ClockWait::waitReadyUntil(result, deadline, m_clock) && result.get().second)
         return true;
     // A write that failed or still runs may yet reach the device, which then answers it.
     std::lock_guard<std::mutex> late(m_lateMutex);
@@ -146,8 +147,10 @@ std::optional<std::vector<std::uint8_t>> HIDLegendReportProtocol::transferRead(s
 {
     m_clock.sleepFor(kReportPause);
     collectLateRead();
-    auto result = m_device.getFeatureReport(std::vector<std::uint8_t>(length, 0));
-    if (!ClockWait::waitReady(result, kTransferTimeout, m_clock)) {
+    const auto deadline = m_clock.now() + kTransferTimeout;
+    auto result =
+            m_device.getFeatureReport(std::vector<std::uint8_t>(length, 0), m_clock, deadline);
+    if (!ClockWait::waitReadyUntil(result, deadline, m_clock)) {
         // Still running: the device may yet hand it a chunk of its output.
         collectLateRead();
         std::lock_guard<std::mutex> late(m_lateMutex);

@@ -89,7 +89,8 @@ public:
     HIDLegendReportProtocol(const HIDLegendReportProtocol &) = delete;
     HIDLegendReportProtocol &operator=(const HIDLegendReportProtocol &) = delete;
 
-    // One report each, after the fixed pause; the transfer is given kTransferTimeout.
+    // One report each, after the fixed pause; the wait for the device's lane and the transfer
+    // together are given kTransferTimeout.
     bool writeReport(const std::vector<std::uint8_t> &report);
     // The device's bytes without the report id, or empty.
     std::vector<std::uint8_t> readReport(std::size_t length);

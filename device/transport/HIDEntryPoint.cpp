@@ -92,17 +92,12 @@ HIDEntryPoint::HIDEntryPoint(const std::wstring &devicePath, int accessMode, int
         identity.manufacturerString = readText(device, &HidDevice::manufacturer);
         return identity;
     };
-    std::optional<std::future<Identity>> task;
-    for (;;) {
-        task = Platform::TaskRunner::shared().tryRun(deviceLane(), read);
-        if (task && waitUntil(*task, deadline, clock))
-            break;
-        if (task || clock.now() >= deadline) {
-            logWarning() << wideToUtf8(devicePath) << ": device identity not read within "
-                         << kIdentityTimeout.count() << " ms";
-            return;
-        }
-        clock.sleepFor(kPollInterval);
+    std::optional<std::future<Identity>> task =
+            Platform::TaskRunner::shared().runWithin(deviceLane(), clock, deadline, read);
+    if (!task || !waitUntil(*task, deadline, clock)) {
+        logWarning() << wideToUtf8(devicePath) << ": device identity not read within "
+                     << kIdentityTimeout.count() << " ms";
+        return;
     }
     const Identity identity = task->get();
     d.vendorId = identity.ids.vendorId;

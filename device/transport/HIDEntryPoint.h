@@ -25,9 +25,10 @@ public:
 
     // Opens the identity handle and reads ids and strings in one task through the device's
     // lane, waiting at most kIdentityTimeout on clock (also for the lane, which another entry
-    // point on the path may be using). A device that cannot be opened gives empty strings,
-    // ids 0 and isAvailable() false; one whose identity is not read in time gives empty
-    // strings and ids 0. clock also times lockIPCMutex and must outlive the entry point.
+    // point on the path may be using: woken as its transfer ends). A device that cannot be opened
+    // gives empty strings, ids 0 and isAvailable() false; one whose identity is not read in time
+    // gives empty strings and ids 0. clock also times lockIPCMutex and must outlive the entry
+    // point.
     HIDEntryPoint(const std::wstring &devicePath, int accessMode, int shareFlag,
                   const Platform::SteadyClock &clock = Platform::SteadyClock::system());
     ~HIDEntryPoint() override;

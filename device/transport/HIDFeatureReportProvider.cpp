@@ -228,17 +228,19 @@ std::future<T> ready(T value)
     return promise.get_future();
 }
 
-// Starts exchange(path, handle, bytes, length) on the device's lane; failure, ready at once,
-// for bytes longer than the feature report or while the lane runs an earlier exchange.
+// Starts exchange(path, handle, bytes, length) on the device's lane once the lane is free,
+// waiting for it on clock until deadline; failure, ready at once, for bytes longer than the
+// feature report, and once the deadline has passed while the lane runs an earlier exchange.
 template <typename Result, typename Exchange>
-std::future<Result> startExchange(const HIDFeatureReportProvider::Data &d,
-                                  const std::vector<uint8_t> &bytes, const wchar_t *failedText,
-                                  Result failure, Exchange exchange)
+std::future<Result>
+startExchange(const HIDFeatureReportProvider::Data &d, const std::vector<uint8_t> &bytes,
+              const wchar_t *failedText, Result failure, Exchange exchange,
+              const Platform::SteadyClock &clock, Platform::SteadyClock::time_point deadline)
 {
     if (bytes.size() > d.featureReportLength)
         return ready(std::move(failure));
-    auto task = Platform::TaskRunner::shared().tryRun(
-            d.lane,
+    auto task = Platform::TaskRunner::shared().runWithin(
+            d.lane, clock, deadline,
             [path = d.devicePath, handle = d.handle.get(), bytes, length = d.featureReportLength,
              exchange] { return exchange(path, handle, bytes, length); });
     if (task)
@@ -251,18 +253,37 @@ std::future<Result> startExchange(const HIDFeatureReportProvider::Data &d,
 } // namespace
 
 std::future<std::pair<std::vector<uint8_t>, bool>>
-HIDFeatureReportProvider::getFeatureReport(const std::vector<uint8_t> &request)
+HIDFeatureReportProvider::getFeatureReport(const std::vector<uint8_t> &request,
+                                           const Platform::SteadyClock &clock,
+                                           Platform::SteadyClock::time_point deadline)
 {
     return startExchange(*m_featureData, request, L" get feature report failed: ",
-                         std::pair<std::vector<uint8_t>, bool>{{}, false},
-                         &Nolva::getFeatureReport);
+                         std::pair<std::vector<uint8_t>, bool>{{}, false}, &Nolva::getFeatureReport,
+                         clock, deadline);
+}
+
+std::future<std::pair<uint32_t, bool>>
+HIDFeatureReportProvider::setFeatureReport(const std::vector<uint8_t> &report,
+                                           const Platform::SteadyClock &clock,
+                                           Platform::SteadyClock::time_point deadline)
+{
+    return startExchange(*m_featureData, report, L" set feature report failed: ",
+                         std::pair<uint32_t, bool>{0, false}, &Nolva::setFeatureReport, clock,
+                         deadline);
+}
+
+std::future<std::pair<std::vector<uint8_t>, bool>>
+HIDFeatureReportProvider::getFeatureReport(const std::vector<uint8_t> &request)
+{
+    return getFeatureReport(request, *m_featureData->clock,
+                            Platform::SteadyClock::time_point::min());
 }
 
 std::future<std::pair<uint32_t, bool>>
 HIDFeatureReportProvider::setFeatureReport(const std::vector<uint8_t> &report)
 {
-    return startExchange(*m_featureData, report, L" set feature report failed: ",
-                         std::pair<uint32_t, bool>{0, false}, &Nolva::setFeatureReport);
+    return setFeatureReport(report, *m_featureData->clock,
+                            Platform::SteadyClock::time_point::min());
 }
 
 uint32_t HIDFeatureReportProvider::featureReportLength() const

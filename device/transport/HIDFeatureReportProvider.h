@@ -41,8 +41,10 @@ std::pair<uint32_t, bool> setFeatureReport(const std::wstring &deviceName, Handl
 // process, shared by every provider on that path): a device runs one exchange at a time and so
 // never holds more than one pool thread. An exchange asked for while another one of the device
 // is still running, for instance one that never completes and whose caller stopped waiting,
-// fails at once with a ready (empty, false) / (0, false): it neither takes a thread nor waits
-// behind the running one. Closing the handle ends a running exchange.
+// waits for the lane on the caller's thread until the caller's deadline, woken as the running
+// exchange returns; once the deadline has passed it fails with a ready (empty, false) /
+// (0, false), without a thread or a transfer of its own. Closing the handle ends a running
+// exchange.
 class HIDFeatureReportProvider
 {
 public:
@@ -60,7 +62,15 @@ public:
     bool open();
 
     // A request longer than the feature report length gives a ready (empty, false) /
-    // (0, false) without touching the device. Dropping the future never blocks.
+    // (0, false) without touching the device. Dropping the future never blocks. The lane is
+    // waited for until deadline on clock (the caller's own time-out, which its wait for the
+    // future shares); the forms without a deadline never wait for it.
+    std::future<std::pair<std::vector<uint8_t>, bool>>
+    getFeatureReport(const std::vector<uint8_t> &request, const Platform::SteadyClock &clock,
+                     Platform::SteadyClock::time_point deadline);
+    std::future<std::pair<uint32_t, bool>>
+    setFeatureReport(const std::vector<uint8_t> &report, const Platform::SteadyClock &clock,
+                     Platform::SteadyClock::time_point deadline);
     std::future<std::pair<std::vector<uint8_t>, bool>>
     getFeatureReport(const std::vector<uint8_t> &request);
     std::future<std::pair<uint32_t, bool>> setFeatureReport(const std::vector<uint8_t> &report);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -55,8 +56,11 @@ public:
     // Applies one queued input report; true when one was taken.
     bool processPendingChanges() override;
     bool refreshStatus(bool *changed) override;
-    // ORs whether a rebuild count changed into changed; always true.
+    // ORs whether a rebuild count changed into changed; always true. Reads nothing while a
+    // transfer of the device that outlived its caller still runs.
     bool refreshRebuildProgress(bool *changed) override;
+    // Fills what the cache misses; false, reading nothing, while a transfer of the device that
+    // outlived its caller still runs (the next call reads it then).
     bool completeCache(bool *changed) override;
     void broadcast(int a, int b, int c, int d, int e);
     void broadcast(int a, int b);
@@ -112,6 +116,41 @@ public:
     DriveList drives() const;
     bool isRaidModeChangeAllowed(std::uint8_t mode) const;
 
+    // The alias as last read; none before the first read that was answered.
+    std::optional<std::string> knownAlias() const;
+
+    // What the adapter list shows of the enclosure: whether its minimal configuration is
+    // known, its alias as last read and its bay count.
+    struct Listed
+    {
+        bool usable = false;
+        std::optional<std::string> alias;
+        std::uint8_t bays = 0;
+    };
+    // Read from the cache where the adapter's lock is free at once; while it is held (by a
+    // request on the device, which may wait out its time-outs) as the last listing read it.
+    // The first listing of the adapter waits for the lock.
+    std::optional<Listed> listed() const;
+
+    // The LED records a listing shows. Each is as last read where it was not read now; none
+    // where it was never read.
+    struct LedListing
+    {
+        bool supportsControl = false;
+        bool supportsIntegration = false;
+        bool integrationIncluded = false;
+        std::optional<LedCommandVersion> version;
+        std::optional<LedGroupLayout> layout;
+        // By group number (from 1), for the groups the layout names.
+        std::map<std::uint8_t, LedGroupMonoConfiguration> mono;
+        std::map<std::uint8_t, LedGroupRgbConfiguration> rgb;
+    };
+    // Reads the LED records for a listing without waiting on the device: nothing is read while
+    // the adapter's lock is held or a transfer of the device still runs (one that outlived its
+    // caller's time-out), and reading stops at the first request left unanswered. What is not
+    // read now is what an earlier listing read; the next listing reads it again.
+    LedListing ledListing() const;
+
     // LEDs.
     LedCommandVersion ledCommandVersion() const;
     LedGroupLayout ledGroupLayout() const;
@@ -139,6 +178,11 @@ protected:
 private:
     std::unique_ptr<Abstract2BayAdapterPrivate> m_d;
     Nolva::GivenSerialKey m_serialKey;
+    // What the listings last read; the mutex guards these alone and is never held while the
+    // device is read or the adapter's lock is waited for.
+    mutable std::mutex m_listedMutex;
+    mutable std::optional<Listed> m_listed;
+    mutable LedListing m_leds;
 };
 
 // Number of volumes an array of mode holds: 1 for RAID 0 and 1, the present disks for JBOD,

@@ -157,7 +157,7 @@ bool Abstract2BayAdapterPrivate::fansMissing() const
 
 bool Abstract2BayAdapterPrivate::isFullCacheReady() const
 {
-    if (diskDetailsMissing() || temperaturesMissing() || fansMissing())
+    if (diskDetailsMissing() || temperaturesMissing() || fansMissing() || aliasReadAgain)
         return false;
     return !supportsFeature2() || !usbBridgeSerial.empty();
 }
@@ -172,6 +172,8 @@ bool Abstract2BayAdapterPrivate::completeCache(bool *changed)
     if (!hasDeviceInfo())
         return false;
     StampOnExit stamp(lastFullCacheUpdate, m_clock);
+    if (aliasReadAgain)
+        refreshAlias(changed);
     if (usbBridgeSerial.empty() && supportsFeature2()) {
         std::string serial = readUsbBridgeSerial();
         swapAndFlagChange(usbBridgeSerial, serial, changed);

@@ -244,6 +244,9 @@ bool Abstract2BayAdapter::refreshStatus(bool *changed)
 bool Abstract2BayAdapter::refreshRebuildProgress(bool *changed)
 {
     ExclusiveLock lock(d().lock);
+    // As completeCache: read once a late transfer has left the lane.
+    if (d().laneHeld())
+        return true;
     const bool progressed = d().refreshRebuildProgress();
     if (changed)
         *changed = *changed || progressed;
@@ -253,6 +256,10 @@ bool Abstract2BayAdapter::refreshRebuildProgress(bool *changed)
 bool Abstract2BayAdapter::completeCache(bool *changed)
 {
     ExclusiveLock lock(d().lock);
+    // A transfer that outlived its caller still runs: the cache is completed once the lane is
+    // free, at a later call, rather than by requests that would wait out their time-outs.
+    if (d().laneHeld())
+        return false;
     return d().completeCache(changed);
 }
 
@@ -306,7 +313,7 @@ auto fromNxpVersion(Private &d, bool cached, Take take)
 std::string Abstract2BayAdapter::alias(bool cached) const
 {
     return cachedOrFresh(
-            d(), cached, [](Private &p) { return p.alias; },
+            d(), cached, [](Private &p) { return p.alias.value_or(std::string()); },
             [](Private &p) { return p.readAlias(); });
 }
 
@@ -609,6 +616,90 @@ bool Abstract2BayAdapter::isRaidModeChangeAllowed(std::uint8_t mode) const
 }
 
 // LEDs.
+
+std::optional<std::string> Abstract2BayAdapter::knownAlias() const
+{
+    SharedLock lock(d().lock);
+    return d().alias;
+}
+
+std::optional<Abstract2BayAdapter::Listed> Abstract2BayAdapter::listed() const
+{
+    SharedLock lock(d().lock, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        {
+            std::lock_guard<std::mutex> hold(m_listedMutex);
+            if (m_listed)
+                return m_listed;
+        }
+        lock.lock();
+    }
+    Listed fresh;
+    fresh.usable = d().isMinConfigurationValid();
+    fresh.alias = d().alias;
+    fresh.bays = d().deviceInfo.bayCount();
+    std::lock_guard<std::mutex> hold(m_listedMutex);
+    m_listed = fresh;
+    return fresh;
+}
+
+Abstract2BayAdapter::LedListing Abstract2BayAdapter::ledListing() const
+{
+    LedListing shown;
+    {
+        std::lock_guard<std::mutex> hold(m_listedMutex);
+        shown = m_leds;
+    }
+    ExclusiveLock lock(d().lock, std::try_to_lock);
+    if (!lock.owns_lock())
+        return shown;
+    Private &p = d();
+    shown.supportsControl = p.deviceInfo.supportsLedControl();
+    shown.supportsIntegration = p.supportsLedIntegration();
+    shown.integrationIncluded = p.isLedIntegrationIncluded();
+    bool answering = true;
+    const auto read = [&p, &answering](auto request, auto &slot) {
+        if (!answering || p.laneHeld()) {
+            answering = false;
+            return;
+        }
+        const std::uint64_t before = p.unanswered;
+        auto value = request();
+        answering = p.unanswered == before;
+        if (answering)
+            slot = std::move(value);
+    };
+    read([&p] { return p.readLedCommandVersion(); }, shown.version);
+    read([&p] { return p.readLedGroupLayout(); }, shown.layout);
+    if (shown.layout) {
+        const LedGroupLayout &layout = *shown.layout;
+        const std::uint8_t count = std::min(layout.groupCount(), LedGroupLayout::kMaxGroups);
+        for (std::uint8_t index = 1; index <= count; ++index) {
+            const int usage = layout.descriptor(index - 1) >> 4;
+            const std::uint8_t colorType = ledGroupColorType(index, layout);
+            if (usage < 1 || usage > 3 || colorType == 0)
+                continue;
+            if (colorType <= 2) {
+                std::optional<LedGroupMonoConfiguration> mono;
+                read(
+                        [&p, index] {
+                            return LedGroupMonoConfiguration::fromPacked(p.readLedGroupMono(index));
+                        },
+                        mono);
+                if (mono)
+                    shown.mono[index] = *mono;
+            } else {
+                std::optional<LedGroupRgbConfiguration> rgb;
+                read([&p, index] { return p.readLedGroupRgb(index); }, rgb);
+                if (rgb)
+                    shown.rgb[index] = *rgb;
+            }
+        }
+    }
+    std::lock_guard<std::mutex> hold(m_listedMutex);
+    m_leds = shown;
+    return shown;
+}
 
 LedCommandVersion Abstract2BayAdapter::ledCommandVersion() const
 {

@@ -5,7 +5,6 @@
 #include "TaskRunner.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace Nolva {
 
@@ -152,22 +151,6 @@ std::chrono::milliseconds Abstract2BayAdapterPrivate::commandSettleTime(const By
     }
 }
 
-std::chrono::milliseconds Abstract2BayAdapterPrivate::waitForLane(std::chrono::milliseconds timeout)
-{
-    const std::shared_ptr<Platform::TaskLane> &lane = deviceLane();
-    const auto start = m_clock.now();
-    const auto deadline = start + timeout;
-    while (lane && lane->busy()) {
-        if (m_clock.now() >= deadline)
-            return std::chrono::milliseconds(0);
-        if (&m_clock != &Platform::SteadyClock::system())
-            std::this_thread::sleep_for(ClockWait::kSlice);
-        m_clock.sleepFor(std::chrono::milliseconds(1));
-    }
-    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(m_clock.now() - start);
-    return std::max(timeout - spent, std::chrono::milliseconds(0));
-}
-
 Bytes Abstract2BayAdapterPrivate::exchange(const Bytes &request, std::size_t n, bool rejectBlank,
                                            bool rejectBusy)
 {
@@ -176,14 +159,16 @@ Bytes Abstract2BayAdapterPrivate::exchange(const Bytes &request, std::size_t n, 
     if (!lockIPCMutex(ipcLockTimeout().count()))
         return {};
     Bytes answer;
-    const auto left = waitForLane(sendTimeout());
-    auto sent = setFeatureReport(request);
-    if (ClockWait::waitReady(sent, left, m_clock)) {
+    const auto deadline = m_clock.now() + sendTimeout();
+    auto sent = setFeatureReport(request, m_clock, deadline);
+    if (ClockWait::waitReadyUntil(sent, deadline, m_clock)) {
         const auto settle = commandSettleTime(request);
         if (settle.count() > 0) {
             m_clock.sleepFor(settle);
             answer = readAnswer(false, request, n, rejectBlank, rejectBusy, true);
         }
+    } else {
+        ++unanswered;
     }
     unlockIPCMutex();
     return answer;
@@ -202,16 +187,20 @@ Bytes Abstract2BayAdapterPrivate::readAnswer(bool lockMutex, const Bytes &reques
     }
     if (request.empty() || n == 0)
         return {};
-    const auto left =
-            waitForLane(useAnswerTimeout ? answerTimeout() : std::chrono::milliseconds(1));
-    auto pending = getFeatureReport(request);
-    if (!ClockWait::waitReady(pending, left, m_clock))
+    const auto deadline =
+            m_clock.now() + (useAnswerTimeout ? answerTimeout() : std::chrono::milliseconds(1));
+    auto pending = getFeatureReport(request, m_clock, deadline);
+    if (!ClockWait::waitReadyUntil(pending, deadline, m_clock)) {
+        ++unanswered;
         return {};
+    }
     const auto result = pending.get();
     const Bytes &report = result.first;
     if (!result.second || report.size() < request.size() + n ||
-        !std::equal(request.begin(), request.end(), report.begin()))
+        !std::equal(request.begin(), request.end(), report.begin())) {
+        ++unanswered;
         return {};
+    }
     const auto payloadStart = report.begin() + std::ptrdiff_t(request.size());
     Bytes payload(payloadStart, payloadStart + std::ptrdiff_t(n));
     if (rejectBlank && isBlank(payload))
@@ -231,7 +220,33 @@ std::uint8_t Abstract2BayAdapterPrivate::readRaidMode()
 
 std::string Abstract2BayAdapterPrivate::readAlias()
 {
-    return textToNul(readAnswer(true, {0x06}, kAliasLength, false, false, true));
+    return readAliasAnswer().value_or(std::string());
+}
+
+std::optional<std::string> Abstract2BayAdapterPrivate::readAliasAnswer()
+{
+    const Bytes payload = readAnswer(true, {0x06}, kAliasLength, false, false, true);
+    if (payload.empty())
+        return std::nullopt;
+    return textToNul(payload);
+}
+
+bool Abstract2BayAdapterPrivate::refreshAlias(bool *changed)
+{
+    std::optional<std::string> fresh = readAliasAnswer();
+    aliasReadAgain = !fresh;
+    if (!fresh)
+        return false;
+    if (changed && alias != fresh)
+        *changed = true;
+    alias = std::move(fresh);
+    return true;
+}
+
+bool Abstract2BayAdapterPrivate::laneHeld() const
+{
+    const std::shared_ptr<Platform::TaskLane> &lane = deviceLane();
+    return lane && lane->busy();
 }
 
 std::uint8_t Abstract2BayAdapterPrivate::readPackageVDState()
@@ -393,9 +408,9 @@ bool Abstract2BayAdapterPrivate::writeLocked(const Bytes &report, bool settle)
     if (!lockIPCMutex(ipcLockTimeout().count()))
         return false;
     bool done = false;
-    const auto left = waitForLane(sendTimeout());
-    auto sent = setFeatureReport(report);
-    if (ClockWait::waitReady(sent, left, m_clock)) {
+    const auto deadline = m_clock.now() + sendTimeout();
+    auto sent = setFeatureReport(report, m_clock, deadline);
+    if (ClockWait::waitReadyUntil(sent, deadline, m_clock)) {
         done = sent.get().second;
         if (settle)
             m_clock.sleepFor(commandSettleTime(report));
@@ -410,8 +425,10 @@ bool Abstract2BayAdapterPrivate::writeAlias(const std::string &text)
     report[0] = 0x06;
     std::copy_n(text.begin(), std::min(text.size(), kAliasLength), report.begin() + 1);
     const bool done = writeLocked(report, true);
-    if (done)
-        alias = readAlias();
+    // Where the alias cannot be read back, the enclosure holds what it took: the text up to
+    // the field's end or its first NUL, read again at the next refresh.
+    if (done && !refreshAlias(nullptr))
+        alias = textToNul(Bytes(report.begin() + 1, report.end()));
     return done;
 }
 
@@ -444,9 +461,9 @@ bool Abstract2BayAdapterPrivate::writeLowPowerMode()
 
 bool Abstract2BayAdapterPrivate::writeRaidMode(std::uint8_t mode)
 {
-    const auto left = waitForLane(kRaidWriteTimeout);
-    auto sent = setFeatureReport({0x01, mode});
-    if (!ClockWait::waitReady(sent, left, m_clock))
+    const auto deadline = m_clock.now() + kRaidWriteTimeout;
+    auto sent = setFeatureReport({0x01, mode}, m_clock, deadline);
+    if (!ClockWait::waitReadyUntil(sent, deadline, m_clock))
         return false;
     if (!sent.get().second)
         return false;

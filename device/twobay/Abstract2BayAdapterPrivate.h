@@ -8,6 +8,7 @@
 #include "TwoBayRecords.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -79,7 +80,10 @@ public:
     virtual std::chrono::milliseconds commandSettleTime(const Bytes &request) const;
 
     virtual std::uint8_t readRaidMode();
+    // The alias; empty where the read went unanswered.
     virtual std::string readAlias();
+    // The alias, or none where the read went unanswered (a failure or an answer too late).
+    std::optional<std::string> readAliasAnswer();
     virtual std::uint8_t readPackageVDState();
     virtual ByteTable readHddStates(const DeviceInfoRecord &deviceInfo);
     virtual ByteTable readTemperatureStates(const DeviceInfoRecord &deviceInfo);
@@ -125,7 +129,7 @@ public:
     // link type are all known.
     virtual bool isMinConfigurationValid() const;
     // Disk details, temperature and fan tables and (with feature 2) the bridge serial are
-    // complete.
+    // complete, and no alias read is waiting to be made again.
     virtual bool isFullCacheReady() const;
 
     virtual void onBroadcast(int a, int b, int c, int d, int e);
@@ -134,8 +138,12 @@ public:
     // The family's status refresh; the base does nothing and answers false. changed may be
     // null; otherwise whether a value changed is ORed into it.
     virtual bool refreshStatus(bool *changed);
-    // Fills what the cache still misses; false without device information.
+    // Fills what the cache still misses (an alias whose last read went unanswered included);
+    // false without device information.
     virtual bool completeCache(bool *changed);
+    // Reads the alias into the cache: a read that goes unanswered keeps the alias last read
+    // (none where none was), marks it to be read again at the next refresh and answers false.
+    bool refreshAlias(bool *changed);
     // Re-reads the rebuild counts while rebuilding; true when one changed.
     virtual bool refreshRebuildProgress();
     // Re-discovers the disk records of the present bays; true when diskDetails changed.
@@ -155,10 +163,10 @@ public:
     virtual std::shared_future<bool> startFullCacheReset();
     virtual std::shared_future<bool> startMinimalCacheReset();
 
-    // Protocol building blocks; the caller holds `lock` exclusively. Each set and get first
-    // waits for the device's lane within its own time-out: a transfer that answered after its
-    // caller stopped waiting (a loaded machine, a slow device) still holds the lane, and one
-    // started meanwhile would fail at once though the device answers.
+    // Protocol building blocks; the caller holds `lock` exclusively. Each set and get is given
+    // one deadline on the clock for the device's lane and its transfer together: a transfer
+    // that answered after its caller stopped waiting (a loaded machine, a slow device) still
+    // holds the lane, and the transport waits for it within that deadline.
     // One set followed (after the settle time) by one get; the payload or empty.
     Bytes exchange(const Bytes &request, std::size_t n, bool rejectBlank, bool rejectBusy);
     // The get alone; with lockMutex it holds the cross-process lock itself.
@@ -191,6 +199,10 @@ public:
     void joinPreparationThreads();
 
     const Platform::SteadyClock &clock() const { return m_clock; }
+    // A transfer of the device is running. Under `lock` held exclusively no request of this
+    // adapter is under way, so it is one that outlived its caller's time-out (or one of another
+    // entry point on the path).
+    bool laneHeld() const;
     // Fixes the seed of the full preparation's random waits (default: calendar time).
     void setPreparationSeed(std::uint32_t seed);
 
@@ -206,11 +218,17 @@ public:
     NxpVersionRecord nxpVersion;
     DeviceInfoRecord deviceInfo;
     std::uint8_t linkType = 15;
-    std::string alias;
+    // The alias as last read; none before the first read that was answered.
+    std::optional<std::string> alias;
+    // The last alias read went unanswered: the next refresh reads it again.
+    bool aliasReadAgain = false;
     std::string usbBridgeSerial;
     HDDInfoMap diskDetails;
     // (RAID mode when the request was made, requested mode).
     std::pair<std::uint8_t, std::uint8_t> raidSetupRequest{15, 15};
+    // Requests of exchange and readAnswer left without an answer (failed, refused, or answered
+    // after their time-out) so far. Atomic: some reads run under `lock` held shared.
+    std::atomic<std::uint64_t> unanswered{0};
     TimePoint lastRaidSetupRequestTime;
     TimePoint acknowledgeRequestTime;
     TimePoint lastRebuildProgressUpdate;
@@ -223,9 +241,6 @@ protected:
     bool runMinimalPreparation();
 
 private:
-    // Waits at most timeout on the clock until no transfer of the device runs; what is left of
-    // timeout (0 when it ran out).
-    std::chrono::milliseconds waitForLane(std::chrono::milliseconds timeout);
     bool writeLocked(const Bytes &report, bool settle);
 
     const Platform::SteadyClock &m_clock;

@@ -468,9 +468,17 @@ bool Abstract2BayBridgeWrapperPrivate::insertLocked(const std::wstring &serial,
 
 void Abstract2BayBridgeWrapperPrivate::runPeriodicJob()
 {
-    ExclusiveLock hold(m_adaptersLock);
-    for (const auto &entry : m_adapters)
-        m_eventAggregator->update(entry.second);
+    // The updates may read the devices, one of which may wait out its time-outs: they run
+    // without the map lock, so that listings and selections never wait for them.
+    std::vector<AdapterPtr> adapters;
+    {
+        SharedLock hold(m_adaptersLock);
+        adapters.reserve(m_adapters.size());
+        for (const auto &entry : m_adapters)
+            adapters.push_back(entry.second);
+    }
+    for (const AdapterPtr &adapter : adapters)
+        m_eventAggregator->update(adapter);
 }
 
 } // namespace Nolva

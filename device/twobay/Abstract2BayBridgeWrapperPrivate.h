@@ -44,8 +44,8 @@ class TimerScheduler;
 // Threads: the GUI thread (bridge calls), the scan task while init waits, the hot-plug
 // watcher's thread (arrival, removal) and the scheduler's worker (the periodic job). Lock
 // order: the adapter map lock, then the aggregator, then the adapter's own locks. The periodic
-// job holds the map lock exclusively while it updates; the removal handler, getEvent and the
-// refresh after a command call the aggregator without it.
+// job, the removal handler, getEvent and the refresh after a command call the aggregator
+// without the map lock (the periodic job on the adapters it found listed as it started).
 class Abstract2BayBridgeWrapperPrivate : public AbstractBridgeWrapperPrivate
 {
 public:

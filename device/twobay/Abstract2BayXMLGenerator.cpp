@@ -24,6 +24,10 @@ using NativeXml::PackageVDValues;
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
 
+// Names, each in an element of its own, a value of the enclosure that could not be read now
+// and was never read before: it is left out, neither empty nor zero.
+constexpr const char *kNotReadNow = "NotReadNow";
+
 // Values of the bridge enumerations these documents carry.
 constexpr std::int32_t kRaidTypeJbod = 255;
 
@@ -136,15 +140,21 @@ std::string Abstract2BayXMLGenerator::adaptersXml(const std::vector<AdapterPtr> 
     writer.open("Adapters");
     for (std::size_t i = 0; i < adapters.size(); ++i) {
         const AdapterPtr &adapter = adapters[i];
-        if (!isUsable(adapter))
+        const std::optional<Abstract2BayAdapter::Listed> listed =
+                adapter ? adapter->listed() : std::nullopt;
+        if (!listed || !listed->usable)
             continue;
+        const std::optional<std::string> &alias = listed->alias;
         writer.open("Adapter");
-        writer.text("Alias", adapter->alias(true));
+        if (alias)
+            writer.text("Alias", *alias);
         writer.unsignedNumber("ID", static_cast<std::uint32_t>(i));
-        writer.unsignedNumber("MaxPD", adapter->bayCount(true));
+        writer.unsignedNumber("MaxPD", listed->bays);
         writer.text("Serial", adapter->serialKey());
         writer.number("SubDevice", m_constants->subDevice());
         writer.text("ExactSerial", Platform::exactSerialKey(adapter->serialNumber()));
+        if (!alias)
+            writer.text(kNotReadNow, "Alias");
         writer.close("Adapter");
     }
     writer.close("Adapters");
@@ -164,8 +174,10 @@ std::string Abstract2BayXMLGenerator::adapterDocument(const AdapterPtr &adapter,
     CompactXmlWriter writer;
     writer.open("Adapter");
     const std::uint8_t bays = adapter->bayCount(true);
+    const std::optional<std::string> alias = adapter->knownAlias();
     writer.number("AlarmStatus", 0);
-    writer.text("Alias", adapter->alias(true));
+    if (alias)
+        writer.text("Alias", *alias);
     writer.unsignedNumber("ID", id);
     writer.number("AdapterLinkType", NativeXml::linkTypeFromInterfaceType(adapter->linkType(true)));
     writer.unsignedNumber("MaxPD", bays);
@@ -190,6 +202,8 @@ std::string Abstract2BayXMLGenerator::adapterDocument(const AdapterPtr &adapter,
     writer.unsignedNumber("SupportEncryption", adapter->supportsEncryption());
     writer.unsignedNumber("SupportOEMCommandImmediatelyExecuting", 1);
     writer.text("ExactSerial", Platform::exactSerialKey(adapter->serialNumber()));
+    if (!alias)
+        writer.text(kNotReadNow, "Alias");
     writer.close("Adapter");
     return writer.take();
 }
@@ -382,22 +396,24 @@ void Abstract2BayXMLGenerator::appendLedConfiguration(XMLDocument &document, XML
         return;
     XMLElement *configuration = document.NewElement("LEDConfiguration");
     element->InsertEndChild(configuration);
+    const Abstract2BayAdapter::LedListing leds = adapter.ledListing();
 
-    appendUInt8Element(document, configuration, "SupportControl", adapter.supportsLedControl(true));
-    const bool integration = adapter.supportsLedIntegration();
-    appendUInt8Element(document, configuration, "SupportIntegration", integration);
-    if (integration)
+    appendUInt8Element(document, configuration, "SupportControl", leds.supportsControl);
+    appendUInt8Element(document, configuration, "SupportIntegration", leds.supportsIntegration);
+    if (leds.supportsIntegration)
         appendUInt8Element(document, configuration, "IntegrationIncluded",
-                           adapter.ledIntegrationIncluded());
+                           leds.integrationIncluded);
 
-    const auto version = adapter.ledCommandVersion().bytes;
-    appendStringElement(document, configuration, "CommandVersion",
-                        std::to_string(version[0]) + "." + std::to_string(version[1]) + "." +
-                                std::to_string(version[2]));
+    if (leds.version) {
+        const auto &version = leds.version->bytes;
+        appendStringElement(document, configuration, "CommandVersion",
+                            std::to_string(version[0]) + "." + std::to_string(version[1]) + "." +
+                                    std::to_string(version[2]));
+    }
 
     XMLElement *groups = document.NewElement("Groups");
     configuration->InsertEndChild(groups);
-    const LedGroupLayout layout = adapter.ledGroupLayout();
+    const LedGroupLayout layout = leds.layout.value_or(LedGroupLayout());
     const std::uint8_t count = std::min(layout.groupCount(), kMaxLedGroups);
     for (std::uint8_t index = 1; index <= count; ++index) {
         const std::int32_t usage = layout.descriptor(index - 1) >> 4;
@@ -411,9 +427,13 @@ void Abstract2BayXMLGenerator::appendLedConfiguration(XMLDocument &document, XML
         appendIntElement(document, group, "UsageType", usage);
         appendIntElement(document, group, "ColorType", colorType);
         if (colorType <= 2) {
-            appendIntElement(document, group, "Intensity", adapter.ledGroupMono(index).intensity);
-        } else {
-            const auto rgb = adapter.ledGroupRgb(index).bytes;
+            const auto mono = leds.mono.find(index);
+            if (mono != leds.mono.end())
+                appendIntElement(document, group, "Intensity", mono->second.intensity);
+            else
+                appendStringElement(document, group, kNotReadNow, "Intensity");
+        } else if (const auto found = leds.rgb.find(index); found != leds.rgb.end()) {
+            const auto &rgb = found->second.bytes;
             static const char *const header[] = {
                     "SequenceType",  "GlobalBrightness", "ColorQuantity", "HighDelayValue",
                     "LowDelayValue", "RampUpValue",      "RampDownValue"};
@@ -431,9 +451,15 @@ void Abstract2BayXMLGenerator::appendLedConfiguration(XMLDocument &document, XML
                     appendUInt8Element(document, rgbi, channels[channel],
                                        rgb[4 * entry + 4 + channel]);
             }
+        } else {
+            appendStringElement(document, group, kNotReadNow, "ColorTable");
         }
         groups->InsertEndChild(group);
     }
+    if (!leds.version)
+        appendStringElement(document, configuration, kNotReadNow, "CommandVersion");
+    if (!leds.layout)
+        appendStringElement(document, configuration, kNotReadNow, "Groups");
 }
 
 } // namespace Nolva

@@ -69,8 +69,8 @@ protected:
     tinyxml2::XMLElement *appendPlatformSpecific(tinyxml2::XMLDocument &document,
                                                  tinyxml2::XMLElement *element,
                                                  const Abstract2BayAdapter &adapter) const;
-    // "LEDConfiguration" of the adapter, appended to element unless it has one already. Reads
-    // the LED records from the device.
+    // "LEDConfiguration" of the adapter, appended to element unless it has one already, from
+    // the adapter's ledListing; a record never read is left out and named in "NotReadNow".
     static void appendLedConfiguration(tinyxml2::XMLDocument &document,
                                        tinyxml2::XMLElement *element,
                                        const Abstract2BayAdapter &adapter);

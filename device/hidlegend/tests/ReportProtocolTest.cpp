@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -308,8 +309,13 @@ TEST_F(ReportProtocolTest, HungTransferFailsInTimeAndBlocksNoOtherEnclosure)
     const auto before = clock.now();
     EXPECT_FALSE(hung.protocol->setFeature(10, {0}));
     EXPECT_GE(clock.now() - before, 1000ms);
-    // The device's next transfer fails at once while the hung one still holds its thread.
-    EXPECT_EQ(Bytes{}, hung.protocol->getFeature(3, {}));
+    // The device's next transfer waits for the lane the hung one still holds, within its own
+    // time-out on the clock, and then fails without a transfer of its own.
+    auto next = std::async(std::launch::async, [&] { return hung.protocol->getFeature(3, {}); });
+    for (int i = 0; i < 10000 && next.wait_for(1ms) != std::future_status::ready; ++i)
+        clock.advance(100ms);
+    EXPECT_EQ(Bytes{}, next.get());
+    EXPECT_EQ(1u, bus->overlap("/sim/hid/hung0").most);
     healthy.device->queuePacket({2, 0, 1});
     EXPECT_EQ(Bytes{1}, healthy.protocol->getFeature(3, {}));
     bus->hangFeatureCalls("/sim/hid/hung0", false);

@@ -4,8 +4,12 @@
 #include "SimScriptedResponder.h"
 #include "TransportFixture.h"
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <dirent.h>
+#include <future>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -42,6 +46,26 @@ bool readyNow(std::future<T> &future)
 {
     return future.wait_for(0s) == std::future_status::ready;
 }
+
+// A fake clock that counts the timed waits and the sleeps made on it: a wait for the lane
+// that polls shows as sleeps, one woken by the lane's end as waits alone.
+class CountingClock : public Platform::FakeSteadyClock
+{
+public:
+    void waitUntil(std::condition_variable &condition, std::unique_lock<std::mutex> &lock,
+                   time_point deadline) const override
+    {
+        ++waits;
+        FakeSteadyClock::waitUntil(condition, lock, deadline);
+    }
+    void sleepFor(std::chrono::nanoseconds duration) const override
+    {
+        ++sleeps;
+        FakeSteadyClock::sleepFor(duration);
+    }
+    mutable std::atomic<int> waits{0};
+    mutable std::atomic<int> sleeps{0};
+};
 
 } // namespace
 
@@ -256,11 +280,21 @@ TEST_F(TransportTest, HungDeviceHoldsOnePoolThreadAndStarvesNoOne)
                              device.getFeatureReport({0, 4}).get().second);
     });
     const bool prompt = otherResult.wait_for(10s) == std::future_status::ready;
-    // A second entry point on the hung device waits for its identity at most its bound.
+    // A second entry point on the hung device waits for its identity until its bound has
+    // passed on the clock, which the test moves meanwhile.
     std::optional<std::wstring> serial;
     Platform::FakeSteadyClock clock;
     if (prompt) {
+        std::atomic<bool> built{false};
+        std::thread mover([&] {
+            while (!built) {
+                clock.advance(10ms);
+                std::this_thread::sleep_for(1ms);
+            }
+        });
         HIDEntryPoint again(hung, 3, 1, clock);
+        built = true;
+        mover.join();
         serial = again.serialNumber();
     }
     bus->hangFeatureCalls(kPath, false);
@@ -268,12 +302,56 @@ TEST_F(TransportTest, HungDeviceHoldsOnePoolThreadAndStarvesNoOne)
     ASSERT_TRUE(prompt);
     EXPECT_TRUE(otherResult.get());
     EXPECT_EQ(L"", serial);
-    EXPECT_EQ(HIDEntryPoint::kIdentityTimeout, clock.now() - Platform::FakeSteadyClock().now());
+    EXPECT_GE(clock.now() - Platform::FakeSteadyClock().now(), HIDEntryPoint::kIdentityTimeout);
     EXPECT_EQ(std::vector<std::string>{kPath + ": device identity not read within 1000 ms"},
               log.texts(LogCapture::Warning));
 
     EXPECT_TRUE(stuck.get().second) << "the stuck get ends when the device answers";
     EXPECT_TRUE(entry.getFeatureReport({0, 5}).get().second) << "and the device is free again";
+    EXPECT_EQ(1u, bus->overlap(kPath).most) << "never two calls of one device at once";
+}
+
+// A request given a deadline waits for the lane a running transfer holds: it runs as soon as
+// that transfer ends, woken by its end (the clock stands still and nobody sleeps on it), and
+// fails without a transfer of its own once its deadline has passed on the clock.
+TEST_F(TransportTest, RequestWaitsForTheLaneUntilItsDeadline)
+{
+    HIDEntryPoint entry(addDevice(kPath, kUnnumbered), 3, 1);
+    ASSERT_TRUE(entry.open(false));
+    CountingClock clock;
+    const auto holdLane = [&](std::vector<uint8_t> request) {
+        bus->hangFeatureCalls(kPath, true);
+        auto stuck = entry.getFeatureReport(request);
+        EXPECT_TRUE(eventually([&] { return bus->overlap(kPath).now == 1; }));
+        return stuck;
+    };
+
+    auto stuck = holdLane({0, 1});
+    auto waiting = std::async(std::launch::async, [&] {
+        return entry.getFeatureReport({0, 2}, clock, clock.now() + 1s).get();
+    });
+    ASSERT_TRUE(eventually([&] { return clock.waits.load() > 0; }));
+    EXPECT_FALSE(readyNow(waiting));
+    bus->hangFeatureCalls(kPath, false);
+    EXPECT_TRUE(stuck.get().second);
+    ASSERT_EQ(std::future_status::ready, waiting.wait_for(10s));
+    EXPECT_TRUE(waiting.get().second) << "the waiting get ran once the lane was free";
+    EXPECT_EQ(0, clock.sleeps.load()) << "woken by the lane's end, never polled";
+
+    stuck = holdLane({0, 3});
+    bus->clearCalls();
+    const int waits = clock.waits.load();
+    auto late = std::async(std::launch::async, [&] {
+        return entry.setFeatureReport({0, 4}, clock, clock.now() + 50ms).get();
+    });
+    ASSERT_TRUE(eventually([&] { return clock.waits.load() > waits; }));
+    clock.advance(50ms);
+    ASSERT_EQ(std::future_status::ready, late.wait_for(10s));
+    EXPECT_EQ((std::pair<uint32_t, bool>{0, false}), late.get());
+    EXPECT_TRUE(callsOf(*bus, Kind::SetFeature).empty()) << "no transfer past the deadline";
+    EXPECT_FALSE(readyNow(stuck)) << "the lane is still held";
+    bus->hangFeatureCalls(kPath, false);
+    EXPECT_TRUE(stuck.get().second);
     EXPECT_EQ(1u, bus->overlap(kPath).most) << "never two calls of one device at once";
 }
 

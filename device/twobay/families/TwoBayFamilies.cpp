@@ -97,8 +97,8 @@ bool StatusAdapterPrivate::refreshStatus(bool *changed)
     swapAndFlagChange(hddStates, states, changed);
     storeAndFlag(acknowledgeMode, readAcknowledgeMode(), changed);
     storeAndFlag(powerMode, readPowerMode(), changed);
-    std::string freshAlias = readAlias();
-    swapAndFlagChange(alias, freshAlias, changed);
+    // The cache completion reads the alias again, with what else it misses.
+    aliasReadAgain = true;
     diskDetails.clear();
     temperatureStates.clear();
     fanStates.clear();

@@ -32,9 +32,12 @@ protected:
         return openPrivate(true);
     }
 
-    // Applies every report the enclosure sent until it has been quiet for a while.
+    // Applies every report the enclosure sent: once the host has read as many as it sent, until
+    // the queue has been quiet for a while.
     void drain(TestPrivate &d)
     {
+        const std::size_t sent = enclosure->inputs().size();
+        EXPECT_TRUE(eventually([&] { return bus->inputReads(kPath) >= sent; }));
         std::unique_lock<std::shared_mutex> hold(d.lock);
         for (int quiet = 0; quiet < 50; ++quiet) {
             if (d.processInputReports(true))

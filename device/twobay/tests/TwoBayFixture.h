@@ -6,6 +6,7 @@
 #include "TwoBayTestDevice.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -69,12 +70,30 @@ public:
         if (duration != std::chrono::milliseconds(1) && onPause)
             onPause();
     }
+    // A timed wait (for the device's lane) counts in waits; it moves the clock as a 1 ms slice
+    // does, after a short real wait that a notification ends early. Frozen, it moves nothing
+    // and ends when notified (or after the fake clock's bound).
+    void waitUntil(std::condition_variable &condition, std::unique_lock<std::mutex> &lock,
+                   time_point deadline) const override
+    {
+        ++waits;
+        if (frozen) {
+            FakeSteadyClock::waitUntil(condition, lock, deadline);
+            return;
+        }
+        if (now() >= deadline)
+            return;
+        condition.wait_for(lock, std::chrono::microseconds(100));
+        advance(std::chrono::milliseconds(sliceMs.load()));
+    }
     // While set, sleeps pass real time only: polls wait for what they poll.
     std::atomic<bool> frozen{false};
     // How far a 1 ms slice of a transfer wait moves the clock: long bounds pass in few slices.
     std::atomic<int> sliceMs{1};
     // The 1 ms slices slept so far, frozen or not: a poll under way shows here.
     mutable std::atomic<int> slices{0};
+    // The timed waits made so far, frozen or not: a wait for the lane under way shows here.
+    mutable std::atomic<int> waits{0};
     // Runs after each recorded pause, on the pausing thread; set before use.
     std::function<void()> onPause;
 

@@ -345,7 +345,8 @@ TEST_F(TwoBayProtocolTest, HungDeviceBoundsEveryWaitAndNeverOverlaps)
 // A transfer whose answer came after its caller stopped waiting still holds the device's lane.
 // The next request waits for the lane within its own time-out rather than failing at once:
 // after a late read, a RAID change is not refused while the device answers. The clock stands
-// still while the request waits, so no bound passes however long the late transfer takes.
+// still while the request waits, so no bound passes however long the late transfer takes; the
+// waiting request is woken by the lane's end, not by a clock that moves.
 TEST_F(TwoBayProtocolTest, RequestAfterALateAnswerWaitsForTheLane)
 {
     auto d = openPrivate();
@@ -359,16 +360,59 @@ TEST_F(TwoBayProtocolTest, RequestAfterALateAnswerWaitsForTheLane)
     EXPECT_EQ(15, d->readAcknowledgeMode()) << "the answer comes too late";
 
     clock.frozen = true;
-    const int slices = clock.slices.load();
+    const int waits = clock.waits.load();
     auto allowed = std::async(std::launch::async, [&] {
         return d->isRaidModeChangeAllowed(0, d->deviceInfo, d->diskDetails);
     });
     EXPECT_TRUE(eventually([&] {
-        return clock.slices.load() > slices || allowed.wait_for(0s) == std::future_status::ready;
+        return clock.waits.load() > waits || allowed.wait_for(0s) == std::future_status::ready;
     }));
     bus->hangFeatureCalls(kPath, false);
     EXPECT_TRUE(allowed.get()) << "the RAID mode read waits for the late transfer";
     clock.frozen = false;
     d->realTimeouts = false;
     EXPECT_EQ(0, d->readAcknowledgeMode());
+}
+
+// An alias whose answer came after its time-out is unknown, not empty: the alias last read
+// stays (none where none was read yet) and the next cache completion reads it again.
+TEST_F(TwoBayProtocolTest, ALateAliasIsReadAgainAndNeverEmptied)
+{
+    auto d = openPrivate();
+    fillHealthyEnclosure();
+    d->deviceInfo = d->readDeviceInfo();
+    d->nxpVersion = d->readNxpVersion();
+    d->hddStates = {{0, 0}, {1, 0}};
+    ASSERT_TRUE(d->hasDeviceInfo());
+    const auto readLate = [&] {
+        d->realTimeouts = true;
+        bus->hangFeatureCalls(kPath, true);
+        const bool answered = d->refreshAlias(nullptr);
+        bus->hangFeatureCalls(kPath, false);
+        d->realTimeouts = false;
+        return answered;
+    };
+    const auto complete = [&] {
+        bool changed = false;
+        EXPECT_TRUE(d->completeCache(&changed));
+        return changed;
+    };
+
+    EXPECT_FALSE(readLate());
+    EXPECT_EQ(std::nullopt, d->alias) << "unknown, not empty";
+    EXPECT_TRUE(d->aliasReadAgain);
+    EXPECT_TRUE(complete());
+    EXPECT_EQ("Bay", d->alias);
+    EXPECT_FALSE(d->aliasReadAgain);
+    EXPECT_TRUE(d->isFullCacheReady());
+
+    device->setItem({0x06}, {'N', 'e', 'w'});
+    EXPECT_FALSE(readLate());
+    EXPECT_EQ("Bay", d->alias) << "the alias last read, never emptied";
+    EXPECT_TRUE(d->aliasReadAgain);
+    EXPECT_FALSE(d->isFullCacheReady()) << "the alias waits to be read again";
+    EXPECT_TRUE(complete());
+    EXPECT_EQ("New", d->alias);
+    EXPECT_TRUE(d->isFullCacheReady());
+    EXPECT_FALSE(complete()) << "read once, not again";
 }

@@ -1,5 +1,6 @@
 #include "Abstract2BayXMLGenerator.h"
 #include "CompactXmlWriter.h"
+#include "HIDEntryPoint.h"
 #include "OperationsFixture.h"
 #include "PrivateFolder.h"
 #include "SecureConfigCopy.h"
@@ -12,7 +13,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <future>
+#include <mutex>
+#include <shared_mutex>
 #include <sstream>
+#include <thread>
 
 using namespace Nolva;
 
@@ -361,6 +366,88 @@ TEST_F(XMLGeneratorTest, LedConfigurationWalksAtMostSixGroupsAndEightColours)
     EXPECT_NE(generator.ledElement(*adapter).find("<SupportIntegration>1</SupportIntegration>"
                                                   "<IntegrationIncluded>1</IntegrationIncluded>"),
               std::string::npos);
+}
+
+// A value never read is left out and named in "NotReadNow", never listed empty. While a
+// transfer that outlived its caller holds the device's lane, the LED records are those the
+// last listing read, and the device is asked nothing; once the lane is free they are read
+// again.
+TEST_F(XMLGeneratorTest, WhatWasNotReadIsNamedNotEmpty)
+{
+    fillCache();
+    withCache([](Abstract2BayAdapterPrivate &d) { d.alias.reset(); });
+    for (const std::string &record :
+         {generator.adaptersXml({adapter}), generator.adapterXml(adapter, 1)}) {
+        EXPECT_EQ(record.find("<Alias"), std::string::npos) << record;
+        EXPECT_NE(record.find("<NotReadNow>Alias</NotReadNow></Adapter>"), std::string::npos)
+                << record;
+    }
+    withCache([](Abstract2BayAdapterPrivate &d) { d.alias = ""; });
+    EXPECT_NE(generator.adaptersXml({adapter}).find("<Alias></Alias>"), std::string::npos)
+            << "an empty alias read is listed as read";
+
+    device->setItem({0x03, 0x04}, {1, 2, 3});
+    device->setItem({0x03, 0x05}, {2, 0x13, 0x21});
+    device->setItem({0x20, 0x01}, {1, 50, 1, 0, 0, 0, 0, 255, 0, 0, 9});
+    device->setItem({0x20, 0x02}, {1});
+    HIDEntryPoint probe(p->devicePath(), 3, 1);
+    ASSERT_TRUE(probe.open(false));
+    const auto holdLane = [&] {
+        bus->hangFeatureCalls(kPath, true);
+        auto held = probe.getFeatureReport({0x03, 0x04});
+        EXPECT_TRUE(eventually([&] { return bus->overlap(kPath).now == 1; }));
+        return held;
+    };
+
+    auto held = holdLane();
+    device->clear();
+    const std::string unread = generator.ledElement(*adapter);
+    EXPECT_NE(unread.find("<Groups/><NotReadNow>CommandVersion</NotReadNow>"
+                          "<NotReadNow>Groups</NotReadNow></LEDConfiguration>"),
+              std::string::npos)
+            << unread;
+    bus->hangFeatureCalls(kPath, false);
+    EXPECT_TRUE(held.get().second);
+    EXPECT_TRUE(device->sets().empty()) << "the held device was asked nothing";
+
+    const std::string read = generator.ledElement(*adapter);
+    EXPECT_EQ(read.find("NotReadNow"), std::string::npos) << read;
+    EXPECT_NE(read.find("<CommandVersion>1.2.3</CommandVersion>"), std::string::npos) << read;
+    EXPECT_NE(read.find("<Intensity>1</Intensity>"), std::string::npos) << read;
+
+    held = holdLane();
+    device->clear();
+    EXPECT_EQ(read, generator.ledElement(*adapter)) << "as the last listing read them";
+    bus->hangFeatureCalls(kPath, false);
+    EXPECT_TRUE(held.get().second);
+    EXPECT_TRUE(device->sets().empty());
+}
+
+// While the adapter's lock is held (a request on the device waiting out its time-outs), the
+// adapter list shows the enclosure as the last listing read it, without waiting for the lock;
+// the next listing after it reads the cache again.
+TEST_F(XMLGeneratorTest, TheListWaitsForNoAdapterLock)
+{
+    fillCache();
+    EXPECT_EQ("<Adapters/>", generator.adaptersXml({nullptr}));
+    const std::string listed = generator.adaptersXml({adapter});
+    ASSERT_NE(listed.find("<Alias>Bay</Alias>"), std::string::npos) << listed;
+    std::promise<void> takenAgain;
+    std::promise<void> releaseAgain;
+    std::thread holder([&] {
+        std::unique_lock<std::shared_mutex> hold(p->lock);
+        p->alias = "Changing";
+        takenAgain.set_value();
+        releaseAgain.get_future().wait();
+    });
+    takenAgain.get_future().wait();
+    auto last = std::async(std::launch::async, [&] { return generator.adaptersXml({adapter}); });
+    const bool promptAgain = last.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    releaseAgain.set_value();
+    holder.join();
+    ASSERT_TRUE(promptAgain) << "the list waited for the adapter's lock";
+    EXPECT_EQ(listed, last.get()) << "as the last listing read it";
+    EXPECT_NE(generator.adaptersXml({adapter}).find("<Alias>Changing</Alias>"), std::string::npos);
 }
 
 TEST_F(XMLGeneratorTest, DevicePathIsUtf8InCData)
