@@ -226,13 +226,7 @@ TEST(ScheduleQuestionTest, TheQuestionAnswersWhatTheAddMeets)
     };
     const std::vector<const char *> reads = {"ZR_DG_GetInfo", "ZR_PD_GetHDInfo_Ext",
                                              "ZR_Adapter_GetConfig"};
-    TempFolder folder;
-    const ScheduleDataAccess::Settings saved = ScheduleDataAccess::currentSettings();
-    ScheduleDataAccess::Settings settings = ScheduleDataAccess::defaultSettings();
-    settings.path = folder.file("db.xml");
-    settings.lockTimeout = 20ms;
-    settings.clock = [] { return utcMoment(2026, 3, 4, 9, 57); };
-    ScheduleDataAccess::setCurrentSettings(settings);
+    const PrivateScheduleStore store;
     const auto answerOf = [](const char *text) {
         const std::string answer = text ? text : "";
         std::smatch code;
@@ -255,7 +249,7 @@ TEST(ScheduleQuestionTest, TheQuestionAnswersWhatTheAddMeets)
                                "," + pool[4] + "]}}";
         std::string error;
         ASSERT_TRUE(sim.loadScenarioText(scenario, &error)) << error;
-        writeFile(settings.path, "<?xml version=\"1.0\"?><root><BGASchedules/></root>");
+        writeFile(store.path(), "<?xml version=\"1.0\"?><root><BGASchedules/></root>");
         const char *listAnswer = nullptr;
         management->getArray("Adapter", &listAnswer);
         for (int step = 0; step < 30; ++step) {
@@ -324,17 +318,16 @@ TEST(ScheduleQuestionTest, TheQuestionAnswersWhatTheAddMeets)
                 std::string checkOnly = add;
                 checkOnly.insert(checkOnly.find("</AddSchedule>"), "<CheckOnly>1</CheckOnly>");
                 EXPECT_EQ(question, management->command(checkOnly.c_str()));
-                const std::string before = readFile(settings.path);
+                const std::string before = readFile(store.path());
                 EXPECT_EQ(question, management->command(add.c_str()));
                 // The file is laid again, so that it never fills up.
-                if (readFile(settings.path) != before)
-                    writeFile(settings.path, before);
+                if (readFile(store.path()) != before)
+                    writeFile(store.path(), before);
             }
         }
     }
     EXPECT_EQ(seen, (std::set<int>{0, 13, 19}));
     EXPECT_GT(marked, 0u);
-    ScheduleDataAccess::setCurrentSettings(saved);
     sim.reset();
 }
 
