@@ -449,12 +449,34 @@ public:
     // holds `holds`, read at the place the command used: it is known by them from now on, and
     // twins of it that now hold something else each are no longer alike. A held key takes
     // nothing: nothing acts on it, and what stands at its place may be another enclosure.
+    //
+    // Where the read back fails in part, what the command changed is unknown: the key is no
+    // longer known by what it was before, and it is held until its place reads whole (a twin
+    // holding what it held before is not it), but for one that keeps its key by its serial
+    // alone, which goes on doing so.
     void changed(const std::string &key, const Holds &holds)
     {
         Attached *found = attachedUnder(key);
         if (!found || found->standing == Standing::Held)
             return;
-        learn(*found, holds);
+        if (holds.whole()) {
+            learn(*found, holds);
+            return;
+        }
+        found->entry.holds = holds;
+        found->known = std::nullopt;
+        if (isPlain(*found))
+            m_plain[found->key].holds = std::nullopt;
+        const std::string &exact = found->entry.forms.exact;
+        const bool alone = std::count_if(m_attached.begin(), m_attached.end(),
+                                         [&exact](const Attached &attached) {
+                                             return attached.entry.forms.exact == exact;
+                                         }) == 1;
+        if (!keepsBySerial(*found) || !alone) {
+            found->standing = Standing::Held;
+            found->placeHolds = true;
+        }
+        markAlike();
     }
 
     // What the enclosure listed under `key` holds, read again at its place while no rescan came
@@ -476,6 +498,7 @@ public:
         }
         found->entry.holds = holds;
         if (holds.whole()) {
+            found->known = holds;
             found->standing = Standing::Alike;
             markAlike();
         }
@@ -536,8 +559,12 @@ private:
         // What the enclosure the key names was last known to hold, read whole; none where it
         // never was. Frozen while held.
         std::optional<Holds> known = std::nullopt;
-        // Held, and read again at its place as another enclosure: it goes at the next listing.
+        // Held, and read again at its place as another enclosure: at the next listing it goes
+        // to the enclosure whose holds, read whole, equal what it was last known by, or nowhere.
         bool lost = false;
+        // Held since the program's own command, whose read back failed, with no rescan since:
+        // its place still holds, so what is read there is what it holds.
+        bool placeHolds = false;
     };
 
     // How step 1 keeps a key for an enclosure listed now.
@@ -601,14 +628,16 @@ private:
 
     // Whether `read` of the enclosure under a held key tells another enclosure than the one the
     // key was last known by: a fact read differs, or, where the key was never known, all were
-    // read (unknown never confirms).
+    // read (unknown never confirms), but at a place that still holds (Attached::placeHolds).
     static bool contradicts(const Attached &held, const std::optional<Holds> &read)
     {
         if (held.lost)
             return true;
         if (!read)
             return false;
-        return held.known ? read->differsFrom(*held.known) : read->whole();
+        if (held.known)
+            return read->differsFrom(*held.known);
+        return !held.placeHolds && read->whole();
     }
 
     // What the enclosure holds as far as it was read: its facts read now, and where a read failed
@@ -674,6 +703,7 @@ private:
             next.standing = Standing::Held;
             break;
         }
+        next.placeHolds = was.placeHolds && mode == Mode::Same && next.standing == Standing::Held;
         if (next.entry.holds && next.standing != Standing::Held)
             next.known = knownAfter(next.known, *next.entry.holds);
         return next;
@@ -703,10 +733,6 @@ private:
     void keep(const std::vector<Entry> &now, std::vector<Kept> &kept,
               std::vector<Fate> &fates) const
     {
-        const auto keepAt = [&](std::size_t h, std::size_t at, Mode mode) {
-            fates[h] = Fate::Kept;
-            kept[at] = {h, mode};
-        };
         if (m_identity == Identity::Token) {
             for (std::size_t at = 0; at < now.size(); ++at) {
                 for (std::size_t h = 0; h < m_attached.size(); ++h) {
@@ -714,139 +740,198 @@ private:
                     if (fates[h] == Fate::Gone && was.token == now[at].token &&
                         was.twinPlace == now[at].twinPlace && was.forms.key == now[at].forms.key &&
                         was.forms.exact == now[at].forms.exact) {
-                        keepAt(h, at, Mode::Same);
+                        fates[h] = Fate::Kept;
+                        kept[at] = {h, Mode::Same};
                         break;
                     }
                 }
             }
             return;
         }
+        std::vector<bool> lost(m_attached.size());
+        for (std::size_t h = 0; h < m_attached.size(); ++h)
+            lost[h] = m_attached[h].lost;
         for (const auto &[exact, group] : groupsOf(now)) {
             (void)exact;
-            const std::vector<std::size_t> &before = group.before;
-            const std::vector<std::size_t> &after = group.after;
-            if (before.empty() || after.empty())
+            if (group.before.empty() || group.after.empty())
                 continue;
-            if (before.size() == 1 && after.size() == 1 &&
-                keepsBySerial(m_attached[before.front()])) {
-                keepAt(before.front(), after.front(), Mode::Same);
-                continue;
-            }
-            if (!m_rescanned && samePlaces(before, now, after)) {
-                for (const std::size_t h : before) {
-                    for (const std::size_t at : after) {
-                        if (now[at].token != m_attached[h].entry.token)
-                            continue;
-                        if (m_attached[h].standing == Standing::Held &&
-                            contradicts(m_attached[h], now[at].holds))
-                            fates[h] = Fate::Retired;
-                        else
-                            keepAt(h, at, Mode::Same);
-                    }
-                }
+            Weighing w{now, group.before, group.after, kept, fates, lost};
+            if (group.before.size() == 1 && group.after.size() == 1 &&
+                keepsBySerial(m_attached[group.before.front()])) {
+                w.take(group.before.front(), group.after.front(), Mode::Same);
                 continue;
             }
-            keepByHolds(now, before, after, keepAt, fates);
+            if (!m_rescanned && samePlaces(group.before, now, group.after))
+                keepByPlace(w);
+            else
+                keepByHolds(w);
         }
     }
 
-    // Step 1 after a rescan, for a group that its serial does not tell: by what they hold.
-    template <typename KeepAt>
-    void keepByHolds(const std::vector<Entry> &now, const std::vector<std::size_t> &before,
-                     const std::vector<std::size_t> &after, KeepAt keepAt,
-                     std::vector<Fate> &fates) const
+    // What step 1 weighs for the enclosures of one exact serial: the keys attached before
+    // (`before`, of m_attached), the enclosures listed now (`after`, of `now`), and what is
+    // decided so far.
+    struct Weighing
     {
-        const auto readWhole = [&now](std::size_t at) {
-            return now[at].holds && now[at].holds->whole();
-        };
-        const auto free = [&](std::size_t h) {
-            return fates[h] == Fate::Gone && !m_attached[h].lost;
-        };
-        std::vector<std::optional<std::size_t>> keyOf(now.size());
-        const auto take = [&](std::size_t h, std::size_t at, Mode mode) {
-            keepAt(h, at, mode);
-            keyOf[at] = h;
-        };
-        // a. Each holds value read whole, with the keys last known by it and the enclosures that
-        // hold it now, in the order of their places. Holds that single one out keep its key;
-        // twins that hold the same may each keep one of the keys known by it (`twinOf`), where
-        // as many hold it now as before, counting those not read whole that could hold it.
+        const std::vector<Entry> &now;
+        const std::vector<std::size_t> &before;
+        const std::vector<std::size_t> &after;
+        std::vector<Kept> &kept;
+        std::vector<Fate> &fates;
+        // Keys that a read showed at another enclosure than the one at their place: only holds
+        // read whole equal to what they were last known by take them.
+        std::vector<bool> &lost;
+        // Step a's twins: each enclosure read whole -> the keys known by what it holds.
+        std::map<std::size_t, std::vector<std::size_t>> twinOf = {};
+
+        bool readWhole(std::size_t at) const { return now[at].holds && now[at].holds->whole(); }
+        bool keyed(std::size_t at) const { return kept[at].from.has_value(); }
+        bool open(std::size_t h) const { return fates[h] == Fate::Gone; }
+        bool free(std::size_t h) const { return open(h) && !lost[h]; }
+        void take(std::size_t h, std::size_t at, Mode mode)
+        {
+            fates[h] = Fate::Kept;
+            kept[at] = {h, mode};
+        }
+        // How many enclosures of `after` not read whole could hold `holds`: no fact read differs.
+        std::size_t couldHold(const Holds &holds) const
+        {
+            return std::size_t(std::count_if(after.begin(), after.end(), [&](std::size_t at) {
+                return !readWhole(at) && (!now[at].holds || !now[at].holds->differsFrom(holds));
+            }));
+        }
+    };
+
+    // Step 1 with no rescan since the last listing, each enclosure at a place it stood at: by
+    // place. A held key whose enclosure now reads as another is lost, and goes to the enclosure
+    // whose holds, read whole, equal what it was last known by, where one does (holdsRelease).
+    void keepByPlace(Weighing &w) const
+    {
+        std::vector<std::size_t> shown;
+        for (const std::size_t h : w.before) {
+            for (const std::size_t at : w.after) {
+                if (w.now[at].token != m_attached[h].entry.token)
+                    continue;
+                if (m_attached[h].standing == Standing::Held &&
+                    contradicts(m_attached[h], w.now[at].holds)) {
+                    w.lost[h] = true;
+                    shown.push_back(h);
+                } else {
+                    w.take(h, at, Mode::Same);
+                }
+            }
+        }
+        if (shown.empty())
+            return;
+        Weighing released{w.now, shown, w.after, w.kept, w.fates, w.lost};
+        singleOut(released);
+        twinsByPlace(released);
+        twinsLeft(released);
+        retire(released);
+    }
+
+    // Step 1 after a rescan, for a group that its serial does not tell: by what they hold, in
+    // the passes of the class comment.
+    void keepByHolds(Weighing &w) const
+    {
+        singleOut(w);
+        twinsByPlace(w);
+        twinsLeft(w);
+        replacedDisk(w);
+        unread(w);
+        retire(w);
+    }
+
+    // a. Each holds value read whole, with the keys last known by it and the enclosures that
+    // hold it now. The one enclosure that holds it keeps the one key that names for certain what
+    // held it (the only key known by it, or the only one known of several): known where no
+    // enclosure not read whole could hold it too, else alike. Twins that hold the same may each
+    // keep one of the keys known by it (Weighing::twinOf), where as many hold it now as before,
+    // counting those not read whole that could hold it.
+    void singleOut(Weighing &w) const
+    {
         std::map<Holds, std::pair<std::vector<std::size_t>, std::vector<std::size_t>>> by;
-        for (const std::size_t h : before) {
-            if (free(h) && m_attached[h].known)
+        for (const std::size_t h : w.before) {
+            if (w.open(h) && m_attached[h].known)
                 by[*m_attached[h].known].first.push_back(h);
         }
-        for (const std::size_t at : after) {
-            if (readWhole(at))
-                by[*now[at].holds].second.push_back(at);
+        for (const std::size_t at : w.after) {
+            if (w.readWhole(at))
+                by[*w.now[at].holds].second.push_back(at);
         }
-        std::map<std::size_t, const std::vector<std::size_t> *> twinOf;
         for (const auto &[holds, sides] : by) {
             const auto &[was, is] = sides;
             if (was.empty() || is.empty())
                 continue;
-            // The one read whole that holds it keeps the one key that names for certain what
-            // held it: the only key last known by it, or the only one known of several.
             std::vector<std::size_t> certain;
             for (const std::size_t h : was) {
                 if (m_attached[h].standing == Standing::Known)
                     certain.push_back(h);
             }
+            const std::size_t couldHold = w.couldHold(holds);
             if (is.size() == 1 && (was.size() == 1 || certain.size() == 1)) {
-                take(was.size() == 1 ? was.front() : certain.front(), is.front(), Mode::ByHolds);
+                if (!w.keyed(is.front()))
+                    w.take(was.size() == 1 ? was.front() : certain.front(), is.front(),
+                           couldHold == 0 ? Mode::ByHolds : Mode::ByPlace);
                 continue;
             }
-            const auto couldHold = std::count_if(after.begin(), after.end(), [&](std::size_t at) {
-                return !readWhole(at) && (!now[at].holds || !now[at].holds->differsFrom(holds));
-            });
-            if (is.size() > was.size() || was.size() > is.size() + std::size_t(couldHold))
+            if (is.size() > was.size() || was.size() > is.size() + couldHold)
                 continue;
-            for (const std::size_t at : is)
-                twinOf[at] = &was;
-        }
-        // Where a twin or one not read whole stands at the place of a key that may be its own,
-        // it keeps that key, so that keys never change places among twins from one listing to
-        // the next.
-        const auto mayHold = [&](std::size_t h, std::size_t at) {
-            if (readWhole(at)) {
-                const auto twin = twinOf.find(at);
-                return twin != twinOf.end() && std::find(twin->second->begin(), twin->second->end(),
-                                                         h) != twin->second->end();
-            }
-            return !contradicts(m_attached[h], now[at].holds);
-        };
-        for (const std::size_t at : after) {
-            for (const std::size_t h : before) {
-                if (!keyOf[at] && free(h) && m_attached[h].entry.token == now[at].token &&
-                    mayHold(h, at))
-                    take(h, at, readWhole(at) ? Mode::ByPlace : Mode::Through);
+            for (const std::size_t at : is) {
+                if (!w.keyed(at))
+                    w.twinOf[at] = was;
             }
         }
-        // The twins left take the keys left known by what they hold, in the order of the places.
-        for (const auto &[at, was] : twinOf) {
-            for (const std::size_t h : *was) {
-                if (!keyOf[at] && free(h))
-                    take(h, at, Mode::ByPlace);
+    }
+
+    // a. A twin at the place of a key known by what it holds keeps that key, so that keys never
+    // change places among twins from one listing to the next.
+    void twinsByPlace(Weighing &w) const
+    {
+        for (const auto &[at, was] : w.twinOf) {
+            for (const std::size_t h : was) {
+                if (!w.keyed(at) && w.open(h) && m_attached[h].entry.token == w.now[at].token)
+                    w.take(h, at, Mode::ByPlace);
             }
         }
-        // One left over read whole that holds what one left held but for a replaced disk.
+    }
+
+    // a. The twins left take the keys left known by what they hold, in the order of the places.
+    void twinsLeft(Weighing &w) const
+    {
+        for (const auto &[at, was] : w.twinOf) {
+            for (const std::size_t h : was) {
+                if (!w.keyed(at) && w.open(h))
+                    w.take(h, at, Mode::ByPlace);
+            }
+        }
+    }
+
+    // a. One left over read whole that holds what one key left was known by but for a replaced
+    // disk, where that pair alone fits (fitsChanged): known where no enclosure not read whole
+    // could hold what the key was known by, else alike. Only where every key of the group was
+    // known: a disk never read is evidence of nothing.
+    void replacedDisk(Weighing &w) const
+    {
         std::vector<std::size_t> leftBefore;
-        for (const std::size_t h : before) {
-            if (free(h) && m_attached[h].known)
+        for (const std::size_t h : w.before) {
+            if (!m_attached[h].known)
+                return;
+            if (w.free(h))
                 leftBefore.push_back(h);
         }
         std::vector<std::size_t> leftAfter;
-        for (const std::size_t at : after) {
-            if (readWhole(at) && !keyOf[at] && !twinOf.count(at))
+        for (const std::size_t at : w.after) {
+            if (w.readWhole(at) && !w.keyed(at) && !w.twinOf.count(at))
                 leftAfter.push_back(at);
         }
         const std::map<std::string, std::pair<std::size_t, std::size_t>> reports =
-                diskReports(now, before, after);
+                diskReports(w.now, w.before, w.after);
         std::vector<std::vector<bool>> fits(leftBefore.size(), std::vector<bool>(leftAfter.size()));
         for (std::size_t b = 0; b < leftBefore.size(); ++b) {
             for (std::size_t a = 0; a < leftAfter.size(); ++a)
-                fits[b][a] = fitsChanged(*m_attached[leftBefore[b]].known, *now[leftAfter[a]].holds,
-                                         reports);
+                fits[b][a] = fitsChanged(*m_attached[leftBefore[b]].known,
+                                         *w.now[leftAfter[a]].holds, reports);
         }
         for (std::size_t b = 0; b < leftBefore.size(); ++b) {
             for (std::size_t a = 0; a < leftAfter.size(); ++a) {
@@ -858,35 +943,51 @@ private:
                 for (std::size_t other = 0; other < leftAfter.size(); ++other)
                     fitting += fits[b][other] ? 1 : 0;
                 if (fitting == 2)
-                    take(leftBefore[b], leftAfter[a], Mode::ByHolds);
+                    w.take(leftBefore[b], leftAfter[a],
+                           w.couldHold(*m_attached[leftBefore[b]].known) == 0 ? Mode::ByHolds
+                                                                             : Mode::ByPlace);
             }
         }
-        // b. Those not read whole take the keys left that they could be, the keys whose
-        // knowledge most of what was read of them equals first, then in the order of the places.
+    }
+
+    // b. Those not read whole take as held the keys left that they could be: the key of their
+    // own place first, then the keys whose knowledge most of what was read of them equals, then
+    // in the order of the places.
+    void unread(Weighing &w) const
+    {
         struct Candidate
         {
+            bool ownPlace;
             int agreeing;
             std::size_t at;
             std::size_t h;
         };
         std::vector<Candidate> candidates;
-        for (const std::size_t at : after) {
-            for (const std::size_t h : before) {
-                if (!readWhole(at) && !keyOf[at] && free(h) && mayHold(h, at))
-                    candidates.push_back({agreeing(m_attached[h].known, now[at].holds), at, h});
+        for (const std::size_t at : w.after) {
+            for (const std::size_t h : w.before) {
+                if (!w.readWhole(at) && !w.keyed(at) && w.free(h) &&
+                    !contradicts(m_attached[h], w.now[at].holds))
+                    candidates.push_back({m_attached[h].entry.token == w.now[at].token,
+                                          agreeing(m_attached[h].known, w.now[at].holds), at, h});
             }
         }
-        std::stable_sort(
-                candidates.begin(), candidates.end(),
-                [](const Candidate &x, const Candidate &y) { return x.agreeing > y.agreeing; });
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate &x, const Candidate &y) {
+                             return std::tie(x.ownPlace, x.agreeing) >
+                                    std::tie(y.ownPlace, y.agreeing);
+                         });
         for (const Candidate &candidate : candidates) {
-            if (!keyOf[candidate.at] && free(candidate.h))
-                take(candidate.h, candidate.at, Mode::Through);
+            if (!w.keyed(candidate.at) && w.free(candidate.h))
+                w.take(candidate.h, candidate.at, Mode::Through);
         }
-        // c. The keys left may name an enclosure still attached: they go for good.
-        for (const std::size_t h : before) {
-            if (fates[h] == Fate::Gone)
-                fates[h] = Fate::Retired;
+    }
+
+    // c. The keys left may name an enclosure still attached: they go for good.
+    static void retire(Weighing &w)
+    {
+        for (const std::size_t h : w.before) {
+            if (w.fates[h] == Fate::Gone)
+                w.fates[h] = Fate::Retired;
         }
     }
 
