@@ -16,7 +16,7 @@
 //    the keys they had then, unmarked, once all read whole holding what each held then, where
 //    no two hold the same: so an enclosure read whole and unchanged keeps its key, twins get
 //    their own keys back, and a book that marks every key fails.
-#include "SerialKey.h"
+#include "SerialKeyBook.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +81,13 @@ struct Enclosure
     }
     SerialKeyBook::Holds truth() const { return {alias, disks, arrays}; }
 };
+
+// Whether the listing marks the key at `at`: alike or held, so that nothing acts on it as on
+// the enclosure it names.
+bool marked(const SerialKeyBook::Listing &listing, std::size_t at)
+{
+    return listing.alike[at] || listing.held[at];
+}
 
 // One listing as the book gave it, with the truth beside it.
 struct Seen
@@ -386,8 +393,9 @@ private:
     }
 
     // Twins each listed under a key when last read whole, held since through every read failing
-    // (no fact of theirs given), with none of their serial arriving or leaving, get those keys back unmarked once
-    // all of them read whole holding what each held then, where no two of them hold the same.
+    // (no fact of theirs given), with none of their serial arriving or leaving, get those keys back
+    // unmarked once all of them read whole holding what each held then, where no two of them hold
+    // the same.
     void checkReturn(const Seen &seen)
     {
         std::map<std::string, std::vector<std::size_t>> groups;
@@ -399,8 +407,7 @@ private:
             for (const std::size_t at : places) {
                 const Enclosure &e = byId(seen.ids[at]);
                 returns = returns && e.wholeAt >= 0 &&
-                          (changed == m_membershipChanged.end() ||
-                           changed->second <= e.wholeAt) &&
+                          (changed == m_membershipChanged.end() || changed->second <= e.wholeAt) &&
                           !e.readSince && !e.blindCommandSince && seen.readWhole.at(e.id) &&
                           e.wholeHolds == e.truth();
                 for (const std::size_t other : places)
@@ -408,10 +415,10 @@ private:
             }
             for (const std::size_t at : places) {
                 const Enclosure &e = byId(seen.ids[at]);
-                if (returns && (seen.listing.keys[at] != e.wholeKey || seen.listing.alike[at]))
-                    fail("enclosure " + std::to_string(e.id) + ", its reads back whole, is listed " +
-                         printable(seen.listing.keys[at]) +
-                         (seen.listing.alike[at] ? " marked" : "") + ", not under its key " +
+                if (returns && (seen.listing.keys[at] != e.wholeKey || marked(seen.listing, at)))
+                    fail("enclosure " + std::to_string(e.id) +
+                         ", its reads back whole, is listed " + printable(seen.listing.keys[at]) +
+                         (marked(seen.listing, at) ? " marked" : "") + ", not under its key " +
                          printable(e.wholeKey));
             }
         }
@@ -481,7 +488,7 @@ private:
             // What a key is known by stays as it was while the key is held.
             if (!listing.held[at])
                 learn(key, id, seen.read.at(id));
-            if (listing.alike[at])
+            if (marked(listing, at))
                 continue;
             if (!named) {
                 fail("the unmarked key " + printable(key) + " names enclosure " +
@@ -498,8 +505,9 @@ private:
             // Twins alike in what they hold keep the keys they stood at once told apart.
             bool toldApart = false;
             for (std::size_t was = 0; was < m_last.ids.size(); ++was)
-                toldApart = toldApart || (m_last.ids[was] == id && m_last.listing.keys[was] == key &&
-                                          m_last.listing.alike[was] && !m_last.listing.held[was]);
+                toldApart =
+                        toldApart || (m_last.ids[was] == id && m_last.listing.keys[was] == key &&
+                                      m_last.listing.alike[was]);
             if (attached && !toldApart &&
                 !seen.read.at(owner).differsFrom(seen.truth.at(id).truth()))
                 fail("the unmarked key " + printable(key) + " of enclosure " +
@@ -525,7 +533,7 @@ private:
             if (before == m_last.ids.end())
                 continue;
             const std::size_t was = std::size_t(before - m_last.ids.begin());
-            if (!m_last.readWhole.at(id) || !seen.readWhole.at(id) || m_last.listing.alike[was])
+            if (!m_last.readWhole.at(id) || !seen.readWhole.at(id) || marked(m_last.listing, was))
                 continue;
             const Enclosure &now = seen.truth.at(id);
             const std::string &exact = now.forms.exact;

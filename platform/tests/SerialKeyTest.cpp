@@ -1,13 +1,13 @@
-#include "SerialKey.h"
+#include "SerialKeyBook.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -487,8 +487,7 @@ const Trail kTrails[] = {
         {"the replaced-disk match comes before an unreadable newcomer at the twin's old place "
          "takes its key",
          {{false, {{1, Holds("a", {"d1", "d2"})}, {2, Holds("a", {"e1", "e2"})}}},
-          {true,
-           {{9, kNothing}, {2, Holds("a", {"e1", "e2"})}, {1, Holds("a", {"d1", "d3"})}}}},
+          {true, {{9, kNothing}, {2, Holds("a", {"e1", "e2"})}, {1, Holds("a", {"d1", "d3"})}}}},
          {{1, 1, false}, {2, 2, false}, {9, -1, true}}},
         {"twins renumbered while every read fails get their own keys back once read whole, read "
          "again at their old places before the rescan",
@@ -548,10 +547,11 @@ TEST(SerialKeyTest, TheBookKeepsItsRuleOnTheTrailsThatOnceBrokeIt)
                         std::any_of(step.places.begin(), step.places.end(),
                                     [&](const Place &place) { return place.id == givenTo[key]; });
                 const auto read = lastRead.find(key);
-                if (!listing.alike[at] && givenTo[key] != id && !ownerAttached &&
-                    read != lastRead.end() && read->second == step.places[at].read)
+                const bool marked = listing.alike[at] || listing.held[at];
+                if (!marked && givenTo[key] != id && !ownerAttached && read != lastRead.end() &&
+                    read->second == step.places[at].read)
                     givenTo[key] = id;
-                EXPECT_TRUE(listing.alike[at] || givenTo[key] == id)
+                EXPECT_TRUE(marked || givenTo[key] == id)
                         << trail.what << ", listing " << index << ": the key given to "
                         << givenTo[key] << " is listed unmarked on " << id;
                 if (givenTo[key] == id && step.places[at].read.whole())
@@ -568,7 +568,8 @@ TEST(SerialKeyTest, TheBookKeepsItsRuleOnTheTrailsThatOnceBrokeIt)
                     EXPECT_EQ(listing.keys[at], firstKey[keyOf]) << trail.what << ": " << id;
                 else
                     EXPECT_EQ(givenTo[listing.keys[at]], id) << trail.what << ": " << id;
-                EXPECT_EQ(!listing.alike[at], unmarked) << trail.what << ": " << id;
+                EXPECT_EQ(!listing.alike[at] && !listing.held[at], unmarked)
+                        << trail.what << ": " << id;
             }
         }
     }
