@@ -576,15 +576,26 @@ private:
     std::ostringstream m_trail;
 };
 
-TEST(SerialKeyBookPropertyTest, AKeyNamesTheEnclosureItWasGivenToAndWhatWasReadKeepsItsKey)
+// Runs the sequences of the seeds `first` to `last`, 40 steps each.
+void walkSeeds(unsigned first, unsigned last)
 {
-    constexpr unsigned Sequences = 3000;
     constexpr int Steps = 40;
-    for (unsigned seed = 1; seed <= Sequences; ++seed) {
+    for (unsigned seed = first; seed <= last; ++seed) {
         // A sequence is run again, the same, to describe a failure.
         if (!Walk(seed).run(Steps, false).empty())
             FAIL() << "seed " << seed << ": " << Walk(seed).run(Steps, true);
     }
+}
+
+// 3000 sequences, in two tests that run side by side.
+TEST(SerialKeyBookPropertyTest, AKeyNamesTheEnclosureItWasGivenToAndWhatWasReadKeepsItsKey)
+{
+    walkSeeds(1, 1500);
+}
+
+TEST(SerialKeyBookPropertyTest, AKeyNamesTheEnclosureItWasGivenToOverFurtherSequences)
+{
+    walkSeeds(1501, 3000);
 }
 
 } // namespace
