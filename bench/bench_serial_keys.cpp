@@ -9,7 +9,7 @@
 //   (keys, owners and places remembered) after the run, `listing_us` one listing's CPU time on
 //   the long-used book.
 
-#include "SerialKey.h"
+#include "SerialKeyBook.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SerialKey.h"
+#include "SerialKeyBook.h"
 
 #include <algorithm>
 #include <cstdint>

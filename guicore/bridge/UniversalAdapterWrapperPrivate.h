@@ -3,7 +3,7 @@
 #include "AdapterIdentity.h"
 #include "UniversalAdapterWrapper.h"
 
-#include "SerialKey.h"
+#include "SerialKeyBook.h"
 
 #include <tinyxml2.h>
 

@@ -664,16 +664,25 @@ TEST_F(HubKeyWalkTest, AKeyNamesOneEnclosureAndReachesItOrNothingThroughoutRando
 {
     const unsigned firstSeed = knob("NOLVA_WALK_SEED", 1);
     const unsigned seeds = knob("NOLVA_WALK_SEEDS", std::getenv("NOLVA_WALK_SEED") ? 1 : 6);
-    const unsigned steps = knob("NOLVA_WALK_STEPS", 100);
+    const unsigned length = knob("NOLVA_WALK_STEPS", 100);
+    // The walks, each a seed and its steps: those the environment asks for, or a few short ones
+    // and the long ones that once found a fault.
+    std::vector<std::pair<unsigned, unsigned>> walks;
+    for (unsigned seed = firstSeed; seed < firstSeed + seeds; ++seed)
+        walks.emplace_back(seed, length);
+    if (!std::getenv("NOLVA_WALK_SEED") && !std::getenv("NOLVA_WALK_SEEDS"))
+        walks.emplace_back(21, 300);
     // Serials the enclosures draw from: shared, padded, absent and of their own.
     const std::vector<std::string> serials = {"NVW", "NVW", "NVW ", "", "NVX", "NVY"};
     const std::vector<uint16_t> families = {TwoBay::kProductIdWendrel, TwoBay::kProductIdKorvel,
                                             HidLegend::kProductIdZADUrivuzi2,
                                             HidLegend::kProductIdDunmarrowDCv2PID0x1101};
     SimController &sim = SimController::instance();
-    for (unsigned seed = firstSeed; seed < firstSeed + seeds; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed) +
-                     " (replay: NOLVA_WALK_SEED=" + std::to_string(seed) + ")");
+    for (const auto &walk : walks) {
+        const unsigned seed = walk.first;
+        const unsigned steps = walk.second;
+        SCOPED_TRACE("seed " + std::to_string(seed) + " (replay: NOLVA_WALK_SEED=" +
+                     std::to_string(seed) + " NOLVA_WALK_STEPS=" + std::to_string(steps) + ")");
         std::mt19937 random(20261217 + seed);
         const auto pick = [&random](std::size_t count) { return random() % count; };
         std::vector<std::string> trail; // the steps so far, for the failure's message

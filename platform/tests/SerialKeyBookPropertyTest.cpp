@@ -3,12 +3,20 @@
 // come back fact by fact, the program renames them, disks are replaced and newcomers copy what
 // others hold. Each listing is checked against the sequence's own truth, the enclosure that
 // stands at each place:
-//  - a key listed without the alike mark names the enclosure it was first given to (or one the
-//    book cannot tell from it by design: a copy of what it holds, or the only enclosure of its
-//    exact serial taking that serial's own key);
+//  - a key listed without a mark names the enclosure it was given to, or one the book cannot
+//    tell from it by design: the only enclosure of its exact serial taking that serial's own key,
+//    or a copy of what it holds where the enclosure it names is not attached, or is attached and
+//    a fact read of it differs (weighed, not left unweighed);
+//  - a held key that a read again at its place showed to be another enclosure's is listed again
+//    only on an enclosure it names;
 //  - an enclosure attached all along, whose holds were read at both listings, that nothing else
-//    of its serial holds alike and whose key was unmarked, keeps its key.
-#include "SerialKey.h"
+//    of its serial holds alike and whose key was unmarked, keeps its key;
+//  - enclosures of one exact serial, the same ones attached since each was last read whole,
+//    whose every read failed since (however they were renumbered meanwhile), are listed under
+//    the keys they had then, unmarked, once all read whole holding what each held then, where
+//    no two hold the same: so an enclosure read whole and unchanged keeps its key, twins get
+//    their own keys back, and a book that marks every key fails.
+#include "SerialKeyBook.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +53,14 @@ struct Enclosure
     bool disksReads = true;
     // What it holds changed since the book last read it whole.
     bool changedUnread = true;
+    // Since it was last read whole: the key it was listed under, that listing, what it held
+    // then, whether the book was given a fact of it since (a listing, a read again or a command)
+    // and whether a command changed it whose read back failed.
+    std::string wholeKey;
+    int wholeAt = -1;
+    bool readSince = false;
+    bool blindCommandSince = false;
+    SerialKeyBook::Holds wholeHolds;
 
     bool readsWhole() const { return aliasReads && arraysReads && disksReads; }
     // The facts as the controller gives them: every one that can be read.
@@ -63,11 +79,20 @@ struct Enclosure
     {
         return alias == other.alias && arrays == other.arrays && disks == other.disks;
     }
+    SerialKeyBook::Holds truth() const { return {alias, disks, arrays}; }
 };
+
+// Whether the listing marks the key at `at`: alike or held, so that nothing acts on it as on
+// the enclosure it names.
+bool marked(const SerialKeyBook::Listing &listing, std::size_t at)
+{
+    return listing.alike[at] || listing.held[at];
+}
 
 // One listing as the book gave it, with the truth beside it.
 struct Seen
 {
+    int index = -1;
     std::vector<int> ids;
     SerialKeyBook::Listing listing;
     std::map<int, bool> readWhole;
@@ -96,7 +121,7 @@ public:
             for (int move = 0; move < moves; ++move)
                 moveOnce();
             const bool rescan = m_pending != m_placed || chance(60);
-            list(rescan);
+            list(rescan, step);
             if (!trail)
                 continue;
             m_trail << "-- listing " << step << (rescan ? " after a rescan" : "") << ":";
@@ -162,7 +187,7 @@ private:
             toggleARead();
             break;
         case 7:
-            rename();
+            command();
             break;
         case 8:
             if (!m_all.empty()) {
@@ -180,13 +205,19 @@ private:
         }
     }
 
-    // One read of one enclosure fails from now on, or comes back.
+    // One read of one enclosure fails from now on, or comes back; or all its reads at once.
     void toggleARead()
     {
         if (m_all.empty())
             return;
         Enclosure &e = byId(pick(0, int(m_all.size()) - 1));
         bool *fact[] = {&e.aliasReads, &e.arraysReads, &e.disksReads};
+        if (chance(30)) {
+            const bool reads = !e.readsWhole();
+            for (bool *each : fact)
+                *each = reads;
+            return;
+        }
         bool *chosen = fact[pick(0, 2)];
         *chosen = !*chosen;
     }
@@ -196,9 +227,18 @@ private:
         static const char *const serials[] = {"T", "T", "T ", "", "U"};
         Enclosure e;
         e.id = int(m_all.size());
-        const bool copy = !m_all.empty() && chance(15);
+        // A twin holding what an enclosure held at the last listing holds.
+        std::vector<int> held;
+        for (std::size_t at = 0; at < m_last.ids.size(); ++at) {
+            if (m_last.listing.held[at])
+                held.push_back(m_last.ids[at]);
+        }
+        const bool copyHeld = !held.empty() && chance(30);
+        const bool copy = copyHeld || (!m_all.empty() && chance(15));
         if (copy) {
-            const Enclosure &source = byId(pick(0, int(m_all.size()) - 1));
+            const Enclosure &source =
+                    copyHeld ? byId(held[std::size_t(pick(0, int(held.size()) - 1))])
+                             : byId(pick(0, int(m_all.size()) - 1));
             e.serial = source.serial;
             e.alias = source.alias;
             e.arrays = source.arrays;
@@ -220,10 +260,11 @@ private:
         m_pending.insert(m_pending.begin() + pick(0, int(m_pending.size())), e.id);
     }
 
-    // The program renames the enclosure listed at a place, as the library does: only where no
-    // rescan came since the listing, through a key that is not held, then tells the book what it
-    // reads there.
-    void rename()
+    // The program's own command on the enclosure listed at a place, as the library carries it
+    // out: only where no rescan came since the listing, through a key that is not held; a rename
+    // on an alike one, a rename or an array deleted or made on a known one, whether or not its
+    // reads work. Then it tells the book what it reads there.
+    void command()
     {
         if (m_placed.empty())
             return;
@@ -231,20 +272,36 @@ private:
         if (m_last.listing.held[at])
             return;
         Enclosure &e = byId(m_placed[at]);
-        e.alias = "renamed" + std::to_string(m_renames++);
+        if (m_last.listing.alike[at] || chance(50))
+            e.alias = "renamed" + std::to_string(m_renames++);
+        else if (!e.arrays.empty())
+            e.arrays.pop_back();
+        else
+            e.arrays.push_back("made" + std::to_string(m_renames++));
         e.changedUnread = true;
-        m_book.changed(m_last.listing.keys[at], e.read());
-        learn(m_last.listing.keys[at], e.id, e.read());
-        if (e.readsWhole())
+        const std::string &key = m_last.listing.keys[at];
+        m_book.changed(key, e.read());
+        if (e.readsWhole()) {
+            learn(key, e.id, e.read());
             e.changedUnread = false;
+            e.readSince = true;
+        } else {
+            // What the key was known by is no longer what its enclosure holds, nor is it known
+            // what it holds now.
+            m_known.erase(key);
+            e.blindCommandSince = true;
+        }
     }
 
-    void list(bool rescan)
+    void list(bool rescan, int index)
     {
         Seen seen;
+        seen.index = index;
         seen.rescanned = rescan;
-        // Held keys that a read again at their places showed to name another enclosure.
-        std::set<std::string> exposed;
+        // Held keys that a read again at their places showed to name another enclosure -> that
+        // enclosure.
+        std::map<std::string, int> exposed;
+        std::set<int> readAgainSome;
         if (rescan) {
             for (const std::string &key : m_book.unknownHolds()) {
                 for (std::size_t at = 0; at < m_last.ids.size(); ++at) {
@@ -256,9 +313,11 @@ private:
                         else if (const auto known = m_known.find(key);
                                  !names(key, e.id) && known != m_known.end() &&
                                  e.read().differsFrom(known->second))
-                            exposed.insert(key);
+                            exposed[key] = e.id;
                         if (e.readsWhole())
                             e.changedUnread = false;
+                        if (e.read() != SerialKeyBook::Holds())
+                            readAgainSome.insert(e.id);
                     }
                 }
             }
@@ -288,13 +347,81 @@ private:
             }
         }
         seen.listing = m_book.list(entries);
-        for (const std::string &key : seen.listing.keys) {
-            if (exposed.count(key))
-                fail("the held key " + printable(key) +
-                     ", read again at its place as another enclosure, is listed again");
+        for (std::size_t at = 0; at < seen.ids.size(); ++at) {
+            const std::string &key = seen.listing.keys[at];
+            if (exposed.count(key) && !names(key, seen.ids[at]))
+                fail("the held key " + printable(key) + ", read again at its place as enclosure " +
+                     std::to_string(exposed[key]) + ", is listed on enclosure " +
+                     std::to_string(seen.ids[at]) + ", which it does not name");
+        }
+        std::set<std::string> serials;
+        for (const int id : seen.ids)
+            serials.insert(byId(id).forms.exact);
+        for (const int id : m_last.ids)
+            serials.insert(byId(id).forms.exact);
+        for (const std::string &exact : serials) {
+            if (idsOf(seen, exact) != idsOf(m_last, exact))
+                m_membershipChanged[exact] = seen.index;
         }
         check(seen);
+        checkReturn(seen);
+        for (const int id : readAgainSome)
+            byId(id).readSince = true;
+        for (std::size_t at = 0; at < seen.ids.size(); ++at) {
+            Enclosure &e = byId(seen.ids[at]);
+            if (seen.readWhole.at(e.id)) {
+                e.wholeKey = seen.listing.keys[at];
+                e.wholeAt = seen.index;
+                e.wholeHolds = e.truth();
+                e.readSince = false;
+                e.blindCommandSince = false;
+            } else if (seen.read.at(e.id) != SerialKeyBook::Holds()) {
+                e.readSince = true;
+            }
+        }
         m_last = std::move(seen);
+    }
+
+    std::set<int> idsOf(const Seen &seen, const std::string &exact)
+    {
+        std::set<int> ids;
+        for (const int id : seen.ids) {
+            if (byId(id).forms.exact == exact)
+                ids.insert(id);
+        }
+        return ids;
+    }
+
+    // Twins each listed under a key when last read whole, held since through every read failing
+    // (no fact of theirs given), with none of their serial arriving or leaving, get those keys back
+    // unmarked once all of them read whole holding what each held then, where no two of them hold
+    // the same.
+    void checkReturn(const Seen &seen)
+    {
+        std::map<std::string, std::vector<std::size_t>> groups;
+        for (std::size_t at = 0; at < seen.ids.size(); ++at)
+            groups[byId(seen.ids[at]).forms.exact].push_back(at);
+        for (const auto &[exact, places] : groups) {
+            const auto changed = m_membershipChanged.find(exact);
+            bool returns = true;
+            for (const std::size_t at : places) {
+                const Enclosure &e = byId(seen.ids[at]);
+                returns = returns && e.wholeAt >= 0 &&
+                          (changed == m_membershipChanged.end() || changed->second <= e.wholeAt) &&
+                          !e.readSince && !e.blindCommandSince && seen.readWhole.at(e.id) &&
+                          e.wholeHolds == e.truth();
+                for (const std::size_t other : places)
+                    returns = returns && (other == at || !byId(seen.ids[other]).holdsAs(e));
+            }
+            for (const std::size_t at : places) {
+                const Enclosure &e = byId(seen.ids[at]);
+                if (returns && (seen.listing.keys[at] != e.wholeKey || marked(seen.listing, at)))
+                    fail("enclosure " + std::to_string(e.id) +
+                         ", its reads back whole, is listed " + printable(seen.listing.keys[at]) +
+                         (marked(seen.listing, at) ? " marked" : "") + ", not under its key " +
+                         printable(e.wholeKey));
+            }
+        }
     }
 
     void fail(const std::string &what)
@@ -350,6 +477,7 @@ private:
             // the key was known by is that one's from then on.
             if (given.empty() || (plainOwn && aloneOfItsSerial(seen, id) && !given.count(id))) {
                 given.insert(id);
+                m_owner[key] = id;
                 m_known.erase(key);
             }
             const bool named = names(key, id);
@@ -360,11 +488,32 @@ private:
             // What a key is known by stays as it was while the key is held.
             if (!listing.held[at])
                 learn(key, id, seen.read.at(id));
-            if (listing.alike[at])
+            if (marked(listing, at))
                 continue;
-            if (!named)
+            if (!named) {
                 fail("the unmarked key " + printable(key) + " names enclosure " +
                      std::to_string(id) + ", which it was never given to");
+                continue;
+            }
+            // A copy takes the key of the enclosure whose holds it copied only where that one is
+            // gone, or was read whole as holding something else.
+            const int owner = m_owner[key];
+            if (owner == id)
+                continue;
+            const bool attached =
+                    std::find(seen.ids.begin(), seen.ids.end(), owner) != seen.ids.end();
+            // Twins alike in what they hold keep the keys they stood at once told apart.
+            bool toldApart = false;
+            for (std::size_t was = 0; was < m_last.ids.size(); ++was)
+                toldApart =
+                        toldApart || (m_last.ids[was] == id && m_last.listing.keys[was] == key &&
+                                      m_last.listing.alike[was]);
+            if (attached && !toldApart &&
+                !seen.read.at(owner).differsFrom(seen.truth.at(id).truth()))
+                fail("the unmarked key " + printable(key) + " of enclosure " +
+                     std::to_string(owner) + ", still attached and not read as another, is " +
+                     "listed on its copy " + std::to_string(id));
+            m_owner[key] = id;
         }
         // Where nothing changed but that another rescan came, no key moves to another
         // enclosure.
@@ -384,7 +533,7 @@ private:
             if (before == m_last.ids.end())
                 continue;
             const std::size_t was = std::size_t(before - m_last.ids.begin());
-            if (!m_last.readWhole.at(id) || !seen.readWhole.at(id) || m_last.listing.alike[was])
+            if (!m_last.readWhole.at(id) || !seen.readWhole.at(id) || marked(m_last.listing, was))
                 continue;
             const Enclosure &now = seen.truth.at(id);
             const std::string &exact = now.forms.exact;
@@ -414,6 +563,11 @@ private:
     Seen m_last;
     // Each key -> the enclosures it may name.
     std::map<std::string, std::set<int>> m_names;
+    // Each key -> the enclosure it names now: the one it was given to, or the copy that took it
+    // where the book cannot tell the two apart by design.
+    std::map<std::string, int> m_owner;
+    // Each exact serial -> the last listing at which the enclosures of it attached changed.
+    std::map<std::string, int> m_membershipChanged;
     // Each key -> what an enclosure it names was last read to hold, once read whole.
     std::map<std::string, SerialKeyBook::Holds> m_known;
     int m_disks = 0;
@@ -422,15 +576,26 @@ private:
     std::ostringstream m_trail;
 };
 
-TEST(SerialKeyBookPropertyTest, AKeyNamesTheEnclosureItWasGivenToAndWhatWasReadKeepsItsKey)
+// Runs the sequences of the seeds `first` to `last`, 40 steps each.
+void walkSeeds(unsigned first, unsigned last)
 {
-    constexpr unsigned Sequences = 3000;
     constexpr int Steps = 40;
-    for (unsigned seed = 1; seed <= Sequences; ++seed) {
+    for (unsigned seed = first; seed <= last; ++seed) {
         // A sequence is run again, the same, to describe a failure.
         if (!Walk(seed).run(Steps, false).empty())
             FAIL() << "seed " << seed << ": " << Walk(seed).run(Steps, true);
     }
+}
+
+// 3000 sequences, in two tests that run side by side.
+TEST(SerialKeyBookPropertyTest, AKeyNamesTheEnclosureItWasGivenToAndWhatWasReadKeepsItsKey)
+{
+    walkSeeds(1, 1500);
+}
+
+TEST(SerialKeyBookPropertyTest, AKeyNamesTheEnclosureItWasGivenToOverFurtherSequences)
+{
+    walkSeeds(1501, 3000);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
-#include "SerialKey.h"
+#include "SerialKeyBook.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -404,6 +406,173 @@ TEST(SerialKeyTest, TwinsAlikeStaySoUntilTheUsersOwnChangeTellsThemApart)
     listing = book.list(twins("y", "x"));
     EXPECT_EQ(listing.keys, (std::vector<std::string>{keys[1], keys[0]})) << "swapped";
     EXPECT_EQ(listing.alike, (std::vector<bool>{false, false}));
+}
+
+// The trails on which the book once broke its rule, fed as the library feeds it: each listing
+// with the enclosures at their places (an id each, and what each reads: a fact none where its
+// read fails), a read again of given places before a rescan, and the program's own command on
+// an enclosure, told with what it read back. Checked against the trail's truth: a key listed
+// unmarked names the enclosure it was first given to, or (the stated limit) one that reads
+// whole what that one last read under it once it is gone; and, at the end, who has which
+// key.
+struct Place
+{
+    int id;
+    Holds read;
+};
+
+struct TrailStep
+{
+    bool rescan;
+    std::vector<Place> places;
+    // What the places of the last listing read before the rescan (readAgain), in their order.
+    std::vector<Holds> again = {};
+    // The program's own command on the enclosure `commandOn` before this step, and what it
+    // read back there.
+    int commandOn = -1;
+    Holds commandRead = {};
+};
+
+struct Trail
+{
+    const char *what;
+    std::vector<TrailStep> steps;
+    // At the end: each id -> the first-listed id whose key it has (-1: a key of its own, new),
+    // and whether that key is unmarked.
+    std::vector<std::tuple<int, int, bool>> end;
+};
+
+Holds readBut(Holds whole, bool alias, bool arrays, bool disks)
+{
+    if (!alias)
+        whole.alias.reset();
+    if (!arrays)
+        whole.arrays.reset();
+    if (!disks)
+        whole.disks.reset();
+    return whole;
+}
+
+const Holds kNothing;
+
+const Trail kTrails[] = {
+        {"a twin holding what a held enclosure was known by arrives: it does not take the held "
+         "one's key unmarked",
+         {{false, {{1, Holds("", {"d1", "d2"})}, {2, Holds("")}}},
+          {true, {{1, Holds("", {"d1", "d2"})}, {2, readBut(Holds(""), true, false, true)}}},
+          {true,
+           {{1, Holds("", {"d1", "d2"})},
+            {3, Holds("")},
+            {2, readBut(Holds(""), true, false, true)}}}},
+         {{1, 1, true}}},
+        {"the program's own command whose read back fails: the key is no longer known by what "
+         "it held, and its twin holding that does not take it",
+         {{false, {{1, Holds("Depot", {}, {"Media"})}, {3, kNothing}}},
+          {false, {{1, kNothing}, {3, kNothing}}},
+          {true, {{3, Holds("Depot", {}, {"Media"})}, {1, kNothing}}, {}, 1, kNothing}},
+         {}},
+        {"a disk never read is evidence of nothing: a copy's key with a disk replaced does not go "
+         "to the enclosure whose disks could not be read",
+         {{false, {{0, Holds("X", {"x1"})}, {20, readBut(Holds("C20"), true, true, false)}}},
+          {true,
+           {{0, Holds("X", {"x1"})},
+            {20, readBut(Holds("C20"), true, true, false)},
+            {21, Holds("C20", {"a", "b"})}}},
+          {true,
+           {{0, Holds("X", {"x1"})},
+            {20, readBut(Holds("C20"), true, true, false)},
+            {21, Holds("C20", {"a", "c"})}}},
+          {true, {{20, Holds("C20", {"a", "b"})}, {0, Holds("X", {"x1"})}}}},
+         {{0, 0, true}, {20, -1, true}}},
+        {"the replaced-disk match comes before an unreadable newcomer at the twin's old place "
+         "takes its key",
+         {{false, {{1, Holds("a", {"d1", "d2"})}, {2, Holds("a", {"e1", "e2"})}}},
+          {true, {{9, kNothing}, {2, Holds("a", {"e1", "e2"})}, {1, Holds("a", {"d1", "d3"})}}}},
+         {{1, 1, false}, {2, 2, false}, {9, -1, true}}},
+        {"twins renumbered while every read fails get their own keys back once read whole, read "
+         "again at their old places before the rescan",
+         {{false, {{1, Holds("a")}, {2, Holds("b")}}},
+          {true, {{2, kNothing}, {1, kNothing}}},
+          {true, {{2, Holds("b")}, {1, Holds("a")}}, {Holds("b"), Holds("a")}}},
+         {{1, 1, true}, {2, 2, true}}},
+        {"twins renumbered while every read fails get their own keys back once read whole, with "
+         "no rescan",
+         {{false, {{1, Holds("a")}, {2, Holds("b")}}},
+          {true, {{2, kNothing}, {1, kNothing}}},
+          {false, {{2, Holds("b")}, {1, Holds("a")}}}},
+         {{1, 1, true}, {2, 2, true}}},
+};
+
+TEST(SerialKeyTest, TheBookKeepsItsRuleOnTheTrailsThatOnceBrokeIt)
+{
+    using Nolva::Platform::SerialKeyBook;
+    for (const Trail &trail : kTrails) {
+        SerialKeyBook book(BySerial);
+        // Each key -> the enclosure it names and what that one last read whole under it; each
+        // id -> its first key.
+        std::map<std::string, int> givenTo;
+        std::map<std::string, Holds> lastRead;
+        std::map<int, std::string> firstKey;
+        std::vector<Place> last;
+        SerialKeyBook::Listing listing;
+        std::size_t index = 0;
+        for (const TrailStep &step : trail.steps) {
+            if (step.commandOn >= 0) {
+                for (std::size_t at = 0; at < last.size(); ++at) {
+                    if (last[at].id == step.commandOn)
+                        book.changed(listing.keys[at], step.commandRead);
+                }
+            }
+            if (step.rescan) {
+                for (const std::string &key : book.unknownHolds()) {
+                    for (std::size_t at = 0; at < last.size() && at < step.again.size(); ++at) {
+                        if (listing.keys[at] == key)
+                            book.readAgain(key, step.again[at]);
+                    }
+                }
+                book.rescanned();
+            }
+            std::vector<SerialKeyBook::Entry> entries;
+            for (std::size_t at = 0; at < step.places.size(); ++at) {
+                entries.push_back({{"NVB", "NVB"}, "NVB", std::to_string(at)});
+                entries.back().holds = step.places[at].read;
+            }
+            listing = book.list(entries);
+            for (std::size_t at = 0; at < step.places.size(); ++at) {
+                const int id = step.places[at].id;
+                const std::string &key = listing.keys[at];
+                givenTo.emplace(key, id);
+                firstKey.emplace(id, key);
+                const bool ownerAttached =
+                        std::any_of(step.places.begin(), step.places.end(),
+                                    [&](const Place &place) { return place.id == givenTo[key]; });
+                const auto read = lastRead.find(key);
+                const bool marked = listing.alike[at] || listing.held[at];
+                if (!marked && givenTo[key] != id && !ownerAttached && read != lastRead.end() &&
+                    read->second == step.places[at].read)
+                    givenTo[key] = id;
+                EXPECT_TRUE(marked || givenTo[key] == id)
+                        << trail.what << ", listing " << index << ": the key given to "
+                        << givenTo[key] << " is listed unmarked on " << id;
+                if (givenTo[key] == id && step.places[at].read.whole())
+                    lastRead[key] = step.places[at].read;
+            }
+            last = step.places;
+            ++index;
+        }
+        for (const auto &[id, keyOf, unmarked] : trail.end) {
+            for (std::size_t at = 0; at < last.size(); ++at) {
+                if (last[at].id != id)
+                    continue;
+                if (keyOf >= 0)
+                    EXPECT_EQ(listing.keys[at], firstKey[keyOf]) << trail.what << ": " << id;
+                else
+                    EXPECT_EQ(givenTo[listing.keys[at]], id) << trail.what << ": " << id;
+                EXPECT_EQ(!listing.alike[at] && !listing.held[at], unmarked)
+                        << trail.what << ": " << id;
+            }
+        }
+    }
 }
 
 // A source's own key with a twin mark is a token: the book gives such an entry a twin key of its

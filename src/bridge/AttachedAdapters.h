@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SerialKey.h"
+#include "SerialKeyBook.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +21,8 @@ public:
         Nolva::Platform::SerialForms forms; // key: adapterSerial; exact: exactAdapterSerial
         std::string earlier;                // earlierScheduleSerial
         std::string listed;
-        // One that the book cannot tell from another of its serial (Platform::SerialKeyBook::
-        // Listing::alike): nothing acts on it but a new name.
+        // One of twins that the book cannot tell apart (Platform::SerialKeyBook::Listing::alike):
+        // nothing acts on it but a new name.
         bool alike = false;
         // Kept through a read that failed (Platform::SerialKeyBook::Listing::held): nothing acts
         // on it at all.
@@ -89,9 +89,12 @@ public:
     // no adapter at `id`.
     std::optional<AttachedAdapters::Adapter> listedAt(uint8_t id);
 
-    // Whether the adapter `id` is, by the last listing, one of twins that nothing tells apart
-    // (AttachedAdapters::Adapter::alike); false where a rescan came since.
-    bool alikeAt(uint8_t id) const { return current() && id < m_last.size() && m_last[id].alike; }
+    // Whether the adapter `id` may be another by the last listing: alike or held
+    // (AttachedAdapters::Adapter::alike, ::held); false where a rescan came since.
+    bool alikeAt(uint8_t id) const
+    {
+        return current() && id < m_last.size() && (m_last[id].alike || m_last[id].held);
+    }
 
     // The program's own change to what the adapter `id` holds (its alias, an array made or
     // deleted) succeeded: the book knows it by what it holds now. Nothing where a rescan came
