@@ -47,6 +47,13 @@ bool waitReady(const std::future<T> &future, std::chrono::milliseconds timeout,
     return true;
 }
 
+// Whether the future holds its result now, without waiting.
+template <typename T>
+bool isReady(const std::future<T> &future)
+{
+    return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 } // namespace ClockWait
 
 } // namespace Nolva

@@ -395,7 +395,10 @@ bool Abstract2BayAdapterPrivate::writeLocked(const Bytes &report, bool settle)
     bool done = false;
     const auto left = waitForLane(sendTimeout());
     auto sent = setFeatureReport(report);
-    if (ClockWait::waitReady(sent, left, m_clock)) {
+    // A write given up on is withdrawn where it has not begun, so that a command answered as
+    // not done never reaches the device later (one that has begun may: the device has it).
+    if (ClockWait::waitReady(sent, left, m_clock) ||
+        (!withdrawExchange() && ClockWait::isReady(sent))) {
         done = sent.get().second;
         if (settle)
             m_clock.sleepFor(commandSettleTime(report));
@@ -446,7 +449,9 @@ bool Abstract2BayAdapterPrivate::writeRaidMode(std::uint8_t mode)
 {
     const auto left = waitForLane(kRaidWriteTimeout);
     auto sent = setFeatureReport({0x01, mode});
-    if (!ClockWait::waitReady(sent, left, m_clock))
+    // Given up on, as writeLocked: withdrawn where it has not begun.
+    if (!ClockWait::waitReady(sent, left, m_clock) &&
+        (withdrawExchange() || !ClockWait::isReady(sent)))
         return false;
     if (!sent.get().second)
         return false;
