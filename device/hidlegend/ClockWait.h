@@ -57,6 +57,13 @@ bool waitReadyUntil(const std::future<T> &future, Platform::SteadyClock::time_po
     return waitReady(future, std::max(left, std::chrono::milliseconds(0)), clock);
 }
 
+// Whether the future holds its result now, without waiting.
+template <typename T>
+bool isReady(const std::future<T> &future)
+{
+    return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 } // namespace ClockWait
 
 } // namespace Nolva

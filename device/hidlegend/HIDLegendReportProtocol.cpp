@@ -130,7 +130,11 @@ bool HIDLegendReportProtocol::writeReport(const std::vector<std::uint8_t> &repor
     m_clock.sleepFor(kReportPause);
     const auto deadline = m_clock.now() + kTransferTimeout;
     auto result = m_device.setFeatureReport(report, m_clock, deadline);
-    if (ClockWait::waitReadyUntil(result, deadline, m_clock) && result.get().second)
+    // A write given up on is withdrawn where it has not begun, so that a request answered as
+    // failed never reaches the device later (one that has begun may: the device has it).
+    if ((ClockWait::waitReadyUntil(result, deadline, m_clock) ||
+         (!m_device.withdrawExchange() && ClockWait::isReady(result))) &&
+        result.get().second)
         return true;
     // A write that failed or still runs may yet reach the device, which then answers it.
     std::lock_guard<std::mutex> late(m_lateMutex);

@@ -10,6 +10,7 @@
 #include "WideText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -23,9 +24,15 @@ struct HIDFeatureReportProvider::Data : HandleContainer
     HandlePtr ipcMutex{releaseAndCloseMutex};
     std::shared_ptr<Platform::TaskLane> lane;
     const Platform::SteadyClock *clock = nullptr;
+    // The last exchange started and not withdrawn (withdrawExchange), in one of the states
+    // below; the task and the withdrawing caller race for it by exchanging Queued.
+    std::mutex pendingMutex;
+    std::shared_ptr<std::atomic<int>> pending;
 };
 
 namespace {
+
+enum ExchangeState : int { Queued, Begun, Withdrawn };
 
 // The one lane of a device path in the process; it lives while a provider or a task uses it.
 std::shared_ptr<Platform::TaskLane> laneOf(const std::wstring &devicePath)
@@ -229,22 +236,37 @@ std::future<T> ready(T value)
 }
 
 // Starts exchange(path, handle, bytes, length) on the device's lane once the lane is free,
-// waiting for it on clock until deadline; failure, ready at once, for bytes longer than the
-// feature report, and once the deadline has passed while the lane runs an earlier exchange.
+// waiting for it on clock until deadline, as the provider's pending exchange, which answers
+// failure without touching the device once withdrawn before it began; failure, ready at once,
+// for bytes longer than the feature report, and once the deadline has passed while the lane
+// runs an earlier exchange.
 template <typename Result, typename Exchange>
 std::future<Result>
-startExchange(const HIDFeatureReportProvider::Data &d, const std::vector<uint8_t> &bytes,
+startExchange(HIDFeatureReportProvider::Data &d, const std::vector<uint8_t> &bytes,
               const wchar_t *failedText, Result failure, Exchange exchange,
               const Platform::SteadyClock &clock, Platform::SteadyClock::time_point deadline)
 {
+    {
+        std::lock_guard<std::mutex> lock(d.pendingMutex);
+        d.pending.reset();
+    }
     if (bytes.size() > d.featureReportLength)
         return ready(std::move(failure));
+    auto state = std::make_shared<std::atomic<int>>(Queued);
     auto task = Platform::TaskRunner::shared().runWithin(
             d.lane, clock, deadline,
             [path = d.devicePath, handle = d.handle.get(), bytes, length = d.featureReportLength,
-             exchange] { return exchange(path, handle, bytes, length); });
-    if (task)
+             exchange, state, failure] {
+                int queued = Queued;
+                if (!state->compare_exchange_strong(queued, Begun))
+                    return failure;
+                return exchange(path, handle, bytes, length);
+            });
+    if (task) {
+        std::lock_guard<std::mutex> lock(d.pendingMutex);
+        d.pending = std::move(state);
         return std::move(*task);
+    }
     wlogError() << d.devicePath << std::wstring(failedText) << hexBytes(bytes.data(), bytes.size())
                 << std::wstring(L"an earlier exchange is still running");
     return ready(std::move(failure));
@@ -284,6 +306,18 @@ HIDFeatureReportProvider::setFeatureReport(const std::vector<uint8_t> &report)
 {
     return setFeatureReport(report, *m_featureData->clock,
                             Platform::SteadyClock::time_point::min());
+}
+
+bool HIDFeatureReportProvider::withdrawExchange()
+{
+    std::shared_ptr<std::atomic<int>> pending;
+    {
+        std::lock_guard<std::mutex> lock(m_featureData->pendingMutex);
+        pending = std::move(m_featureData->pending);
+        m_featureData->pending.reset();
+    }
+    int queued = Queued;
+    return !pending || pending->compare_exchange_strong(queued, Withdrawn) || queued == Withdrawn;
 }
 
 uint32_t HIDFeatureReportProvider::featureReportLength() const

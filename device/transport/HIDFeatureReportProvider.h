@@ -77,6 +77,13 @@ public:
 
     uint32_t featureReportLength() const;
 
+    // For the caller that started the provider's last exchange and stopped waiting for it,
+    // before it starts another: withdraws that exchange where it has not begun, so it never
+    // reaches the device and its future answers failure. True when the device never gets it
+    // (withdrawn, or refused at its start); false when it has begun: it may have reached the
+    // device or still reach it, and its future tells how it ended.
+    bool withdrawExchange();
+
     // "Global\" followed by the device path from index 8, at most 243 characters of it.
     std::wstring ipcMutexName() const;
     // Holds the device's named lock on return true (also when it was abandoned); holds

@@ -410,7 +410,10 @@ bool Abstract2BayAdapterPrivate::writeLocked(const Bytes &report, bool settle)
     bool done = false;
     const auto deadline = m_clock.now() + sendTimeout();
     auto sent = setFeatureReport(report, m_clock, deadline);
-    if (ClockWait::waitReadyUntil(sent, deadline, m_clock)) {
+    // A write given up on is withdrawn where it has not begun, so that a command answered as
+    // not done never reaches the device later (one that has begun may: the device has it).
+    if (ClockWait::waitReadyUntil(sent, deadline, m_clock) ||
+        (!withdrawExchange() && ClockWait::isReady(sent))) {
         done = sent.get().second;
         if (settle)
             m_clock.sleepFor(commandSettleTime(report));
@@ -463,7 +466,9 @@ bool Abstract2BayAdapterPrivate::writeRaidMode(std::uint8_t mode)
 {
     const auto deadline = m_clock.now() + kRaidWriteTimeout;
     auto sent = setFeatureReport({0x01, mode}, m_clock, deadline);
-    if (!ClockWait::waitReadyUntil(sent, deadline, m_clock))
+    // Given up on, as writeLocked: withdrawn where it has not begun.
+    if (!ClockWait::waitReadyUntil(sent, deadline, m_clock) &&
+        (withdrawExchange() || !ClockWait::isReady(sent)))
         return false;
     if (!sent.get().second)
         return false;

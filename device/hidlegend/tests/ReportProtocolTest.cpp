@@ -4,6 +4,7 @@
 #include "HIDEntryPoint.h"
 #include "LogCapture.h"
 #include "NamedMutex.h"
+#include "PoolHold.h"
 #include "ScriptedEnclosure.h"
 #include "TransportFixture.h"
 
@@ -320,6 +321,25 @@ TEST_F(ReportProtocolTest, HungTransferFailsInTimeAndBlocksNoOtherEnclosure)
     EXPECT_EQ(Bytes{1}, healthy.protocol->getFeature(3, {}));
     bus->hangFeatureCalls("/sim/hid/hung0", false);
     EXPECT_TRUE(eventually([&] { return hung.protocol->setFeature(10, {0}); }));
+}
+
+// A SET whose write the request gave up on before the write began fails, and the write never
+// reaches the device, also once it could run: a request answered as failed never lands later,
+// in the middle of a request to another enclosure.
+TEST_F(ReportProtocolTest, AWriteGivenUpBeforeItBeganNeverReachesTheDevice)
+{
+    Enclosure &enclosure = addEnclosure("/sim/hid/legend0");
+    {
+        PoolHold hold;
+        EXPECT_FALSE(enclosure.protocol->setFeature(10, {7}));
+    }
+    EXPECT_TRUE(eventually([&] { return enclosure.protocol->setFeature(11, {8}); }));
+    const auto sets = enclosure.device->sets();
+    ASSERT_FALSE(sets.empty());
+    EXPECT_TRUE(std::none_of(sets.begin(), sets.end(), [](const Bytes &report) {
+        return report.size() > 4 && report[4] == 10;
+    })) << "the write given up on reached the device";
+    EXPECT_EQ(11, sets.back()[4]);
 }
 
 // A read abandoned after its timeout may still take the device's next chunk: an event packet

@@ -1,8 +1,11 @@
 #include "OperationsFixture.h"
 
 #include "AdapterConfigCommandParser.h"
+#include "PoolHold.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Nolva;
 using Bytes = std::vector<std::uint8_t>;
@@ -214,6 +217,36 @@ TEST_F(OperationsTest, CommandsSendTheirReports)
     device->setItem({0x06}, {'N', 'e', 'w'});
     EXPECT_EQ(adapter->alias(false), "New");
     EXPECT_EQ(adapter->alias(true), std::string(32, 'x')) << "a fresh read is not stored";
+}
+
+// A command whose write its caller gave up on before the write began answers not done, and
+// the write never reaches the device, also once it could run: a command answered as not done
+// never lands later, in the middle of a command for another enclosure.
+TEST_F(OperationsTest, AWriteGivenUpBeforeItBeganNeverReachesTheDevice)
+{
+    fillCache();
+    p->send = std::chrono::milliseconds(5);
+    const std::size_t setsBefore = device->sets().size();
+    AdapterConfigArgs late;
+    late.Alias = "Late";
+    const std::vector<std::pair<const char *, std::function<bool()>>> commands = {
+            {"alias", [&] { return adapter->applyAdapterConfig(late); }},
+            {"RAID mode", [&] { return adapter->requestRaidModeByte(3); }}};
+    for (const auto &[name, command] : commands) {
+        PoolHold hold;
+        EXPECT_FALSE(command()) << name;
+        hold.release();
+        ASSERT_TRUE(eventually([this] { return !p->laneBusy(); })) << name;
+        EXPECT_EQ(device->sets().size(), setsBefore) << name;
+    }
+    EXPECT_EQ(adapter->alias(true), "Bay");
+
+    // The device is reached again at once.
+    p->send = std::chrono::seconds(10);
+    AdapterConfigArgs config;
+    config.Alias = "Now";
+    EXPECT_TRUE(adapter->applyAdapterConfig(config));
+    EXPECT_EQ(device->sets().size(), setsBefore + 1);
 }
 
 TEST_F(OperationsTest, FreshValuesAreReadAndNotStored)

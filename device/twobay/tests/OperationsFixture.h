@@ -2,6 +2,7 @@
 
 #include "Abstract2BayAdapter.h"
 #include "Abstract2BayConstants.h"
+#include "TaskRunner.h"
 #include "TwoBayFixture.h"
 
 #include <atomic>
@@ -16,13 +17,17 @@ public:
     using TestPrivate::TestPrivate;
 
     std::chrono::milliseconds ipcLockTimeout() const override { return std::chrono::seconds(10); }
-    std::chrono::milliseconds sendTimeout() const override { return std::chrono::seconds(10); }
+    std::chrono::milliseconds sendTimeout() const override { return send.load(); }
     std::chrono::milliseconds answerTimeout() const override { return std::chrono::seconds(10); }
 
     bool supportsFeature3() const override { return feature3; }
     bool supportsLedIntegration() const override { return ledIntegration; }
     bool isLedIntegrationIncluded() const override { return ledIncluded; }
 
+    // Whether a transfer of the device runs or waits for a pool thread.
+    bool laneBusy() const { return deviceLane()->busy(); }
+
+    std::atomic<std::chrono::milliseconds> send{std::chrono::seconds(10)};
     std::atomic<bool> feature3{false};
     std::atomic<bool> ledIntegration{false};
     std::atomic<bool> ledIncluded{false};
