@@ -129,13 +129,28 @@ bool HIDLegendReportProtocol::writeReport(const std::vector<std::uint8_t> &repor
 {
     m_clock.sleepFor(kReportPause);
     const auto deadline = m_clock.now() + kTransferTimeout;
-    auto result = m_device.setFeatureReport(report, m_clock, deadline);
+    auto result = lateTransferRunning() ? m_device.setFeatureReport(report)
+                                        : m_device.setFeatureReport(report, m_clock, deadline);
     if (ClockWait::waitReadyUntil(result, deadline, m_clock) && result.get().second)
         return true;
     // A write that failed or still runs may yet reach the device, which then answers it.
     std::lock_guard<std::mutex> late(m_lateMutex);
+    if (result.valid() && result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        m_lateWrite = std::move(result);
     m_outOfStep = true;
     return false;
+}
+
+bool HIDLegendReportProtocol::lateTransferRunning()
+{
+    std::lock_guard<std::mutex> late(m_lateMutex);
+    const auto running = [](const auto &transfer) {
+        return transfer.valid() &&
+               transfer.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    };
+    if (m_lateWrite.valid() && !running(m_lateWrite))
+        m_lateWrite = {};
+    return running(m_lateRead) || running(m_lateWrite);
 }
 
 std::vector<std::uint8_t> HIDLegendReportProtocol::readReport(std::size_t length)
@@ -148,8 +163,9 @@ std::optional<std::vector<std::uint8_t>> HIDLegendReportProtocol::transferRead(s
     m_clock.sleepFor(kReportPause);
     collectLateRead();
     const auto deadline = m_clock.now() + kTransferTimeout;
-    auto result =
-            m_device.getFeatureReport(std::vector<std::uint8_t>(length, 0), m_clock, deadline);
+    const std::vector<std::uint8_t> request(length, 0);
+    auto result = lateTransferRunning() ? m_device.getFeatureReport(request)
+                                        : m_device.getFeatureReport(request, m_clock, deadline);
     if (!ClockWait::waitReadyUntil(result, deadline, m_clock)) {
         // Still running: the device may yet hand it a chunk of its output.
         collectLateRead();
