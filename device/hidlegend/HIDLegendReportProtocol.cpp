@@ -356,13 +356,15 @@ bool HIDLegendReportProtocol::catchUp()
                 return true;
             }
         }
+        // The bounds of a request's own reading: a busy packet and kMaxBusyRereads rereads,
+        // kMaxEventPackets event packets.
         bool bound = false;
         if (left == LeftOver::Busy) {
             bound = ++busy > kMaxBusyRereads;
             if (!bound)
                 m_clock.sleepFor(kBusyPause);
         } else if (left == LeftOver::Event) {
-            bound = ++events > kMaxEventPackets;
+            bound = ++events >= kMaxEventPackets;
             if (!bound)
                 m_clock.sleepFor(kEventPause);
         } else {
