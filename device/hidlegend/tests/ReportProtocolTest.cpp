@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Nolva;
@@ -344,13 +345,19 @@ TEST_F(ReportProtocolTest, RequestBehindItsOwnHungTransferHoldsNoOtherEnclosure)
         else
             EXPECT_FALSE(hung.protocol->setFeature(10, {0}));
 
-        // The gate: the hung enclosure's next request has slept its report pause, so it holds
+        // The gate: the hung enclosure's next request has slept its report pause (its only
+        // sleep that long; it may first wait for the hung transfer in 1 ms steps), so it holds
         // the request mutex and is about to ask for its lane.
         std::promise<void> holding;
         std::atomic<bool> gated{false};
         std::atomic<std::thread::id> hungThread{};
+        auto slept = clock.now();
         clock.onSleep = [&](int) {
-            if (std::this_thread::get_id() == hungThread.load() && !gated.exchange(true))
+            if (std::this_thread::get_id() != hungThread.load())
+                return;
+            const auto now = clock.now();
+            if (now - std::exchange(slept, now) >= HIDLegendReportProtocol::kReportPause &&
+                !gated.exchange(true))
                 holding.set_value();
         };
         auto next = std::async(std::launch::async, [&] {
