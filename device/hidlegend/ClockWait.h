@@ -29,10 +29,11 @@ inline void waitUntil(std::condition_variable &condition, std::unique_lock<std::
     clock.waitUntil(condition, lock, deadline);
 }
 
-// Waits until future is ready or timeout has passed on clock; true when ready. Another clock
-// is advanced by one millisecond per slice in which the result did not arrive.
-template <typename T>
-bool waitReady(const std::future<T> &future, std::chrono::milliseconds timeout,
+// Waits until future (a std::future or std::shared_future) is ready or timeout has passed on
+// clock; true when ready. Another clock is advanced by one millisecond per slice in which the
+// result did not arrive.
+template <typename Future>
+bool waitReady(const Future &future, std::chrono::milliseconds timeout,
                const Platform::SteadyClock &clock)
 {
     if (!future.valid())
@@ -49,8 +50,8 @@ bool waitReady(const std::future<T> &future, std::chrono::milliseconds timeout,
 }
 
 // waitReady with what is left of deadline on clock (nothing once it has passed).
-template <typename T>
-bool waitReadyUntil(const std::future<T> &future, Platform::SteadyClock::time_point deadline,
+template <typename Future>
+bool waitReadyUntil(const Future &future, Platform::SteadyClock::time_point deadline,
                     const Platform::SteadyClock &clock)
 {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock.now());

@@ -21,6 +21,26 @@ std::mutex &requestMutex()
     return mutex;
 }
 
+// Whether the calling thread holds the request mutex.
+thread_local bool t_requestHeld = false;
+
+// The request mutex, held for a scope, with t_requestHeld set meanwhile.
+class RequestHold
+{
+public:
+    RequestHold()
+        : m_lock(requestMutex())
+    {
+        t_requestHeld = true;
+    }
+    ~RequestHold() { t_requestHeld = false; }
+    RequestHold(const RequestHold &) = delete;
+    RequestHold &operator=(const RequestHold &) = delete;
+
+private:
+    std::lock_guard<std::mutex> m_lock;
+};
+
 std::atomic<bool> s_ipcMutexOpened{false};
 
 std::string dump(const std::vector<std::uint8_t> &bytes)
@@ -129,7 +149,9 @@ bool HIDLegendReportProtocol::writeReport(const std::vector<std::uint8_t> &repor
 {
     m_clock.sleepFor(kReportPause);
     const auto deadline = m_clock.now() + kTransferTimeout;
-    auto result = m_device.setFeatureReport(report, m_clock, deadline);
+    auto result = t_requestHeld && lateTransferRunning()
+                          ? m_device.setFeatureReport(report)
+                          : m_device.setFeatureReport(report, m_clock, deadline);
     // A write given up on is withdrawn where it has not begun, so that a request answered as
     // failed never reaches the device later (one that has begun may: the device has it).
     if ((ClockWait::waitReadyUntil(result, deadline, m_clock) ||
@@ -138,8 +160,38 @@ bool HIDLegendReportProtocol::writeReport(const std::vector<std::uint8_t> &repor
         return true;
     // A write that failed or still runs may yet reach the device, which then answers it.
     std::lock_guard<std::mutex> late(m_lateMutex);
+    if (result.valid() && result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        m_lateWrite = result.share();
     m_outOfStep = true;
     return false;
+}
+
+void HIDLegendReportProtocol::waitForLateTransfers()
+{
+    std::shared_future<std::pair<std::vector<std::uint8_t>, bool>> read;
+    std::shared_future<std::pair<std::uint32_t, bool>> write;
+    {
+        std::lock_guard<std::mutex> late(m_lateMutex);
+        read = m_lateRead;
+        write = m_lateWrite;
+    }
+    const auto deadline = m_clock.now() + kTransferTimeout;
+    if (read.valid())
+        ClockWait::waitReadyUntil(read, deadline, m_clock);
+    if (write.valid())
+        ClockWait::waitReadyUntil(write, deadline, m_clock);
+}
+
+bool HIDLegendReportProtocol::lateTransferRunning()
+{
+    std::lock_guard<std::mutex> late(m_lateMutex);
+    const auto running = [](const auto &transfer) {
+        return transfer.valid() &&
+               transfer.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    };
+    if (m_lateWrite.valid() && !running(m_lateWrite))
+        m_lateWrite = {};
+    return running(m_lateRead) || running(m_lateWrite);
 }
 
 std::vector<std::uint8_t> HIDLegendReportProtocol::readReport(std::size_t length)
@@ -152,13 +204,15 @@ std::optional<std::vector<std::uint8_t>> HIDLegendReportProtocol::transferRead(s
     m_clock.sleepFor(kReportPause);
     collectLateRead();
     const auto deadline = m_clock.now() + kTransferTimeout;
-    auto result =
-            m_device.getFeatureReport(std::vector<std::uint8_t>(length, 0), m_clock, deadline);
+    const std::vector<std::uint8_t> request(length, 0);
+    auto result = t_requestHeld && lateTransferRunning()
+                          ? m_device.getFeatureReport(request)
+                          : m_device.getFeatureReport(request, m_clock, deadline);
     if (!ClockWait::waitReadyUntil(result, deadline, m_clock)) {
         // Still running: the device may yet hand it a chunk of its output.
         collectLateRead();
         std::lock_guard<std::mutex> late(m_lateMutex);
-        m_lateRead = std::move(result);
+        m_lateRead = result.share();
         m_outOfStep = true;
         return std::nullopt;
     }
@@ -212,6 +266,7 @@ void HIDLegendReportProtocol::collectLateRead()
         m_lateRead.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
     const std::pair<std::vector<std::uint8_t>, bool> answer = m_lateRead.get();
+    m_lateRead = {};
     if (answer.second)
         setAsideLocked(answer.first);
 }
@@ -344,13 +399,15 @@ bool HIDLegendReportProtocol::catchUp()
                 return true;
             }
         }
+        // The bounds of a request's own reading: a busy packet and kMaxBusyRereads rereads,
+        // kMaxEventPackets event packets.
         bool bound = false;
         if (left == LeftOver::Busy) {
             bound = ++busy > kMaxBusyRereads;
             if (!bound)
                 m_clock.sleepFor(kBusyPause);
         } else if (left == LeftOver::Event) {
-            bound = ++events > kMaxEventPackets;
+            bound = ++events >= kMaxEventPackets;
             if (!bound)
                 m_clock.sleepFor(kEventPause);
         } else {
@@ -480,7 +537,8 @@ std::vector<std::uint8_t>
 HIDLegendReportProtocol::exchange(const char *kind, std::uint8_t function, std::uint8_t operation,
                                   const std::vector<std::uint8_t> &payload, bool queueEventPackets)
 {
-    std::lock_guard<std::mutex> request(requestMutex());
+    waitForLateTransfers();
+    const RequestHold request;
     IpcHold ipc(*this);
     if (!ipc.ok() || !m_device.isAvailable())
         return {};
@@ -523,7 +581,8 @@ HIDLegendReportProtocol::setFeatureAndWait(std::uint8_t function,
 bool HIDLegendReportProtocol::setFeature(std::uint8_t function,
                                          const std::vector<std::uint8_t> &payload)
 {
-    std::lock_guard<std::mutex> request(requestMutex());
+    waitForLateTransfers();
+    const RequestHold request;
     IpcHold ipc(*this);
     if (!ipc.ok())
         return false;
@@ -549,7 +608,8 @@ bool HIDLegendReportProtocol::setFeatureUnlocked(std::uint8_t function,
 
 bool HIDLegendReportProtocol::sendResetRequest()
 {
-    std::lock_guard<std::mutex> request(requestMutex());
+    waitForLateTransfers();
+    const RequestHold request;
     std::lock_guard<std::mutex> device(m_deviceLock);
     // The device drops its output at this request: what it holds is read first.
     if (!catchUp()) {
@@ -648,7 +708,7 @@ bool HIDLegendReportProtocol::unlockIPC()
 
 void HIDLegendReportProtocol::closeDevice()
 {
-    std::lock_guard<std::mutex> request(requestMutex());
+    const RequestHold request;
     m_device.close();
 }
 
@@ -657,7 +717,7 @@ bool HIDLegendReportProtocol::releaseIPC()
     // Under the request mutex, which every GET and SET holds from before its lockIPC until after
     // its unlockIPC: one that took the cross-process mutex still finds it to give it back (else
     // the lock would stay taken for as long as this adapter lives).
-    std::lock_guard<std::mutex> request(requestMutex());
+    const RequestHold request;
     const bool released = m_ipcMutex && m_ipcMutex->release();
     s_ipcMutexOpened = false;
     return released;

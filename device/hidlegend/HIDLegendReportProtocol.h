@@ -35,7 +35,10 @@ class NamedMutex;
 // device's cross-process mutex, shared with the maker's companion utility, is held around each
 // exchange (lock order: request mutex, cross-process mutex, device lock, device). Busy answers,
 // event packets met while waiting and multi-chunk messages are bounded, so a misbehaving device
-// ends its own request with an empty answer instead of blocking every other enclosure.
+// ends its own request with an empty answer instead of blocking every other enclosure; for the
+// same reason a request never waits under the request mutex for a lane that a transfer of its
+// own device, one that outlived its timeout, still holds: it waits for that transfer (within
+// its timeout) before it takes the mutex, and fails at once if the lane is still held then.
 //
 // The device lock is this protocol's own: every whole exchange, send and event read on the
 // device holds it, also those that take neither of the other locks (the RAID setup's SETs and
@@ -90,7 +93,10 @@ public:
     HIDLegendReportProtocol &operator=(const HIDLegendReportProtocol &) = delete;
 
     // One report each, after the fixed pause; the wait for the device's lane and the transfer
-    // together are given kTransferTimeout.
+    // together are given kTransferTimeout. Under the process-wide request mutex, while a
+    // transfer of this protocol that outlived its timeout still holds the lane, the report
+    // fails at once instead: a wait there would hold up every other enclosure behind a hung
+    // one. Requests wait for such a transfer before they take the mutex.
     bool writeReport(const std::vector<std::uint8_t> &report);
     // The device's bytes without the report id, or empty.
     std::vector<std::uint8_t> readReport(std::size_t length);
@@ -168,6 +174,12 @@ private:
     bool ipcMutexValid() const;
     // Collects a late read that has ended and sets its chunk aside.
     void collectLateRead();
+    // Whether a read or write that outlived its timeout still runs (and so holds the lane).
+    bool lateTransferRunning();
+    // Before the request mutex is taken: waits, within kTransferTimeout on the clock, for the
+    // reads and writes that outlived their timeout to end, so that the request finds the lane
+    // free instead of failing.
+    void waitForLateTransfers();
     // readReport's read, or nothing when the transfer failed or outlived its timeout (which
     // puts the protocol out of step).
     std::optional<std::vector<std::uint8_t>> transferRead(std::size_t length);
@@ -193,8 +205,10 @@ private:
     // m_lateMutex guards the rest: it is taken after m_deviceLock, and alone by
     // takeRecoveredEvents.
     std::mutex m_lateMutex;
-    // The read that outlived its timeout, until collected.
-    std::future<std::pair<std::vector<std::uint8_t>, bool>> m_lateRead;
+    // The read that outlived its timeout, until collected; the write that outlived its
+    // timeout, until it has ended.
+    std::shared_future<std::pair<std::vector<std::uint8_t>, bool>> m_lateRead;
+    std::shared_future<std::pair<std::uint32_t, bool>> m_lateWrite;
     bool m_recoveredEvents = false;
     EventSink m_eventSink;
     // Whether the device may hold what no request will read (see the class comment); the

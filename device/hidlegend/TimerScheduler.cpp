@@ -80,6 +80,12 @@ bool TimerScheduler::cancel(std::uint32_t index)
     return true;
 }
 
+bool TimerScheduler::stopping() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stop;
+}
+
 void TimerScheduler::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);

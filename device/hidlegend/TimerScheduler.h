@@ -44,6 +44,9 @@ public:
     // Withdraws a task; one whose callback is running is not filed again. False when index
     // names no table entry. Cancelling a one-shot task that already ran changes nothing.
     bool cancel(std::uint32_t index);
+    // True once the destructor has begun: no callback starts any more. A running callback may
+    // ask it (on the worker) to end early.
+    bool stopping() const;
 
 private:
     struct TimerTask
@@ -58,7 +61,7 @@ private:
     void run();
 
     const Platform::SteadyClock &m_clock;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_condition;
     bool m_stop = false;
     std::vector<TimerTask> m_tasks;

@@ -261,10 +261,11 @@ TEST_F(AdapterLifecycleTest, TickStopsAfterABoundOfEvents)
     std::lock_guard<std::mutex> lock(mutex);
     // A fetch answered by an event packet may still have its answer on the device, so the next
     // fetch first reads up what the device holds; against an endless stream that ends at the
-    // protocol's own bound on event packets, and the fetch is not sent. So each tick takes the
-    // stream up to that bound, and the one that meets the stream first (unless an earlier
-    // fetch met it) one event more: its fetch's answer.
-    const unsigned setAside = HIDLegendReportProtocol::kMaxEventPackets + 1;
+    // protocol's own bound on event packets met while waiting (as a request's own reading
+    // ends), and the fetch is not sent. So each tick takes the stream up to that bound, and
+    // the one that meets the stream first (unless an earlier fetch met it) one event more:
+    // its fetch's answer.
+    const unsigned setAside = HIDLegendReportProtocol::kMaxEventPackets;
     EXPECT_TRUE(perTick[0] == setAside || perTick[0] == setAside + 1) << perTick[0];
     EXPECT_EQ(setAside, perTick[1]);
 }

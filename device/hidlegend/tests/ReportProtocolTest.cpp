@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Nolva;
@@ -340,6 +341,66 @@ TEST_F(ReportProtocolTest, AWriteGivenUpBeforeItBeganNeverReachesTheDevice)
         return report.size() > 4 && report[4] == 10;
     })) << "the write given up on reached the device";
     EXPECT_EQ(11, sets.back()[4]);
+}
+
+// A request of an enclosure whose lane is still held by its own transfer that outlived its
+// time-out (a write, or a read) fails at once, without waiting for the lane under the
+// process-wide request mutex: another enclosure's request goes through while the clock stands
+// still, which a wait for the hung lane (ended only by the clock) would not let it.
+TEST_F(ReportProtocolTest, RequestBehindItsOwnHungTransferHoldsNoOtherEnclosure)
+{
+    struct Case
+    {
+        const char *name;
+        bool hungRead;
+    };
+    for (const Case c : {Case{"write", false}, Case{"read", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string("/sim/hid/hung-") + c.name;
+        Enclosure &hung = addEnclosure(path);
+        Enclosure &healthy = addEnclosure(std::string("/sim/hid/healthy-") + c.name);
+        bus->hangFeatureCalls(path, true);
+        if (c.hungRead)
+            EXPECT_EQ(Bytes{}, hung.protocol->readEventPacket());
+        else
+            EXPECT_FALSE(hung.protocol->setFeature(10, {0}));
+
+        // The gate: the hung enclosure's next request has slept its report pause (its only
+        // sleep that long; it may first wait for the hung transfer in 1 ms steps), so it holds
+        // the request mutex and is about to ask for its lane.
+        std::promise<void> holding;
+        std::atomic<bool> gated{false};
+        std::atomic<std::thread::id> hungThread{};
+        auto slept = clock.now();
+        clock.onSleep = [&](int) {
+            if (std::this_thread::get_id() != hungThread.load())
+                return;
+            const auto now = clock.now();
+            if (now - std::exchange(slept, now) >= HIDLegendReportProtocol::kReportPause &&
+                !gated.exchange(true))
+                holding.set_value();
+        };
+        auto next = std::async(std::launch::async, [&] {
+            hungThread = std::this_thread::get_id();
+            return hung.protocol->getFeature(3, {});
+        });
+        holding.get_future().wait();
+
+        healthy.device->queuePacket({2, 0, 1});
+        auto other =
+                std::async(std::launch::async, [&] { return healthy.protocol->getFeature(3, {}); });
+        // Bounds a failure only: the clock stands still, so a wait for the hung lane never ends.
+        const bool through = other.wait_for(10s) == std::future_status::ready;
+        EXPECT_TRUE(through) << "held up behind the hung enclosure's lane";
+        while (next.wait_for(1ms) != std::future_status::ready)
+            clock.advance(100ms);
+        EXPECT_EQ(Bytes{}, next.get());
+        EXPECT_EQ(Bytes{1}, other.get());
+        clock.onSleep = nullptr;
+        EXPECT_EQ(1u, bus->overlap(path).most);
+        bus->hangFeatureCalls(path, false);
+        EXPECT_TRUE(eventually([&] { return hung.protocol->setFeature(10, {0}); }));
+    }
 }
 
 // A read abandoned after its timeout may still take the device's next chunk: an event packet

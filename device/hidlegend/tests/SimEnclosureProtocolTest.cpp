@@ -389,8 +389,7 @@ TEST_F(SimEnclosureProtocolTest, NoRequestTakesTheAnswerOfOneThatGaveUp)
     const auto healthy = [this] { enclosure->setFaults({}); };
     const std::vector<Cause> causes = {
             {"busy bound", faults([](auto &f) { f.busy = 25; }), healthy, false},
-            {"busy for ever",
-             faults([](auto &f) {
+            {"busy for ever", faults([](auto &f) {
                  f.busy = 1000;
                  f.busyCode = 23;
              }),
@@ -400,8 +399,7 @@ TEST_F(SimEnclosureProtocolTest, NoRequestTakesTheAnswerOfOneThatGaveUp)
             {"event packets without an answer", faults([](auto &f) { f.endlessEvents = true; }),
              healthy, false},
             {"garbled length", faults([](auto &f) { f.lengthByte = 65; }), healthy, true},
-            {"first read failed", [this] { held->fail(HeldTransfers::Get, 0, EIO); }, [] {},
-             false},
+            {"first read failed", [this] { held->fail(HeldTransfers::Get, 0, EIO); }, [] {}, false},
             {"second read failed", [this] { held->fail(HeldTransfers::Get, 1, EIO); }, [] {},
              false},
             {"read outlived its time-out", [this] { held->hold(HeldTransfers::Get, 0); },
@@ -452,14 +450,22 @@ TEST_F(SimEnclosureProtocolTest, NoRequestTakesTheAnswerOfOneThatGaveUp)
             else
                 EXPECT_TRUE(first.empty() || first == textBytes(alias)) << first.size();
 
-            // Nothing, or its own answer; once one has its own, every later one does.
+            // Nothing, or its own answer; once one has its own, every later one does. Each
+            // request starts once no transfer of the device runs, so one that fails has read
+            // what it could of the device's output (at least a busy reread's bound of it, which
+            // the device caps at 4096 packets): soon is a count of requests, not a time.
+            const auto settled = [&] {
+                return eventually([&] { return bus->overlap("/sim/hid/legend0").now == 0; });
+            };
+            const unsigned soon = 4096 / HIDLegendReportProtocol::kMaxBusyRereads + 16;
             bool caughtUp = false;
-            ASSERT_TRUE(eventually([&] {
+            for (unsigned n = 0; n < soon && !caughtUp; ++n) {
+                ASSERT_TRUE(settled()) << "a transfer still runs";
                 const auto [answer, own] = request(random() % 6);
                 EXPECT_TRUE(answer.empty() || answer == own) << answer.size();
                 caughtUp = answer == own;
-                return caughtUp;
-            }));
+            }
+            ASSERT_TRUE(caughtUp);
             for (int n = 0; n < 12; ++n) {
                 const unsigned which = random() % 6;
                 const auto [answer, own] = request(which);

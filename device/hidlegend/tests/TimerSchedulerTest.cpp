@@ -132,8 +132,11 @@ TEST_F(TimerSchedulerTest, DestructionWaitsForTheRunningCallbackAndRunsNoMore)
     scheduler->scheduleAt(due, record(2), 0);
     scheduler->scheduleAt(due + 1s, record(3), 1000000);
     ASSERT_TRUE(eventually([&] { return started.load(); }));
+    // The gate: the running callback ends only once the destructor has begun; the scheduler
+    // lives until then, as the destructor waits for that callback.
+    TimerScheduler *const destroyed = scheduler.get();
     std::thread destroyer([&] { scheduler.reset(); });
-    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(eventually([&] { return destroyed->stopping(); }));
     go = true;
     destroyer.join();
     EXPECT_TRUE(finished);
