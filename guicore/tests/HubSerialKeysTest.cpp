@@ -1627,17 +1627,28 @@ TEST_F(HubTwinsTest, AStandingIsToldFromTheListingThatChangesIt)
         ASSERT_TRUE(sim.failAlwaysOn(1, function, 1));
         ASSERT_TRUE(sim.failAlwaysOn(2, function, 1));
     }
-    const std::vector<std::string> changed = {"update " + keys[1], "update " + keys[2]};
+    // The twin read whole stands alike meanwhile: the held one could hold what it holds.
+    std::vector<std::string> changed = {"update " + keys[0], "update " + keys[1],
+                                        "update " + keys[2]};
+    std::sort(changed.begin(), changed.end());
+    const auto alike = [](const std::string &key) {
+        const QString record =
+                Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key));
+        return texts("<Records>" + record + "</Records>", "Adapter", "Alike") ==
+               std::vector<std::string>{"1"};
+    };
     // The event poll itself lists: the first poll after the reads fail holds them.
     EXPECT_EQ(standingNotes(), changed) << "the poll whose listing holds them";
     EXPECT_EQ((std::vector<bool>{held(keys[0]), held(keys[1]), held(keys[2])}),
               (std::vector<bool>{false, true, true}));
+    EXPECT_TRUE(alike(keys[0]));
     EXPECT_EQ(standingNotes(), std::vector<std::string>{}) << "held still";
     sim.clearFaults();
     EXPECT_EQ(standingNotes(), changed) << "the poll whose listing reads them";
     EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"), keys);
     EXPECT_EQ((std::vector<bool>{held(keys[0]), held(keys[1]), held(keys[2])}),
               (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(alike(keys[0]));
     EXPECT_EQ(standingNotes(), std::vector<std::string>{}) << "read still";
 }
 
