@@ -80,8 +80,18 @@ function modify(test, root, enclosure, raid, names, shoot) {
     var page = wizard.currentPage
     test.tryCompare(wizard, "title", "Modify")
     test.compare(wizard.progress, 0.5)
-    var option = optionIndex(page, raid)
-    test.verify(option >= 0, "the device offers level " + raid)
+    // The levels are the device's answer to a live read: one that could not be read now (its
+    // lane held past the request's deadline, its disks still being read after a restart) is
+    // shown but not offered. The wizard reads them again at each refresh of the disk list, as
+    // the event poll makes it; the level is clicked once the device offers it.
+    var option = -1
+    test.tryVerify(function() {
+        option = optionIndex(page, raid)
+        if (option >= 0 && page.options[option].enabled)
+            return true
+        wizard.proxyModel.pdListModel.fetchAll()
+        return false
+    }, 10000, "the device offers level " + raid)
     test.verify(!page.rightButton.enabled)
     var buttons = findAll(page, "raidSelectorButton")
     NolvaTest.Frames.waitFor(root)
