@@ -80,13 +80,28 @@ function modify(test, root, enclosure, raid, names, shoot) {
     var page = wizard.currentPage
     test.tryCompare(wizard, "title", "Modify")
     test.compare(wizard.progress, 0.5)
-    var option = optionIndex(page, raid)
-    test.verify(option >= 0, "the device offers level " + raid)
     test.verify(!page.rightButton.enabled)
-    var buttons = findAll(page, "raidSelectorButton")
     NolvaTest.Frames.waitFor(root)
     if (shoot)
         shoot("ModifyArrayWizard2tarn-raid")
+    // The levels are the device's answer to a live read, read again at each refresh of the disk
+    // list (the event poll makes one): a level that could not be read now is shown but not
+    // offered, and a changed answer replaces the page's options and their buttons. The level is
+    // clicked on the button drawn for the options the page holds, once the device offers it.
+    var option = -1
+    var buttons = []
+    test.tryVerify(function() {
+        var options = page.options
+        option = optionIndex(page, raid)
+        if (option < 0 || !options[option].enabled) {
+            wizard.proxyModel.pdListModel.fetchAll()
+            return false
+        }
+        NolvaTest.Frames.waitFor(root)
+        buttons = findAll(page, "raidSelectorButton")
+        return page.options === options && buttons.length === options.length
+                && buttons[option].enabled
+    }, 10000, "the device offers level " + raid)
     test.mouseClick(buttons[option])
     test.compare(wizard.proxyModel.futureRAID.type, raid)
     test.verify(page.rightButton.enabled)
