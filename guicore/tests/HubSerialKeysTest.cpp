@@ -1617,12 +1617,14 @@ TEST_F(HubTwinsTest, AStandingIsToldFromTheListingThatChangesIt)
             texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial");
     ASSERT_EQ(keys.size(), 3u);
     standingNotes();
-    const auto held = [](const std::string &key) {
+    // Whether the enclosure's record carries `standing` ("Held", "Alike").
+    const auto carries = [](const char *standing, const std::string &key) {
         const QString record =
                 Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key));
-        return texts("<Records>" + record + "</Records>", "Adapter", "Held") ==
+        return texts("<Records>" + record + "</Records>", "Adapter", standing) ==
                std::vector<std::string>{"1"};
     };
+    const auto held = [&carries](const std::string &key) { return carries("Held", key); };
     for (const char *function : {"ZR_DG_GetInfo", "ZR_PD_GetHDInfo_Ext", "ZR_PD_GetHDInfo"}) {
         ASSERT_TRUE(sim.failAlwaysOn(1, function, 1));
         ASSERT_TRUE(sim.failAlwaysOn(2, function, 1));
@@ -1631,24 +1633,18 @@ TEST_F(HubTwinsTest, AStandingIsToldFromTheListingThatChangesIt)
     std::vector<std::string> changed = {"update " + keys[0], "update " + keys[1],
                                         "update " + keys[2]};
     std::sort(changed.begin(), changed.end());
-    const auto alike = [](const std::string &key) {
-        const QString record =
-                Bridge::getSingleInfo(Bridge::SingleInfo_Adapter, QString::fromStdString(key));
-        return texts("<Records>" + record + "</Records>", "Adapter", "Alike") ==
-               std::vector<std::string>{"1"};
-    };
     // The event poll itself lists: the first poll after the reads fail holds them.
     EXPECT_EQ(standingNotes(), changed) << "the poll whose listing holds them";
     EXPECT_EQ((std::vector<bool>{held(keys[0]), held(keys[1]), held(keys[2])}),
               (std::vector<bool>{false, true, true}));
-    EXPECT_TRUE(alike(keys[0]));
+    EXPECT_TRUE(carries("Alike", keys[0]));
     EXPECT_EQ(standingNotes(), std::vector<std::string>{}) << "held still";
     sim.clearFaults();
     EXPECT_EQ(standingNotes(), changed) << "the poll whose listing reads them";
     EXPECT_EQ(texts(Bridge::getArrayInfo(Bridge::ArrayInfo_Adapter), "Adapter", "Serial"), keys);
     EXPECT_EQ((std::vector<bool>{held(keys[0]), held(keys[1]), held(keys[2])}),
               (std::vector<bool>{false, false, false}));
-    EXPECT_FALSE(alike(keys[0]));
+    EXPECT_FALSE(carries("Alike", keys[0]));
     EXPECT_EQ(standingNotes(), std::vector<std::string>{}) << "read still";
 }
 

@@ -1,5 +1,6 @@
 #include "AnswerTestSupport.h"
 #include "ApiRecord.h"
+#include "XmlTexts.h"
 
 #include <zr_api.h>
 
@@ -22,25 +23,6 @@ const std::string Mark = "\xEF\xBF\xBD";
 const std::vector<std::string> AliasAndArrays = {"ZR_Adapter_GetConfig", "ZR_DG_GetInfo"};
 const std::vector<std::string> EveryHold = {"ZR_Adapter_GetConfig", "ZR_DG_GetInfo",
                                             "ZR_PD_GetHDInfo_Ext", "ZR_PD_GetHDInfo"};
-
-std::string child(const std::string &xml, const std::string &name)
-{
-    const std::size_t begin = xml.find("<" + name + ">");
-    if (begin == std::string::npos)
-        return "(absent)";
-    const std::size_t from = begin + name.size() + 2;
-    return xml.substr(from, xml.find("</" + name + ">", from) - from);
-}
-
-std::vector<std::string> all(const std::string &xml, const std::string &name)
-{
-    std::vector<std::string> found;
-    const std::regex element("<" + name + ">(.*?)</" + name + ">");
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), element);
-         it != std::sregex_iterator(); ++it)
-        found.push_back((*it)[1]);
-    return found;
-}
 
 // The names of the record's children, in order.
 std::vector<std::string> childNames(const std::string &record)

@@ -2,6 +2,7 @@
 #include "Management.h"
 #include "ScheduleDataAccess.h"
 #include "ScheduleTestSupport.h"
+#include "XmlTexts.h"
 
 #include <PrivateFolder.h>
 #include <SimController.h>
@@ -110,25 +111,6 @@ std::string adapterJson(const std::string &serial, std::size_t place, int array 
            "B\"}],\"arrays\":[{\"dgId\":" +
            std::to_string(array < 0 ? 10 + place : std::size_t(array)) +
            ",\"raid\":1,\"members\":[1,2],\"name\":\"Arr" + n + "\"}]}";
-}
-
-std::string child(const std::string &xml, const std::string &name)
-{
-    const std::size_t begin = xml.find("<" + name + ">");
-    if (begin == std::string::npos)
-        return "(absent)";
-    const std::size_t from = begin + name.size() + 2;
-    return xml.substr(from, xml.find("</" + name + ">", from) - from);
-}
-
-std::vector<std::string> all(const std::string &xml, const std::string &name)
-{
-    std::vector<std::string> found;
-    const std::regex element("<" + name + ">(.*?)</" + name + ">");
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), element);
-         it != std::sregex_iterator(); ++it)
-        found.push_back((*it)[1]);
-    return found;
 }
 
 
