@@ -118,21 +118,32 @@ std::optional<std::string> renameAdapters(std::optional<std::string> answer,
     return renamed ? Nolva::printDocument(document) : answer;
 }
 
-void appendPlugEvent(XMLDocument &document, XMLElement *events, const AdapterIdentity &record,
-                     bool pluggedIn)
+// Appends a bridge event of its own about `record`: its class and code, each with its text.
+XMLElement *appendBridgeEvent(XMLDocument &document, XMLElement *events,
+                              const AdapterIdentity &record, int eventClass,
+                              const char *classDescription, int severity, int code,
+                              const char *codeDescription)
 {
     XMLElement *event = document.NewElement("Event");
     events->InsertEndChild(event);
     Nolva::appendIntElement(document, event, "Index", 0);
     Nolva::appendIntElement(document, event, "AdapterID", record.id);
     Nolva::appendStringElement(document, event, "Serial", record.serial);
-    Nolva::appendIntElement(document, event, "Class", 128);
-    Nolva::appendStringElement(document, event, "ClassDescription", "EvtClass_INTERNAL_BRIDGE");
-    Nolva::appendIntElement(document, event, "Severity", pluggedIn ? 2 : 3);
-    Nolva::appendIntElement(document, event, "Code", pluggedIn ? 0 : 1);
-    Nolva::appendStringElement(document, event, "CodeDescription",
-                               pluggedIn ? "INTERNAL_BRIDGE_ADAPTER_PLUG_IN"
-                                         : "INTERNAL_BRIDGE_ADAPTER_PLUG_OUT");
+    Nolva::appendIntElement(document, event, "Class", eventClass);
+    Nolva::appendStringElement(document, event, "ClassDescription", classDescription);
+    Nolva::appendIntElement(document, event, "Severity", severity);
+    Nolva::appendIntElement(document, event, "Code", code);
+    Nolva::appendStringElement(document, event, "CodeDescription", codeDescription);
+    return event;
+}
+
+void appendPlugEvent(XMLDocument &document, XMLElement *events, const AdapterIdentity &record,
+                     bool pluggedIn)
+{
+    XMLElement *event = appendBridgeEvent(
+            document, events, record, 128, "EvtClass_INTERNAL_BRIDGE", pluggedIn ? 2 : 3,
+            pluggedIn ? 0 : 1,
+            pluggedIn ? "INTERNAL_BRIDGE_ADAPTER_PLUG_IN" : "INTERNAL_BRIDGE_ADAPTER_PLUG_OUT");
     Nolva::appendIntListElement(document, event, "Params", "Param", {record.subDevice});
 }
 
@@ -140,18 +151,8 @@ void appendPlugEvent(XMLDocument &document, XMLElement *events, const AdapterIde
 // changed (UniversalAdapterWrapperPrivate::restanded).
 void appendStandingEvent(XMLDocument &document, XMLElement *events, const AdapterIdentity &record)
 {
-    XMLElement *event = document.NewElement("Event");
-    events->InsertEndChild(event);
-    Nolva::appendIntElement(document, event, "Index", 0);
-    Nolva::appendIntElement(document, event, "AdapterID", record.id);
-    Nolva::appendStringElement(document, event, "Serial", record.serial);
-    Nolva::appendIntElement(document, event, "Class", 129);
-    Nolva::appendStringElement(document, event, "ClassDescription",
-                               "EvtClass_INTERNAL_FORCE_UPDATE");
-    Nolva::appendIntElement(document, event, "Severity", 2);
-    Nolva::appendIntElement(document, event, "Code", 0);
-    Nolva::appendStringElement(document, event, "CodeDescription",
-                               "INTERNAL_FORCE_UPDATE_ADAPTER");
+    appendBridgeEvent(document, events, record, 129, "EvtClass_INTERNAL_FORCE_UPDATE", 2, 0,
+                      "INTERNAL_FORCE_UPDATE_ADAPTER");
 }
 
 // An enclosure's standing under its key as its family lists it: "held" (kept through a read
