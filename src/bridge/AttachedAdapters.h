@@ -89,13 +89,6 @@ public:
     // no adapter at `id`.
     std::optional<AttachedAdapters::Adapter> listedAt(uint8_t id);
 
-    // Whether the adapter `id` may be another by the last listing: alike or held
-    // (AttachedAdapters::Adapter::alike, ::held); false where a rescan came since.
-    bool alikeAt(uint8_t id) const
-    {
-        return current() && id < m_last.size() && (m_last[id].alike || m_last[id].held);
-    }
-
     // The program's own change to what the adapter `id` holds (its alias, an array made or
     // deleted) succeeded: the book knows it by what it holds now. Nothing where a rescan came
     // since the last listing, as `id` may then number another adapter.
