@@ -235,6 +235,14 @@ public:
     bool isRGBConfigurationAllowed(const LEDGroupRGBConfigurationTypeLegend &config,
                                    std::uint8_t index) const;
 
+private:
+    // The device's feature reports belong to the report protocol (m_protocol), whose one entry
+    // reads up what an earlier request left before any report goes out: neither this class nor
+    // a family reaches them by another way.
+    using HIDEntryPoint::getFeatureReport;
+    using HIDEntryPoint::setFeatureReport;
+    using HIDEntryPoint::withdrawExchange;
+
 protected:
     friend class AbstractHIDLegendAdapter;
 
