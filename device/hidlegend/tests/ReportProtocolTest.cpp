@@ -6,6 +6,7 @@
 #include "NamedMutex.h"
 #include "PoolHold.h"
 #include "ScriptedEnclosure.h"
+#include "StillClock.h"
 #include "TransportFixture.h"
 
 #include <algorithm>
@@ -69,14 +70,6 @@ protected:
 
     Platform::FakeSteadyClock clock;
     std::vector<std::unique_ptr<Enclosure>> enclosures;
-};
-
-// A clock that never moves: a transfer held at the bus is waited for until it is let go, its
-// time-out never passing.
-class StillClock : public Platform::FakeSteadyClock
-{
-public:
-    void sleepFor(std::chrono::nanoseconds) const override { std::this_thread::yield(); }
 };
 
 Bytes range(size_t count, uint8_t first = 0)
@@ -362,7 +355,7 @@ TEST_F(ReportProtocolTest, AnotherEnclosuresRequestsGoThroughWhileADevicesExchan
              }},
             {"reset", [](Enclosure &e) { return e.protocol->sendResetRequest(); }},
     };
-    const StillClock still;
+    const Platform::StillClock still;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = std::string("/sim/hid/slow-") + c.name;
