@@ -160,6 +160,12 @@ std::string AbstractHIDLegendAdapter::alias() const
     return d->m_alias;
 }
 
+std::optional<std::string> AbstractHIDLegendAdapter::knownAlias() const
+{
+    Shared lock(d->m_stateLock);
+    return d->knownAlias();
+}
+
 std::string AbstractHIDLegendAdapter::firmwareVersion() const
 {
     Shared lock(d->m_stateLock);

@@ -51,7 +51,10 @@ public:
     std::uint8_t raidButtonAcknowledgeState() const;
     std::uint8_t powerMode() const;
     std::uint8_t interfaceType() const;
+    // The alias last read or written; knownAlias gives nothing while a write that may have
+    // landed could not be read back.
     std::string alias() const;
+    std::optional<std::string> knownAlias() const;
     std::string firmwareVersion() const;
     std::uint8_t raidSetupInitiator() const;
     bool isRebuilding() const;

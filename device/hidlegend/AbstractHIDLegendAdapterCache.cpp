@@ -437,7 +437,10 @@ bool AbstractHIDLegendAdapterPrivate::prepareMinimalCache()
     if (isMinConfigurationValid()) {
         // The status refresh that reads the alias does not run for a configuration known at
         // once (low-power mode): the enclosure is still named by its alias while it sleeps.
-        m_alias = claimAlias();
+        if (const std::optional<std::string> alias = readAlias()) {
+            m_alias = *alias;
+            m_aliasUnknown = false;
+        }
     } else if (!refreshStatus(nullptr)) {
         wlogError() << "Adapter' minimal cache not reset because device can't be cleared  "
                     << devicePath() << L" " << serialNumber();

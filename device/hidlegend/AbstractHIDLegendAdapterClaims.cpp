@@ -106,9 +106,23 @@ std::string AbstractHIDLegendAdapterPrivate::claimSerialNumber()
 
 std::string AbstractHIDLegendAdapterPrivate::claimAlias()
 {
-    const std::vector<std::uint8_t> answer = m_protocol->getFeature(6, {1});
-    const auto end = std::find(answer.begin(), answer.end(), std::uint8_t(0));
-    return std::string(answer.begin(), end);
+    return readAlias().value_or(std::string());
+}
+
+std::optional<std::string> AbstractHIDLegendAdapterPrivate::readAlias()
+{
+    const std::optional<std::vector<std::uint8_t>> answer = m_protocol->getFeatureAnswer(6, {1});
+    if (!answer)
+        return std::nullopt;
+    const auto end = std::find(answer->begin(), answer->end(), std::uint8_t(0));
+    return std::string(answer->begin(), end);
+}
+
+std::optional<std::string> AbstractHIDLegendAdapterPrivate::knownAlias() const
+{
+    if (m_aliasUnknown)
+        return std::nullopt;
+    return m_alias;
 }
 
 namespace {
@@ -307,11 +321,26 @@ bool AbstractHIDLegendAdapterPrivate::setAlias(const std::string &alias)
     }
     std::vector<std::uint8_t> payload(1 + alias.size(), 1);
     std::copy(alias.begin(), alias.end(), payload.begin() + 1);
-    const bool sent = m_protocol->setFeature(6, payload);
+    ++m_aliasWrites;
+    using Outcome = HIDLegendReportProtocol::SetOutcome;
+    const Outcome sent = m_protocol->setFeatureOutcome(6, payload);
     sleepFor(kTablePause);
-    if (sent)
-        m_alias = claimAlias();
-    return sent;
+    if (sent == Outcome::NotWritten)
+        return false;
+    // A write that may have landed is read back once it has ended (the read waits for it,
+    // within its own time-out), through this enclosure's own lane and request mutex.
+    const std::optional<std::string> held = readAlias();
+    if (held) {
+        m_alias = *held;
+        m_aliasUnknown = false;
+    } else if (sent == Outcome::Written) {
+        m_alias = alias;
+        m_aliasUnknown = false;
+    } else {
+        logError() << "The alias written may have landed and cannot be read now";
+        m_aliasUnknown = true;
+    }
+    return sent == Outcome::Written || (held && *held == alias);
 }
 
 } // namespace Nolva

@@ -226,7 +226,31 @@ void AbstractHIDLegendAdapterPrivate::tick(std::uint32_t index)
     }
     fetchEvents();
     readEvents();
+    readUnknownAlias();
     signalDueRebuildRefresh();
+}
+
+void AbstractHIDLegendAdapterPrivate::readUnknownAlias()
+{
+    std::uint64_t writes = 0;
+    {
+        std::shared_lock<std::shared_mutex> lock(m_stateLock);
+        if (m_released || m_initState || !m_aliasUnknown)
+            return;
+        writes = m_aliasWrites;
+    }
+    const std::optional<std::string> held = readAlias();
+    if (!held)
+        return;
+    {
+        std::unique_lock<std::shared_mutex> lock(m_stateLock);
+        if (!m_aliasUnknown || m_aliasWrites != writes)
+            return;
+        m_alias = *held;
+        m_aliasUnknown = false;
+    }
+    logInfo() << "The alias is known again";
+    notifyEvent();
 }
 
 void AbstractHIDLegendAdapterPrivate::signalDueRebuildRefresh()

@@ -148,6 +148,8 @@ public:
     FunctionCapability claimFunctionCapability();
     std::string claimSerialNumber();
     std::string claimAlias();
+    // The alias the enclosure holds, or nothing when it could not be read.
+    std::optional<std::string> readAlias();
     std::uint8_t claimRAIDMode();
     std::uint8_t claimRAIDState();
     std::uint8_t claimRAIDBtnAck();
@@ -162,7 +164,14 @@ public:
     std::string claimHDDSerial(std::uint8_t bay);
     std::string claimHDDModel(std::uint8_t bay);
     std::uint64_t claimHDDRebuildLBACount(std::uint8_t bay);
+    // Writes the alias and reads back what the enclosure then holds. Where the write began and
+    // was given up before it ended (it may have landed, then or later) the answer is whether
+    // the enclosure holds alias once the write has ended, read within the request's bounds;
+    // where that cannot be read the cached alias is unknown until read (readUnknownAlias).
+    // Caller holds the state lock exclusively.
     bool setAlias(const std::string &alias);
+    // The cached alias, or nothing while unknown. Caller holds the state lock.
+    std::optional<std::string> knownAlias() const;
 
     // Cache (the caller holds the state lock as the handle's table says).
     DriveList matchingDrives() const;
@@ -226,6 +235,14 @@ public:
     bool isRGBConfigurationAllowed(const LEDGroupRGBConfigurationTypeLegend &config,
                                    std::uint8_t index) const;
 
+private:
+    // The device's feature reports belong to the report protocol (m_protocol), whose one entry
+    // reads up what an earlier request left before any report goes out: neither this class nor
+    // a family reaches them by another way.
+    using HIDEntryPoint::getFeatureReport;
+    using HIDEntryPoint::setFeatureReport;
+    using HIDEntryPoint::withdrawExchange;
+
 protected:
     friend class AbstractHIDLegendAdapter;
 
@@ -248,6 +265,9 @@ protected:
     void tick(std::uint32_t index);
     void fetchEvents();
     void readEvents();
+    // While the alias is unknown, reads it without the state lock and keeps it unless a write
+    // of the alias came meanwhile; then tells of the news. Tick thread.
+    void readUnknownAlias();
     // A rebuild runs for hours without a word from the enclosure: while it runs, the adapter
     // signals news once its progress is due to be read again, so that the aggregator's scan
     // reads it (the scan runs only on news).
@@ -323,6 +343,10 @@ protected:
     std::uint8_t m_powerMode = kUnknownState;
     std::uint8_t m_interfaceType = kUnknownState;
     std::string m_alias;
+    // Set where a write of the alias may have landed and what the enclosure holds could not be
+    // read; cleared by any read of the alias. m_aliasWrites counts the writes begun.
+    bool m_aliasUnknown = false;
+    std::uint64_t m_aliasWrites = 0;
     std::atomic<std::uint8_t> m_raidSetupState{kRaidSetupIdle};
     // Set once by release: the preparations and the event roads stop and report failure.
     std::atomic<bool> m_released{false};

@@ -53,10 +53,17 @@ struct AbstractHIDLegendEventAggregator::Data
         , raidSetupQueue(kRaidSetupQueueCapacity)
     {}
 
+    // One snapshot of an adapter: its event states by kind.
+    using Snapshot = std::vector<std::pair<std::size_t, EventStatePtr>>;
+
     void run();
     void advanceRaidSetup(AbstractHIDLegendAdapter &adapter);
     bool scan(AbstractHIDLegendAdapter &adapter);
-    void capture(const AbstractHIDLegendAdapter &adapter, EventStateQueues &queues);
+    // Reads a snapshot from the adapter's cache (its state lock, not the snapshot lock), then
+    // adds it to the key's history under the snapshot lock.
+    Snapshot read(const AbstractHIDLegendAdapter &adapter);
+    void capture(const std::string &key, const AbstractHIDLegendAdapter &adapter);
+    bool captured(const std::string &key);
     std::string render(const std::string &key, std::uint8_t adapterId);
     std::int64_t stamp() const { return eventClock ? eventClock() : currentEventTimestamp(); }
 
@@ -64,10 +71,16 @@ struct AbstractHIDLegendEventAggregator::Data
     const Platform::SteadyClock &clock;
     const EventClock eventClock;
 
+    // One scan at a time (the worker's, or a test's); held across the adapter's calls, which
+    // may wait for its device. Taken before snapshotMutex.
+    std::mutex scanMutex;
+    // Guards snapshots only, and is never held across a call that may reach a device: an event
+    // read of one enclosure never waits for another's device.
     std::mutex snapshotMutex;
     // Keyed by the adapter's serialKey.
     std::unordered_map<std::string, EventStateQueues> snapshots;
     // True while the adapter has been found unavailable; it is refreshed once it answers.
+    // Guarded by scanMutex.
     std::map<std::string, bool> unavailable;
 
     std::mutex queueMutex;
@@ -79,53 +92,67 @@ struct AbstractHIDLegendEventAggregator::Data
     std::thread worker;
 };
 
-void AbstractHIDLegendEventAggregator::Data::capture(const AbstractHIDLegendAdapter &adapter,
-                                                     EventStateQueues &q)
+AbstractHIDLegendEventAggregator::Data::Snapshot
+AbstractHIDLegendEventAggregator::Data::read(const AbstractHIDLegendAdapter &adapter)
 {
-    addEventState(q, EventKind_Fan, std::make_unique<FanEventState>(adapter.fanStates(), stamp()));
-    addEventState(q, EventKind_HDD,
-                  std::make_unique<HDDEventState>(adapter.allHddStates(), stamp()));
-    addEventState(q, EventKind_Temperature,
-                  std::make_unique<TemperatureEventState>(adapter.temperatureStates(), stamp()));
-    addEventState(q, EventKind_PowerMode,
-                  std::make_unique<PowerModeEventState>(adapter.powerMode(), stamp()));
+    Snapshot q;
+    const auto add = [&q](std::size_t kind, EventStatePtr state) {
+        q.emplace_back(kind, std::move(state));
+    };
+    add(EventKind_Fan, std::make_unique<FanEventState>(adapter.fanStates(), stamp()));
+    add(EventKind_HDD, std::make_unique<HDDEventState>(adapter.allHddStates(), stamp()));
+    add(EventKind_Temperature,
+        std::make_unique<TemperatureEventState>(adapter.temperatureStates(), stamp()));
+    add(EventKind_PowerMode, std::make_unique<PowerModeEventState>(adapter.powerMode(), stamp()));
 
     const auto transition = adapter.raidModeTransition();
     const auto counts = adapter.raidModeTransitionVDCounts();
     // The initiator goes where the shared acknowledge converter looks for suppression: only a
     // set-up this program started (initiator 0) is reported.
-    addEventState(q, EventKind_Acknowledge,
-                  std::make_unique<AcknowledgeEventState>(
-                          adapter.raidButtonAcknowledgeState(), transition.first, transition.second,
-                          adapter.isAcknowledgeRequestCurrent(),
-                          static_cast<std::int32_t>(counts.first),
-                          static_cast<std::int32_t>(counts.second), adapter.raidState(),
-                          adapter.deviceKind(), adapter.raidSetupInitiator(), stamp()));
+    add(EventKind_Acknowledge,
+        std::make_unique<AcknowledgeEventState>(
+                adapter.raidButtonAcknowledgeState(), transition.first, transition.second,
+                adapter.isAcknowledgeRequestCurrent(), static_cast<std::int32_t>(counts.first),
+                static_cast<std::int32_t>(counts.second), adapter.raidState(), adapter.deviceKind(),
+                adapter.raidSetupInitiator(), stamp()));
 
-    addEventState(q, EventKind_PackageVD, packageVDState<PackageVDEventState>(adapter, stamp()));
-    addEventState(q, EventKind_RebuildProgress,
-                  packageVDState<PackageVDRebuildProgressEventState>(
-                          adapter, stamp(),
-                          static_cast<std::uint8_t>(adapter.rebuildProgress(nullptr) & 0xFF)));
-    addEventState(q, EventKind_PackageVDModification,
-                  packageVDState<PackageVDEventState>(adapter, stamp()));
+    add(EventKind_PackageVD, packageVDState<PackageVDEventState>(adapter, stamp()));
+    add(EventKind_RebuildProgress,
+        packageVDState<PackageVDRebuildProgressEventState>(
+                adapter, stamp(),
+                static_cast<std::uint8_t>(adapter.rebuildProgress(nullptr) & 0xFF)));
+    add(EventKind_PackageVDModification, packageVDState<PackageVDEventState>(adapter, stamp()));
 
     FeatureSupportList features;
     for (std::uint8_t code : kEventFeatureCodes)
         features.emplace_back(code, adapter.isFeatureSupported(code) ? 1 : 0);
-    addEventState(q, EventKind_AdapterFeature,
-                  std::make_unique<AdapterFeatureEventState>(std::move(features),
-                                                             adapter.interfaceType(),
-                                                             adapter.isEncrypted(), stamp()));
-    addEventState(q, EventKind_ForceUpdateVD,
-                  std::make_unique<ForceUpdateVDEventState>(adapter.hddInfos(), stamp()));
-    addEventState(q, EventKind_ForceUpdatePD,
-                  std::make_unique<ForceUpdatePDEventState>(adapter.hddInfos(), stamp()));
-    addEventState(q, EventKind_AdapterAlias,
-                  std::make_unique<AdapterAliasEventState>(adapter.alias(), stamp()));
-    addEventState(q, EventKind_RebuildPowerMode,
-                  std::make_unique<RebuildProcessAffectedByPowerModeEventState>(
-                          adapter.powerMode(), adapter.raidState(), stamp()));
+    add(EventKind_AdapterFeature,
+        std::make_unique<AdapterFeatureEventState>(std::move(features), adapter.interfaceType(),
+                                                   adapter.isEncrypted(), stamp()));
+    add(EventKind_ForceUpdateVD,
+        std::make_unique<ForceUpdateVDEventState>(adapter.hddInfos(), stamp()));
+    add(EventKind_ForceUpdatePD,
+        std::make_unique<ForceUpdatePDEventState>(adapter.hddInfos(), stamp()));
+    add(EventKind_AdapterAlias, std::make_unique<AdapterAliasEventState>(adapter.alias(), stamp()));
+    add(EventKind_RebuildPowerMode, std::make_unique<RebuildProcessAffectedByPowerModeEventState>(
+                                            adapter.powerMode(), adapter.raidState(), stamp()));
+    return q;
+}
+
+void AbstractHIDLegendEventAggregator::Data::capture(const std::string &key,
+                                                     const AbstractHIDLegendAdapter &adapter)
+{
+    Snapshot snapshot = read(adapter);
+    std::lock_guard<std::mutex> lock(snapshotMutex);
+    EventStateQueues &queues = snapshots[key];
+    for (auto &[kind, state] : snapshot)
+        addEventState(queues, kind, std::move(state));
+}
+
+bool AbstractHIDLegendEventAggregator::Data::captured(const std::string &key)
+{
+    std::lock_guard<std::mutex> lock(snapshotMutex);
+    return snapshots.count(key) != 0;
 }
 
 bool AbstractHIDLegendEventAggregator::Data::scan(AbstractHIDLegendAdapter &adapter)
@@ -137,18 +164,13 @@ bool AbstractHIDLegendEventAggregator::Data::scan(AbstractHIDLegendAdapter &adap
     // The key the adapter is cached, listed and selected by: its history stays reachable
     // after the adapter object is gone, and it does not depend on the unit serial being read.
     const std::string key = adapter.serialKey();
-    std::lock_guard<std::mutex> lock(snapshotMutex);
-    auto entry = snapshots.find(key);
-    if (entry == snapshots.end()) {
-        EventStateQueues fresh;
-        capture(adapter, fresh);
-        entry = snapshots.emplace(key, std::move(fresh)).first;
-    }
-    EventStateQueues &queues = entry->second;
+    std::lock_guard<std::mutex> scanning(scanMutex);
+    if (!captured(key))
+        capture(key, adapter);
 
     bool changed = false;
     for (int passes = 0; adapter.processPendingChanges();) {
-        capture(adapter, queues);
+        capture(key, adapter);
         changed = true;
         if (++passes == kMaxPendingChangePasses) {
             logWarning() << "AbstractHIDLegendEventAggregator::scanAdapter: reports still "
@@ -165,7 +187,7 @@ bool AbstractHIDLegendEventAggregator::Data::scan(AbstractHIDLegendAdapter &adap
     const auto marked = unavailable.find(key);
     if (marked != unavailable.end() && marked->second) {
         adapter.refreshStatus(nullptr);
-        capture(adapter, queues);
+        capture(key, adapter);
         marked->second = false;
         return true;
     }
@@ -184,7 +206,7 @@ bool AbstractHIDLegendEventAggregator::Data::scan(AbstractHIDLegendAdapter &adap
         return false;
     if (!refreshed)
         return false;
-    capture(adapter, queues);
+    capture(key, adapter);
     return true;
 }
 

@@ -19,9 +19,11 @@ class AbstractHIDLegendAdapter;
 // pairs queued for one adapter as an "Events" document.
 //
 // Threads: onAdapterEvent and onRaidSetupChange from any thread (the adapters' reader, timer
-// and setup threads); getEvent from the GUI thread. The worker scans with the snapshot lock held
-// and the event-queue lock released, so no path holds both; the adapter's own locks are taken
-// inside its operations.
+// and setup threads); getEvent from the GUI thread. The worker scans with the event-queue lock
+// released; a scan holds the snapshot lock only while it adds a snapshot read before from the
+// adapter's cache, never across an adapter call that may reach the device, so getEvent never
+// waits for a device (another enclosure's, slow or streaming, included). The adapter's own
+// locks are taken inside its operations.
 class AbstractHIDLegendEventAggregator
 {
 public:

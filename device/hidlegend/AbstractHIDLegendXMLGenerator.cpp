@@ -10,11 +10,15 @@
 
 #include <tinyxml2.h>
 
+#include <optional>
+#include <string>
+
 namespace Nolva {
 
 namespace {
 
 using NativeXml::appendZeros;
+using NativeXml::kNotReadNow;
 using NativeXml::kUndefined;
 using NativeXml::newRoot;
 using NativeXml::PackageVDValues;
@@ -110,13 +114,17 @@ AbstractHIDLegendXMLGenerator::adaptersXml(const std::vector<AdapterPtr> &adapte
             continue;
         XMLElement *element = document.NewElement("Adapter");
         root->InsertEndChild(element);
-        appendStringElement(document, element, "Alias", adapter->alias());
+        const std::optional<std::string> alias = adapter->knownAlias();
+        if (alias)
+            appendStringElement(document, element, "Alias", *alias);
         appendUIntElement(document, element, "ID", static_cast<std::uint32_t>(i));
         appendUInt8Element(document, element, "MaxPD", adapter->hddCount());
         appendStringElement(document, element, "Serial", adapter->serialKey());
         appendIntElement(document, element, "SubDevice", m_constants->subDevice());
         appendStringElement(document, element, "ExactSerial",
                             Platform::exactSerialKey(adapter->serialNumber()));
+        if (!alias)
+            appendStringElement(document, element, kNotReadNow, "Alias");
     }
     return documentToString(document);
 }
@@ -128,8 +136,10 @@ std::string AbstractHIDLegendXMLGenerator::adapterXml(const AdapterPtr &adapter,
         return printEmptyRootDocument("Adapter");
     XMLDocument document;
     XMLElement *root = newRoot(document, "Adapter");
+    const std::optional<std::string> alias = adapter->knownAlias();
     appendIntElement(document, root, "AlarmStatus", 0);
-    appendStringElement(document, root, "Alias", adapter->alias());
+    if (alias)
+        appendStringElement(document, root, "Alias", *alias);
     appendUInt8Element(document, root, "ID", adapterId);
     appendIntElement(document, root, "AdapterLinkType",
                      NativeXml::linkTypeFromInterfaceType(adapter->interfaceType()));
@@ -156,6 +166,8 @@ std::string AbstractHIDLegendXMLGenerator::adapterXml(const AdapterPtr &adapter,
     appendIntElement(document, root, "SupportOEMCommandImmediatelyExecuting", 1);
     appendStringElement(document, root, "ExactSerial",
                         Platform::exactSerialKey(adapter->serialNumber()));
+    if (!alias)
+        appendStringElement(document, root, kNotReadNow, "Alias");
     return documentToString(document);
 }
 

@@ -47,7 +47,8 @@ public:
     AbstractHIDLegendXMLGenerator &operator=(const AbstractHIDLegendXMLGenerator &) = delete;
 
     // "Adapters": one "Adapter" per ready adapter, "ID" its position in the list (adapters that
-    // are not ready keep their position counted).
+    // are not ready keep their position counted). An alias not known now (knownAlias) is left
+    // out and named in "NotReadNow", here and in the single record.
     virtual std::string adaptersXml(const std::vector<AdapterPtr> &adapters) const;
     virtual std::string adapterXml(const AdapterPtr &adapter, std::uint8_t adapterId) const;
     virtual std::string packageVDsXml(const AdapterPtr &adapter) const;

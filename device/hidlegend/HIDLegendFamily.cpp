@@ -75,8 +75,11 @@ bool HIDLegendFamilyAdapterPrivate::refreshStatus(bool *changed)
     store(m_raidButtonAcknowledgeState, claimRAIDBtnAck(), changed);
     store(m_powerMode, claimPowerModeState(), changed);
 
-    std::string alias = claimAlias();
-    swapAndFlagChange(m_alias, alias, changed);
+    // An alias that cannot be read keeps the one last read (or stays unknown).
+    if (std::optional<std::string> alias = readAlias()) {
+        swapAndFlagChange(m_alias, *alias, changed);
+        m_aliasUnknown = false;
+    }
 
     m_hddInfos.clear();
     m_temperatureStates.clear();

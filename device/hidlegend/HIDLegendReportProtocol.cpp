@@ -9,37 +9,28 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
+#include <map>
 #include <utility>
 
 namespace Nolva {
 
 namespace {
 
-std::mutex &requestMutex()
+// The request mutex of a device path, one in the process while a protocol on that path lives.
+std::shared_ptr<std::mutex> requestMutexOf(const std::wstring &devicePath)
 {
     static std::mutex mutex;
-    return mutex;
+    static std::map<std::wstring, std::weak_ptr<std::mutex>> requestMutexes;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (std::shared_ptr<std::mutex> found = requestMutexes[devicePath].lock())
+        return found;
+    for (auto it = requestMutexes.begin(); it != requestMutexes.end();)
+        it = it->second.expired() ? requestMutexes.erase(it) : std::next(it);
+    auto made = std::make_shared<std::mutex>();
+    requestMutexes[devicePath] = made;
+    return made;
 }
-
-// Whether the calling thread holds the request mutex.
-thread_local bool t_requestHeld = false;
-
-// The request mutex, held for a scope, with t_requestHeld set meanwhile.
-class RequestHold
-{
-public:
-    RequestHold()
-        : m_lock(requestMutex())
-    {
-        t_requestHeld = true;
-    }
-    ~RequestHold() { t_requestHeld = false; }
-    RequestHold(const RequestHold &) = delete;
-    RequestHold &operator=(const RequestHold &) = delete;
-
-private:
-    std::lock_guard<std::mutex> m_lock;
-};
 
 std::atomic<bool> s_ipcMutexOpened{false};
 
@@ -137,6 +128,7 @@ HIDLegendReportProtocol::HIDLegendReportProtocol(HIDEntryPoint &device,
                                                  const Platform::SteadyClock &ipcClock)
     : m_device(device)
     , m_clock(clock)
+    , m_requestMutex(requestMutexOf(device.devicePath()))
 {
     m_ipcMutex = std::make_unique<IPC::NamedMutex>(
             device.ipcMutexName(), kIpcTimeoutMs,
@@ -145,25 +137,56 @@ HIDLegendReportProtocol::HIDLegendReportProtocol(HIDEntryPoint &device,
 
 HIDLegendReportProtocol::~HIDLegendReportProtocol() = default;
 
-bool HIDLegendReportProtocol::writeReport(const std::vector<std::uint8_t> &report)
+template <typename Result, typename Operation>
+Result HIDLegendReportProtocol::enter(Locks locks, Result failed, Operation &&operation)
+{
+    std::unique_lock<std::mutex> request(*m_requestMutex, std::defer_lock);
+    if (locks.request) {
+        waitForLateTransfers();
+        request.lock();
+    }
+    std::optional<IpcHold> ipc;
+    if (locks.ipc) {
+        ipc.emplace(*this);
+        if (!ipc->ok())
+            return failed;
+    }
+    if (locks.available && !m_device.isAvailable())
+        return failed;
+    std::lock_guard<std::mutex> device(m_deviceLock);
+    m_entryHoldsRequest = request.owns_lock();
+    if (!catchUp())
+        return failed;
+    return operation();
+}
+
+HIDLegendReportProtocol::SetOutcome
+HIDLegendReportProtocol::writeReport(const std::vector<std::uint8_t> &report)
 {
     m_clock.sleepFor(kReportPause);
     const auto deadline = m_clock.now() + kTransferTimeout;
-    auto result = t_requestHeld && lateTransferRunning()
+    auto result = m_entryHoldsRequest && lateTransferRunning()
                           ? m_device.setFeatureReport(report)
                           : m_device.setFeatureReport(report, m_clock, deadline);
     // A write given up on is withdrawn where it has not begun, so that a request answered as
     // failed never reaches the device later (one that has begun may: the device has it).
-    if ((ClockWait::waitReadyUntil(result, deadline, m_clock) ||
-         (!m_device.withdrawExchange() && ClockWait::isReady(result))) &&
-        result.get().second)
-        return true;
-    // A write that failed or still runs may yet reach the device, which then answers it.
+    bool ready = ClockWait::waitReadyUntil(result, deadline, m_clock);
+    bool withdrawn = false;
+    if (!ready) {
+        withdrawn = m_device.withdrawExchange();
+        ready = !withdrawn && ClockWait::isReady(result);
+    }
+    if (ready && result.get().second)
+        return SetOutcome::Written;
+    // A write that failed or still runs may yet reach the device, which then answers it; a
+    // withdrawn one holds the lane until its task has run.
     std::lock_guard<std::mutex> late(m_lateMutex);
-    if (result.valid() && result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        m_lateWrite = result.share();
     m_outOfStep = true;
-    return false;
+    if (ready)
+        return SetOutcome::NotWritten;
+    if (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        m_lateWrite = result.share();
+    return withdrawn ? SetOutcome::NotWritten : SetOutcome::MayHaveLanded;
 }
 
 void HIDLegendReportProtocol::waitForLateTransfers()
@@ -205,7 +228,7 @@ std::optional<std::vector<std::uint8_t>> HIDLegendReportProtocol::transferRead(s
     collectLateRead();
     const auto deadline = m_clock.now() + kTransferTimeout;
     const std::vector<std::uint8_t> request(length, 0);
-    auto result = t_requestHeld && lateTransferRunning()
+    auto result = m_entryHoldsRequest && lateTransferRunning()
                           ? m_device.getFeatureReport(request)
                           : m_device.getFeatureReport(request, m_clock, deadline);
     if (!ClockWait::waitReadyUntil(result, deadline, m_clock)) {
@@ -225,7 +248,8 @@ std::optional<std::vector<std::uint8_t>> HIDLegendReportProtocol::transferRead(s
     return std::move(answer.first);
 }
 
-bool HIDLegendReportProtocol::sendMessage(const std::vector<std::uint8_t> &packet)
+HIDLegendReportProtocol::SetOutcome
+HIDLegendReportProtocol::sendMessage(const std::vector<std::uint8_t> &packet)
 {
     const std::size_t total = packet.size();
     std::size_t offset = 0;
@@ -239,17 +263,19 @@ bool HIDLegendReportProtocol::sendMessage(const std::vector<std::uint8_t> &packe
         report[1] = static_cast<std::uint8_t>(length + 2);
         report[2] = flag;
         std::copy_n(packet.begin() + std::ptrdiff_t(offset), length, report.begin() + 3);
-        if (!writeReport(report))
-            return false;
+        const SetOutcome written = writeReport(report);
         offset += length;
+        // A message whose last report never arrived is not acted on.
+        if (written != SetOutcome::Written)
+            return offset < total ? SetOutcome::NotWritten : written;
     } while (offset < total);
-    return true;
+    return SetOutcome::Written;
 }
 
 bool HIDLegendReportProtocol::sendPacket(const std::vector<std::uint8_t> &packet)
 {
-    std::lock_guard<std::mutex> device(m_deviceLock);
-    return catchUp() && sendMessage(packet);
+    return enter(kDeviceLockOnly, false,
+                 [&] { return sendMessage(packet) == SetOutcome::Written; });
 }
 
 std::vector<std::uint8_t> HIDLegendReportProtocol::readChunk(std::uint8_t &flag,
@@ -431,10 +457,7 @@ bool HIDLegendReportProtocol::takeRecoveredEvents()
 
 std::vector<std::uint8_t> HIDLegendReportProtocol::readEventPacket()
 {
-    std::lock_guard<std::mutex> device(m_deviceLock);
-    if (!catchUp())
-        return {};
-    return readMessage();
+    return enter(kDeviceLockOnly, std::vector<std::uint8_t>(), [&] { return readMessage(); });
 }
 
 std::vector<std::uint8_t> HIDLegendReportProtocol::readMessage()
@@ -463,7 +486,7 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::readMessage()
     }
 }
 
-std::vector<std::uint8_t> HIDLegendReportProtocol::receiveResponse(
+std::optional<std::vector<std::uint8_t>> HIDLegendReportProtocol::receiveResponse(
         std::uint8_t function, const std::vector<std::uint8_t> &request, bool queueEventPackets)
 {
     unsigned busyRereads = 0;
@@ -474,7 +497,7 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::receiveResponse(
             if (message.size() < 2) {
                 logError() << "Error for command " << unsigned(function) << ": invalid length"
                            << ". Request: " << dump(request);
-                return {};
+                return std::nullopt;
             }
             if (message[0] == 2) {
                 const std::uint8_t code = message[1];
@@ -482,7 +505,7 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::receiveResponse(
                     answered();
                 if (!isKnownReturnCode(code)) {
                     logError() << "Unknown packet error code: " << byteToHex(code);
-                    return {};
+                    return std::nullopt;
                 }
                 if (isBusyCode(code)) {
                     logWarning() << "Response return code: " << byteToHex(code)
@@ -491,7 +514,7 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::receiveResponse(
                         logError() << "Error for command " << unsigned(function)
                                    << ": device still busy after " << kMaxBusyRereads
                                    << " reads. Request: " << dump(request);
-                        return {};
+                        return std::nullopt;
                     }
                     ++busyRereads;
                     m_clock.sleepFor(kBusyPause);
@@ -500,14 +523,14 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::receiveResponse(
                 if (code == 24 || code == 32) {
                     logWarning() << "Response return code: " << byteToHex(code)
                                  << ", interrupt polling";
-                    return {};
+                    return std::nullopt;
                 }
                 if ((code & 0x0F) == 0)
-                    return {message.begin() + 2, message.end()};
+                    return std::vector<std::uint8_t>(message.begin() + 2, message.end());
                 logError() << "Error (" << byteToHex(code) << ") received for command "
                            << unsigned(function) << ". Request: " << dump(request)
                            << ". Response: " << dump(message);
-                return {};
+                return std::nullopt;
             }
             if (message[0] == 3) {
                 if (!queueEventPackets)
@@ -517,7 +540,7 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::receiveResponse(
                     logError() << "Error for command " << unsigned(function) << ": "
                                << kMaxEventPackets
                                << " event packets without an answer. Request: " << dump(request);
-                    return {};
+                    return std::nullopt;
                 }
                 m_clock.sleepFor(kEventPause);
                 continue;
@@ -525,41 +548,36 @@ std::vector<std::uint8_t> HIDLegendReportProtocol::receiveResponse(
             logError() << "Error for command " << unsigned(function)
                        << ": packet is not of type RESPONSE"
                        << ". Request: " << dump(request) << ". Response: " << dump(message);
-            return {};
+            return std::nullopt;
         } catch (const std::exception &) {
             logError() << "Response packet is malformed, dump: " << dump(message);
-            return {};
+            return std::nullopt;
         }
     }
 }
 
-std::vector<std::uint8_t>
+std::optional<std::vector<std::uint8_t>>
 HIDLegendReportProtocol::exchange(const char *kind, std::uint8_t function, std::uint8_t operation,
                                   const std::vector<std::uint8_t> &payload, bool queueEventPackets)
 {
-    waitForLateTransfers();
-    const RequestHold request;
-    IpcHold ipc(*this);
-    if (!ipc.ok() || !m_device.isAvailable())
-        return {};
-    std::lock_guard<std::mutex> device(m_deviceLock);
-    if (!catchUp())
-        return {};
-    const std::vector<std::uint8_t> packet = requestPacket(function, operation, payload);
-    if (operation == 2)
-        logDebug() << kind << dump(packet);
-    else
-        logInfo() << kind << dump(packet);
-    expectAnswer(packet);
-    if (!sendMessage(packet)) {
+    using Answer = std::optional<std::vector<std::uint8_t>>;
+    return enter(kExchangeLocks, Answer(), [&]() -> Answer {
+        const std::vector<std::uint8_t> packet = requestPacket(function, operation, payload);
         if (operation == 2)
-            logError() << "Error sent command for function: " << unsigned(function)
-                       << ". Request: " << dump(packet);
+            logDebug() << kind << dump(packet);
         else
-            logError() << "Error sent command for function " << unsigned(function);
-        return {};
-    }
-    return receiveResponse(function, packet, queueEventPackets);
+            logInfo() << kind << dump(packet);
+        expectAnswer(packet);
+        if (sendMessage(packet) != SetOutcome::Written) {
+            if (operation == 2)
+                logError() << "Error sent command for function: " << unsigned(function)
+                           << ". Request: " << dump(packet);
+            else
+                logError() << "Error sent command for function " << unsigned(function);
+            return std::nullopt;
+        }
+        return receiveResponse(function, packet, queueEventPackets);
+    });
 }
 
 std::vector<std::uint8_t>
@@ -568,91 +586,94 @@ HIDLegendReportProtocol::getFeature(std::uint8_t function, const std::vector<std
 {
     if (m_behaviour == EventRetrievedWithPacketRequest)
         return {};
-    return exchange("GET Feature request: ", function, 2, payload, queueEventPackets);
+    return exchange("GET Feature request: ", function, 2, payload, queueEventPackets)
+            .value_or(std::vector<std::uint8_t>());
+}
+
+std::optional<std::vector<std::uint8_t>>
+HIDLegendReportProtocol::getFeatureAnswer(std::uint8_t function,
+                                          const std::vector<std::uint8_t> &payload)
+{
+    if (m_behaviour == EventRetrievedWithPacketRequest)
+        return std::nullopt;
+    return exchange("GET Feature request: ", function, 2, payload, true);
 }
 
 std::vector<std::uint8_t>
 HIDLegendReportProtocol::setFeatureAndWait(std::uint8_t function,
                                            const std::vector<std::uint8_t> &payload)
 {
-    return exchange("SET Feature (wait for response) request: ", function, 3, payload, true);
+    return exchange("SET Feature (wait for response) request: ", function, 3, payload, true)
+            .value_or(std::vector<std::uint8_t>());
+}
+
+HIDLegendReportProtocol::SetOutcome
+HIDLegendReportProtocol::sendSet(std::uint8_t function, const std::vector<std::uint8_t> &payload)
+{
+    const std::vector<std::uint8_t> packet = requestPacket(function, 1, payload);
+    logInfo() << "SET Feature request: " << dump(packet);
+    const SetOutcome sent = sendMessage(packet);
+    if (sent != SetOutcome::Written)
+        logError() << "Error send command for function " << unsigned(function);
+    return sent;
 }
 
 bool HIDLegendReportProtocol::setFeature(std::uint8_t function,
                                          const std::vector<std::uint8_t> &payload)
 {
-    waitForLateTransfers();
-    const RequestHold request;
-    IpcHold ipc(*this);
-    if (!ipc.ok())
-        return false;
-    return setFeatureUnlocked(function, payload);
+    return setFeatureOutcome(function, payload) == SetOutcome::Written;
+}
+
+HIDLegendReportProtocol::SetOutcome
+HIDLegendReportProtocol::setFeatureOutcome(std::uint8_t function,
+                                           const std::vector<std::uint8_t> &payload)
+{
+    return enter(kExchangeLocks, SetOutcome::NotWritten,
+                 [&] { return sendSet(function, payload); });
 }
 
 bool HIDLegendReportProtocol::setFeatureUnlocked(std::uint8_t function,
                                                  const std::vector<std::uint8_t> &payload)
 {
-    if (!m_device.isAvailable())
-        return false;
-    std::lock_guard<std::mutex> device(m_deviceLock);
-    if (!catchUp())
-        return false;
-    const std::vector<std::uint8_t> packet = requestPacket(function, 1, payload);
-    logInfo() << "SET Feature request: " << dump(packet);
-    if (!sendMessage(packet)) {
-        logError() << "Error send command for function " << unsigned(function);
-        return false;
-    }
-    return true;
+    return enter(kUnlockedSetLocks, SetOutcome::NotWritten,
+                 [&] { return sendSet(function, payload); }) == SetOutcome::Written;
 }
 
 bool HIDLegendReportProtocol::sendResetRequest()
 {
-    waitForLateTransfers();
-    const RequestHold request;
-    std::lock_guard<std::mutex> device(m_deviceLock);
-    // The device drops its output at this request: what it holds is read first.
-    if (!catchUp()) {
+    // The device drops its output at this request: the entry reads what it holds first.
+    const bool sent = enter(kResetLocks, false, [&] {
+        const std::vector<std::uint8_t> packet = {4, 0};
+        logInfo() << "RESET request: " << dump(packet);
+        return sendMessage(packet) == SetOutcome::Written;
+    });
+    if (!sent)
         logError() << "Error for reset command";
-        return false;
-    }
-    const std::vector<std::uint8_t> packet = {4, 0};
-    logInfo() << "RESET request: " << dump(packet);
-    if (!sendMessage(packet)) {
-        logError() << "Error for reset command";
-        return false;
-    }
-    return true;
+    return sent;
 }
 
 bool HIDLegendReportProtocol::resetTransport()
 {
-    if (!lockIPC())
-        return false;
-    std::vector<std::uint8_t> report(kDeviceReportLength, 0);
-    report[1] = 2;
-    report[2] = 5;
-    bool written = false;
-    {
-        std::lock_guard<std::mutex> device(m_deviceLock);
-        // The device drops its output at this report: what it holds is read first.
-        written = catchUp() && writeReport(report);
-    }
-    unlockIPC();
-    return written;
+    // The device drops its output at this report: the entry reads what it holds first.
+    return enter(kIpcLocks, false, [&] {
+        std::vector<std::uint8_t> report(kDeviceReportLength, 0);
+        report[1] = 2;
+        report[2] = 5;
+        return writeReport(report) == SetOutcome::Written;
+    });
 }
 
 std::array<std::uint8_t, 3> HIDLegendReportProtocol::requestApiVersion()
 {
-    std::array<std::uint8_t, 3> version = {0, 0, 0};
-    if (!lockIPC())
-        return version;
-    std::vector<std::uint8_t> request(kDeviceReportLength, 0);
-    std::copy(HidLegend::kApiVersionRequest.begin(), HidLegend::kApiVersionRequest.end(),
-              request.begin());
-    logInfo() << "API version request: " << dump(request);
-    std::unique_lock<std::mutex> device(m_deviceLock);
-    if (catchUp() && writeReport(request)) {
+    using Version = std::array<std::uint8_t, 3>;
+    return enter(kIpcLocks, Version{0, 0, 0}, [&] {
+        Version version = {0, 0, 0};
+        std::vector<std::uint8_t> request(kDeviceReportLength, 0);
+        std::copy(HidLegend::kApiVersionRequest.begin(), HidLegend::kApiVersionRequest.end(),
+                  request.begin());
+        logInfo() << "API version request: " << dump(request);
+        if (writeReport(request) != SetOutcome::Written)
+            return version;
         const std::vector<std::uint8_t> answer = readReport(10);
         logInfo() << "API version response: " << dump(answer);
         const auto &signature = HidLegend::kApiVersionSignature;
@@ -661,10 +682,8 @@ std::array<std::uint8_t, 3> HIDLegendReportProtocol::requestApiVersion()
             logInfo() << "API version: " << unsigned(version[0]) << "." << unsigned(version[1])
                       << "." << unsigned(version[2]);
         }
-    }
-    device.unlock();
-    unlockIPC();
-    return version;
+        return version;
+    });
 }
 
 bool HIDLegendReportProtocol::ipcMutexValid() const
@@ -708,16 +727,16 @@ bool HIDLegendReportProtocol::unlockIPC()
 
 void HIDLegendReportProtocol::closeDevice()
 {
-    const RequestHold request;
+    std::lock_guard<std::mutex> request(*m_requestMutex);
     m_device.close();
 }
 
 bool HIDLegendReportProtocol::releaseIPC()
 {
-    // Under the request mutex, which every GET and SET holds from before its lockIPC until after
-    // its unlockIPC: one that took the cross-process mutex still finds it to give it back (else
-    // the lock would stay taken for as long as this adapter lives).
-    const RequestHold request;
+    // Under the device's request mutex, which every GET and SET holds from before its lockIPC
+    // until after its unlockIPC: one that took the cross-process mutex still finds it to give it
+    // back (else the lock would stay taken for as long as this adapter lives).
+    std::lock_guard<std::mutex> request(*m_requestMutex);
     const bool released = m_ipcMutex && m_ipcMutex->release();
     s_ipcMutexOpened = false;
     return released;

@@ -31,19 +31,32 @@ class NamedMutex;
 // [2, code, answer...], possibly after event packets [3, event...] that go to the entry point's
 // input-report queue. A failed GET gives an empty answer, a failed SET false; nothing throws.
 //
-// One process-wide request mutex serialises every exchange of every enclosure; inside it the
+// Each device path has one request mutex in the process, shared by every protocol on that path
+// (a second adapter made for a path while the first still runs, for one); inside it the
 // device's cross-process mutex, shared with the maker's companion utility, is held around each
-// exchange (lock order: request mutex, cross-process mutex, device lock, device). Busy answers,
-// event packets met while waiting and multi-chunk messages are bounded, so a misbehaving device
-// ends its own request with an empty answer instead of blocking every other enclosure; for the
-// same reason a request never waits under the request mutex for a lane that a transfer of its
-// own device, one that outlived its timeout, still holds: it waits for that transfer (within
-// its timeout) before it takes the mutex, and fails at once if the lane is still held then.
+// exchange (lock order: request mutex, cross-process mutex, device lock, device). What the
+// request mutex keeps apart lies within one device: its chunked exchanges, its cross-process
+// mutex (taken and released only under it, and closed for good under it), and its entry
+// point's handles while they are closed. Nothing is shared between devices but the task pool,
+// where each device's transfers run through its own lane, and the process-wide flag that some
+// cross-process mutex could be opened, which is atomic. So no exchange of one device ever
+// waits for another device's, however slow that device is or however many event packets it
+// sends. Busy answers, event packets met while waiting and multi-chunk messages are bounded,
+// so a misbehaving device ends its own request with an empty answer; a request never waits
+// under the request mutex for a lane that a transfer of its own device, one that outlived its
+// timeout, still holds: it waits for that transfer (within its timeout) before it takes the
+// mutex, and fails at once if the lane is still held then, so that one request of a hung device
+// costs at most one timeout on its lane.
 //
 // The device lock is this protocol's own: every whole exchange, send and event read on the
 // device holds it, also those that take neither of the other locks (the RAID setup's SETs and
 // the event reads of behaviour 1). Without it such a send and read would meet on the device: the
 // transport refuses one of them, or a read takes the answer another request waits for.
+//
+// Every request, event read, reset and version handshake reaches the device through one entry
+// (enter): it takes the locks the operation asks for, then the device lock, and runs the
+// catch-up below before the operation's first report. The reports themselves (writeReport,
+// readReport and what builds on them) are private: no operation reaches the device otherwise.
 //
 // Packets carry no request number, so an answer belongs to its request only while the device
 // holds nothing else. A request that gives up before its answer was read to its end (the busy
@@ -92,16 +105,11 @@ public:
     HIDLegendReportProtocol(const HIDLegendReportProtocol &) = delete;
     HIDLegendReportProtocol &operator=(const HIDLegendReportProtocol &) = delete;
 
-    // One report each, after the fixed pause; the wait for the device's lane and the transfer
-    // together are given kTransferTimeout. Under the process-wide request mutex, while a
-    // transfer of this protocol that outlived its timeout still holds the lane, the report
-    // fails at once instead: a wait there would hold up every other enclosure behind a hung
-    // one. Requests wait for such a transfer before they take the mutex.
-    bool writeReport(const std::vector<std::uint8_t> &report);
-    // The device's bytes without the report id, or empty.
-    std::vector<std::uint8_t> readReport(std::size_t length);
+    // What became of a SET: written; not written (refused before its write began, or its write
+    // failed); or its last report's write began and was given up before it ended, so the device
+    // may have taken it, then or later.
+    enum class SetOutcome : std::uint8_t { Written, NotWritten, MayHaveLanded };
 
-    bool sendMessage(const std::vector<std::uint8_t> &packet);
     // sendMessage under the device lock, without the request mutex or the cross-process mutex:
     // for callers that already hold the cross-process mutex (the RAID setup).
     bool sendPacket(const std::vector<std::uint8_t> &packet);
@@ -115,20 +123,17 @@ public:
     // input-report queue. Set before the protocol's first use.
     using EventSink = std::function<void(const std::vector<std::uint8_t> &event)>;
     void setEventSink(EventSink sink);
-    // One device report: its data, flag (preset to 4) and, for flag 4, the error code. A report
-    // shorter than 2 bytes or whose length byte is below 2 or beyond the report gives no data.
-    std::vector<std::uint8_t> readChunk(std::uint8_t &flag, std::uint8_t &errorCode);
-    // A whole packet from its chunks; empty on an empty chunk, a transport error or a message
-    // longer than kMaxMessageBytes.
-    std::vector<std::uint8_t> readMessage();
-    std::vector<std::uint8_t> receiveResponse(std::uint8_t function,
-                                              const std::vector<std::uint8_t> &request,
-                                              bool queueEventPackets);
 
     std::vector<std::uint8_t> getFeature(std::uint8_t function,
                                          const std::vector<std::uint8_t> &payload,
                                          bool queueEventPackets = true);
+    // getFeature's answer, or nothing when the request failed: an empty answer read whole is
+    // told apart from none.
+    std::optional<std::vector<std::uint8_t>>
+    getFeatureAnswer(std::uint8_t function, const std::vector<std::uint8_t> &payload);
     bool setFeature(std::uint8_t function, const std::vector<std::uint8_t> &payload);
+    // setFeature, telling what became of it.
+    SetOutcome setFeatureOutcome(std::uint8_t function, const std::vector<std::uint8_t> &payload);
     std::vector<std::uint8_t> setFeatureAndWait(std::uint8_t function,
                                                 const std::vector<std::uint8_t> &payload);
     // For callers that already hold the cross-process mutex: no request mutex, no IPC lock.
@@ -146,11 +151,11 @@ public:
     // while no adapter of the process could open one, and refuses once one could.
     bool lockIPC();
     bool unlockIPC();
-    // Closes the entry point under the process-wide request mutex, so that no exchange of any
-    // adapter is starting a transfer on its handles meanwhile.
+    // Closes the entry point under the device's request mutex, so that no exchange that takes
+    // it is starting a transfer on its handles meanwhile.
     void closeDevice();
     // Closes the device's cross-process mutex for good, between GETs and SETs (under the
-    // process-wide request mutex), and clears the process-wide opened flag; false when no mutex
+    // device's request mutex), and clears the process-wide opened flag; false when no mutex
     // was open.
     bool releaseIPC();
     // Takes the cross-process mutex for hold instead of the calling thread (lockIPC's rule
@@ -167,10 +172,52 @@ public:
 private:
     class IpcHold;
 
-    std::vector<std::uint8_t> exchange(const char *kind, std::uint8_t function,
-                                       std::uint8_t operation,
-                                       const std::vector<std::uint8_t> &payload,
-                                       bool queueEventPackets);
+    // The locks an entry takes around its operation, outermost first; the device lock is always
+    // taken last. available: the device must be available (else the entry fails untouched).
+    struct Locks
+    {
+        bool request;
+        bool ipc;
+        bool available;
+    };
+    static constexpr Locks kExchangeLocks{true, true, true};
+    static constexpr Locks kUnlockedSetLocks{false, false, true};
+    static constexpr Locks kDeviceLockOnly{false, false, false};
+    static constexpr Locks kResetLocks{true, false, false};
+    static constexpr Locks kIpcLocks{false, true, false};
+    // The one way to the device: with the request mutex asked for, waits for its late transfers
+    // first (waitForLateTransfers) and takes the device's request mutex; then the cross-process
+    // mutex when asked for, then the device lock; then reads up what an earlier request left
+    // (catchUp) and runs operation, whose result it answers. failed, without operation, when a
+    // lock cannot be taken, the device is not available where asked, or the catch-up fails.
+    template <typename Result, typename Operation>
+    Result enter(Locks locks, Result failed, Operation &&operation);
+
+    // One report each, after the fixed pause; the wait for the device's lane and the transfer
+    // together are given kTransferTimeout. Under the request mutex, while a transfer of this
+    // protocol that outlived its timeout still holds the lane, the report fails at once
+    // instead: requests wait for such a transfer before they take the mutex, and a second wait
+    // would double what one request of a hung device costs. Device lock held.
+    SetOutcome writeReport(const std::vector<std::uint8_t> &report);
+    // The device's bytes without the report id, or empty.
+    std::vector<std::uint8_t> readReport(std::size_t length);
+    // MayHaveLanded when the write of the packet's last report was given up after it began.
+    SetOutcome sendMessage(const std::vector<std::uint8_t> &packet);
+    // One device report: its data, flag (preset to 4) and, for flag 4, the error code. A report
+    // shorter than 2 bytes or whose length byte is below 2 or beyond the report gives no data.
+    std::vector<std::uint8_t> readChunk(std::uint8_t &flag, std::uint8_t &errorCode);
+    // A whole packet from its chunks; empty on an empty chunk, a transport error or a message
+    // longer than kMaxMessageBytes.
+    std::vector<std::uint8_t> readMessage();
+    // The answer's data, or nothing when the request failed.
+    std::optional<std::vector<std::uint8_t>>
+    receiveResponse(std::uint8_t function, const std::vector<std::uint8_t> &request,
+                    bool queueEventPackets);
+    std::optional<std::vector<std::uint8_t>> exchange(const char *kind, std::uint8_t function,
+                                                      std::uint8_t operation,
+                                                      const std::vector<std::uint8_t> &payload,
+                                                      bool queueEventPackets);
+    SetOutcome sendSet(std::uint8_t function, const std::vector<std::uint8_t> &payload);
     bool ipcMutexValid() const;
     // Collects a late read that has ended and sets its chunk aside.
     void collectLateRead();
@@ -199,9 +246,14 @@ private:
 
     HIDEntryPoint &m_device;
     const Platform::SteadyClock &m_clock;
+    // The request mutex of the device's path, shared with every protocol on that path.
+    const std::shared_ptr<std::mutex> m_requestMutex;
     std::unique_ptr<IPC::NamedMutex> m_ipcMutex;
     std::atomic<std::uint8_t> m_behaviour{NoEventPacketOnPacketRequest};
     std::mutex m_deviceLock;
+    // Whether the entry that holds m_deviceLock holds the request mutex too. Guarded by
+    // m_deviceLock.
+    bool m_entryHoldsRequest = false;
     // m_lateMutex guards the rest: it is taken after m_deviceLock, and alone by
     // takeRecoveredEvents.
     std::mutex m_lateMutex;

@@ -18,6 +18,9 @@ class XMLElement;
 // conversions in which the families differ. Stateless: any thread.
 namespace Nolva::NativeXml {
 
+// Names, each in an element of its own, a value of the enclosure that cannot be known now: it is
+// left out, neither empty nor zero.
+constexpr const char *kNotReadNow = "NotReadNow";
 // The undefined value of the bridge enumerations.
 constexpr std::int32_t kUndefined = -1;
 // "Feature" of a disk: the EnumTypes::PDFeatureType bits NCQ, 1.5 G, 3.0 G, write cache,

@@ -10,6 +10,7 @@
 #include "SteadyClock.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <json/json.h>
 #include <limits>
@@ -434,9 +435,62 @@ int SimHidLegendEnclosure::setFeature(const std::vector<uint8_t> &report)
 {
     if (report.size() < 3)
         return 0;
+    if (!passGate(report))
+        return EIO;
     takeSet(report);
     syncDisks();
     return 0;
+}
+
+bool SimHidLegendEnclosure::passGate(const std::vector<uint8_t> &report)
+{
+    std::unique_lock<std::mutex> lock(m_gateMutex);
+    // [id, length, flag 0 or 1, 1, function, operation, ...]: the first chunk of a request.
+    if (!m_gate || m_gate->heldSince || report.size() < 6 || report[2] > 1 || report[3] != 1 ||
+        report[4] != m_gate->function || report[5] != m_gate->operation)
+        return true;
+    m_gate->heldSince = now();
+    m_gateChanged.wait(lock, [this] { return m_gate->open; });
+    const bool take = m_gate->take;
+    m_gate.reset();
+    ++m_gatePassed;
+    return take;
+}
+
+void SimHidLegendEnclosure::closeGate(uint8_t function, uint8_t operation)
+{
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    // A report waiting at the gate keeps it until it is opened.
+    if (!m_gate || !m_gate->heldSince)
+        m_gate = Gate{function, operation, std::nullopt, false, true};
+}
+
+void SimHidLegendEnclosure::openGate(bool take)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_gateMutex);
+        if (!m_gate)
+            return;
+        if (!m_gate->heldSince) {
+            m_gate.reset();
+            return;
+        }
+        m_gate->open = true;
+        m_gate->take = take;
+    }
+    m_gateChanged.notify_all();
+}
+
+std::optional<std::chrono::steady_clock::time_point> SimHidLegendEnclosure::heldAtGateSince() const
+{
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    return m_gate && !m_gate->open ? m_gate->heldSince : std::nullopt;
+}
+
+unsigned SimHidLegendEnclosure::passedGate() const
+{
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    return m_gatePassed;
 }
 
 void SimHidLegendEnclosure::takeSet(const std::vector<uint8_t> &report)

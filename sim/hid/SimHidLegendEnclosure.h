@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -138,6 +139,17 @@ public:
     // started yet.
     void holdRebuildAt(unsigned step);
     void releaseRebuild();
+    // A gate, one report at a time: the next report that begins a request packet [1, function,
+    // operation, ...] waits at the device, before the enclosure takes it, until openGate: then
+    // it is taken, or (take false) refused with EIO without reaching the enclosure. While a
+    // report waits, closeGate changes nothing. A test opens a gate that holds a report before
+    // it ends.
+    void closeGate(uint8_t function, uint8_t operation);
+    void openGate(bool take = true);
+    // Since when (on the enclosure's clock) a report waits at the gate; nothing while none does.
+    std::optional<std::chrono::steady_clock::time_point> heldAtGateSince() const;
+    // Reports that have waited at the gate and passed it since the enclosure was made.
+    unsigned passedGate() const;
 
     // Observations.
     uint8_t raidMode() const;
@@ -168,6 +180,17 @@ private:
         std::vector<uint8_t> data;
     };
 
+    struct Gate
+    {
+        uint8_t function = 0;
+        uint8_t operation = 0;
+        std::optional<std::chrono::steady_clock::time_point> heldSince;
+        bool open = false;
+        bool take = true;
+    };
+
+    // False when the gate refused the report.
+    bool passGate(const std::vector<uint8_t> &report);
     void answerGet(std::vector<uint8_t> &report);
     void takeSet(const std::vector<uint8_t> &report);
     void tickLocked();
@@ -227,6 +250,11 @@ private:
     mutable std::mutex m_diskMutex; // taken before m_mutex; serialises syncs
     std::unique_ptr<SimAttachedDisks> m_disks;
     std::shared_ptr<SimCompanion> m_companion;
+    // The gate, apart from m_mutex: a report waits at it without holding the enclosure.
+    mutable std::mutex m_gateMutex;
+    std::condition_variable m_gateChanged;
+    std::optional<Gate> m_gate;
+    unsigned m_gatePassed = 0;
 };
 
 // Registers the enclosure for the maker's vendor id and both family product ids: a device of

@@ -1,4 +1,5 @@
 #include "FakeSteadyClock.h"
+#include "HIDLegendReportProtocol.h"
 #include "HidLegendConstants.h"
 #include "SerialKey.h"
 #include "SimHidLegendEnclosure.h"
@@ -8,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Nolva;
@@ -60,6 +63,8 @@ protected:
 
     void TearDown() override
     {
+        for (const auto &enclosure : enclosures)
+            enclosure->openGate(false);
         if (backend)
             backend->release();
         backend.reset();
@@ -461,5 +466,119 @@ TEST_F(HIDLegendBridgeWrapperTest, SavesAfterARequestThatGaveUpReadBackWhatTheEn
         EXPECT_EQ(alias, b.findAdapter("S")->alias());
         EXPECT_TRUE(contains(b.getSingleInfo("Adapter", "S").answer.value_or(""),
                              "<Alias>" + alias + "</Alias>"));
+    }
+}
+
+namespace {
+
+// Lets the alias write held at an enclosure's gate go once the saving thread has given up on it:
+// the saving thread's sleeps on the clock tell. After one that ends a transfer's time-out past
+// the moment the write reached the gate, the wait for that write has ended (it looks at the
+// clock after each of its sleeps); at the saving thread's next sleep the gate opens, and the
+// thread goes on once the enclosure has taken or refused the write.
+struct GateAfterGivingUp
+{
+    std::shared_ptr<Sim::SimHidLegendEnclosure> enclosure;
+    const Platform::FakeSteadyClock *clock = nullptr;
+    std::atomic<std::thread::id> saving{};
+    std::atomic<bool> take{true};
+    std::atomic<int> phase{0};
+
+    void onSleep()
+    {
+        if (std::this_thread::get_id() != saving.load())
+            return;
+        if (phase == 0) {
+            const auto since = enclosure->heldAtGateSince();
+            if (since && clock->now() >= *since + HIDLegendReportProtocol::kTransferTimeout +
+                                                 std::chrono::milliseconds(1))
+                phase = 1;
+        } else if (phase == 1) {
+            phase = 2;
+            const unsigned passed = enclosure->passedGate();
+            enclosure->openGate(take);
+            EXPECT_TRUE(eventually([&] { return enclosure->passedGate() > passed; }));
+        }
+    }
+};
+
+} // namespace
+
+// A save whose alias write began and outlived its time-out (held at the enclosure's gate until
+// the save gave up on it) is answered as the enclosure holds it once the write has ended: done
+// where the write landed then, not done where the enclosure refused it; the listing shows what
+// the enclosure holds.
+TEST_F(HIDLegendBridgeWrapperTest, ASaveWhoseWriteOutlivedItsTimeOutIsAnsweredAsTheEnclosureHoldsIt)
+{
+    plugEnclosure("/sim/hid/legendS", "S");
+    auto gate = std::make_shared<GateAfterGivingUp>();
+    gate->enclosure = enclosures[0];
+    gate->clock = &clock;
+    clock.onSleep = [gate](int) { gate->onSleep(); };
+    HookedBackend &b = makeBackend();
+    ASSERT_TRUE(b.init());
+    ASSERT_TRUE(b.selectAdapter("S"));
+    ASSERT_TRUE(eventually([&] { return b.sendCommand(aliasConfig("Studio").c_str()) == 0; }));
+
+    struct Case
+    {
+        const char *name;
+        bool lands;
+        int answer;
+        const char *held;
+    };
+    for (const Case &c : {Case{"refused", false, 1, "Studio"}, Case{"lands", true, 0, "NEW"}}) {
+        SCOPED_TRACE(c.name);
+        gate->take = c.lands;
+        gate->phase = 0;
+        enclosures[0]->closeGate(6, 1);
+        gate->saving = std::this_thread::get_id();
+        EXPECT_EQ(c.answer, b.sendCommand(aliasConfig("NEW").c_str()));
+        gate->saving = std::thread::id();
+        EXPECT_EQ(2, gate->phase.load()) << "the write waited at the gate until given up";
+        EXPECT_EQ(c.held, enclosures[0]->alias());
+        const std::string alias = std::string("<Alias>") + c.held + "</Alias>";
+        EXPECT_TRUE(contains(b.getArrayInfo("Adapter").value_or(""), alias));
+        EXPECT_TRUE(contains(b.getSingleInfo("Adapter", "S").answer.value_or(""), alias));
+    }
+}
+
+// A save whose alias write still runs when the save has read back all it may (held at the
+// enclosure's gate throughout) leaves the alias unknown: the listing names it as not read, never
+// the alias the enclosure may no longer hold, and shows what the enclosure holds once it can be
+// read again, whether the write landed or was refused.
+TEST_F(HIDLegendBridgeWrapperTest, AnAliasThatMayHaveLandedIsNotListedUntilReadAgain)
+{
+    plugEnclosure("/sim/hid/legendS", "S");
+    HookedBackend &b = makeBackend();
+    ASSERT_TRUE(b.init());
+    ASSERT_TRUE(b.selectAdapter("S"));
+    ASSERT_TRUE(eventually([&] { return b.sendCommand(aliasConfig("Studio").c_str()) == 0; }));
+
+    struct Case
+    {
+        const char *name;
+        bool lands;
+        const char *held;
+    };
+    for (const Case &c : {Case{"refused", false, "Studio"}, Case{"lands", true, "NEW"}}) {
+        SCOPED_TRACE(c.name);
+        enclosures[0]->closeGate(6, 1);
+        EXPECT_NE(0, b.sendCommand(aliasConfig("NEW").c_str())) << "not known to be done";
+        ASSERT_TRUE(enclosures[0]->heldAtGateSince()) << "the write is still held";
+        for (const std::string &record : {b.getArrayInfo("Adapter").value_or(""),
+                                          b.getSingleInfo("Adapter", "S").answer.value_or("")}) {
+            EXPECT_FALSE(contains(record, "<Alias>")) << record;
+            EXPECT_TRUE(contains(record, "<NotReadNow>Alias</NotReadNow>")) << record;
+        }
+        enclosures[0]->openGate(c.lands);
+        const std::string alias = std::string("<Alias>") + c.held + "</Alias>";
+        // The tick reads the alias again; the clock brings it round.
+        EXPECT_TRUE(eventually([&] {
+            clock.advance(std::chrono::milliseconds(100));
+            return contains(b.getArrayInfo("Adapter").value_or(""), alias);
+        }));
+        EXPECT_EQ(c.held, enclosures[0]->alias());
+        EXPECT_TRUE(contains(b.getSingleInfo("Adapter", "S").answer.value_or(""), alias));
     }
 }

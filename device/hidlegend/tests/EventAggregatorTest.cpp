@@ -4,10 +4,12 @@
 #include "HIDLegendReportProtocol.h"
 #include "NamedLock.h"
 #include "SimCompanion.h"
+#include "StillClock.h"
 
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <future>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -152,6 +154,42 @@ TEST_F(HIDLegendEventAggregatorTest, WorkerScansAdaptersThatSignalNews)
     clock.advance(5s);
     EXPECT_EQ(0, clock.timedWaits("hl-events"))
             << "the worker sleeps until news or a RAID-setup step is queued, without a deadline";
+}
+
+// While a scan waits for its enclosure's device (a disk read after a power event, held at the
+// enclosure's gate on a clock that never moves, so that the scan waits as long as the read is
+// held), the events of another enclosure are read.
+TEST_F(HIDLegendEventAggregatorTest, AnotherEnclosuresEventsAreReadWhileAScanWaitsForItsDevice)
+{
+    plug(defaultSetup(), "/sim/hid/slow0");
+    const std::shared_ptr<Sim::SimHidLegendEnclosure> slowEnclosure = enclosure;
+    const Platform::StillClock still;
+    HIDLegendAdapterSettings settings;
+    settings.clock = &still;
+    settings.seed = 7;
+    auto slowPrivate = std::make_unique<TestAdapterPrivate>(devicePath, false, settings);
+    TestAdapterPrivate &slowSide = *slowPrivate;
+    auto slow = std::make_shared<AbstractHIDLegendAdapter>(std::move(slowPrivate));
+    ASSERT_TRUE(slow->startMinimalCacheReset().get());
+    EXPECT_FALSE(aggregator->scanAdapter(slow));
+
+    ready();
+    EXPECT_FALSE(aggregator->scanAdapter(adapter));
+    EXPECT_TRUE(scanAfter({1, 2, 1})); // bay 1 pulled
+
+    slowEnclosure->closeGate(4, 2);
+    slowSide.pushInputReport({{5, 0}, still.now()});
+    auto scanning = std::async(std::launch::async, [&] { return aggregator->scanAdapter(slow); });
+    ASSERT_TRUE(eventually([&] { return slowEnclosure->heldAtGateSince().has_value(); }));
+    auto read = std::async(std::launch::async, [&] { return aggregator->getEvent(adapter, 1); });
+    // Bounds a failure only: the held scan never ends while its read is held.
+    const bool ended = read.wait_for(10s) == std::future_status::ready;
+    EXPECT_TRUE(ended) << "held up behind the other enclosure's scan";
+    EXPECT_NE(std::future_status::ready, scanning.wait_for(0s)) << "the scan still waits";
+    slowEnclosure->openGate(true);
+    EXPECT_TRUE(scanning.get());
+    EXPECT_TRUE(contains(eventNames(read.get()), "HD_PLUG_OUT 8"));
+    slow->release();
 }
 
 TEST_F(HIDLegendEventAggregatorTest, AdapterWithoutMinimumConfigurationIsRefreshedNotCaptured)

@@ -6,10 +6,12 @@
 #include "NamedMutex.h"
 #include "PoolHold.h"
 #include "ScriptedEnclosure.h"
+#include "StillClock.h"
 #include "TransportFixture.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <future>
 #include <memory>
 #include <string>
@@ -49,6 +51,11 @@ protected:
     Enclosure &addEnclosure(const std::string &path,
                             const Platform::SteadyClock &ipcClock = Platform::SteadyClock::system())
     {
+        return addEnclosure(path, clock, ipcClock);
+    }
+    Enclosure &addEnclosure(const std::string &path, const Platform::SteadyClock &protocolClock,
+                            const Platform::SteadyClock &ipcClock)
+    {
         enclosures.push_back(std::make_unique<Enclosure>());
         Enclosure &enclosure = *enclosures.back();
         const std::wstring wide = addDevice(path, kUnnumbered, [&](Sim::SimHidDeviceSetup &setup) {
@@ -56,8 +63,8 @@ protected:
         });
         enclosure.entry = std::make_unique<HIDEntryPoint>(wide, 3, 1);
         EXPECT_TRUE(enclosure.entry->open(false));
-        enclosure.protocol =
-                std::make_unique<HIDLegendReportProtocol>(*enclosure.entry, clock, ipcClock);
+        enclosure.protocol = std::make_unique<HIDLegendReportProtocol>(*enclosure.entry,
+                                                                       protocolClock, ipcClock);
         return enclosure;
     }
 
@@ -322,6 +329,80 @@ TEST_F(ReportProtocolTest, HungTransferFailsInTimeAndBlocksNoOtherEnclosure)
     EXPECT_EQ(Bytes{1}, healthy.protocol->getFeature(3, {}));
     bus->hangFeatureCalls("/sim/hid/hung0", false);
     EXPECT_TRUE(eventually([&] { return hung.protocol->setFeature(10, {0}); }));
+}
+
+// While an exchange of one enclosure waits for its transfer (held at the bus, on a clock that
+// never moves, so that it waits for as long as the transfer is held), another enclosure's
+// requests go through: nothing of the held device is held across the other's exchanges.
+TEST_F(ReportProtocolTest, AnotherEnclosuresRequestsGoThroughWhileADevicesExchangeIsHeld)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<bool(Enclosure &)> held;
+    };
+    const std::vector<Case> cases = {
+            {"get",
+             [](Enclosure &e) {
+                 e.device->queuePacket({2, 0, 5});
+                 return e.protocol->getFeature(3, {}) == Bytes{5};
+             }},
+            {"set", [](Enclosure &e) { return e.protocol->setFeature(10, {0}); }},
+            {"set and wait",
+             [](Enclosure &e) {
+                 e.device->queuePacket({2, 0, 6});
+                 return e.protocol->setFeatureAndWait(3, {1}) == Bytes{6};
+             }},
+            {"reset", [](Enclosure &e) { return e.protocol->sendResetRequest(); }},
+    };
+    const Platform::StillClock still;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string("/sim/hid/slow-") + c.name;
+        Enclosure &slow = addEnclosure(path, still, Platform::SteadyClock::system());
+        Enclosure &other = addEnclosure(std::string("/sim/hid/other-") + c.name);
+        bus->hangFeatureCalls(path, true);
+        auto held = std::async(std::launch::async, [&] { return c.held(slow); });
+        ASSERT_TRUE(eventually([&] { return bus->overlap(path).now == 1; }));
+
+        other.device->queuePacket({2, 0, 1});
+        auto through = std::async(std::launch::async, [&] {
+            return other.protocol->getFeature(3, {}) == Bytes{1} &&
+                   other.protocol->setFeature(10, {0}) && other.protocol->sendResetRequest();
+        });
+        // Bounds a failure only: the held exchange never ends while its transfer is held.
+        const bool ended = through.wait_for(10s) == std::future_status::ready;
+        EXPECT_TRUE(ended) << "held up behind the other enclosure's exchange";
+        EXPECT_EQ(1u, bus->overlap(path).now) << "the held transfer is still held";
+        EXPECT_NE(std::future_status::ready, held.wait_for(0s));
+        bus->hangFeatureCalls(path, false);
+        EXPECT_TRUE(held.get()) << "the slow exchange ends as its device answers";
+        EXPECT_TRUE(through.get());
+    }
+}
+
+// A SET tells what became of it: written; not written where its write failed; may have landed
+// where its write began and the request gave up on it before it ended (the device may take it
+// then or later). The held write lands once let go, and the device then holds what it carried.
+TEST_F(ReportProtocolTest, ASetTellsWhetherItsWriteMayHaveLanded)
+{
+    using Outcome = HIDLegendReportProtocol::SetOutcome;
+    Enclosure &enclosure = addEnclosure("/sim/hid/legend0");
+    const std::string path = "/sim/hid/legend0";
+    EXPECT_EQ(Outcome::Written, enclosure.protocol->setFeatureOutcome(10, {1}));
+
+    bus->failFeatureCalls(path, 1, EIO);
+    EXPECT_EQ(Outcome::NotWritten, enclosure.protocol->setFeatureOutcome(10, {2}));
+    // The next request first reads up what the failed one may have left.
+    EXPECT_EQ(Outcome::Written, enclosure.protocol->setFeatureOutcome(10, {3}));
+
+    bus->hangFeatureCalls(path, true);
+    EXPECT_EQ(Outcome::MayHaveLanded, enclosure.protocol->setFeatureOutcome(10, {4}));
+    const size_t before = enclosure.device->sets().size();
+    bus->hangFeatureCalls(path, false);
+    ASSERT_TRUE(eventually([&] { return enclosure.device->sets().size() == before + 1; }));
+    EXPECT_EQ(4, enclosure.device->sets().back()[6]) << "the write given up on landed";
+    EXPECT_EQ(Outcome::Written, enclosure.protocol->setFeatureOutcome(10, {5}));
 }
 
 // A SET whose write the request gave up on before the write began fails, and the write never
